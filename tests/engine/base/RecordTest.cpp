@@ -1,0 +1,39 @@
+#include <gmock/gmock.h>
+
+#include "engine/base/Json.h"
+
+namespace {
+
+VORLAPET_ENUM(Mood, None = -1, Calm, Giddy = 0x10, Silly = 16, Sleepy)
+VORLAPET_FLAGS(Taste, Sweet = 1, Sour = 2)
+
+struct Snack {
+  int friend_ = 7;
+  Mood mood = Mood::Calm;
+  std::vector<Taste> tastes;
+  std::optional<Vec2> at;
+  VORLAPET_FIELDS(friend_, mood, tastes, at)
+};
+
+TEST(Enum, NamesFollowTheDeclaration) {
+  EXPECT_EQ(EnumName(Mood::Calm), "Calm");
+  EXPECT_EQ(fmt::format("{}", Mood::Silly), "Giddy");
+  EXPECT_EQ(EnumName(Mood{99}), "99");
+  EXPECT_EQ(ParseEnum<Mood>("Sleepy"), Mood::Sleepy);
+  EXPECT_EQ(ParseEnum<Mood>("Calm|Giddy"), std::nullopt);
+  EXPECT_EQ(ParseEnum<Taste>("Sweet|Sour"), Taste::Sweet | Taste::Sour);
+}
+
+TEST(Json, RecordsKeepTheirKeysAndOrder) {
+  const auto snack = Json::parse(R"({"tastes":["Sweet|Sour","Sour"],"at":[1,2]})").get<Snack>();
+  EXPECT_EQ(Json(snack).dump(), R"({"friend":7,"mood":"Calm","tastes":[3,"Sour"],"at":[1.0,2.0]})");
+}
+
+TEST(Json, ErrorsNameTheKey) {
+  for (const char* text : {R"({"mood":"Grumpy"})", R"({"moody":1})", R"({"mood":[]})"}) {
+    EXPECT_THAT([&] { Json::parse(text).get<Snack>(); },
+                testing::ThrowsMessage<std::runtime_error>(testing::StartsWith("mood")));
+  }
+}
+
+}  // namespace
