@@ -1,0 +1,72 @@
+#pragma once
+
+#include <unordered_map>
+#include <vector>
+
+#include "engine/draw/SdlSurface.h"
+#include "engine/draw/Sprite.h"
+
+class FontFace;
+
+/// Keeps pictures and letters together in a few large textures, each at about the size it is drawn.
+/// Nothing is evicted singly: once the pages are full, the renderer empties them and draws afresh.
+class Atlas {
+public:
+  static constexpr int PageSize = 2048;
+  /// The middle of a white block that every page has, so plain colour joins any batch.
+  static constexpr Vec2 WhiteUv{2.0f / PageSize};
+
+  /// Where something lies in the pages, y down. It has no page when there is nothing to draw.
+  struct Patch {
+    int page = -1;
+    Vec2 uv{0}, uvSize{0};
+    /// For a letter, its pixels measured from the pen, y up.
+    Rect box;
+  };
+
+  Atlas(SDL_Renderer* renderer, int pageBudget);
+
+  /// `level` 0 is `baseScale` pixels for a canvas unit; each level up doubles that.
+  const Patch& Picture(const Sprite& sprite, bool silhouette, int level);
+  /// The size, the outline and the shift to the right count quarters of a pixel.
+  const Patch& Letter(FontFace& face, unsigned glyph, int size, int outline, int shift);
+
+  SDL_Texture* texture(int page) const { return _pages[page].texture.get(); }
+  int pageCount() const { return static_cast<int>(_pages.size()); }
+  float baseScale() const { return _baseScale; }
+  void SetBaseScale(float pixelsPerUnit);
+
+  /// Whether something was turned away for lack of room.
+  bool isFull() const { return _isFull; }
+  /// Empties the pages and lets them grow without limit until `EndRefill`.
+  void BeginRefill();
+  void EndRefill();
+
+  static constexpr int LowestLevel = -2, HighestLevel = 2;
+
+private:
+  struct Shelf {
+    int top = 0, height = 0, used = 0;
+  };
+
+  struct Page {
+    SdlOwned<SDL_Texture> texture;
+    std::vector<Shelf> shelves;
+
+    int usedHeight() const { return shelves.empty() ? 0 : shelves.back().top + shelves.back().height; }
+    std::optional<SDL_Point> Reserve(int width, int height);
+  };
+
+  void Clear();
+  void AddPage();
+  void Reset(Page& page);
+  void LoadLevels(const Sprite& sprite, bool silhouette, int highest);
+  Patch Store(const Bitmap& pixels, int margin);
+
+  SDL_Renderer* _renderer;
+  int _pageBudget;
+  float _baseScale = 1;
+  bool _isFull = false, _isRefilling = false;
+  std::vector<Page> _pages;
+  std::unordered_map<std::uint64_t, Patch> _pictures, _letters;
+};

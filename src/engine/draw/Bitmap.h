@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// One pixel, its colour not multiplied by its alpha.
+struct Pixel {
+  std::uint8_t r = 0, g = 0, b = 0, a = 0;
+
+  bool operator==(const Pixel&) const = default;
+};
+
+/// Pixels in memory, in rows from the top down.
+class Bitmap {
+public:
+  Bitmap() = default;
+  Bitmap(int width, int height, Pixel fill = {});
+
+  /// Reads PNG or JPEG data; anything else gives an empty bitmap.
+  static Bitmap Decode(std::string_view bytes);
+
+  int width() const { return _width; }
+  int height() const { return _height; }
+  bool empty() const { return _pixels.empty(); }
+  std::span<Pixel> pixels() { return _pixels; }
+  std::span<const Pixel> pixels() const { return _pixels; }
+  Pixel& at(int x, int y) { return _pixels[y * _width + x]; }
+  Pixel at(int x, int y) const { return _pixels[y * _width + x]; }
+
+  /// The part that lies inside the given rectangle, measured from the top left.
+  Bitmap Cropped(int x, int y, int width, int height) const;
+  /// Filtered so that every pixel counts and transparent ones leave no fringe.
+  Bitmap Resized(int width, int height) const;
+  /// Gives transparent pixels the colour of a neighbour, so that smooth sampling does not darken edges.
+  void BleedEdges();
+
+  std::string EncodePng() const;
+  /// Logs an error and returns false when the file cannot be written.
+  bool SavePng(const std::filesystem::path& file) const;
+
+private:
+  Bitmap Stretched(int width, int height) const;
+
+  int _width = 0, _height = 0;
+  std::vector<Pixel> _pixels;
+};

@@ -1,0 +1,106 @@
+#include "engine/draw/DrawList.h"
+
+#include "engine/draw/Atlas.h"
+
+namespace {
+
+/// Beyond this doubled area, in pixels, the software renderer's integer texture coordinates overflow.
+constexpr float LargestSoftwareTriangle = 200'000;
+
+float DoubledArea(SDL_FPoint a, SDL_FPoint b, SDL_FPoint c) {
+  return std::abs((b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x));
+}
+
+SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b) {
+  const auto mix = [](Uint8 one, Uint8 other) { return Uint8((one + other) / 2); };
+  return {{(a.position.x + b.position.x) / 2, (a.position.y + b.position.y) / 2},
+          {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b),
+           mix(a.color.a, b.color.a)},
+          {(a.tex_coord.x + b.tex_coord.x) / 2, (a.tex_coord.y + b.tex_coord.y) / 2}};
+}
+
+bool IsPlain(const SDL_Vertex& vertex) {
+  return vertex.tex_coord.x == Atlas::WhiteUv.x && vertex.tex_coord.y == Atlas::WhiteUv.y;
+}
+
+/// Moves both ends to whole texels, at least one apart.
+void SnapToTexels(float& from, float& to) {
+  const float direction = to < from ? -1 : 1;
+  const float first = std::round(from * Atlas::PageSize), last = std::round(to * Atlas::PageSize);
+  from = first / Atlas::PageSize;
+  to = (last == first ? first + direction : last) / Atlas::PageSize;
+}
+
+}  // namespace
+
+void DrawList::Clear() {
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+}
+
+void DrawList::AddQuad(const Corners& corners) {
+  if (_isSoftware) return AddSoftwareQuad(corners);
+  Append(corners, {0, 1, 2, 0, 2, 3});
+}
+
+/// The software renderer copies upright rectangles quickly and smoothly, but truncates their edges, which
+/// opens seams, and takes a quarter turn for upright too. So upright quads are snapped, and others fanned.
+void DrawList::AddSoftwareQuad(Corners corners) {
+  auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
+  const bool isUpright = std::abs(bottomLeft.position.x - topLeft.position.x) < 0.25f &&
+                         std::abs(topLeft.position.y - topRight.position.y) < 0.25f &&
+                         std::abs(topRight.position.x - bottomRight.position.x) < 0.25f;
+  if (!isUpright) {
+    const SDL_Vertex middle = Between(bottomLeft, topRight);
+    for (int i = 0; i < 4; ++i) AddTriangle(corners[i], corners[(i + 1) % 4], middle);
+    return;
+  }
+  for (SDL_Vertex* corner : {&bottomLeft, &topRight}) {
+    corner->position = {std::floor(corner->position.x + 0.51f), std::floor(corner->position.y + 0.51f)};
+  }
+  if (!IsPlain(bottomLeft)) {
+    SnapToTexels(bottomLeft.tex_coord.x, topRight.tex_coord.x);
+    SnapToTexels(topRight.tex_coord.y, bottomLeft.tex_coord.y);
+  }
+  for (const auto member : {&SDL_Vertex::position, &SDL_Vertex::tex_coord}) {
+    topLeft.*member = {(bottomLeft.*member).x, (topRight.*member).y};
+    bottomRight.*member = {(topRight.*member).x, (bottomLeft.*member).y};
+  }
+  if (bottomLeft.position.x == topRight.position.x || bottomLeft.position.y == topRight.position.y) return;
+  Append(corners, {0, 1, 2, 0, 2, 3});
+}
+
+void DrawList::AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  const float area = _isSoftware && !IsPlain(a) ? DoubledArea(a.position, b.position, c.position) : 0;
+  if (area <= LargestSoftwareTriangle || area > LargestSoftwareTriangle * 4096) {
+    return Append(std::array{a, b, c}, {0, 1, 2});
+  }
+  const SDL_Vertex ab = Between(a, b), bc = Between(b, c), ca = Between(c, a);
+  AddTriangle(a, ab, ca);
+  AddTriangle(ab, b, bc);
+  AddTriangle(ca, bc, c);
+  AddTriangle(ab, bc, ca);
+}
+
+void DrawList::Append(std::span<const SDL_Vertex> vertices, std::initializer_list<int> indices) {
+  if (_batches.empty() || _batches.back().texture != _texture ||
+      !SDL_RectEquals(&_batches.back().clip, &_clip)) {
+    _batches.push_back(
+        {_texture, _clip, static_cast<int>(_vertices.size()), static_cast<int>(_indices.size())});
+  }
+  Batch& batch = _batches.back();
+  for (const int index : indices) _indices.push_back(batch.vertexCount + index);
+  _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+  batch.vertexCount += static_cast<int>(vertices.size());
+  batch.indexCount += static_cast<int>(indices.size());
+}
+
+void DrawList::Submit(SDL_Renderer* renderer) const {
+  for (const Batch& batch : _batches) {
+    SDL_RenderSetClipRect(renderer, &batch.clip);
+    SDL_RenderGeometry(renderer, batch.texture, &_vertices[batch.firstVertex], batch.vertexCount,
+                       &_indices[batch.firstIndex], batch.indexCount);
+  }
+  SDL_RenderSetClipRect(renderer, nullptr);
+}

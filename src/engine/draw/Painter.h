@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/draw/Affine.h"
+#include "engine/draw/Mesh.h"
+
+class Atlas;
+class DrawList;
+
+/// Turns faces in screen space into triangles of the draw list, fetching their pixels from the atlas.
+class Painter {
+public:
+  /// `density` is the target's pixels for each screen pixel.
+  Painter(Atlas& atlas, DrawList& list, Vec2 screenSize, float density, bool isSnapshot);
+
+  /// A snapshot is drawn once, outside the run of frames, so nothing in it counts as moving.
+  bool isSnapshot() const { return _isSnapshot; }
+
+  /// The clip rectangle, in screen pixels, and the fade of what is painted next.
+  void Begin(Rect clip, float alpha);
+
+  /// Letters are fitted to the pixel grid only while the mesh keeps its size.
+  void PaintMesh(const Mesh& mesh, const Affine& toScreen, bool keepsSize);
+  void PaintQuad(const Quad& quad, const Brush& brush, const Affine& toScreen);
+  /// Fills the clip rectangle except for a circle.
+  void PaintCover(Color color, Vec2 holeCenter, float holeRadius);
+
+private:
+  Affine ToTarget(const Affine& toScreen) const;
+  bool IsOutside(const Quad& quad, float margin) const;
+  void PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Affine& toTarget, bool keepsSize);
+  void PaintLetter(Quad quad, const Brush& brush, float scale, bool keepsSize);
+  void Emit(const Quad& quad, bool isTriangle, int page, Vec2 uv, Vec2 uvSize);
+  void EmitPlain(const Quad& quad, bool isTriangle);
+
+  Atlas& _atlas;
+  DrawList& _list;
+  Vec2 _targetSize;
+  float _density;
+  bool _isSnapshot;
+  Rect _clip;
+  float _alpha = 1;
+  int _page = 0;
+};

@@ -1,0 +1,154 @@
+#include "engine/draw/Sprite.h"
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/draw/Bitmap.h"
+#include "engine/files/Paths.h"
+
+namespace {
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ostringstream bytes;
+  bytes << std::ifstream(file, std::ios::binary).rdbuf();
+  return std::move(bytes).str();
+}
+
+unsigned NextId() {
+  static unsigned last = 0;
+  return ++last;
+}
+
+}  // namespace
+
+struct Sprite::Data {
+  unsigned id = 0;
+  std::string name;
+  Vec2 size{0}, pivot{0.5f};
+  Insets slice;
+  std::filesystem::path file;
+  Bitmap pixels;
+  bool isReported = false;
+
+  bool exists() const { return size.x > 0; }
+};
+
+/// Every name that was baked or asked for.
+class Sprite::Catalog {
+public:
+  static Catalog& Get() {
+    static Catalog catalog;
+    return catalog;
+  }
+
+  bool Has(std::string_view name) const {
+    const auto found = _entries.find(name);
+    return found != _entries.end() && found->second->exists();
+  }
+
+  const std::shared_ptr<Data>& Intern(std::string_view name) {
+    if (const auto found = _entries.find(name); found != _entries.end()) return found->second;
+    auto data = std::make_shared<Data>();
+    data->id = NextId();
+    data->name = name;
+    return _entries.emplace(name, std::move(data)).first->second;
+  }
+
+  void ReadManifest(const std::filesystem::path& folder) {
+    std::ifstream manifest(folder / "manifest.txt");
+    for (std::string name; manifest >> name;) {
+      Data& data = *Intern(name);
+      Vec2 pivot;
+      manifest >> data.size.x >> data.size.y >> pivot.x >> pivot.y;
+      manifest >> data.slice.left >> data.slice.top >> data.slice.right >> data.slice.bottom;
+      data.pivot = {pivot.x / data.size.x, 1 - pivot.y / data.size.y};
+      data.file = folder / (name + ".png");
+    }
+  }
+
+private:
+  Catalog() { ReadManifest(Paths::bakedArt()); }
+
+  std::map<std::string, std::shared_ptr<Data>, std::less<>> _entries;
+};
+
+Sprite::Sprite(std::string_view name) {
+  if (!name.empty()) _data = Catalog::Get().Intern(name);
+}
+
+bool Sprite::Exists(std::string_view name) {
+  return Catalog::Get().Has(name);
+}
+
+void Sprite::AddFolder(const std::filesystem::path& folder) {
+  Catalog::Get().ReadManifest(folder);
+}
+
+Sprite Sprite::FromBitmap(Bitmap pixels, std::string name) {
+  if (pixels.empty()) {
+    Log::Error("Cannot read the picture {}", name);
+    return {};
+  }
+  Sprite sprite;
+  sprite._data = std::make_shared<Data>();
+  sprite._data->id = NextId();
+  sprite._data->name = std::move(name);
+  sprite._data->size = Vec2(pixels.width(), pixels.height());
+  sprite._data->pixels = std::move(pixels);
+  return sprite;
+}
+
+Sprite Sprite::FromBytes(std::string_view pngOrJpeg, std::string name) {
+  return FromBitmap(Bitmap::Decode(pngOrJpeg), std::move(name));
+}
+
+Sprite Sprite::FromFile(const std::filesystem::path& file) {
+  return FromBytes(ReadBytes(file), file.string());
+}
+
+const Sprite::Data& Sprite::data() const {
+  static const Data none;
+  return _data ? *_data : none;
+}
+
+unsigned Sprite::id() const {
+  return data().id;
+}
+const std::string& Sprite::name() const {
+  return data().name;
+}
+Vec2 Sprite::size() const {
+  return data().size;
+}
+Vec2 Sprite::pivot() const {
+  return data().pivot;
+}
+Insets Sprite::slice() const {
+  return data().slice;
+}
+
+Sprite Sprite::Variant(std::string_view variant) const {
+  const std::string full = name().substr(0, name().find('@')).append("@").append(variant);
+  return Exists(full) ? Sprite(full) : *this;
+}
+
+bool Sprite::Verify() const {
+  if (!_data) return false;
+  if (!_data->exists() && !std::exchange(_data->isReported, true)) {
+    Log::Fault("Missing picture content/art/{}.svg", _data->name);
+  }
+  return _data->exists();
+}
+
+Bitmap Sprite::LoadPixels() const {
+  if (!Verify() || _data->isReported) return {};
+  if (!_data->pixels.empty()) return _data->pixels;
+  Bitmap pixels = Bitmap::Decode(ReadBytes(_data->file));
+  if (pixels.empty()) {
+    _data->isReported = true;
+    Log::Fault("Cannot read the picture {}", _data->file.string());
+  }
+  return pixels;
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Math.h"
+
+class Bitmap;
+
+/// A picture, as a cheap value. Naming one loads nothing: its pixels are read when it is first drawn.
+class Sprite {
+public:
+  static constexpr float UnitsPerWorldUnit = 80;
+
+  Sprite() = default;
+  /// "icon/coin" is content/art/icon/coin.svg; the empty name is no picture.
+  Sprite(std::string_view name);
+  Sprite(const std::string& name) : Sprite(std::string_view(name)) {}
+  Sprite(const char* name) : Sprite(std::string_view(name)) {}
+
+  static bool Exists(std::string_view name);
+  /// Pictures made while running, one canvas unit a pixel. Bad data logs an error and gives no picture.
+  static Sprite FromBitmap(Bitmap pixels, std::string name = "bitmap");
+  static Sprite FromBytes(std::string_view pngOrJpeg, std::string name);
+  static Sprite FromFile(const std::filesystem::path& file);
+  /// Makes the pictures of another baked folder known, besides the one next to the program.
+  static void AddFolder(const std::filesystem::path& folder);
+
+  explicit operator bool() const { return _data != nullptr; }
+  bool operator==(const Sprite&) const = default;
+
+  const std::string& name() const;
+  /// In canvas units; zero for a missing picture.
+  Vec2 size() const;
+  Vec2 worldSize() const { return size() / UnitsPerWorldUnit; }
+  /// As a fraction of the size, from the bottom left.
+  Vec2 pivot() const;
+  /// The unstretched margins of a nine-slice picture, in canvas units.
+  Insets slice() const;
+  /// The variant "<name>@<variant>" where one is baked, else this picture.
+  Sprite Variant(std::string_view variant) const;
+
+  /// Whether there is something to draw. A missing picture is logged, once.
+  bool Verify() const;
+  /// Reads the pixels; a corrupt file is logged once and gives an empty bitmap.
+  Bitmap LoadPixels() const;
+  /// Unique to this picture for the whole run; 0 for none.
+  unsigned id() const;
+
+private:
+  struct Data;
+  class Catalog;
+
+  const Data& data() const;
+
+  std::shared_ptr<Data> _data;
+};
+
+/// A renderer's sprite field. It reports a missing picture when assigned, so runs that never draw notice too.
+class SpriteSlot : public Sprite {
+public:
+  SpriteSlot& operator=(Sprite sprite) {
+    sprite.Verify();
+    Sprite::operator=(std::move(sprite));
+    return *this;
+  }
+};
