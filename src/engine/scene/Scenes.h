@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/routine/Waits.h"
+#include "engine/scene/Node.h"
+
+/// A load or unload under way. Poll it, or `co_await` it.
+class SceneOperation {
+public:
+  bool isDone() const { return *_isDone; }
+  auto operator co_await() const {
+    return WaitUntil([isDone = _isDone] { return *isDone; });
+  }
+
+private:
+  friend class Scenes;
+  std::shared_ptr<bool> _isDone = std::make_shared<bool>(false);
+};
+
+/// The scene tree. A scene is a function, registered under a name, that fills a root node.
+class Scenes {
+public:
+  using Builder = std::function<void(Node& root)>;
+  enum class Mode { Additive, Single };
+
+  static void Register(std::string name, Builder builder);
+  /// In the order of registration.
+  static std::vector<std::string> registered();
+
+  /// Builds the scene at the start of the next frame. `Single` ends every other scene with this frame.
+  /// Throws for an unknown name.
+  static SceneOperation Load(std::string_view name, Mode mode = Mode::Additive);
+  /// Ends the scene with this frame; the caller's routine goes on until its next wait.
+  static SceneOperation Unload(std::string_view name);
+  static bool IsLoaded(std::string_view name);
+
+  /// The parent of every scene's root.
+  static Node& root();
+  /// What hangs here survives every load.
+  static Node& persistent();
+
+  /// The first active component of that type, in tree order.
+  template <class T>
+  static Handle<T> Find() {
+    const auto all = FindAll<T>();
+    return all.empty() ? Handle<T>() : all.front();
+  }
+
+  template <class T>
+  static std::vector<Handle<T>> FindAll() {
+    auto all = root().GetAllInChildren<T>();
+    std::erase_if(all, [](const Handle<T>& found) { return !found->node().isActiveInHierarchy(); });
+    return all;
+  }
+
+  static Handle<Node> FindNode(std::string_view path) { return root().Find(path); }
+  static Handle<Node> FindWithTag(std::string_view tag);
+
+private:
+  friend class Component;
+  friend class Engine;
+  friend class Node;
+
+  static void Enlist(Component& component, unsigned hooks);
+  static void DestroyAtFrameEnd(Node& node);
+  static void DestroyAtFrameEnd(Component& component);
+
+  static void BuildRequested();
+  static void RunFrame();
+  static void RunLateFrame();
+  static void RunHook(std::vector<Handle<Component>>& list, void (Component::*hook)());
+  static void StartOnce(Component& component);
+  static void DestroyDoomed();
+  static void EndComponents(const std::vector<std::shared_ptr<Component>>& components);
+  static void Bury(Node& node);
+  static void Clear();
+};
