@@ -1,0 +1,22 @@
+#pragma once
+
+#include "backend/Arguments.h"
+#include "backend/Error.h"
+#include "backend/Time.h"
+#include "backend/storage/Content.h"
+#include "backend/storage/Database.h"
+
+#include <string>
+
+namespace backend {
+
+/// What an operation works with. It runs inside one transaction, and returns its answer or throws.
+struct Call {
+  Database& db;
+  const Content& content;
+  UnixTime now;
+  std::string player;  ///< Whose token came with the request.
+  Arguments arguments;
+};
+
+}  // namespace backend

@@ -1,0 +1,67 @@
+#include "backend/operations/PlayerData.h"
+
+#include "backend/Protocol.h"
+#include "backend/operations/Accounts.h"
+
+namespace backend::playerData {
+namespace {
+
+constexpr int MaxKeysPerPlayer = 64;
+
+/// All that a visitor needs. The rest stays private: "user" holds the login id.
+bool IsPublicKey(std::string_view key) {
+  return key == "chara" || key == "layout" || key == "roomNews";
+}
+
+}  // namespace
+
+Json Write(const Call& call) {
+  const Arguments data = call.arguments.Object("data");
+  for (const std::string& key : data.MemberNames()) {
+    if (IsOperatorKey(key)) {
+      throw ServiceError(ErrorCode::NotAuthorized, "Only the operator writes \"" + key + "\".");
+    }
+    Set(call.db, call.player, key, data.Text(key, MaxRequestBytes));
+  }
+  if (call.db.Number("SELECT count(*) FROM player_data WHERE player = ?", call.player) > MaxKeysPerPlayer) {
+    throw ServiceError(ErrorCode::LimitExceeded, "A player keeps at most 64 keys.");
+  }
+  return Json::object();
+}
+
+Json Read(const Call& call) {
+  const std::string owner = accounts::NamedOrCaller(call);
+  Json data = Json::object();
+  for (const std::string& key : call.arguments.NameList("keys")) {
+    if (owner != call.player && !IsPublicKey(key)) {
+      continue;
+    }
+    if (auto value = Get(call.db, owner, key)) {
+      data[key] = std::move(*value);
+    }
+  }
+  // Handed out once: a forced restore that stayed would restart the game for ever.
+  if (data.contains("restore")) {
+    Remove(call.db, owner, "restore");
+  }
+  return {{"data", std::move(data)}};
+}
+
+bool IsOperatorKey(std::string_view key) {
+  return key == "restore" || key == "metadata";
+}
+
+std::optional<std::string> Get(Database& db, const std::string& player, const std::string& key) {
+  return db.Text("SELECT value FROM player_data WHERE player = ? AND key = ?", player, key);
+}
+
+void Set(Database& db, const std::string& player, const std::string& key, const std::string& value) {
+  db.Run("INSERT INTO player_data VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3", player, key,
+         value);
+}
+
+void Remove(Database& db, const std::string& player, const std::string& key) {
+  db.Run("DELETE FROM player_data WHERE player = ? AND key = ?", player, key);
+}
+
+}  // namespace backend::playerData

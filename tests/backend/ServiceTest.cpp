@@ -1,0 +1,253 @@
+#include "backend/Service.h"
+
+#include "backend/Arguments.h"
+#include "backend/TestServer.h"
+
+#include <gmock/gmock.h>
+
+#include <fstream>
+
+namespace backend {
+namespace {
+
+using ::testing::HasSubstr;
+
+struct Player {
+  std::string id;
+  std::string token;
+};
+
+class ServiceTest : public ::testing::Test {
+protected:
+  Response Try(const Player& player, const std::string& operation, const std::string& body = "") {
+    return service.Handle({operation, player.token, body});
+  }
+
+  Json Ask(const Player& player, const std::string& operation, const Json& body = Json::object()) {
+    const Response response = Try(player, operation, body.dump());
+    EXPECT_TRUE(response.isOk()) << operation << ": " << response.body;
+    return Json::parse(response.body, nullptr, false);
+  }
+
+  Player LogIn(const std::string& customId) {
+    const Json answer = Ask({}, "login", {{"customId", customId}, {"createAccount", true}});
+    return {answer["playerId"], answer["token"]};
+  }
+
+  Response Function(const Player& player, const std::string& name, const Json& argument) {
+    return Try(player, "function", Json{{"name", name}, {"argument", argument}}.dump());
+  }
+
+  Json Read(const Player& reader, const Player& owner, const std::vector<std::string>& keys) {
+    return Ask(reader, "data/read", {{"playerId", owner.id}, {"keys", keys}})["data"];
+  }
+
+  Json Statistic(const Player& player, const std::string& name) {
+    return Ask(player, "statistics/read", {{"names", {name}}})["statistics"][0]["value"];
+  }
+
+  void SetStatistic(const Player& player, const std::string& name, int value) {
+    Ask(player, "statistics/write", {{"statistics", {{{"name", name}, {"value", value}}}}});
+  }
+
+  void Edit(const std::string& name, const std::string& text) {
+    const auto file = world.content() / name;
+    const auto before = std::filesystem::last_write_time(file);
+    std::ofstream(file) << text;
+    std::filesystem::last_write_time(file, before + std::chrono::seconds(1));
+  }
+
+  testing::World world;
+  UnixTime now = *ParseTime("2026-03-05T19:08:00Z");
+  std::string warnings;
+  Service service{{world.database(), world.content(), [this] { return now; },
+                   [this](const std::string& warning) { warnings += warning; }}};
+  Player ann = LogIn("ANN123456789");
+  Player bob = LogIn("BOB123456789");
+};
+
+TEST_F(ServiceTest, ALoginFindsItsAccountAndMakesOneOnlyWhenAsked) {
+  EXPECT_EQ(Try({}, "login", R"({"customId":"NOBODY"})").error, ErrorCode::AccountNotFound);
+  now += 60;
+  const Json again = Ask({}, "login", {{"customId", "ANN123456789"}});
+  EXPECT_EQ(again["playerId"], ann.id);
+  EXPECT_EQ(again["newlyCreated"], false);
+
+  const Json account = Ask(ann, "account/read");  // The earlier token still works.
+  EXPECT_EQ(account["created"], "2026-03-05T19:08:00Z");
+  EXPECT_EQ(account["lastLogin"], "2026-03-05T19:09:00Z");
+}
+
+TEST_F(ServiceTest, NoFileHoldsALoginIdOrAToken) {
+  for (const auto& entry : std::filesystem::directory_iterator(world.folder())) {
+    if (entry.is_regular_file()) {
+      std::ifstream file(entry.path(), std::ios::binary);
+      const std::string bytes(std::istreambuf_iterator<char>(file), {});
+      EXPECT_EQ(bytes.find("ANN123456789"), std::string::npos);
+      EXPECT_EQ(bytes.find(ann.token.substr(ann.id.size())), std::string::npos);
+    }
+  }
+}
+
+TEST_F(ServiceTest, WritesMergeAndOthersSeeOnlyTheRoom) {
+  Ask(ann, "data/write", {{"data", {{"user", "secret"}, {"chara", "old"}, {"backup", "key"}}}});
+  Ask(ann, "data/write", {{"data", {{"chara", "'); DROP TABLE accounts; --"}, {"layout", ""}}}});
+  const std::vector<std::string> keys = {"user", "chara", "layout", "backup", "absent"};
+
+  EXPECT_EQ(Read(bob, ann, keys), (Json{{"chara", "'); DROP TABLE accounts; --"}, {"layout", ""}}));
+  EXPECT_EQ(Read(ann, {}, keys).size(), 4U);
+}
+
+TEST_F(ServiceTest, ARestoreIsHandedOutOnceAndOnlyToItsPlayer) {
+  service.SetOperatorData(ann.id, "restore", "now");
+  EXPECT_TRUE(Read(bob, ann, {"restore"}).empty());
+  EXPECT_EQ(Read(ann, ann, {"restore"})["restore"], "now");
+  EXPECT_TRUE(Read(ann, ann, {"restore"}).empty());
+}
+
+TEST_F(ServiceTest, ABadRequestGetsItsErrorAndChangesNothing) {
+  using enum ErrorCode;
+  const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+  const std::tuple<Player, std::string, std::string, ErrorCode> cases[] = {
+      {{}, "data/write", R"({"data":{"a":"1"}})", NotAuthenticated},
+      {{"", ann.id + bob.token.substr(bob.id.size())},
+       "data/write",
+       R"({"data":{"a":"1"}})",
+       NotAuthenticated},
+      {{}, "files/welcome/en.jpg", "", NotAuthenticated},
+      {ann, "data/erase", "{}", UnknownOperation},
+      {ann, "data/write", R"({"data":{"a":"1")", InvalidRequest},
+      {ann, "data/write", deep, InvalidRequest},
+      {ann, "data/write", R"({"data":{"a":"1","b":2}})", InvalidRequest},
+      {ann, "data/write", R"({"data":{"a":"1","restore":"x"}})", NotAuthorized},
+      {ann, "data/write", R"({"data":{"a":"1","metadata":"x"}})", NotAuthorized},
+      {ann, "data/write", R"({"data":{"a":")" + std::string(MaxRequestBytes, 'x') + "\"}}", RequestTooLarge},
+      {ann, "data/read", R"({"playerId":"NOBODY","keys":[]})", AccountNotFound},
+      {ann, "statistics/write", R"({"statistics":[{"name":"a","value":1},{"name":"likes","value":9}]})",
+       NotAuthorized},
+      {ann, "statistics/write", R"({"statistics":[{"name":"a","value":18446744073709551615}]})",
+       InvalidRequest},
+      {ann, "events/write", R"({"name":"a","body":{"b":)" + deep + "}}", InvalidRequest},
+      {ann, "profile/name", R"({"displayName":"abcdefghijklmnopqrstuvwxyz"})", InvalidRequest},
+      {ann, "profile/language", R"({"language":"ja","entity":{"id":")" + bob.id + "\"}}", NotAuthorized},
+      {ann, "function", R"({"name":"Nothing","argument":{}})", UnknownOperation},
+      {ann, "content/url", R"({"key":"../title.json"})", ContentNotFound},
+      {ann, "files/welcome/../../title.json", "", ContentNotFound},
+      {ann, "files/" + (world.content() / "title.json").string(), "", ContentNotFound},
+      {{}, "login", R"({"customId":"","createAccount":true})", InvalidRequest},
+  };
+  for (const auto& [player, operation, body, code] : cases) {
+    const Response response = Try(player, operation, body);
+    EXPECT_EQ(ErrorName(response.error), ErrorName(code)) << operation << ' ' << body.substr(0, 80);
+    EXPECT_FALSE(response.body.empty());
+  }
+  EXPECT_TRUE(Read(ann, ann, {"a"}).empty());
+  EXPECT_TRUE(Statistic(ann, "a").is_null());
+}
+
+TEST_F(ServiceTest, LeaderboardsRankTheLastValueWritten) {
+  SetStatistic(ann, "LastLogin", 900);
+  SetStatistic(bob, "LastLogin", 5);
+  SetStatistic(ann, "LastLogin", -1);
+  const auto page = [&](int start) {
+    return Ask(ann, "leaderboard/read", {{"name", "LastLogin"}, {"start", start}, {"count", 10}})["entries"];
+  };
+  EXPECT_EQ(page(0)[0]["profile"]["playerId"], bob.id);
+  EXPECT_EQ(page(1)[0]["value"], -1);
+  EXPECT_EQ(page(1)[0]["position"], 1);
+  EXPECT_EQ(page(2), Json::array());
+}
+
+TEST_F(ServiceTest, FollowingTagsBothSidesOnce) {
+  EXPECT_TRUE(Function(ann, "FollowUser", {{"targetId", bob.id}}).isOk());
+  EXPECT_TRUE(Function(ann, "FollowUser", {{"targetId", bob.id}}).isOk());
+  EXPECT_EQ(Function(ann, "FollowUser", {{"targetId", ann.id}}).error, ErrorCode::InvalidRequest);
+  EXPECT_EQ(Function(ann, "FollowUser", {{"targetId", "NOBODY"}}).error, ErrorCode::AccountNotFound);
+  EXPECT_EQ(Ask(ann, "friends/read")["friends"][0]["tags"], Json{"follow"});
+  EXPECT_EQ(Ask(bob, "friends/read")["friends"][0]["tags"], Json{"follower"});
+  EXPECT_EQ(Statistic(bob, "follower"), 1);
+
+  Function(ann, "CancelFollow", {{"targetId", bob.id}});
+  EXPECT_TRUE(Ask(bob, "friends/read")["friends"].empty());
+  EXPECT_EQ(Statistic(bob, "follower"), 0);
+}
+
+TEST_F(ServiceTest, ABlockEndsFollowsAndRefusesNewOnes) {
+  Function(ann, "FollowUser", {{"targetId", bob.id}});
+  Function(bob, "BlockUser", {{"targetId", ann.id}});
+  EXPECT_TRUE(Ask(ann, "friends/read")["friends"].empty());
+  EXPECT_EQ(Function(ann, "FollowUser", {{"targetId", bob.id}}).error, ErrorCode::Blocked);
+  EXPECT_EQ(Function(ann, "CheckBlock", {{"targetId", bob.id}}).body, R"({"result":"blocked"})");
+}
+
+TEST_F(ServiceTest, LikesAddUpWithoutOverflowing) {
+  const auto like = [&](int value) {
+    return Function(ann, "SendLikes", {{"targetId", bob.id}, {"value", value}});
+  };
+  like(2);
+  like(3);
+  EXPECT_EQ(like(0).error, ErrorCode::InvalidRequest);
+  EXPECT_EQ(Read(bob, bob, {"like"})["like"], (Json{{ann.id, 5}}.dump()));
+
+  Ask(bob, "data/write", {{"data", {{"like", ""}}}});
+  like(1);
+  EXPECT_EQ(Read(bob, bob, {"like"})["like"], (Json{{ann.id, 1}}.dump()));
+  EXPECT_EQ(Statistic(bob, "likes"), 6);
+  like(Arguments::MaxInt);
+  EXPECT_EQ(Statistic(bob, "likes"), Arguments::MaxInt);
+}
+
+TEST_F(ServiceTest, AGiftOpensOnceAndNotAfterItExpires) {
+  service.GiveGift(ann.id, "gem_pouch", std::nullopt);
+  service.GiveGift(ann.id, "apology", now + 10);
+  EXPECT_EQ(Ask(ann, "inventory/read")["items"].size(), 2U);
+  EXPECT_EQ(Try(bob, "inventory/open", R"({"itemId":"gem_pouch"})").error, ErrorCode::ItemNotFound);
+  EXPECT_TRUE(Try(ann, "inventory/open", R"({"itemId":"gem_pouch"})").isOk());
+  EXPECT_EQ(Try(ann, "inventory/open", R"({"itemId":"gem_pouch"})").error, ErrorCode::ItemNotFound);
+  now += 10;
+  EXPECT_TRUE(Ask(ann, "inventory/read")["items"].empty());
+  EXPECT_EQ(Try(ann, "inventory/open", R"({"itemId":"apology"})").error, ErrorCode::ItemNotFound);
+}
+
+TEST_F(ServiceTest, AQuestionnaireGiftGoesToTheCallerOnce) {
+  for (int time = 0; time < 2; ++time) {
+    EXPECT_TRUE(Function(ann, "GiveQuestionnairePresent", {{"playerId", "BOB123456789"}}).isOk());
+  }
+  EXPECT_EQ(Ask(ann, "inventory/read")["items"].size(), 1U);
+  EXPECT_TRUE(Ask(bob, "inventory/read")["items"].empty());
+}
+
+TEST_F(ServiceTest, CurrencyNeverGoesBelowZero) {
+  Edit("catalog.json", R"([{"itemId":"gems","itemClass":"Gift","displayName":"Gems","currency":{"GM":10}}])");
+  Ask(ann, "catalog/read");
+  service.GiveGift(ann.id, "gems", std::nullopt);
+  Ask(ann, "inventory/open", {{"itemId", "gems"}});
+  EXPECT_EQ(Ask(ann, "currency/subtract", {{"currency", "GM"}, {"amount", 7}})["balance"], 3);
+  EXPECT_EQ(Try(ann, "currency/subtract", R"({"currency":"GM","amount":4})").error,
+            ErrorCode::InsufficientFunds);
+}
+
+TEST_F(ServiceTest, NewsComeInThePlayersLanguage) {
+  Ask(ann, "profile/language", {{"language", "ja"}});
+  EXPECT_THAT(Ask(ann, "title/news", {{"count", 1}}).dump(), HasSubstr("ようこそ"));
+  EXPECT_THAT(Ask(bob, "title/news", {{"count", 1}}).dump(), HasSubstr("Welcome"));
+  now = 0;
+  EXPECT_TRUE(Ask(ann, "title/news", {{"count", 1}})["news"].empty());
+}
+
+TEST_F(ServiceTest, ABlankTitleKeyIsNeverServed) {
+  Json title = Json::parse(std::ifstream(world.content() / "title.json"));
+  const auto served = [&] { return Ask(ann, "title/data", {{"keys", {"version"}}})["data"]["version"]; };
+  title["version"] = "1.2.3";
+  Edit("title.json", title.dump());
+  EXPECT_EQ(served(), "1.2.3");
+
+  title["version"] = " ";
+  Edit("title.json", title.dump());
+  EXPECT_EQ(served(), "1.2.3");
+  EXPECT_THAT(warnings, HasSubstr("\"version\" is missing or blank"));
+  EXPECT_THROW(Service({world.database(), world.content()}), std::runtime_error);
+}
+
+}  // namespace
+}  // namespace backend

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace backend::testing {
+
+inline std::filesystem::path ProgramFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path();
+}
+
+/// A throw-away folder with a place for a database and its own copy of the shipped content.
+class World {
+public:
+  World() {
+    std::string pattern = std::filesystem::temp_directory_path() / "vorlapet-service-XXXXXX";
+    _folder = mkdtemp(pattern.data());
+    std::filesystem::copy(ProgramFolder().parent_path() / "content/backend", content(),
+                          std::filesystem::copy_options::recursive);
+  }
+  World(const World&) = delete;
+  ~World() { std::filesystem::remove_all(_folder); }
+
+  const std::filesystem::path& folder() const { return _folder; }
+  std::filesystem::path database() const { return _folder / "world.db"; }
+  std::filesystem::path content() const { return _folder / "content"; }
+
+private:
+  std::filesystem::path _folder;
+};
+
+/// The real vorlapet-server program: serving on a free loopback port, or running one command.
+class TestServer {
+public:
+  explicit TestServer(const World& world, std::vector<std::string> arguments = {"--listen", "127.0.0.1:0"}) {
+    arguments.insert(arguments.begin(), {ProgramFolder() / "vorlapet-server", "--db", world.database(),
+                                         "--content", world.content()});
+    const int output = Spawn(arguments);
+    for (char letter = 0; read(output, &letter, 1) == 1 && letter != '\n';) {
+      _firstLine += letter;
+    }
+    close(output);
+  }
+  TestServer(const TestServer&) = delete;
+  ~TestServer() { Stop(SIGKILL); }
+
+  std::string url() const { return _firstLine.substr(_firstLine.find("http")); }
+  void Signal(int signal) const { kill(_process, signal); }
+
+  /// Sends the signal (0 for none) and returns the exit code, or -1 when a signal ended it.
+  int Stop(int signal) {
+    int status = 0;
+    if (_process != 0) {
+      Signal(signal);
+      waitpid(std::exchange(_process, 0), &status, 0);
+    }
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+private:
+  /// Returns the reading end of the program's output.
+  int Spawn(std::vector<std::string>& arguments) {
+    std::vector<char*> argv(arguments.size() + 1);
+    std::ranges::transform(arguments, argv.begin(), [](std::string& argument) { return argument.data(); });
+    int ends[2] = {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const bool isRunning = pipe(ends) == 0 &&
+                           posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO) == 0 &&
+                           posix_spawn(&_process, argv[0], &actions, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&actions);
+    close(ends[1]);
+    if (!isRunning) {
+      throw std::runtime_error("cannot start " + arguments[0]);
+    }
+    return ends[0];
+  }
+
+  pid_t _process = 0;
+  std::string _firstLine;
+};
+
+}  // namespace backend::testing
