@@ -3,6 +3,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Guarded.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
 
@@ -19,6 +20,7 @@ void Engine::Step() {
   Input::BeginFrame();
   Scenes::BuildRequested();
 
+  Physics::Step();
   Scenes::RunFrame();
   Tweens::Step();
   Routines::Resume(Wait::Phase::Frame);
