@@ -1,0 +1,106 @@
+#include "engine/draw/Renderer.h"
+
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/DrawList.h"
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/Painter.h"
+#include "engine/scene/Screen.h"
+
+namespace {
+
+/// Atlas pages of 16 MB that may fill before they are emptied; in software they are the game's own memory.
+constexpr int SoftwarePages = 1, GpuPages = 4;
+constexpr Color Paper = Color::Hex(0xFFF8EC);
+
+Renderer* windowRenderer = nullptr;
+
+bool IsSoftware(SDL_Renderer* target) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(target, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+  SDL_Renderer* target;
+  float density;
+  bool isSnapshot;
+  Atlas atlas{target, IsSoftware(target) ? SoftwarePages : GpuPages};
+  DrawList list{IsSoftware(target)};
+  DrawOrder order;
+};
+
+Renderer::Renderer(SDL_Renderer* target, int density, bool isSnapshot)
+    : _parts(std::make_unique<Parts>(target, float(density), isSnapshot)) {}
+
+Renderer::Renderer(SDL_Renderer* target) : Renderer(target, 1, false) {
+  windowRenderer = this;
+}
+
+Renderer::~Renderer() {
+  if (windowRenderer == this) windowRenderer = nullptr;
+}
+
+void Renderer::Draw() {
+  Atlas& atlas = _parts->atlas;
+  atlas.SetBaseScale(Canvas::scaleFactor() * _parts->density);
+  if (!_parts->isSnapshot) Paint();
+  if (_parts->isSnapshot || atlas.isFull()) {
+    atlas.BeginRefill();
+    Paint();
+    atlas.EndRefill();
+  }
+  Redraw();
+}
+
+void Renderer::Paint() {
+  _parts->list.Clear();
+  Painter painter(_parts->atlas, _parts->list, Screen::size(), _parts->density, _parts->isSnapshot);
+  for (const DrawItem& item : _parts->order.Collect()) {
+    if (item.alpha <= 0) continue;
+    painter.Begin(item.clip, item.alpha);
+    item.drawable->Draw(painter, item.view);
+  }
+}
+
+void Renderer::Redraw() {
+  const Handle<Camera> camera = Camera::Main();
+  const Color background = (camera ? camera->background : Paper) * 255;
+  SDL_SetRenderDrawColor(_parts->target, RoundToInt(background.r), RoundToInt(background.g),
+                         RoundToInt(background.b), 255);
+  SDL_RenderClear(_parts->target);
+  _parts->list.Submit(_parts->target);
+}
+
+Renderer::Statistics Renderer::statistics() const {
+  return {_parts->list.callCount(), _parts->list.triangleCount(), _parts->atlas.pageCount()};
+}
+
+Bitmap Renderer::Capture() {
+  if (!windowRenderer) return CaptureOffscreen();
+  Bitmap pixels(RoundToInt(Screen::width()), RoundToInt(Screen::height()));
+  const SDL_Rect area{0, 0, pixels.width(), pixels.height()};
+  windowRenderer->Draw();
+  SDL_RenderReadPixels(windowRenderer->_parts->target, &area, SDL_PIXELFORMAT_RGBA32, pixels.pixels().data(),
+                       area.w * 4);
+  for (Pixel& pixel : pixels.pixels()) pixel.a = 255;
+  return pixels;
+}
+
+/// Software drawing leaves turned things jagged, so this draws at twice the size and filters down.
+Bitmap Renderer::CaptureOffscreen() {
+  const int width = RoundToInt(Screen::width()), height = RoundToInt(Screen::height());
+  const int density = std::max(width, height) <= Atlas::PageSize ? 2 : 1;
+  Bitmap pixels(width * density, height * density);
+  {
+    const auto surface = SurfaceOver(pixels);
+    const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+    Renderer(target.get(), density, true).Draw();
+    SDL_RenderFlush(target.get());
+  }
+  pixels = pixels.Resized(width, height);
+  for (Pixel& pixel : pixels.pixels()) pixel.a = 255;
+  return pixels;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/draw/Bitmap.h"
+
+struct SDL_Renderer;
+
+/// Draws the scene tree at the size of `Screen`. A frame that shows nothing new allocates nothing.
+class Renderer {
+public:
+  struct Statistics {
+    int drawCalls = 0, triangles = 0, atlasPages = 0;
+  };
+
+  /// The target, GPU or software, must outlive this. After SDL loses its textures, make a new renderer.
+  explicit Renderer(SDL_Renderer* target);
+  ~Renderer();
+
+  /// Clears the target and draws; presenting is left to the caller.
+  void Draw();
+  /// Draws the triangles of the last frame again.
+  void Redraw();
+  Statistics statistics() const;
+
+  /// The scene as it is now. It works without a window too.
+  static Bitmap Capture();
+
+private:
+  struct Parts;
+
+  /// A snapshot renderer draws once, with `density` pixels for each of the screen's.
+  Renderer(SDL_Renderer* target, int density, bool isSnapshot);
+
+  static Bitmap CaptureOffscreen();
+  void Paint();
+
+  std::unique_ptr<Parts> _parts;
+};
