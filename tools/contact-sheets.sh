@@ -45,12 +45,13 @@ add_cast() {
   done
 }
 
+# In table order, which keeps each themed set together; the frames that characters share appear once.
 add_furniture() {
-  local svg name
-  while read -r svg; do
-    name=$(basename "$svg" .svg)
-    add_tile "$svg" "${name//_/ }" 300 280
-  done < <(find "$content/art/furniture" -name '*.svg' | sort -V)
+  local name label
+  for name in $(column furniture sprite | awk -F/ '$1 == "furniture" && !seen[$2]++ { print $2 }'); do
+    label=${name#[0-9]*_}
+    add_tile "$content/art/furniture/$name.svg" "${label//_/ }" 300 280
+  done
 }
 
 # write_sheet FILE COLUMNS: lays out the tiles added so far and starts afresh.
