@@ -1,5 +1,7 @@
 #include "engine/draw/DrawList.h"
 
+#include <bit>
+
 #include "engine/draw/Atlas.h"
 
 namespace {
@@ -21,6 +23,11 @@ SDL_Vertex Between(const SDL_Vertex& a, const SDL_Vertex& b) {
 
 bool IsPlain(const SDL_Vertex& vertex) {
   return vertex.tex_coord.x == Atlas::WhiteUv.x && vertex.tex_coord.y == Atlas::WhiteUv.y;
+}
+
+bool IsOneColor(const DrawList::Corners& corners) {
+  const auto color = [](const SDL_Vertex& corner) { return std::bit_cast<Uint32>(corner.color); };
+  return std::ranges::count(corners, color(corners[0]), color) == 4;
 }
 
 /// Moves both ends to whole texels, at least one apart.
@@ -68,7 +75,15 @@ void DrawList::AddSoftwareQuad(Corners corners) {
     bottomRight.*member = {(topRight.*member).x, (bottomLeft.*member).y};
   }
   if (bottomLeft.position.x == topRight.position.x || bottomLeft.position.y == topRight.position.y) return;
-  Append(corners, {0, 1, 2, 0, 2, 3});
+  if (!IsOneColor(corners)) {
+    AddTriangle(bottomLeft, topLeft, topRight);
+    return AddTriangle(bottomLeft, topRight, bottomRight);
+  }
+  // It knows a rectangle only by a diagonal from the top left of the screen, wherever a flip has put that.
+  if ((topLeft.position.x < bottomRight.position.x) != (topLeft.position.y < bottomRight.position.y)) {
+    std::ranges::rotate(corners, corners.begin() + 1);
+  }
+  Append(corners, {1, 2, 3, 1, 3, 0});
 }
 
 void DrawList::AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
