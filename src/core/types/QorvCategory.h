@@ -1,0 +1,6 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+
+/// The question that a vorla answers.
+VORLAPET_ENUM(QorvCategory, Which, Feeling, WhatToDo);
