@@ -9,7 +9,7 @@
 #include "core/types/Rarity.h"
 #include "core/types/UnlockType.h"
 
-struct ItemData;
+class ItemData;
 
 /// Whether the furniture id is that of a frame around a character's portrait.
 constexpr bool IsCharaFrame(int furnitureId) { return furnitureId >= 10000 && furnitureId <= 19999; }

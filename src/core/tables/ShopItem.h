@@ -12,8 +12,8 @@
 
 struct EventShopItemLineup;
 struct IAPShopItem;
-struct InPlayData;
-struct ItemData;
+class InPlayData;
+class ItemData;
 struct PlayData;
 
 /// Something to buy: a table row, or an offer made while running. A plain value, safe to copy.

@@ -8,10 +8,10 @@ int SerifBase::priority() const {
   return (targetCharas.empty() ? 0 : 100) + (charaCategory == CharaCategory::Common ? 0 : 50) + (rewardType == RewardType::None ? 0 : 50) + (rewardIds.empty() ? 0 : 50);
 }
 
-const Nickname& NicknameTable::ChooseNickname(ParamType charaType) const {
+const Nickname* NicknameTable::ChooseNickname(ParamType charaType) const {
   std::vector<float> weights;
   for (const Nickname& row : rows) weights.push_back(HasAll(charaType, row.charaType) ? row.weight : 0);
-  return rows.at(WAM(weights).SelectOne());
+  return rows.empty() ? nullptr : &rows[WAM(weights).SelectOne()];
 }
 
 bool NGwordTable::HasNGwords(std::string_view text) const {

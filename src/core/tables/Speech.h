@@ -68,7 +68,8 @@ struct Nickname {
 };
 
 struct NicknameTable : KeyedTable<Nickname, &Nickname::nicknameId> {
-  const Nickname& ChooseNickname(ParamType charaType) const;
+  /// By weight among those that fit; null only for an empty table.
+  const Nickname* ChooseNickname(ParamType charaType) const;
 };
 
 /// A fragment that no name may contain.

@@ -3,6 +3,7 @@
 #include "core/content/Content.h"
 #include "engine/base/Log.h"
 #include "engine/files/Paths.h"
+#include "engine/text/Fonts.h"
 
 LocalizationManager& LocalizationManager::Instance() {
   if (LocalizationManager* current = Current()) return *current;
@@ -12,6 +13,7 @@ LocalizationManager& LocalizationManager::Instance() {
 
 void LocalizationManager::SetLanguage(std::string_view languageCode) {
   _usingLanguage = languageCode;
+  Fonts::SetLanguage(_usingLanguage);
   MakeCache(_usingLanguage);
 }
 
