@@ -8,6 +8,7 @@
 #include "engine/base/Fields.h"
 #include "engine/base/Math.h"
 #include "engine/draw/Sprite.h"
+#include "engine/sound/Sound.h"
 
 // The records of templates/furniture.json; docs/content/furniture.md explains each setting.
 
@@ -32,7 +33,8 @@ struct FurniturePart {
   VORLAPET_FIELDS(name, sprite, offset, order, hidden, frames, frameSeconds, fit)
 };
 
-VORLAPET_ENUM(FurnitureComponentClass, Chair, FusumaController, PcController, SpriteChangeFurniture, FurTapRoll, FurTapSE, TapSoundFurniture, TapOrderSoundsFurniture, BGMChangeFurniture);
+VORLAPET_ENUM(FurnitureComponentClass, Chair, FusumaController, PcController, SpriteChangeFurniture,
+              FurTapRoll, FurTapSE, TapSoundFurniture, TapOrderSoundsFurniture, BGMChangeFurniture);
 
 /// The settings of a furniture component. Each class reads its own, and keeps its default for one left out.
 struct FurnitureComponentData {
@@ -45,10 +47,12 @@ struct FurnitureComponentData {
   /// Names of parts.
   std::string fusumaLeft{}, spriteRenderer{}, tapRollObject{};
   std::vector<std::string> sprites{};
-  /// Names of sounds.
-  std::string se{}, tapAudio{}, music{};
-  std::vector<std::string> tapSounds{};
-  VORLAPET_FIELDS(class_, sitProb, duration, volume, overridePosition, overrideSitPosition, fusumaClosePosition, fusumaOpenPosition, screenSaver1, screenSaver2, activeScreen, darkeningScreen, fusumaLeft, spriteRenderer, tapRollObject, sprites, se, tapAudio, music, tapSounds)
+  Sound se{}, tapAudio{}, music{};
+  std::vector<Sound> tapSounds{};
+  VORLAPET_FIELDS(class_, sitProb, duration, volume, overridePosition, overrideSitPosition,
+                  fusumaClosePosition, fusumaOpenPosition, screenSaver1, screenSaver2, activeScreen,
+                  darkeningScreen, fusumaLeft, spriteRenderer, tapRollObject, sprites, se, tapAudio, music,
+                  tapSounds)
 };
 
 /// A stream of particles that a piece gives off.
@@ -60,25 +64,25 @@ struct FurnitureParticles {
   VORLAPET_FIELDS(sprite, color, offset, size, rate, speed, lifetime)
 };
 
-VORLAPET_ENUM(FurnitureBehaviourClass, FloatMovement, BlinkingTween, Picture, Fennick, AnimationClipSE, ParticleChangeFurniture);
+VORLAPET_ENUM(FurnitureBehaviourClass, FloatMovement, BlinkingTween, Picture, Fennick, AnimationClipSE,
+              ParticleChangeFurniture);
 
 /// The settings of a decorative behaviour, read like a component's.
 struct FurnitureBehaviourData {
   FurnitureBehaviourClass class_{};
   std::string part{};
   std::optional<float> floatDistance{}, duration{}, startAlpha{}, endAlpha{}, A{}, B{}, seconds{};
-  /// The name of a sound.
-  std::string clip{};
+  Sound clip{};
   std::vector<FurnitureParticles> particles{};
   VORLAPET_FIELDS(class_, part, floatDistance, duration, startAlpha, endAlpha, A, B, seconds, clip, particles)
 };
 
-/// What makes a piece a television: names of parts, a weight for each channel, and names of sounds.
+/// What makes a piece a television: the names of its parts, a weight for each channel, and its sounds.
 struct TelevisionData {
   std::string offscreen{}, screenLight{};
   std::vector<std::string> channels{};
   std::vector<float> weights{};
-  std::string ac_on{}, ac_off{};
+  Sound ac_on{}, ac_off{};
   VORLAPET_FIELDS(offscreen, screenLight, channels, weights, ac_on, ac_off)
 };
 
