@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "DrawTest.h"
+#include "engine/draw/SdlSurface.h"
+#include "engine/files/Paths.h"
+#include "engine/text/UIText.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+using RendererTest = DrawTest;
+
+/// Red on the left and green on the right, over a transparent lower half.
+Sprite Flag() {
+  Bitmap pixels(320, 320);
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 320; ++x) pixels.at(x, y) = x < 160 ? Pixel{255, 0, 0, 255} : Pixel{0, 255, 0, 255};
+  }
+  return Sprite::FromBytes(pixels.EncodePng(), "flag");
+}
+
+TEST_F(RendererTest, SpritesFlipTurnTileAndBecomeSilhouettes) {
+  auto& flag = scene.AddChild("flag").Add<SpriteRenderer>(Flag());
+  EXPECT_TRUE(Shows(Red, {-80, 80}));
+  EXPECT_TRUE(Shows(Black, {-80, -80}));
+  flag.flipX = true;
+  EXPECT_TRUE(Shows(Green, {-80, 80}));
+  flag.flipX = false;
+  flag.node().SetAngle(90);
+  EXPECT_TRUE(Shows(Red, {-80, -80}));
+  flag.node().SetAngle(0);
+  flag.tiled = true;
+  flag.size = {8, 4};
+  EXPECT_TRUE(Shows(Red, {80, 80}));
+  flag.silhouette = Blue;
+  EXPECT_TRUE(Shows(Blue, {80, 80}));
+  EXPECT_TRUE(Shows(Black, {80, -80}));
+}
+
+TEST_F(RendererTest, FillsShowTheirShareAndMasksCutAHole) {
+  auto& image = Box(canvas, {0, 0}, {800, 800}).Add<UIImage>("", Red);
+  image.fillAmount = 0.25f;
+  const std::tuple<FillMethod, bool, Vec2, Vec2> cases[] = {
+      {FillMethod::Horizontal, false, {-300, 0}, {-100, 0}},
+      {FillMethod::Vertical, true, {0, 300}, {0, 100}},
+      {FillMethod::Radial, false, {350, 350}, {100, -100}}};
+  for (const auto& [method, isReversed, shown, hidden] : cases) {
+    image.fillMethod = method;
+    image.fillReversed = isReversed;
+    EXPECT_TRUE(Shows(Red, shown));
+    EXPECT_TRUE(Shows(Black, hidden));
+  }
+
+  image.mask = Box(canvas, {200, 0}, {0, 0}).Add<CircleMask>();
+  image.mask->node().SetLocalScale(400);
+  EXPECT_TRUE(Shows(Black, {350, 0}));
+  EXPECT_TRUE(Shows(Red, {370, 170}));
+  EXPECT_TRUE(Shows(Red, {-530, -950}));
+}
+
+TEST_F(RendererTest, ATextShowsItsVisibleCharactersAndKeepsEditsUntilItChanges) {
+  auto& text = Box(canvas, {0, 0}, {1000, 500}).Add<UIText>("■■", 400, Red);
+  text.visibleCharacters = 1;
+  EXPECT_TRUE(Shows(Red, {-200, 0}));
+  EXPECT_TRUE(Shows(Black, {200, 0}));
+  text.visibleCharacters = 2;
+  text.EditGlyphs()[1].color = Green;
+  EXPECT_TRUE(Shows(Green, {200, 0}));
+  text.SetText("●●");
+  EXPECT_TRUE(Shows(Red, {200, 0}));
+}
+
+TEST_F(RendererTest, AFullAtlasIsEmptiedInsteadOfGrowing) {
+  const Bitmap window(108, 192);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(target.get());
+  auto& text = Box(canvas, {0, 0}, {0, 0}).Add<UIText>("■", 3000, Red);
+  Box(canvas, {0, 0}, {100, 100}).Add<UIImage>("", Blue);
+  for (int i = 0; i < 80; ++i) {
+    text.fontSize += 10;
+    renderer.Draw();
+    ASSERT_EQ(renderer.statistics().triangles, 4);
+  }
+  EXPECT_EQ(renderer.statistics().atlasPages, 1);
+  EXPECT_EQ(renderer.statistics().drawCalls, 1);
+  EXPECT_TRUE(Shows(Red, {200, 200}));
+}
+
+/// Bakes a blue frame around red, whose middle turns green when it blinks.
+class BakedArtTest : public DrawTest {
+protected:
+  void SetUp() override {
+    FileSystem::Current().CreateFolder(folder / "art/test");
+    for (const char* name : {"frame.svg", "corrupt.svg"})
+      FileSystem::Current().Replace(folder / "art/test" / name, Frame);
+    const Path script = std::filesystem::canonical(Paths::content()).parent_path() / "tools/bake-art.sh";
+    ASSERT_EQ(
+        std::system(fmt::format("'{0}' '{1}/art' '{1}/baked'", script.string(), folder.string()).c_str()), 0);
+    Sprite::AddFolder(folder / "baked");
+  }
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  static constexpr std::string_view Frame = R"(
+    <svg xmlns="http://www.w3.org/2000/svg" width="300" height="400" viewBox="0 0 300 400"
+         data-pivot="150 300" data-slice="100 100 100 100" data-variants="blink">
+      <rect width="300" height="400" fill="#00f"/>
+      <rect class="not-blink" x="100" y="100" width="100" height="200" fill="#f00"/>
+      <rect class="only-blink" display="none" x="100" y="100" width="100" height="200" fill="#0f0"/>
+    </svg>)";
+  const Path folder = std::filesystem::temp_directory_path() / fmt::format("vorlapet-art-{}", getpid());
+};
+
+TEST_F(BakedArtTest, KeepsPivotsSlicesAndVariants) {
+  auto& image = Box(canvas, {0, 0}, {1000, 1000}).Add<UIImage>("test/frame");
+  EXPECT_EQ(image.sprite.size(), Vec2(300, 400));
+  EXPECT_EQ(image.sprite.pivot(), Vec2(0.5f, 0.25f));
+  EXPECT_TRUE(Shows(Red, {340, 340}));
+  EXPECT_TRUE(Shows(Blue, {440, 0}));
+  image.sprite = image.sprite.Variant("blink");
+  EXPECT_TRUE(Shows(Green));
+}
+
+TEST_F(BakedArtTest, AMissingOrCorruptPictureIsReportedOnceAndDrawsNothing) {
+  canvas.Add<UIImage>("test/absent");
+  EXPECT_THAT(faults, ElementsAre(HasSubstr("test/absent.svg")));
+  FileSystem::Current().Replace(folder / "baked/test/corrupt.png", "not a picture");
+  scene.Add<SpriteRenderer>("test/corrupt");
+  EXPECT_TRUE(Shows(Black));
+  EXPECT_TRUE(Shows(Black));
+  EXPECT_THAT(std::exchange(faults, {}), ElementsAre(HasSubstr("absent"), HasSubstr("test/corrupt.png")));
+  EXPECT_FALSE(Sprite::Exists("test/absent"));
+  EXPECT_FALSE(Sprite::FromBytes("<html>", "download"));
+}
+
+}  // namespace
