@@ -1,6 +1,8 @@
 #include "core/util/GenericUtils.h"
 
 #include "engine/base/Random.h"
+#include "engine/draw/Canvas.h"
+#include "engine/scene/Screen.h"
 
 Vec2 GenericUtils::RandomVector2(Vec2 min, Vec2 max) {
   return {Random::Range(min.x, max.x), Random::Range(min.y, max.y)};
@@ -25,4 +27,9 @@ std::string GenericUtils::ToSnakeCase(std::string_view name) {
     followsLowerCase = letter >= 'a' && letter <= 'z';
   }
   return snake;
+}
+
+Vec2 GenericUtils::ToCanvasPosition(Vec3 world, const Camera& camera, const Canvas& canvas) {
+  const Vec2 viewport = Vec2(camera.WorldToScreen(world)) / Vec2(Screen::size());
+  return (viewport - 0.5f) * canvas.node().size();
 }

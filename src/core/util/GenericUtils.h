@@ -8,6 +8,9 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Math.h"
 
+class Camera;
+class Canvas;
+
 /// Small helpers that belong nowhere else.
 namespace GenericUtils {
 
@@ -31,6 +34,9 @@ std::string ToSnakeCase(std::string_view name);
 inline DateTime ToJstTime(DateTime utc) {
   return utc.AddHours(9);
 }
+
+/// Where the camera shows a world point, in the canvas's units from its centre.
+Vec2 ToCanvasPosition(Vec3 world, const Camera& camera, const Canvas& canvas);
 
 /// Ascending by the key; equals keep their order.
 template <class Key = std::identity>

@@ -1,0 +1,93 @@
+#include "core/save/data/PlayData.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/defines/DefineManager.h"
+#include "engine/base/Log.h"
+
+namespace {
+
+struct Upgrade {
+  ShopItemType type;
+  int ShopData::* level;
+  int cap;
+};
+
+constexpr Upgrade Upgrades[] = {
+    {ShopItemType::FunRoom, &ShopData::levelOfFunRoom, ShopData::MaxFunRoom},
+    {ShopItemType::RichRoom, &ShopData::levelOfRichRoom, ShopData::MaxRichRoom},
+    {ShopItemType::NiceRoom, &ShopData::levelOfNiceRoom, ShopData::MaxNiceRoom},
+    {ShopItemType::BigRoom, &ShopData::levelOfBigRoom, ShopData::MaxBigRoom},
+    {ShopItemType::IncreaseBox, &ShopData::levelOfBox, ShopData::MaxBox},
+    {ShopItemType::FingerUp, &ShopData::levelOfFingerUp, ShopData::MaxFingerUp},
+    {ShopItemType::FavoriteList, &ShopData::levelOfFavoriteList, ShopData::MaxFavoriteList},
+};
+
+constexpr std::array PassivesById = {
+    &PassiveData::guagePercentPerTap, &PassiveData::coinPercent,  &PassiveData::maxSizeOfPlaces,
+    &PassiveData::maxSizeOfRoom,      &PassiveData::maxSizeOfBox, &PassiveData::guagePerKTap,
+    &PassiveData::maxFavoriteList,
+};
+
+bool IsPassiveId(int id) {
+  return id >= 0 && id < std::ssize(PassivesById);
+}
+
+}  // namespace
+
+bool ShopData::IncreaseLevel(ShopItemType type) {
+  const auto* upgrade = std::ranges::find(Upgrades, type, &Upgrade::type);
+  if (upgrade == std::end(Upgrades)) return false;
+  int& level = this->*upgrade->level;
+  level = std::min(level + 1, upgrade->cap);
+  return true;
+}
+
+void PassiveData::CheckValidation() {
+  constexpr int LeastGuagePerStroke = 10;
+  constexpr PassiveData Fresh;
+  qorvGuagePerTap = std::max(qorvGuagePerTap, Fresh.qorvGuagePerTap);
+  guagePerKTap = std::max(guagePerKTap, LeastGuagePerStroke);
+  maxHeartStamina = std::max(maxHeartStamina, Fresh.maxHeartStamina);
+  if (maxFavoriteList <= 0) maxFavoriteList = Fresh.maxFavoriteList;
+  if (maxSizeOfPlaces <= 0) {
+    Log::Error("maxSizeOfPlaces is inValidValue: {}", maxSizeOfPlaces);
+    maxSizeOfPlaces = Fresh.maxSizeOfPlaces;
+  }
+}
+
+void PassiveData::Add(int passiveId, int amount) {
+  if (IsPassiveId(passiveId)) this->*PassivesById[passiveId] += amount;
+}
+
+int PassiveData::Get(int passiveId) const {
+  if (IsPassiveId(passiveId)) return this->*PassivesById[passiveId];
+  Log::Error("未知の PassiveId です: {}", passiveId);
+  return -1;
+}
+
+int PassiveData::qorvGuagePerTapWithCap() const {
+  return std::min(qorvGuagePerTap, DefineManager::MaxTapHeartUp);
+}
+
+void RankData::SetCondition(const RankCond& condition) {
+  _left = condition.totalChara;
+}
+
+std::string RankData::ToString() const {
+  return fmt::format("rank: {}, leftOver: {}", qorvRank, _left);
+}
+
+void PlayData::Init() {
+  *this = {};
+  mission.Initialize();
+  dailyBonus.Initialize();
+  shopping.Initialize();
+  sugoroku.Initialize();
+}
+
+void PlayData::CheckValidation() {
+  passive.CheckValidation();
+  mission.CheckValidation();
+}
