@@ -1,0 +1,25 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/routine/Routine.h"
+
+class FlagData;
+class Main;
+struct FurnitureInfo;
+struct Vorla;
+
+/// What greets each newborn: a few new words, and the next rank when enough pets have graduated.
+namespace RankupFlow {
+
+/// Call it with the interface locked; it leaves it so. Everything is saved before the first popup.
+Routine<> StartFlow(Handle<Main> main);
+/// Brings the back end up to date. Failures are only logged.
+Routine<> ServerSync();
+
+/// The furniture that this rank opens, less what the player has unlocked already.
+std::vector<const FurnitureInfo*> GetUnlockedFurnitureInfo(int newRank, const FlagData& flags);
+/// Up to three different vorlas that are still locked, never a hook.
+std::vector<const Vorla*> SampleUnlockedVorlaSet();
+
+}  // namespace RankupFlow
