@@ -1,0 +1,21 @@
+#pragma once
+
+#include "store/ads/AdBase.h"
+
+class PopupManager;
+
+/// The full-screen ad between two scenes.
+class InterstitialAdBase : public AdBase {
+public:
+  /// Announces the ad with a cover popup on that queue, shows it if one loads, and ends when it has closed.
+  Routine<> Show(Handle<PopupManager> popups);
+  virtual void DestroyAd() {}
+
+  void OnAdClosed() { _currentState = State::Closed; }
+
+protected:
+  virtual void ShowInner() = 0;
+
+private:
+  Routine<> ShowUnderCover(Handle<PopupManager> popups);
+};
