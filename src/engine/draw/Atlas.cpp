@@ -1,5 +1,7 @@
 #include "engine/draw/Atlas.h"
 
+#include <numeric>
+
 #include "engine/base/Log.h"
 #include "engine/text/FontFace.h"
 
@@ -65,7 +67,7 @@ void Atlas::LoadLevels(const Sprite& sprite, bool silhouette, int highest) {
     if (level < highest && _pictures.contains(key)) break;
     const glm::ivec2 size(
         glm::clamp(glm::round(sprite.size() * std::ldexp(_baseScale, level)), Vec2(1), largest));
-    pixels = pixels.Resized(size.x, size.y);
+    pixels.Resize(size.x, size.y);
     pixels.BleedEdges();
     _pictures[key] = Store(WithRepeatedEdge(pixels), 1);
   }
@@ -99,19 +101,26 @@ Atlas::Patch Atlas::Store(const Bitmap& pixels, int margin) {
   return {};
 }
 
-/// Takes the snuggest shelf with room, or opens a new one rather than waste much of a tall one.
+/// Takes the highest free place, and of equals the leftmost.
 std::optional<SDL_Point> Atlas::Page::Reserve(int width, int height) {
-  Shelf* best = nullptr;
-  for (Shelf& shelf : shelves) {
-    const bool fits = shelf.height >= height && shelf.used + width <= PageSize;
-    if (fits && (!best || shelf.height < best->height)) best = &shelf;
+  const int columns = (width + ColumnWidth - 1) / ColumnWidth;
+  int bestColumn = 0, bestTop = PageSize;
+  for (int column = 0; column + columns <= std::ssize(depths);) {
+    const int* deepest = &depths[column];
+    for (const int *depth = deepest, *end = depth + columns; depth != end; ++depth) {
+      if (*depth >= *deepest) deepest = depth;
+    }
+    if (*deepest < bestTop) std::tie(bestColumn, bestTop) = std::pair(column, *deepest);
+    // No place that still covers the deepest column can be better.
+    column = static_cast<int>(deepest - depths.data()) + 1;
   }
-  const int freeHeight = PageSize - usedHeight();
-  if (height <= freeHeight && (!best || best->height > height * 3 / 2 + 4)) {
-    best = &shelves.emplace_back(Shelf{usedHeight(), std::min(freeHeight, height + height / 8 + 2), 0});
-  }
-  if (!best) return std::nullopt;
-  return SDL_Point{std::exchange(best->used, best->used + width), best->top};
+  if (bestTop + height > PageSize) return std::nullopt;
+  std::fill_n(&depths[bestColumn], columns, bestTop + height);
+  return SDL_Point{bestColumn * ColumnWidth, bestTop};
+}
+
+float Atlas::Page::usedShare() const {
+  return std::accumulate(depths.begin(), depths.end(), 0.0f) * ColumnWidth / (PageSize * PageSize);
 }
 
 void Atlas::AddPage() {
@@ -125,8 +134,8 @@ void Atlas::AddPage() {
 }
 
 void Atlas::Reset(Page& page) {
-  page.shelves = {{.top = 0, .height = 6, .used = 4}};
-  Upload(page.texture.get(), {0, 0}, Bitmap(4, 4, White));
+  page.depths = {};
+  Upload(page.texture.get(), *page.Reserve(4, 4), Bitmap(4, 4, White));
 }
 
 void Atlas::Clear() {
@@ -147,8 +156,8 @@ void Atlas::BeginRefill() {
 
 /// Leaves half as much room again as this one frame needed, so that refills stay rare.
 void Atlas::EndRefill() {
-  int usedHeight = 0;
-  for (const Page& page : _pages) usedHeight += page.usedHeight();
-  _pageBudget = std::max({_pageBudget, pageCount(), usedHeight * 3 / 2 / PageSize + 1});
+  float used = 0;
+  for (const Page& page : _pages) used += page.usedShare();
+  _pageBudget = std::max({_pageBudget, pageCount(), CeilToInt(used * 1.5f)});
   _isRefilling = false;
 }

@@ -45,16 +45,15 @@ public:
   static constexpr int LowestLevel = -2, HighestLevel = 2;
 
 private:
-  struct Shelf {
-    int top = 0, height = 0, used = 0;
-  };
-
   struct Page {
-    SdlOwned<SDL_Texture> texture;
-    std::vector<Shelf> shelves;
+    static constexpr int ColumnWidth = 4;
 
-    int usedHeight() const { return shelves.empty() ? 0 : shelves.back().top + shelves.back().height; }
+    SdlOwned<SDL_Texture> texture;
+    /// How far down each column is taken.
+    std::array<int, PageSize / ColumnWidth> depths{};
+
     std::optional<SDL_Point> Reserve(int width, int height);
+    float usedShare() const;
   };
 
   void Clear();

@@ -56,18 +56,16 @@ Bitmap Bitmap::Cropped(int x, int y, int width, int height) const {
   return result;
 }
 
-Bitmap Bitmap::Resized(int width, int height) const {
-  if (empty() || (width == _width && height == _height)) return *this;
-  Bitmap result(_width, _height);
+void Bitmap::Resize(int width, int height) {
+  if (empty() || (width == _width && height == _height)) return;
+  // SDL knows only this format, but all that matters is that alpha is the last byte.
   SDL_PremultiplyAlpha(_width, _height, SDL_PIXELFORMAT_ARGB8888, _pixels.data(), _width * 4,
-                       SDL_PIXELFORMAT_ARGB8888, result._pixels.data(), _width * 4);
+                       SDL_PIXELFORMAT_ARGB8888, _pixels.data(), _width * 4);
   // A linear filter skips no pixel as long as one step at most halves the size.
-  while (result._width != width || result._height != height) {
-    result = result.Stretched(std::max(width, (result._width + 1) / 2),
-                              std::max(height, (result._height + 1) / 2));
+  while (_width != width || _height != height) {
+    *this = Stretched(std::max(width, (_width + 1) / 2), std::max(height, (_height + 1) / 2));
   }
-  Unpremultiply(result._pixels);
-  return result;
+  Unpremultiply(_pixels);
 }
 
 Bitmap Bitmap::Stretched(int width, int height) const {

@@ -33,8 +33,8 @@ public:
 
   /// The part that lies inside the given rectangle, measured from the top left.
   Bitmap Cropped(int x, int y, int width, int height) const;
-  /// Filtered so that every pixel counts and transparent ones leave no fringe.
-  Bitmap Resized(int width, int height) const;
+  /// Filters so that every pixel counts and transparent ones leave no fringe.
+  void Resize(int width, int height);
   /// Gives transparent pixels the colour of a neighbour, so that smooth sampling does not darken edges.
   void BleedEdges();
 

@@ -36,8 +36,10 @@ std::optional<View> Canvas::view() const {
   return camera ? std::optional(camera->view()) : std::nullopt;
 }
 
-float Canvas::scaleFactor() {
-  return std::min(Screen::width() / ReferenceSize.x, Screen::height() / ReferenceSize.y);
+float Canvas::ScaleFor(Match match) {
+  const Vec2 scale = Screen::size() / ReferenceSize;
+  if (match == Match::Both) return std::min(scale.x, scale.y);
+  return match == Match::Width ? scale.x : scale.y;
 }
 
 Insets Canvas::safeInsets() {

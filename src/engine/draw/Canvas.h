@@ -13,7 +13,12 @@ public:
   /// A world canvas keeps its place and size, starts scaled to 80 units a world unit, and never lifts.
   enum class Mode { Screen, World };
 
+  /// Which side of the reference size fills the screen; `Both` takes whichever lets all of it show.
+  enum class Match { Both, Width, Height };
+
   static constexpr Vec2 ReferenceSize{1080, 1920};
+
+  Match match = Match::Both;
 
   explicit Canvas(int order = 0, Handle<Camera> camera = {});
   explicit Canvas(Mode mode);
@@ -28,9 +33,10 @@ public:
   std::optional<View> view() const;
 
   /// Screen pixels for each unit of a screen canvas.
-  static float scaleFactor();
+  static float ScaleFor(Match match);
+  float scaleFactor() { return ScaleFor(root().match); }
   /// How far a screen canvas's edges lie outside the safe area, in its units.
-  static Insets safeInsets();
+  Insets safeInsets();
 
   /// Follows the screen and the camera. It does so by itself every frame.
   void Fit();

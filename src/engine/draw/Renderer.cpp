@@ -45,7 +45,7 @@ Renderer::~Renderer() {
 
 void Renderer::Draw() {
   Atlas& atlas = _parts->atlas;
-  atlas.SetBaseScale(Canvas::scaleFactor() * _parts->density);
+  atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
   if (!_parts->isSnapshot) Paint();
   if (_parts->isSnapshot || atlas.isFull()) {
     atlas.BeginRefill();
@@ -100,7 +100,7 @@ Bitmap Renderer::CaptureOffscreen() {
     Renderer(target.get(), density, true).Draw();
     SDL_RenderFlush(target.get());
   }
-  pixels = pixels.Resized(width, height);
+  pixels.Resize(width, height);
   for (Pixel& pixel : pixels.pixels()) pixel.a = 255;
   return pixels;
 }
