@@ -154,6 +154,72 @@ TEST_F(SaveDataTest, CharacterIndexesAreNeverReused) {
   EXPECT_EQ(chara.GetOneCharaDataAt(0), first);
 }
 
+TEST_F(SaveDataTest, ThePetEatsEvolvesAndGrowsFond) {
+  CharaData& chara = saves.chara();
+  const auto pet = chara.AddNewCharacter(true);
+  chara.EatVorla({.vorlaId = 101, .paramType = ParamType::LLD}, {.paramL = 1, .paramD = -5});
+  EXPECT_EQ(pet->param, Param(3, 0, 0, 0, 0));
+  EXPECT_EQ(pet->GetVorlaId(0), 101);
+
+  for (int i = 0; i < 7; ++i) chara.Evolve(tables.charaTable[1]);
+  EXPECT_EQ(pet->phaseType(), Phase::Sotsugyo);
+  EXPECT_EQ(pet->charaInfo()->key, "05_LD");
+  EXPECT_EQ(std::pair(chara.qorvCount(), chara.totalOfQorv()), std::pair(0, 1));
+
+  for (const auto& [love, level] : {std::pair(99, 0), {100, 1}, {1499, 14}, {99999, 15}}) {
+    pet->love = love;
+    EXPECT_EQ(pet->currentLoveLevel(), level);
+  }
+}
+
+TEST_F(SaveDataTest, AnOutfitFitsOnlySlotsThatTakeItsAccessories) {
+  using enum AccessoryType;
+  AccessoryInfo& ribbon = tables.acc.infoTable.rows.emplace_back();
+  ribbon.giftId = 1011;
+  ribbon.accessoryType = Ribbon;
+  TryingAccessoryInfo outfit(2);
+  outfit.OnAttachAccessory(ribbon, 1);
+  EXPECT_TRUE(outfit.IsValid(std::array{Hat, RibbonNeck}));
+  EXPECT_FALSE(outfit.IsValid(std::array{RibbonNeck, Hat}));
+  EXPECT_FALSE(outfit.IsValid(std::array{Hat}));
+}
+
+TEST_F(SaveDataTest, UpgradesAndNewsStopAtTheirLimits) {
+  for (int i = 0; i < 9; ++i) EXPECT_TRUE(saves.play().shop.IncreaseLevel(ShopItemType::NiceRoom));
+  EXPECT_FALSE(saves.play().shop.IncreaseLevel(ShopItemType::Furniture));
+  EXPECT_EQ(saves.play().shop.levelOfNiceRoom, 8);
+  EXPECT_EQ(saves.play().passive.Get(7), -1);
+  saves.cached().SetRecentNews(RecentNewsType::LastFortuneResult, 10'000'000);
+  EXPECT_EQ(saves.cached().recentNews, 29'999'999);
+}
+
+TEST_F(SaveDataTest, AFinishedMissionLadderStaysOnItsLastRung) {
+  std::vector<OtherEventMissionInfo> rows(3);
+  for (int i = 0; i < 3; ++i) rows[i].missionId = rows[i].categoryLevel = i;
+  rows[2].charaKey = "another ladder";
+  MissionData& mission = saves.play().mission;
+  for (const int id : {0, 1}) {
+    EXPECT_EQ(mission.GetNextLevel(rows, EventMissionCategory::None), id);
+    mission.UpdateStatus(id, MissionStatusType::Received);
+    EXPECT_EQ(mission.GetNextLevelEventMission(rows, 0).missionId, 1);
+  }
+}
+
+TEST(NewGameSave, StartsWithVorlasCardsAndADailyOfferFromTheShippedTables) {
+  SaveManager saves("unused");
+  saves.InitAllData();
+  EXPECT_FALSE(saves.flag().unlockedVorlaSet().empty());
+  for (const int id : saves.flag().unlockedVorlaSet())
+    EXPECT_EQ(Defines().FindVorla(id)->unlockType, QorvUnlockType::Initial);
+  EXPECT_GT(saves.play().dailyBonus.nextRankLaps, 0);
+
+  CachedData& cached = saves.cached();
+  EXPECT_FALSE(cached.IsDailyCharaGiftItemsSet());
+  cached.SetDailyItem(saves.flag());
+  EXPECT_TRUE(cached.SetDailyItemBought(cached.dailyItemIds.at(2)));
+  EXPECT_EQ(cached.isDailyItemBought, (std::vector{false, false, true}));
+}
+
 TEST_F(SaveDataTest, TheRecentScoreCountsTheLastThirtyMeals) {
   saves.chara().AddRecentQorvParam(ParamType::D);
   for (int meal = 0; meal < 30; ++meal) saves.chara().AddRecentQorvParam(ParamType::LLC);
