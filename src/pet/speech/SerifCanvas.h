@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "pet/speech/SerifWindow.h"
+
+class Main;
+
+/// The room's speech bubbles, used in turn. Add it to a node of a screen canvas; it fills its parent.
+class SerifCanvas : public Component {
+public:
+  /// The widest bubble.
+  static constexpr float originalWidth = 720;
+
+  std::vector<Handle<SerifWindow>> serifUIs;
+
+  explicit SerifCanvas(int sizeOfSerif = 8) : _sizeOfSerif(sizeOfSerif) {}
+
+  void Setup(Main& main);
+  Handle<SerifWindow> Show(std::string_view text, Vec3 worldPosition);
+  void HideAll();
+  /// How large the text is inside a bubble.
+  Vec2 CalcTextSize(std::string_view text);
+
+  void OnCreated() override;
+
+private:
+  void SetWindowSize(SerifWindow& window, std::string_view text);
+
+  int _sizeOfSerif;
+  int _currentIndex = -1;
+  Handle<UIText> _textForSizeCalc;
+};
