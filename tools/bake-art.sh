@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # bake-art.sh SOURCE OUT: turns every changed SVG under SOURCE into PNGs under OUT, and lists them all in
-# OUT/manifest.txt as "name width height pivot-x pivot-y slice-left slice-top slice-right slice-bottom".
+# OUT/manifest.txt as "name width height pivot-x pivot-y slice-left slice-top slice-right slice-bottom small-zoom".
+# A large picture also gets a copy at half the resolution, NAME.small.png, which is far quicker to read.
 set -euo pipefail
 export LC_ALL=C
 source=$1 out=$2
@@ -26,8 +27,9 @@ describe() {
       split(attribute("data-slice", ""), slice, /[ ,]+/)
       # Twice the canvas size leaves room to zoom in; backdrops, which are never enlarged, get less.
       zoom = 2048 / (width > height ? width : height); if (zoom > 2) zoom = 2
-      facts = sprintf("%g %g %g %g %g %g %g %g", width, height, pivot[1] - origin[1], pivot[2] - origin[2],
-                      slice[1], slice[2], slice[3], slice[4])
+      small = width * height > 200 * 200 ? zoom / 2 : 0
+      facts = sprintf("%g %g %g %g %g %g %g %g %g", width, height, pivot[1] - origin[1], pivot[2] - origin[2],
+                      slice[1], slice[2], slice[3], slice[4], small)
       print zoom, name, facts
       count = split(attribute("data-variants", ""), variants, " ")
       for (i = 1; i <= count; i++) print zoom, name "@" variants[i], facts
@@ -36,24 +38,29 @@ describe() {
 }
 
 bake() {
-  local zoom=$1 name=$2 style=
+  local zoom=$1 name=$2 file=$out/$3 style=
   if [[ $name == *@* ]]; then
     style=".only-${name#*@} { display: inline !important } .not-${name#*@} { display: none !important }"
   fi
-  mkdir -p "$(dirname "$out/$name")"
-  echo "$style" >"$out/$name.css"
-  rsvg-convert --zoom "$zoom" --stylesheet "$out/$name.css" -o "$out/$name.part" "$source/${name%@*}.svg" || return
-  mv "$out/$name.part" "$out/$name.png"
-  rm "$out/$name.css"
+  mkdir -p "$(dirname "$file")"
+  echo "$style" >"$file.css"
+  rsvg-convert --zoom "$zoom" --stylesheet "$file.css" -o "$file.part" "$source/${name%@*}.svg" || return
+  mv "$file.part" "$file.png"
+  rm "$file.css"
 }
 
 export source out
 export -f describe bake
 pictures=$([[ ! -d $source ]] || find "$source" -name '*.svg' -print0 | sort -z | xargs -0r bash -c 'describe "$@"' -)
 
-while read -r zoom name _; do
-  [[ -z $name || $out/$name.png -nt $source/${name%@*}.svg ]] || echo "$zoom $name"
-done <<<"$pictures" | xargs -r -n2 -P"$(nproc)" bash -c 'bake "$@"' -
+ask_if_stale() {
+  [[ -z $2 || $1 == 0 || $out/$3.png -nt $source/${2%@*}.svg ]] || echo "$@"
+}
+
+while read -r zoom name facts; do
+  ask_if_stale "$zoom" "$name" "$name"
+  ask_if_stale "${facts##* }" "$name" "$name.small"
+done <<<"$pictures" | xargs -r -n3 -P"$(nproc)" bash -c 'bake "$@"' -
 
 cut -d' ' -f2- <<<"$pictures" >"$out/manifest.part"
 mv "$out/manifest.part" "$out/manifest.txt"

@@ -56,7 +56,7 @@ const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int le
 
 /// The smaller levels come along, so a picture that grows from nothing reads its file only once.
 void Atlas::LoadLevels(const Sprite& sprite, bool silhouette, int highest) {
-  Bitmap pixels = sprite.LoadPixels();
+  Bitmap pixels = sprite.LoadPixels(std::ldexp(_baseScale, highest));
   if (pixels.empty()) return;
   if (silhouette) {
     for (Pixel& pixel : pixels.pixels()) pixel = {255, 255, 255, pixel.a};

@@ -28,7 +28,10 @@ struct Sprite::Data {
   std::string name;
   Vec2 size{0}, pivot{0.5f};
   Insets slice;
+  /// Without the extension.
   std::filesystem::path file;
+  /// The resolution of its quicker copy; 0 without one.
+  float smallZoom = 0;
   Bitmap pixels;
   bool isReported = false;
 
@@ -62,9 +65,10 @@ public:
       Data& data = *Intern(name);
       Vec2 pivot;
       manifest >> data.size.x >> data.size.y >> pivot.x >> pivot.y;
-      manifest >> data.slice.left >> data.slice.top >> data.slice.right >> data.slice.bottom;
+      manifest >> data.slice.left >> data.slice.top >> data.slice.right >> data.slice.bottom >>
+          data.smallZoom;
       data.pivot = {pivot.x / data.size.x, 1 - pivot.y / data.size.y};
-      data.file = folder / (name + ".png");
+      data.file = folder / name;
     }
   }
 
@@ -142,13 +146,14 @@ bool Sprite::Verify() const {
   return _data->exists();
 }
 
-Bitmap Sprite::LoadPixels() const {
+Bitmap Sprite::LoadPixels(float zoom) const {
   if (!Verify() || _data->isReported) return {};
   if (!_data->pixels.empty()) return _data->pixels;
-  Bitmap pixels = Bitmap::Decode(ReadBytes(_data->file));
+  const std::string file = _data->file.string() + (zoom <= _data->smallZoom ? ".small.png" : ".png");
+  Bitmap pixels = Bitmap::Decode(ReadBytes(file));
   if (pixels.empty()) {
     _data->isReported = true;
-    Log::Fault("Cannot read the picture {}", _data->file.string());
+    Log::Fault("Cannot read the picture {}", file);
   }
   return pixels;
 }

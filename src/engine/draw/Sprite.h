@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -44,8 +45,9 @@ public:
 
   /// Whether there is something to draw. A missing picture is logged, once.
   bool Verify() const;
-  /// Reads the pixels; a corrupt file is logged once and gives an empty bitmap.
-  Bitmap LoadPixels() const;
+  /// Reads the pixels, at least so many a canvas unit if there are. A corrupt file is logged once and gives
+  /// none.
+  Bitmap LoadPixels(float zoom = std::numeric_limits<float>::max()) const;
   /// Unique to this picture for the whole run; 0 for none.
   unsigned id() const;
 
