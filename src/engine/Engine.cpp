@@ -6,6 +6,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tween.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/Layout.h"
 
 namespace {
 
@@ -21,10 +23,12 @@ void Engine::Step() {
   Scenes::BuildRequested();
 
   Physics::Step();
+  EventSystem::Step();
   Scenes::RunFrame();
   Tweens::Step();
   Routines::Resume(Wait::Phase::Frame);
   Scenes::RunLateFrame();
+  Guarded([] { LayoutPass::Run(Scenes::root()); });
 
   Routines::Resume(Wait::Phase::FrameEnd);
   Scenes::DestroyDoomed();
@@ -52,6 +56,7 @@ void Engine::Shutdown() {
   Tweens::Step();
   Routines::Resume(Wait::Phase::Frame);
   Input::Reset();
+  EventSystem::Reset();
   Time::scale = 1;
   isInBackground = shouldQuit = false;
 }

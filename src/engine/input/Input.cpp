@@ -61,6 +61,9 @@ bool Input::ConsumeBack() {
 float Input::ConsumeWheel() {
   return std::exchange(state.current.wheel, 0);
 }
+bool Input::isWheelTurning() {
+  return state.current.wheel != 0;
+}
 Vec2 Input::pointer() {
   return state.pointer;
 }

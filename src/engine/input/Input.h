@@ -31,6 +31,7 @@ public:
   static bool ConsumeBack();
   /// Notches turned away from the player, for the first caller: a list under the pointer, else a pinch.
   static float ConsumeWheel();
+  static bool isWheelTurning();
   static Vec2 pointer();
   static const std::string& typedText();
   /// What an input method has not yet committed.

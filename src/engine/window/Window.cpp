@@ -1,0 +1,182 @@
+#include "engine/window/Window.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/base/DateTime.h"
+#include "engine/base/Guarded.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/View.h"
+#include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
+#include "engine/sound/SoundDevice.h"
+#include "engine/widgets/InputField.h"
+
+namespace {
+
+/// After a longer stall the game drops the lost time instead of racing through it.
+constexpr int MostStepsPerDraw = 6;
+
+constexpr std::pair<SDL_Keycode, Key> Keys[] = {
+    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},        {SDLK_F12, Key::Screenshot},      {SDLK_F1, Key::Console},
+};
+
+Vec2 FittingSize() {
+  SDL_Rect usable{0, 0, 1920, 1080};
+  SDL_GetDisplayUsableBounds(0, &usable);
+  const float height = std::min(960.0f, static_cast<float>(usable.h - 60));
+  return {std::round(height * 9 / 16), height};
+}
+
+void OnKey(const SDL_KeyboardEvent& event) {
+  // While an input method is composing, the keys are its own.
+  if (!Input::composition().empty()) return;
+  if (event.keysym.sym == SDLK_v && (event.keysym.mod & KMOD_CTRL)) Input::PressKey(Key::Paste);
+  for (const auto& [code, key] : Keys) {
+    if (code == event.keysym.sym && !(event.repeat && key == Key::Back)) Input::PressKey(key);
+  }
+}
+
+void OnFinger(const SDL_TouchFingerEvent& event) {
+  const int id = 1 + static_cast<int>(event.fingerId & 0xffff);
+  const Vec2 position = Vec2(event.x, 1 - event.y) * Screen::size();
+  if (event.type == SDL_FINGERDOWN) Input::Press(id, position);
+  if (event.type == SDL_FINGERMOTION) Input::Move(id, position);
+  if (event.type == SDL_FINGERUP) Input::Release(id);
+}
+
+}  // namespace
+
+Window::Window(const std::string& title, std::optional<Vec2> size) {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Left alone, SDL falls back on a driver that shows nothing.
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  if (SDL_Init(SDL_INIT_VIDEO) == 0) {
+    const glm::ivec2 pixels(size.value_or(FittingSize()));
+    _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x,
+                               pixels.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  }
+  if (_window) _target = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
+  if (_window && !_target) _target = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+  if (!_target) {
+    const std::string reason = SDL_GetError();
+    SDL_Quit();
+    throw std::runtime_error("cannot open a window (" + reason + "); Vorlapet needs a desktop display");
+  }
+  SDL_SetWindowMinimumSize(_window, 216, 384);
+  SDL_StopTextInput();
+  _renderer = std::make_unique<Renderer>(_target);
+  FollowSize();
+}
+
+Window::~Window() {
+  _renderer.reset();
+  SDL_DestroyRenderer(_target);
+  SDL_DestroyWindow(_window);
+  SDL_Quit();
+}
+
+void Window::Run() {
+  Engine::Step();
+  Draw();
+  // Only now, since opening the sound card takes longer than the first picture does.
+  _speakers = std::make_unique<SoundDevice>();
+  while (!Engine::isQuitRequested()) {
+    SDL_Event event;
+    if (Engine::isPaused() && SDL_WaitEventTimeout(&event, 500)) OnEvent(event);
+    while (SDL_PollEvent(&event)) OnEvent(event);
+    if (Engine::isPaused()) continue;
+    StepDueFrames();
+    FollowTextField();
+    Draw();
+  }
+  Engine::SetPaused(true);
+}
+
+void Window::StepDueFrames() {
+  const double early = _nextStepTime - Clock::MonotonicSeconds();
+  if (early > 0.002) SDL_Delay(static_cast<Uint32>(early * 1000));
+  const double now = Clock::MonotonicSeconds();
+  if (now - _nextStepTime > MostStepsPerDraw * Time::Step)
+    _nextStepTime = now - (MostStepsPerDraw - 1) * Time::Step;
+  // Half a step of slack keeps a 60 Hz display at one step a picture.
+  do {
+    Engine::Step();
+    _nextStepTime += Time::Step;
+  } while (_nextStepTime < now - Time::Step / 2);
+}
+
+void Window::Draw() {
+  Guarded([&] { _renderer->Draw(); });
+  SDL_RenderPresent(_target);
+}
+
+void Window::OnEvent(const SDL_Event& event) {
+  switch (event.type) {
+    case SDL_QUIT:
+      return Engine::RequestQuit();
+    case SDL_WINDOWEVENT:
+      return OnWindowEvent(event);
+    case SDL_MOUSEBUTTONDOWN:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::Press(0, ToScreen(event.button.x, event.button.y));
+      return;
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button == SDL_BUTTON_LEFT) Input::Release(0);
+      return;
+    case SDL_MOUSEMOTION:
+      return Input::Move(0, ToScreen(event.motion.x, event.motion.y));
+    case SDL_MOUSEWHEEL:
+      return Input::TurnWheel(event.wheel.preciseY);
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+      return OnFinger(event.tfinger);
+    case SDL_KEYDOWN:
+      return OnKey(event.key);
+    case SDL_TEXTINPUT:
+      return Input::Type(event.text.text);
+    case SDL_TEXTEDITING:
+      return Input::Compose(event.edit.text);
+    case SDL_RENDER_DEVICE_RESET:
+      _renderer.reset();
+      _renderer = std::make_unique<Renderer>(_target);
+  }
+}
+
+void Window::OnWindowEvent(const SDL_Event& event) {
+  if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
+  const bool isMinimised = SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
+  if (isMinimised == Engine::isPaused()) return;
+  SoundDevice::SetSuspended(isMinimised);
+  Engine::SetPaused(isMinimised);
+}
+
+void Window::FollowSize() {
+  glm::ivec2 pixels;
+  SDL_GetRendererOutputSize(_target, &pixels.x, &pixels.y);
+  Screen::Resize(pixels);
+}
+
+void Window::FollowTextField() {
+  const Handle<InputField> field = InputField::focused();
+  if (static_cast<bool>(field) == static_cast<bool>(SDL_IsTextInputActive())) return;
+  Input::Compose("");
+  if (!field) return SDL_StopTextInput();
+  const Rect box = ScreenRectOf(field->node());
+  const SDL_Rect candidates{RoundToInt(box.min.x), RoundToInt(Screen::height() - box.max.y),
+                            RoundToInt(box.width()), RoundToInt(box.height())};
+  SDL_SetTextInputRect(&candidates);
+  SDL_StartTextInput();
+}
+
+Vec2 Window::ToScreen(int x, int y) const {
+  glm::ivec2 points;
+  SDL_GetWindowSize(_window, &points.x, &points.y);
+  return Vec2(x, points.y - y) / Vec2(points) * Screen::size();
+}

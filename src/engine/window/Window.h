@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/base/Math.h"
+
+class Renderer;
+class SoundDevice;
+struct SDL_Renderer;
+struct SDL_Window;
+union SDL_Event;
+
+/// The desktop window: it feeds the engine its input, steps it at 60 Hz and draws it. Minimising is going
+/// to the background, and so is every way of ending: closing, SIGINT and SIGTERM.
+class Window {
+public:
+  /// Without a size, 540 by 960 or what fits the screen. Throws when there is no display.
+  Window(const std::string& title, std::optional<Vec2> size);
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  /// Until the player or the game quits.
+  void Run();
+  void Draw();
+
+private:
+  void OnEvent(const SDL_Event& event);
+  void OnWindowEvent(const SDL_Event& event);
+  void FollowSize();
+  void FollowTextField();
+  void StepDueFrames();
+  Vec2 ToScreen(int x, int y) const;
+
+  SDL_Window* _window = nullptr;
+  SDL_Renderer* _target = nullptr;
+  std::unique_ptr<Renderer> _renderer;
+  std::unique_ptr<SoundDevice> _speakers;
+  double _nextStepTime = 0;
+};
