@@ -1,13 +1,42 @@
+#include "SourceScan.h"
 #include "core/content/Content.h"
-#include "core/defines/DefineManager.h"
-#include "core/text/LocalizationManager.h"
+#include "core/content/checks/Checks.h"
 #include "engine/files/Paths.h"
 
-int main(int argc, char** argv) try {
-  const Path folder = argc > 1 ? Path(argv[1]) : Paths::content();
-  Content::OpenTexts(folder);
-  Content::OpenTables(folder);
-} catch (const ContentError& error) {
-  fmt::print(stderr, "{}\n", error.what());
-  return 1;
+namespace {
+
+constexpr std::string_view Usage = R"(Usage: vorlapet-check-content [DIR]
+Checks a content folder, by default the game's own, and prints each problem as file:line: reason.
+When src/ lies beside the folder, also checks the texts, pictures and sounds that the code names.
+)";
+
+ContentReport Check(const Path& folder) {
+  ContentReport report;
+  const Content content(folder, report);
+  if (!content.isReadable) return report;
+  CheckTextKeys(content.texts, report);
+  CheckFonts(content.texts, report);
+  CheckAssets(content.defines, folder, report);
+  CheckDiets(content.defines, report);
+  if (const Path sources = folder.parent_path() / "src"; is_directory(sources)) CheckSources(sources, folder, content.texts, report);
+  return report;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view argument = argc > 1 ? argv[1] : "";
+  if (argc > 2 || argument.starts_with('-')) {
+    fmt::print("{}", Usage);
+    return argument == "--help" || argument == "-h" ? 0 : 2;
+  }
+  const Path folder = argument.empty() ? Paths::content() : Path(argument);
+  if (!is_directory(folder)) {
+    fmt::print(stderr, "{} is not a folder\n", folder.string());
+    return 2;
+  }
+  const ContentReport report = Check(canonical(folder));
+  for (const std::string& problem : report.problems()) fmt::print("{}\n", problem);
+  fmt::print("{}\n", report.isClean() ? "The content is sound." : fmt::format("Problems: {}", report.problems().size()));
+  return report.isClean() ? 0 : 1;
 }

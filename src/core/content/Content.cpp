@@ -1,20 +1,31 @@
 #include "core/content/Content.h"
 
 #include "core/content/ContentLoader.h"
-#include "core/defines/DefineManager.h"
-#include "core/text/LocalizationManager.h"
+#include "core/content/checks/Checks.h"
+#include "engine/files/Paths.h"
 
-std::unique_ptr<LocalizationManager> Content::OpenTexts(const Path& folder) {
-  ContentReport report;
-  auto texts = std::make_unique<LocalizationManager>(ContentLoader(folder, report).LoadTexts());
-  report.ThrowIfBroken();
-  return texts;
+Content::Content(const Path& folder, ContentReport& report) : texts(ContentLoader(folder, report).LoadTexts()) {
+  ContentLoader(folder, report).LoadTables(defines);
+  isReadable = report.isClean();
+  if (!isReadable) return;
+  CheckKeys(defines, report);
+  CheckReferences(defines, report);
+  CheckPetRules(defines, report);
+  CheckRoomRules(defines, report);
+  CheckEconomyRules(defines, report);
+  CheckTranslations(texts, report);
+  CheckRowTexts(defines, texts, report);
 }
 
-std::unique_ptr<DefineManager> Content::OpenTables(const Path& folder) {
-  ContentReport report;
-  auto defines = std::make_unique<DefineManager>();
-  ContentLoader(folder, report).LoadTables(*defines);
-  report.ThrowIfBroken();
-  return defines;
+Content& Content::Shipped() {
+  static const std::unique_ptr<Content> shipped = [] {
+    ContentReport report;
+    auto content = std::make_unique<Content>(Paths::content(), report);
+    report.ThrowIfBroken();
+    // It is the fallback, and must not outrank a stand-in that was made before it.
+    content->texts.StepAside();
+    content->defines.StepAside();
+    return content;
+  }();
+  return *shipped;
 }

@@ -1,17 +1,19 @@
 #pragma once
 
-#include <memory>
-
 #include "core/content/ContentReport.h"
-#include "engine/files/FileSystem.h"
+#include "core/defines/DefineManager.h"
+#include "core/text/LocalizationManager.h"
 
-class DefineManager;
-class LocalizationManager;
+/// All the texts and tables of one content folder.
+struct Content {
+  /// Loads the folder and runs the checks that are quick enough for every launch.
+  Content(const Path& folder, ContentReport& report);
 
-/// Opens a content folder for play. Broken content throws ContentError, in the words of the checker.
-namespace Content {
+  /// The game's own content, loaded on first use. Throws ContentError, in the checker's words, if it is broken.
+  static Content& Shipped();
 
-std::unique_ptr<LocalizationManager> OpenTexts(const Path& folder);
-std::unique_ptr<DefineManager> OpenTables(const Path& folder);
-
-}  // namespace Content
+  LocalizationManager texts;
+  DefineManager defines;
+  /// False when a file could not be read as written; checking the rules would then only repeat that.
+  bool isReadable = false;
+};

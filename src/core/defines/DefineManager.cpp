@@ -1,7 +1,6 @@
 #include "core/defines/DefineManager.h"
 
 #include "core/content/Content.h"
-#include "engine/files/Paths.h"
 
 namespace {
 
@@ -24,8 +23,7 @@ Sprite PictureOf(const Row* row, auto picture) {
 
 DefineManager& DefineManager::Instance() {
   if (DefineManager* current = Current()) return *current;
-  static const auto shipped = Content::OpenTables(Paths::content());
-  return *shipped;
+  return Content::Shipped().defines;
 }
 
 void DefineManager::Setup() {

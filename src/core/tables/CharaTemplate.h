@@ -12,7 +12,7 @@ struct AccessorySlot {
   AccessoryType type{};
   Vec2 at{};
   float scale = 1;
-  /// In degrees.
+  /// In degrees, anticlockwise.
   float angle = 0;
   VORLAPET_FIELDS(type, at, scale, angle)
 };
@@ -40,4 +40,12 @@ struct CharaTable : Table<CharaTemplate> {
     return FindIf([&](const Row& row) { return row.info.hookVorlaId == vorlaId; });
   }
   bool ContainsKey(std::string_view key) const { return Get(key) != nullptr; }
+
+  std::vector<const CharaInfo*> GetInfosAt(Phase phase) const {
+    std::vector<const CharaInfo*> infos;
+    for (const Row& row : rows) {
+      if (row.info.phase == phase) infos.push_back(&row.info);
+    }
+    return infos;
+  }
 };

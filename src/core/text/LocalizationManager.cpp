@@ -2,13 +2,11 @@
 
 #include "core/content/Content.h"
 #include "engine/base/Log.h"
-#include "engine/files/Paths.h"
 #include "engine/text/Fonts.h"
 
 LocalizationManager& LocalizationManager::Instance() {
   if (LocalizationManager* current = Current()) return *current;
-  static const auto shipped = Content::OpenTexts(Paths::content());
-  return *shipped;
+  return Content::Shipped().texts;
 }
 
 void LocalizationManager::SetLanguage(std::string_view languageCode) {

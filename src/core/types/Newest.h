@@ -10,16 +10,20 @@ class Newest {
   Newest(const Newest&) = delete;
   Newest& operator=(const Newest&) = delete;
 
+  /// Lives on without ever being the current one again.
+  void StepAside() { std::erase(Living(), this); }
+
  protected:
   Newest() { Living().push_back(this); }
-  ~Newest() { std::erase(Living(), this); }
+  ~Newest() { StepAside(); }
 
   /// Null while there is none.
   static T* Current() { return Living().empty() ? nullptr : static_cast<T*>(Living().back()); }
 
  private:
   static std::vector<Newest*>& Living() {
-    static std::vector<Newest*> living;
+    // Never destroyed, since objects with static storage may die after it would.
+    static auto& living = *new std::vector<Newest*>;
     return living;
   }
 };

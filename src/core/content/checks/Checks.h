@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/content/ContentReport.h"
+#include "core/defines/DefineManager.h"
+#include "core/text/LocalizationManager.h"
+
+// Run at every launch.
+
+/// No two rows share a key.
+void CheckKeys(const DefineManager& defines, ContentReport& report);
+/// Every id names a row, and every date is one.
+void CheckReferences(const DefineManager& defines, ContentReport& report);
+/// The characters, vorlas and lines that the code counts on.
+void CheckPetRules(const DefineManager& defines, ContentReport& report);
+/// The furniture, templates and gifts that the code counts on.
+void CheckRoomRules(const DefineManager& defines, ContentReport& report);
+/// The rewards, ranks, stamp cards, shop rows and fortunes that the code counts on.
+void CheckEconomyRules(const DefineManager& defines, ContentReport& report);
+/// Every text is there in each language, with the same placeholders.
+void CheckTranslations(const LocalizationManager& texts, ContentReport& report);
+/// Every text that a row stands for exists.
+void CheckRowTexts(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report);
+
+// Left to the checker: these open fonts and folders, or search at length.
+
+/// No text key is written twice. The game would show the later text.
+void CheckTextKeys(const LocalizationManager& texts, ContentReport& report);
+/// The fonts can draw every text.
+void CheckFonts(const LocalizationManager& texts, ContentReport& report);
+/// Every picture and sound that a row or template names is in the folder.
+void CheckAssets(const DefineManager& defines, const Path& folder, ContentReport& report);
+/// Some diet leads to each character.
+void CheckDiets(const DefineManager& defines, ContentReport& report);
+
+bool HasPicture(const Path& folder, std::string_view name);
+bool HasSound(const Path& folder, std::string_view name);

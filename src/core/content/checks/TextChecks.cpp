@@ -1,0 +1,102 @@
+#include "core/content/checks/Checks.h"
+#include "core/content/checks/Walk.h"
+#include "engine/base/Utf.h"
+#include "engine/text/Fonts.h"
+
+namespace {
+
+using Keys = std::vector<std::string>;
+
+void ForEachText(const LocalizationManager& texts, auto visit) {
+  for (const LocalizationTable& table : texts.GetAllTables()) ForEachRow(table, visit);
+}
+
+Keys KeysByAxis(const auto& row, auto keyOf) {
+  Keys keys;
+  for (int axis = 0; axis < AxisCount; ++axis) keys.push_back((row.*keyOf)(axis));
+  return keys;
+}
+
+// The keys that a row builds from its id.
+Keys OwnKeys(const auto&) { return {}; }
+Keys OwnKeys(const QorvReaction& row) { return {row.serifKey(), row.messageKey()}; }
+Keys OwnKeys(const PersonalDaignosis& row) { return {row.messageKey()}; }
+Keys OwnKeys(const GraduateQorvWord& row) { return KeysByAxis(row, &GraduateQorvWord::messageKey); }
+Keys OwnKeys(const SerifBase& row) { return {row.key()}; }
+Keys OwnKeys(const Narration& row) { return {row.key()}; }
+Keys OwnKeys(const Nickname& row) { return {Nickname::KeyOf(row.nicknameId)}; }
+Keys OwnKeys(const LastCharaNews& row) { return {row.newsKey()}; }
+Keys OwnKeys(const CharaGift& row) { return {row.NameKey(), row.DescKey()}; }
+Keys OwnKeys(const AccessoryInfo& row) { return {row.NameKey(), row.DescKey()}; }
+Keys OwnKeys(const FurnitureInfo& row) { return {row.NameKey(), row.DescKey()}; }
+Keys OwnKeys(const ShopItem& row) { return {row.nameKey(), row.descKey()}; }
+Keys OwnKeys(const ShoppingLogInfo& row) { return {row.key()}; }
+Keys OwnKeys(const FortuneInfo& row) { return {row.nameKey(), row.annotationKey()}; }
+Keys OwnKeys(const FortuneRarityInfo& row) { return {row.nameKey(), row.commentKey()}; }
+Keys OwnKeys(const QorvEventInfo& row) { return {row.headerKey(), row.candyKey(), row.boxKey(), row.ticketKey()}; }
+Keys OwnKeys(const LocalizedTextSettings& row) { return {"lang_" + row.langCode}; }
+
+Keys OwnKeys(const IAPShopItem& row) {
+  Keys keys = {row.nameKey(), row.descKey()};
+  if (row.isBanner() && !row.bannerSprite) keys.push_back(row.bannerKey());
+  return keys;
+}
+
+Keys OwnKeys(const Vorla& row) {
+  Keys keys = KeysByAxis(row, &Vorla::tweetKey);
+  keys.push_back(row.wordKey());
+  return keys;
+}
+
+Keys OwnKeys(const CharaInfo& row) {
+  Keys keys;
+  for (const char* suffix : CharaInfo::TextSuffixes) keys.push_back(row.key + suffix);
+  return keys;
+}
+
+bool HoldsTextKey(std::string_view column) {
+  return (column.ends_with("Key") && column != "charaKey") || column == "rankName" || column == "displayName";
+}
+
+}  // namespace
+
+void CheckTranslations(const LocalizationManager& texts, ContentReport& report) {
+  ForEachText(texts, [&](const LocalizationData& row, ContentPlace place) {
+    const auto inEnglish = FindPlaceholders(row.en);
+    for (const auto& [language, column] : LanguageColumns) {
+      if (!report.Require(!(row.*column).empty(), place, "{} is empty in {}", row.key, language)) continue;
+      const auto placeholders = FindPlaceholders(row.*column);
+      if (!report.Require(placeholders.has_value(), place, "{} has a malformed placeholder in {}", row.key, language)) continue;
+      report.Require(!inEnglish || row.en.empty() || placeholders == inEnglish, place, "{} has other placeholders in {} than in en", row.key, language);
+    }
+  });
+}
+
+void CheckRowTexts(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report) {
+  ForEachContentRow(defines, [&](const auto& row, ContentPlace place) {
+    Keys keys = OwnKeys(row);
+    ForEachValue<std::string>(row, [&](std::string_view column, const std::string& key) {
+      if (!key.empty() && HoldsTextKey(column)) keys.push_back(key);
+    });
+    for (const std::string& key : keys) report.Require(texts.ContainsKey(key), place, "missing text {}", key);
+  });
+}
+
+void CheckTextKeys(const LocalizationManager& texts, ContentReport& report) {
+  std::unordered_map<std::string_view, ContentPlace> seen;
+  ForEachText(texts, [&](const LocalizationData& row, ContentPlace place) {
+    const auto [first, isNew] = seen.emplace(row.key, place);
+    report.Require(isNew, place, "duplicate key {}, first at {}:{}", row.key, first->second.file, first->second.line);
+  });
+}
+
+void CheckFonts(const LocalizationManager& texts, ContentReport& report) {
+  ForEachText(texts, [&](const LocalizationData& row, ContentPlace place) {
+    for (const auto& [language, column] : LanguageColumns) {
+      for (const char32_t character : Utf::Decode(row.*column)) {
+        if (character == '\n' || Fonts::CanDraw(character)) continue;
+        report.Add(place, "the fonts cannot draw U+{:04X} in {} ({})", uint32_t{character}, row.key, language);
+      }
+    }
+  });
+}

@@ -1,0 +1,89 @@
+#include "SourceScan.h"
+
+#include "Tokens.h"
+#include "core/content/checks/Checks.h"
+
+namespace {
+
+struct SourceFile {
+  std::string name;
+  std::vector<Token> tokens;
+};
+
+// A function's name, and the position of one of its parameters.
+using Parameter = std::pair<std::string, int>;
+
+bool NamesTextKey(std::string_view name) {
+  static constexpr std::array Endings = {"textkey", "headerkey", "contentkey", "titlekey", "labelkey", "messagekey", "msgkey", "bodykey", "captionkey", "namekey", "valuekey", "annotationkey", "yeskey", "nokey", "okkey"};
+  std::string lower(name);
+  for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
+  return std::ranges::any_of(Endings, [&](const char* ending) { return lower.ends_with(ending); });
+}
+
+std::vector<SourceFile> ReadSources(const Path& folder) {
+  std::vector<SourceFile> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const Path& path = entry.path();
+    if (path.extension() != ".h" && path.extension() != ".cpp") continue;
+    files.push_back({path.lexically_relative(folder.parent_path()), Tokenize(FileSystem::Current().Read(path).value_or(""))});
+  }
+  std::ranges::sort(files, {}, &SourceFile::name);
+  return files;
+}
+
+// Calls `visit(previous, token, next, parameter, index)`; the parameter is the one the token is passed to.
+void Walk(const SourceFile& file, auto visit) {
+  std::vector<Parameter> open = {{}};
+  for (size_t i = 1; i + 1 < file.tokens.size(); ++i) {
+    const Token& token = file.tokens[i];
+    const Token& previous = file.tokens[i - 1];
+    if (token.IsOneOf("({[")) open.emplace_back(token.IsOneOf("(") ? previous.text : "", 0);
+    if (token.IsOneOf(")}]") && open.size() > 1) open.pop_back();
+    if (token.IsOneOf(",")) ++open.back().second;
+    visit(previous, token, file.tokens[i + 1], open.back(), i);
+  }
+}
+
+std::set<Parameter> FindKeyParameters(const std::vector<SourceFile>& files) {
+  std::set<Parameter> parameters = {{"Localize", 0}, {"LocalizeSprite", 0}};
+  for (const SourceFile& file : files) {
+    Walk(file, [&](const Token& previous, const Token& token, const Token&, const Parameter& parameter, size_t) {
+      const bool isDeclared = previous.text == "string" || previous.text == "string_view" || previous.IsOneOf("&*");
+      if (!parameter.first.empty() && token.kind == Token::Word && isDeclared && NamesTextKey(token.text)) parameters.insert(parameter);
+    });
+  }
+  return parameters;
+}
+
+// The manager's own `Get("key")` and `Format("key", ...)`; `Get` with a default may name an absent key.
+bool IsManagerLookup(const std::vector<Token>& tokens, size_t at) {
+  if (at < 6 || tokens[at - 6].text != "Local") return false;
+  return tokens[at - 2].text == "Format" || (tokens[at - 2].text == "Get" && tokens[at + 1].IsOneOf(")"));
+}
+
+bool LooksLikeAsset(const Path& content, std::string_view text) {
+  const size_t slash = text.find('/');
+  const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '/' || letter == '@'; };
+  if (slash == 0 || slash == text.npos || text.ends_with('/') || text.ends_with('_') || !std::ranges::all_of(text, isPlain)) return false;
+  const std::string_view folder = text.substr(0, slash);
+  return is_directory(content / "art" / folder) || is_directory(content / "sound" / folder);
+}
+
+}  // namespace
+
+void CheckSources(const Path& sourceFolder, const Path& contentFolder, const LocalizationManager& texts, ContentReport& report) {
+  const std::vector<SourceFile> files = ReadSources(sourceFolder);
+  const std::set<Parameter> keyParameters = FindKeyParameters(files);
+  for (const SourceFile& file : files) {
+    Walk(file, [&](const Token& previous, const Token& token, const Token& next, const Parameter& parameter, size_t at) {
+      if (token.kind != Token::Literal || token.text.empty() || previous.IsOneOf("+") || next.IsOneOf("+?")) return;
+      const ContentPlace place{file.name, token.line};
+      const bool isAssigned = previous.IsOneOf("=") && at >= 2 && NamesTextKey(file.tokens[at - 2].text);
+      if (LooksLikeAsset(contentFolder, token.text)) {
+        report.Require(HasPicture(contentFolder, token.text) || HasSound(contentFolder, token.text), place, "missing picture or sound {}", token.text);
+      } else if (isAssigned || keyParameters.contains(parameter) || IsManagerLookup(file.tokens, at)) {
+        report.Require(texts.ContainsKey(token.text), place, "missing text {}", token.text);
+      }
+    });
+  }
+}
