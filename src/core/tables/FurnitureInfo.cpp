@@ -1,5 +1,9 @@
 #include "core/tables/FurnitureInfo.h"
 
+#include "core/save/data/ItemData.h"
+
+bool FurnitureInfo::IsSoldOut(ItemData& item) const { return item.GetSizeOfFurniture(id) >= maxSize; }
+
 std::string FurnitureInfo::unlockCondText() const {
   switch (unlockType) {
     case UnlockType::QorvRank: return Localize("menu_shop_fur_cond_rank", unlockValue);

@@ -2,6 +2,9 @@
 
 #include "core/defines/DefineManager.h"
 #include "core/defines/HeldEvent.h"
+#include "core/save/data/InPlayData.h"
+#include "core/save/data/ItemData.h"
+#include "core/save/data/PlayData.h"
 
 namespace {
 
@@ -22,6 +25,15 @@ std::string ShopItem::itemName() const { return overrideItemName ? *overrideItem
 std::string ShopItem::effectText() const { return overrideEffectText ? *overrideEffectText : RowText(descKey(), eventTextObject); }
 
 const IAPShopItem* ShopItem::paidRow() const { return isPay() ? Defines().iapShopItemTable.Find(shopId) : nullptr; }
+
+bool ShopItem::isSufficient(const InPlayData& inPlay, const ItemData& item, PlayData& play) const {
+  switch (priceType) {
+    case PriceType::Coin: return inPlay.coin >= price;
+    case PriceType::Gem: return item.gem() >= price;
+    case PriceType::Candy: return play.mission.GetSizeOfCandies(HeldEvent::id()) >= price;
+    default: return priceType == PriceType::Money || priceType == PriceType::Free;
+  }
+}
 
 void ShopItem::SetOverridePrice(const EventShopItemLineup& lineup, PriceType basePriceType, int basePrice) {
   if (lineup.overridePriceType != PriceType::None) {

@@ -7,7 +7,7 @@
 #include "engine/scene/Node.h"
 #include "engine/text/UIText.h"
 
-void LocalizedComponent::OnStart() {
+void LocalizedComponent::OnFirstFrame() {
   if (!setOnStart) return;
   if (HasText(key)) return Apply();
   Log::Fault("指定のキーは存在しない: {}, node: {}", key, node().name());

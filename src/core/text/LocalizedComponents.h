@@ -15,7 +15,7 @@ class LocalizedComponent : public Component {
 
  protected:
   /// A missing key is logged, and the node keeps what it shows.
-  void OnStart() override;
+  void OnFirstFrame() override;
 
  private:
   virtual void Apply() = 0;

@@ -7,7 +7,7 @@ namespace {
 void RequireUnique(ContentReport& report, auto keyOf, const auto&... tables) {
   std::unordered_map<std::string, ContentPlace> seen;
   const auto note = [&](const auto& row, ContentPlace place) {
-    const auto [first, isNew] = seen.emplace(fmt::to_string(std::invoke(keyOf, row)), place);
+    const auto [first, isNew] = seen.emplace(fmt::format("{}", std::invoke(keyOf, row)), place);
     report.Require(isNew, place, "duplicate key {}, first at {}:{}", first->first, first->second.file, first->second.line);
   };
   (ForEachRow(tables, note), ...);
