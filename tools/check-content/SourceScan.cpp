@@ -44,12 +44,17 @@ void Walk(const SourceFile& file, auto visit) {
   }
 }
 
+bool FollowsTextType(const std::vector<Token>& tokens, size_t at) {
+  const std::string& type = tokens[at >= 2 && tokens[at - 1].IsOneOf("&*") ? at - 2 : at - 1].text;
+  return type == "string" || type == "string_view" || type == "char";
+}
+
 std::set<Parameter> FindKeyParameters(const std::vector<SourceFile>& files) {
   std::set<Parameter> parameters = {{"Localize", 0}, {"LocalizeSprite", 0}};
   for (const SourceFile& file : files) {
-    Walk(file, [&](const Token& previous, const Token& token, const Token&, const Parameter& parameter, size_t) {
-      const bool isDeclared = previous.text == "string" || previous.text == "string_view" || previous.IsOneOf("&*");
-      if (!parameter.first.empty() && token.kind == Token::Word && isDeclared && NamesTextKey(token.text)) parameters.insert(parameter);
+    Walk(file, [&](const Token&, const Token& token, const Token&, const Parameter& parameter, size_t at) {
+      if (parameter.first.empty() || token.kind != Token::Word || !NamesTextKey(token.text)) return;
+      if (FollowsTextType(file.tokens, at)) parameters.insert(parameter);
     });
   }
   return parameters;

@@ -10,7 +10,7 @@
 void LocalizedComponent::OnFirstFrame() {
   if (!setOnStart) return;
   if (HasText(key)) return Apply();
-  Log::Fault("指定のキーは存在しない: {}, node: {}", key, node().name());
+  Log::Fault("指定のキーは存在しない: {}, node: {}", key, node().name);
 }
 
 void LocalizedText::UpdateText() { node().Get<UIText>()->SetText(Localize(key)); }
