@@ -58,3 +58,18 @@ function(vorlapet_benchmarks)
     add_dependencies(benchmarks ${name})
   endforeach()
 endfunction()
+
+# Each tests/play/*.play is a script for the headless player; each *.sh there, but the runner, a scenario
+# that needs more than one data folder or a server.
+function(vorlapet_play_tests)
+  file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play tests/play/*.sh)
+  list(FILTER scripts EXCLUDE REGEX "/run\\.sh$")
+  foreach(script ${scripts})
+    get_filename_component(name ${script} NAME_WE)
+    if(script MATCHES "\\.play$")
+      add_test(NAME play.${name} COMMAND ${CMAKE_SOURCE_DIR}/tests/play/run.sh $<TARGET_FILE:vorlapet-drive> ${script})
+    else()
+      add_test(NAME play.${name} COMMAND ${script} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    endif()
+  endforeach()
+endfunction()

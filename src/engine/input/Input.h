@@ -3,6 +3,7 @@
 #include <span>
 #include <string>
 
+#include "engine/base/Enum.h"
 #include "engine/base/Math.h"
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
@@ -18,7 +19,7 @@ struct Touch {
   bool isLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Home, End, Paste, Screenshot, Console };
+VORLAPET_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, Paste, Screenshot, Console);
 
 /// What the player is doing this frame. The window or a script feeds it; every touch is seen for at least
 /// a frame as it begins and a frame as it ends, however quick it was.

@@ -1,0 +1,45 @@
+#include "app/Game.h"
+
+#include "app/GameScenes.h"
+#include "core/save/QorvPrefs.h"
+#include "engine/Engine.h"
+#include "engine/kit/Theme.h"
+#include "engine/text/RichText.h"
+#include "flow/Mgr.h"
+#include "platform/desktop/Desktop.h"
+
+namespace {
+
+const Path& ChooseDataFolder(const GameOptions& options) {
+  if (!options.dataDir.empty()) Paths::SetData(options.dataDir);
+  return Paths::data();
+}
+
+void OpenContent(const GameOptions& options) {
+  if (!options.language.empty()) QorvPrefs::SetLandCode(options.language);
+  Mgr::Local().SetLanguage(QorvPrefs::GetLandCode());
+  Mgr::Define();
+  RichText::SetInlineSprites(
+      {"icon/axis_love", "icon/axis_dark", "icon/axis_majime", "icon/axis_yoki", "icon/axis_cool"});
+}
+
+}  // namespace
+
+Game::Game(const GameOptions& options) : _dataLock(ChooseDataFolder(options)) {
+  OpenContent(options);
+  const auto text = [](std::string_view key) { return Localize(key); };
+  platform::StartDesktop({.serverUrl = options.server, .deepLink = options.link, .text = text});
+  RegisterGameScenes();
+  Scenes::root().AddChild("managers").Add<Mgr>();
+  Theme::playSound = [](const Sound& sound) { Mgr::Audio().PlaySound(sound); };
+}
+
+Game::~Game() {
+  Engine::Shutdown();
+  Theme::playSound = [](const Sound&) {};
+  SaveManager::ResetInstance();
+}
+
+void Game::Start() {
+  Scenes::Load("logo");
+}

@@ -1,0 +1,25 @@
+#include "app/GameScenes.h"
+
+#include "core/types/StateType.h"
+#include "engine/scene/Scenes.h"
+#include "flow/main/RoomScene.h"
+
+namespace {
+
+/// A scene that is one component, which builds the rest.
+template <class T>
+void Register(std::string name) {
+  Scenes::Register(std::move(name), [](Node& root) { root.Add<T>(); });
+}
+
+template <class T>
+void Register(StateType type) {
+  Register<T>(GetSceneName(type));
+}
+
+}  // namespace
+
+void RegisterGameScenes() {
+  Scenes::Register("logo", [](Node&) {});
+  Scenes::Register("base", BuildRoomScene);
+}

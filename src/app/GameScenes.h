@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers every scene under its name.
+void RegisterGameScenes();

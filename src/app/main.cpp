@@ -1,0 +1,22 @@
+#include <CLI/CLI.hpp>
+
+#include "app/Game.h"
+#include "engine/base/Log.h"
+#include "engine/window/Window.h"
+
+int main(int argc, char** argv) {
+  GameOptions options;
+  CLI::App commandLine("Vorlapet: raise a pet that eats words.");
+  options.AddTo(commandLine);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    Window window("Vorlapet", options.size);
+    Game game(options);
+    game.Start();
+    window.Run();
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    return 1;
+  }
+}

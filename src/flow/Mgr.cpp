@@ -1,0 +1,50 @@
+#include "flow/Mgr.h"
+
+#include "flow/main/Main.h"
+#include "flow/state/StateManager.h"
+#include "ui/CanvasOrder.h"
+#include "ui/popup/PopupManager.h"
+
+void Mgr::OnCreated() {
+  SingletonComponent::OnCreated();
+  if (Instance().get() != this) return;
+  Create(_game, "game");
+  Create(_ui, "ui");
+  Create(_touch, "touch");
+  Create(_audio, "audio");
+  _popup = node().AddChild("systemPopups").Add<PopupManager>(CanvasOrder::SystemPopups);
+}
+
+void Mgr::Setup() {
+  if (std::exchange(Instance()->_isSetup, true)) return;
+  GS().Setup();
+  // Analytics
+  // Version
+  // Server
+  // Notif
+  // Event
+  // News
+  Define().Setup();
+  // TODO(fortunes): set up the fortune manager.
+  // Msg
+  // TinyNews
+  // DynamicLink
+}
+
+void Mgr::OnReset() {
+  GS().OnReset();
+  UI().OnReset();
+  Popup().OnReset();
+  // Event
+}
+
+void Mgr::OnAppPause(bool isPaused) {
+  if (std::exchange(_isAppRunning, !isPaused) == !isPaused) return;
+  const Handle<Main> main = Scenes::Find<Main>();
+  if (!main) return;
+  if (isPaused) {
+    main->stateManager->OnAppUnfocus();
+  } else {
+    main->stateManager->OnAppFocus();
+  }
+}

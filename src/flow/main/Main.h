@@ -1,0 +1,78 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Camera;
+class CameraManager;
+class CoinGenerator;
+class DraggableCamera;
+class Effect;
+class FurnitureEffectPool;
+class HeartGenerator;
+class HeartGetFlow;
+class LevelManager;
+class MainMenu;
+class PopupManager;
+class RewardManager;
+class Room;
+class ScreenshotCanvas;
+class ScreenshotFlow;
+class SecsTimer;
+class SpriteRenderer;
+class TipsManager;
+class UICanvas;
+class UIVfx;
+class UnlockManager;
+
+namespace Vorlapet {
+class StateManager;
+}
+
+/// The controller of the room scene, through which every state reaches the room's objects.
+class Main : public Component {
+public:
+  Handle<Camera> mainCam, screenCam, uiCamera;
+  Handle<DraggableCamera> draggableCamera;
+  Handle<CameraManager> cameraManager;
+  Handle<Room> room;
+  Handle<SpriteRenderer> dark;
+  Handle<HeartGenerator> heartGenerator;
+  Handle<CoinGenerator> coinGenerator;
+  Handle<HeartGetFlow> heartGetFlow;
+  Handle<Effect> effect;
+  Handle<FurnitureEffectPool> furnitureEffectPool;
+  Handle<UICanvas> ui;
+  Handle<UIVfx> uiVfx;
+  Handle<ScreenshotCanvas> screenshotCanvas;
+  Handle<ScreenshotFlow> screenshotFlow;
+  Handle<SecsTimer> secsTimer;
+  Handle<Vorlapet::StateManager> stateManager;
+  Handle<PopupManager> popupManager;
+  Handle<LevelManager> levelManager;
+  Handle<RewardManager> rewardManager;
+  Handle<TipsManager> tipsManager;
+  Handle<UnlockManager> unlockManager;
+
+  /// The bottom menu, which lives in a scene of its own.
+  MainMenu& menuUI();
+
+  /// Readies the room for an event about the pet, and undoes that.
+  void OnMainCharacterEventStart(bool isInstant);
+  void OnEventEnd();
+  /// Hides the buttons, menus, hearts and coins that a lesson has no use for.
+  void OnLessonStart();
+
+  /// True when at least one heart was tapped.
+  bool TapAllHeart();
+  /// Returns the points added, after skills and boosts.
+  int AddGuageByHeart(int gauge);
+  void CheckHeartSkill();
+
+  /// The meals that the pet's phase takes, and how many of them are left.
+  int requireQorvSize() const;
+  int currentLeftEvolveQorvCount() const;
+  /// The main state is running with nothing in front of it.
+  bool IsMainPlayingScene();
+
+  void OnFrame() override;
+};

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "flow/input/UIManager.h"
+#include "flow/state/State.h"
+
+namespace Vorlapet {
+
+/// A scripted state. It holds the interface lock for its whole life, and saves nothing on going to the
+/// background: each of its steps saves what it changed.
+class Event : public State {
+public:
+  using State::State;
+
+  Routine<> OnEnter() override;
+  Routine<> OnExit(StateType next) override;
+  void OnUpdate() override;
+  void OnAppUnfocus() override {}
+
+protected:
+  /// The script. It belongs to the event, so it ends with the event's scene.
+  virtual Routine<> OnEventStart() { co_await NextFrame(); }
+  virtual Routine<> OnEventExit(StateType /*next*/) { co_await NextFrame(); }
+  virtual void OnEventUpate() {}
+
+  Routine<> WaitForTap();
+
+  /// The waits end by themselves.
+  bool isSkipMode = false;
+  /// The waits leave the interface lock alone, so that a skip button stays usable.
+  bool isGraduateEvent = false;
+
+private:
+  std::optional<UIManager::Scope> LockUnlessGraduating() const;
+
+  std::optional<UIManager::Scope> _lock;
+  bool _isTouchEnded = false;
+};
+
+}  // namespace Vorlapet

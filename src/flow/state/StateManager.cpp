@@ -1,0 +1,105 @@
+#include "flow/state/StateManager.h"
+
+#include "flow/Mgr.h"
+#include "flow/boot/TransmitScene.h"
+#include "flow/main/Main.h"
+
+namespace Vorlapet {
+namespace {
+
+auto Hold(LockSet& locks) {
+  return ScopeExit([&locks, token = locks.Take()] { locks.Release(token); });
+}
+
+template <class T, class Type>
+Routine<Handle<T>> LoadAndFind(Type type, const Type T::* field) {
+  co_await Scenes::Load(GetSceneName(type));
+  for (const Handle<T>& state : Scenes::FindAll<T>()) {
+    if ((*state).*field == type) co_return state;
+  }
+  throw std::runtime_error(fmt::format("the scene {} lacks its state", GetSceneName(type)));
+}
+
+}  // namespace
+
+StateManager::StateManager(Main& main) : _main(main) {}
+
+TransmitScene& StateManager::trans() {
+  if (!_trans) _trans = Scenes::Find<TransmitScene>();
+  return *_trans;
+}
+
+void StateManager::ChangeState(StateType next) {
+  if (std::exchange(_alreadySceneChanging, true)) return Log::Error("scene changing already");
+  StartRoutine(Change(next));
+}
+
+Routine<> StateManager::Change(StateType next) {
+  Log::Info("ChangeState([{}]->[{}])", _currentState ? _currentState->ToString() : "null", next);
+  const auto changing = Hold(_locks);
+  const auto lock = Mgr::UI().Locked();
+  if (_currentState) {
+    co_await _currentState->OnExit(next);
+    co_await Scenes::Unload(GetSceneName(_currentStateType));
+  }
+  co_await LoadState(next);
+  _alreadySceneChanging = false;
+  co_await _currentState->OnEnter();
+}
+
+Routine<> StateManager::StartInitialState() {
+  const auto changing = Hold(_locks);
+  co_await LoadState(initialState);
+  co_await _currentState->OnEnter();
+}
+
+Routine<> StateManager::LoadState(StateType type) {
+  _currentState = co_await LoadAndFind(type, &State::stateType);
+  _currentStateType = type;
+  _currentState->SetMain(*_main);
+  co_await NextFrame();
+}
+
+void StateManager::ChangeTrainingState(TrainingType next, Action executedInFadeOut) {
+  StartRoutine(ChangeLesson(next, std::move(executedInFadeOut)));
+}
+
+Routine<> StateManager::ChangeLesson(TrainingType next, Action executedInFadeOut) {
+  const auto changing = Hold(_tlocks);
+  const auto lock = Mgr::UI().Locked();
+  co_await trans().FadeOut(1.0f);
+  if (executedInFadeOut) executedInFadeOut();
+  if (next == TrainingType::None) {
+    co_await EndLesson();
+  } else {
+    co_await StartTrainingState(next, /*fadeIn=*/true);
+  }
+}
+
+Routine<> StateManager::StartTrainingState(TrainingType next, bool fadeIn) {
+  _main->OnLessonStart();
+  Mgr::Save().state().training.Start(next);
+  Mgr::Save().Save(SaveFile::State);
+  _currentTState = co_await LoadAndFind(next, &TrainingState::trainingType);
+  _currentTState->SetMain(*_main);
+  co_await _currentTState->OnEnter();
+  if (fadeIn) co_await trans().FadeIn(0.7f);
+  co_await _currentTState->PlayTitle();
+  _currentTState->StartTimer();
+}
+
+Routine<> StateManager::EndLesson() {
+  _main->OnEventEnd();
+  if (_currentTState) {
+    co_await _currentTState->OnExit(StateType{-1});
+    co_await Scenes::Unload(GetSceneName(_currentTState->trainingType));
+  }
+  co_await trans().FadeIn(0.7f);
+}
+
+void StateManager::Forward(void (State::*call)()) {
+  if (_currentState && !isChanging()) (*_currentState.*call)();
+  if (_currentTState && !isChanging() && !isTChanging()) (*_currentTState.*call)();
+}
+
+}  // namespace Vorlapet

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "Stage.h"
+
+/// A command could not be carried out, or an expectation was not met.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+/// A pair of hands: real input, through the same hit tests as a mouse. Failures throw ScriptError, and so
+/// does a fault that the game logs meanwhile.
+class Player {
+public:
+  static constexpr float WatchdogSeconds = 120;
+
+  Player();
+
+  void Step();
+  void Wait(float seconds);
+  /// `unmet` says what is still missing, or nothing once the wait is over.
+  void Until(const std::function<std::string()>& unmet, float watchdogSeconds = WatchdogSeconds);
+  void Away(double seconds);
+
+  /// The target's point; it must be reachable.
+  Vec2 Aim(const std::string& target) const;
+  void Hold(Vec2 point, float seconds);
+  void Tap(Vec2 point) { Hold(point, 0); }
+  void Drag(Vec2 from, Vec2 to, float seconds = 0.5f);
+  void Wheel(Vec2 point, float notches);
+  void Type(std::string_view text);
+  void Back();
+
+private:
+  std::string _fault;
+  Connection _log;
+};

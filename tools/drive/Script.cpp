@@ -1,0 +1,209 @@
+#include "Script.h"
+
+#include <unistd.h>
+
+#include <charconv>
+
+#include "Gallery.h"
+#include "core/save/SaveJson.h"
+#include "engine/draw/Renderer.h"
+#include "engine/physics/Collider.h"
+#include "engine/widgets/UIButton.h"
+#include "flow/Mgr.h"
+#include "flow/main/Main.h"
+#include "flow/state/StateManager.h"
+#include "platform/desktop/Desktop.h"
+
+namespace {
+
+/// The words of a command, taken from the left. A quoted text is one word, quotes and all.
+class Words {
+public:
+  explicit Words(std::string_view line) : _rest(line) { SkipSpaces(); }
+
+  bool isEmpty() const { return _rest.empty(); }
+  std::string Rest() { return std::string(std::exchange(_rest, {})); }
+
+  std::string Next() {
+    if (isEmpty()) throw ScriptError("a word is missing");
+    const size_t closingQuote = _rest.starts_with('"') ? _rest.find('"', 1) : 0;
+    if (closingQuote == _rest.npos) throw ScriptError("a quote is not closed");
+    const std::string word(_rest.substr(0, _rest.find(' ', closingQuote)));
+    _rest.remove_prefix(word.size());
+    SkipSpaces();
+    return word;
+  }
+
+  bool Accept(std::string_view word) {
+    if (isEmpty() || Words(*this).Next() != word) return false;
+    Next();
+    return true;
+  }
+
+  float Number() {
+    const std::string word = Next();
+    float value = 0;
+    const char* end = word.data() + word.size();
+    if (std::from_chars(word.data(), end, value).ptr != end) throw ScriptError(word + " is not a number");
+    return value;
+  }
+
+private:
+  void SkipSpaces() { _rest.remove_prefix(std::min(_rest.find_first_not_of(" \t\r"), _rest.size())); }
+
+  std::string_view _rest;
+};
+
+/// Says what is not so, or nothing when all is well.
+using Check = std::function<std::string()>;
+
+std::string StateName() {
+  const Handle<Main> main = Scenes::Find<Main>();
+  const Handle<Vorlapet::State> state = main ? main->stateManager->currentState() : nullptr;
+  return state ? state->ToString() : "none";
+}
+
+Check SaveCheck(const std::string& path, Words& words) {
+  const int order = words.Accept("<") ? -1 : words.Accept(">") ? 1 : 0;
+  return [=, wanted = Json::parse(words.Rest())] {
+    const Json found = SaveJson::Get(Mgr::Save(), path);
+    const bool holds = order < 0 ? found < wanted : order > 0 ? found > wanted : found == wanted;
+    return holds ? "" : path + " is " + found.dump();
+  };
+}
+
+Check TargetCheck(const std::string& target, bool mustBeReachable) {
+  return [=]() -> std::string {
+    const std::optional<Stage::Spot> spot = Stage::Locate(target);
+    if (!spot) return target + " is not there";
+    const bool isControl =
+        !spot->node || spot->node->GetInParent<Selectable>() || spot->node->GetInChildren<Collider>();
+    return mustBeReachable && isControl && !spot->isReachable()
+               ? target + " cannot be touched: " + spot->obstacle
+               : "";
+  };
+}
+
+Check ParseCheck(Words& words, bool mustBeReachable) {
+  if (words.Accept("not"))
+    return [check = ParseCheck(words, false)] { return check().empty() ? "it is so" : ""; };
+  if (words.Accept("state"))
+    return [name = words.Next()] { return StateName() == name ? "" : "the state is " + StateName(); };
+  const std::string subject = words.Next();
+  return words.isEmpty() ? TargetCheck(subject, mustBeReachable) : SaveCheck(subject, words);
+}
+
+void Expect(Player&, Words& words) {
+  if (const std::string reason = ParseCheck(words, false)(); !reason.empty()) throw ScriptError(reason);
+}
+
+void Click(Player& player, Words& words) {
+  const std::string target = words.Next();
+  player.Until([&]() -> std::string {
+    Stage::Reveal(target);
+    const std::optional<Stage::Spot> spot = Stage::Locate(target);
+    return !spot ? target + " is not there" : spot->obstacle;
+  });
+  player.Tap(player.Aim(target));
+}
+
+void Hold(Player& player, Words& words) {
+  const Vec2 point = player.Aim(words.Next());
+  player.Hold(point, words.Number());
+}
+
+void Drag(Player& player, Words& words) {
+  const Vec2 from = player.Aim(words.Next());
+  const std::optional<Stage::Spot> to = Stage::Locate(words.Next());
+  if (!to) throw ScriptError("the drag's goal is not there");
+  player.Drag(from, to->point);
+}
+
+void Wheel(Player& player, Words& words) {
+  const Vec2 point = player.Aim(words.Next());
+  player.Wheel(point, words.Number());
+}
+
+void PressKey(Player& player, Words& words) {
+  const std::optional<Key> key = ParseEnum<Key>(words.Next());
+  if (!key) throw ScriptError("no such key");
+  Input::PressKey(*key);
+  player.Step();
+}
+
+void Set(Player&, Words& words) {
+  const std::string path = words.Next();
+  SaveJson::Set(Mgr::Save(), path, Json::parse(words.Rest()));
+}
+
+void Dump(Player&, Words& words) {
+  const bool wantsSaves = !words.Accept("screen");
+  if (!words.isEmpty()) return fmt::print("{}\n", SaveJson::Get(Mgr::Save(), words.Next()).dump());
+  Json touchable = Json::array();
+  for (const Stage::Spot& spot : Stage::Touchable()) touchable.push_back(spot.node->name);
+  Json dump{{"state", StateName()},
+            {"seconds", RoundToInt(static_cast<float>(Time::unscaledNow()))},
+            {"uiLock", Mgr::UI().lockCount()},
+            {"tapLocked", Mgr::GS().isTapLocked()},
+            {"touchable", touchable},
+            {"texts", Stage::VisibleTexts()}};
+  if (wantsSaves) dump["saves"] = SaveJson::Dump(Mgr::Save());
+  fmt::print("{}\n", dump.dump());
+}
+
+void Shot(Player&, Words& words) {
+  for (const std::string& text : Stage::OverflowingTexts()) Log::Warning("text leaves its box: {}", text);
+  if (!Renderer::Capture().SavePng(words.Rest())) throw ScriptError("the picture was not written");
+}
+
+void Fail(Player&, Words& words) {
+  const std::string operation = words.Next();
+  platform::FailNext(operation, words.Next());
+}
+
+[[noreturn]] void Kill(Player&, Words&) {
+  std::fflush(stdout);
+  _exit(0);
+}
+
+const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
+    {"tap", [](Player& player, Words& words) { player.Tap(player.Aim(words.Next())); }},
+    {"click", Click},
+    {"hold", Hold},
+    {"drag", Drag},
+    {"wheel", Wheel},
+    {"type", [](Player& player, Words& words) { player.Type(words.Rest()); }},
+    {"key", PressKey},
+    {"back", [](Player& player, Words&) { player.Back(); }},
+    {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
+    {"until", [](Player& player, Words& words) { player.Until(ParseCheck(words, true)); }},
+    {"away", [](Player& player, Words& words) { player.Away(words.Number()); }},
+    {"set", Set},
+    {"expect", Expect},
+    {"fail", Fail},
+    {"kill", Kill},
+    {"dump", Dump},
+    {"shot", Shot},
+    {"gallery", [](Player&, Words&) { ShowGallery(); }},
+};
+
+void RunLine(Player& player, Words words) {
+  const std::string name = words.Next();
+  const auto command = Commands.find(name);
+  if (command == Commands.end()) throw ScriptError("no such command");
+  command->second(player, words);
+  if (!words.isEmpty()) throw ScriptError("too many words");
+}
+
+}  // namespace
+
+void RunScript(Player& player, std::istream& script) {
+  std::string line;
+  for (int number = 1; std::getline(script, line); ++number) {
+    try {
+      if (!Words(line).isEmpty() && !Words(line).Rest().starts_with('#')) RunLine(player, Words(line));
+    } catch (const std::exception& error) {
+      throw ScriptError(fmt::format("line {}: {}: {}", number, line, error.what()));
+    }
+  }
+}

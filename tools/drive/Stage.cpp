@@ -1,0 +1,129 @@
+#include "Stage.h"
+
+#include "engine/draw/Canvas.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Screen.h"
+#include "engine/text/UIText.h"
+#include "engine/widgets/ScrollView.h"
+#include "engine/widgets/UIButton.h"
+#include "flow/Mgr.h"
+
+namespace Stage {
+namespace {
+
+bool IsFadedOut(const Node& node) {
+  const Handle<FadeGroup> group = node.Get<FadeGroup>();
+  return (group && group->alpha() < 0.02f) || (node.parent() && IsFadedOut(*node.parent()));
+}
+
+bool IsOnScreen(Vec2 point) {
+  return Rect{Vec2(0), Screen::size()}.Contains(point);
+}
+
+/// Whether each name of the path, from its last backwards, is found on the way up from the node.
+bool IsBelow(const Node& node, std::string_view path) {
+  const size_t slash = path.rfind('/');
+  if (node.name == path.substr(slash + 1)) {
+    if (slash == path.npos) return true;
+    path = path.substr(0, slash);
+  }
+  return node.parent() && IsBelow(*node.parent(), path);
+}
+
+bool Matches(const Node& node, std::string_view target) {
+  if (!target.starts_with('"'))
+    return node.name == target.substr(target.rfind('/') + 1) && IsBelow(node, target);
+  const Handle<UIText> text = node.Get<UIText>();
+  return text && text->alpha() > 0 &&
+         text->plainText().find(target.substr(1, target.size() - 2)) != std::string::npos;
+}
+
+void Collect(Node& node, std::string_view target, std::vector<Handle<Node>>& found) {
+  if (!node.isActive()) return;
+  if (Matches(node, target) && !IsFadedOut(node)) found.emplace_back(node);
+  for (Node& child : node.children()) Collect(child, target, found);
+}
+
+std::vector<Handle<Node>> FindVisible(std::string_view target) {
+  std::vector<Handle<Node>> found;
+  Collect(Scenes::root(), target, found);
+  return found;
+}
+
+std::string WidgetObstacle(Node& node, Vec2 point) {
+  if (!EventSystem::isEnabled()) return "the interface is locked";
+  const Handle<Selectable> control = node.GetInParent<Selectable>();
+  if (control && !control->isInteractable()) return "it is switched off";
+  const Handle<Graphic> hit = Graphic::At(point);
+  if (!hit) return control ? "it is out of sight" : "";
+  const bool isReached = control ? EventSystem::PressTargetAt(point).get() == &control->node()
+                                 : hit->node().IsInside(node) || node.IsInside(hit->node());
+  return isReached ? "" : "it is covered by " + hit->node().path();
+}
+
+std::string RoomObstacle(Vec2 point) {
+  if (Mgr::GS().isTapLocked() || Mgr::UI().isEventSystemLocked()) return "the room is locked";
+  const Handle<Graphic> hit = Graphic::At(point);
+  return hit ? "it is covered by " + hit->node().path() : "";
+}
+
+std::vector<std::string> Texts(auto isWanted) {
+  std::vector<std::string> texts;
+  for (const Handle<UIText>& text : Scenes::FindAll<UIText>()) {
+    const bool isSeen =
+        text->alpha() > 0 && !IsFadedOut(text->node()) && IsOnScreen(ScreenRectOf(text->node()).center());
+    if (isSeen && !text->text().empty() && isWanted(*text)) texts.push_back(text->plainText());
+  }
+  return texts;
+}
+
+}  // namespace
+
+Spot Locate(Node& node) {
+  const bool isWidget = static_cast<bool>(node.GetInParent<Canvas>());
+  const Handle<Collider> collider = isWidget ? nullptr : node.GetInChildren<Collider>();
+  const Vec2 point =
+      collider ? Vec2(View::Of(node).ToScreen(collider->bounds().center())) : ScreenRectOf(node).center();
+  if (!IsOnScreen(point)) return {node, point, "it is off the screen"};
+  return {node, point, isWidget ? WidgetObstacle(node, point) : RoomObstacle(point)};
+}
+
+std::optional<Spot> Locate(const std::string& target) {
+  if (Vec2 point; std::sscanf(target.c_str(), "%f,%f", &point.x, &point.y) == 2) {
+    return Spot{{}, {point.x, Screen::height() - point.y}};
+  }
+  std::optional<Spot> best;
+  for (const Handle<Node>& node : FindVisible(target)) {
+    best = Locate(*node);
+    if (best->isReachable()) break;
+  }
+  return best;
+}
+
+void Reveal(const std::string& target) {
+  for (const Handle<Node>& node : FindVisible(target)) {
+    if (const auto list = node->parent()->GetInParent<ScrollView>()) return list->Reveal(*node);
+  }
+}
+
+std::vector<Spot> Touchable() {
+  std::vector<Spot> spots;
+  for (const auto& control : Scenes::FindAll<Selectable>()) spots.push_back(Locate(control->node()));
+  for (const auto& collider : Scenes::FindAll<Collider>()) {
+    const bool isScenery =
+        collider->node().layer() == Layer::Default || collider->shape() == Collider::Shape::Plane;
+    if (!isScenery) spots.push_back(Locate(collider->node()));
+  }
+  std::erase_if(spots, [](const Spot& spot) { return !spot.isReachable(); });
+  return spots;
+}
+
+std::vector<std::string> VisibleTexts() {
+  return Texts([](UIText&) { return true; });
+}
+
+std::vector<std::string> OverflowingTexts() {
+  return Texts([](UIText& text) { return text.overflows(); });
+}
+
+}  // namespace Stage
