@@ -21,7 +21,8 @@ constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
     {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
     {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},        {SDLK_F12, Key::Screenshot},      {SDLK_F1, Key::Console},
+    {SDLK_END, Key::End},        {SDLK_SPACE, Key::Screenshot},    {SDLK_t, Key::Screenshot},
+    {SDLK_F1, Key::Console},
 };
 
 Vec2 FittingSize() {

@@ -50,7 +50,7 @@ TEST_F(HelpersTest, OnlyWebAddressesAreOpened) {
   auto& opener = scene.Add<URLOpener>();
   for (const char* url : {"file:///etc/passwd", "--help", "", "http://a b", "https://example.org/?a=1&b=2"}) {
     opener.urlToOpen = url;
-    opener.OnButtonClick();
+    scene.Get<UIButton>()->onClick.Emit();
   }
   EXPECT_EQ(opened, std::vector<std::string>{"https://example.org/?a=1&b=2"});
 }
