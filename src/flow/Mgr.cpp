@@ -1,5 +1,6 @@
 #include "flow/Mgr.h"
 
+#include "core/defines/DragThresholdSetter.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "ui/CanvasOrder.h"
@@ -12,6 +13,7 @@ void Mgr::OnCreated() {
   Create(_ui, "ui");
   Create(_touch, "touch");
   Create(_audio, "audio");
+  node().Add<DragThresholdSetter>();
   _popup = node().AddChild("systemPopups").Add<PopupManager>(CanvasOrder::SystemPopups);
 }
 
