@@ -3,6 +3,12 @@
 #include "core/defines/DragThresholdSetter.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
+#include "online/news/NewsManager.h"
+#include "online/server/ServerManager.h"
+#include "store/ads/AdManager.h"
+#include "store/analytics/QorvAnalytics.h"
+#include "store/analytics/QorvRankAnalytics.h"
+#include "store/services/QorvGameServices.h"
 #include "ui/CanvasOrder.h"
 #include "ui/popup/PopupManager.h"
 
@@ -15,17 +21,22 @@ void Mgr::OnCreated() {
   Create(_audio, "audio");
   node().Add<DragThresholdSetter>();
   _popup = node().AddChild("systemPopups").Add<PopupManager>(CanvasOrder::SystemPopups);
+  Create(_server, "server");
+  Create(_news, "news");
+  Create(_analytics, "analytics");
+  Create(_rankAnalytics, "rankAnalytics");
+  Create(_ad, "ad");
+  Create(_gameServices, "gameServices");
 }
 
 void Mgr::Setup() {
   if (std::exchange(Instance()->_isSetup, true)) return;
   GS().Setup();
-  // Analytics
   // Version
-  // Server
+  Server().Setup();
   // Notif
   // Event
-  // News
+  News().Setup();
   Define().Setup();
   // TODO(fortunes): set up the fortune manager.
   // Msg

@@ -29,7 +29,7 @@ public:
   ~World() { std::filesystem::remove_all(_folder); }
 
   const std::filesystem::path& folder() const { return _folder; }
-  std::filesystem::path database() const { return _folder / "world.db"; }
+  std::filesystem::path database() const { return _folder / "service.db"; }
   std::filesystem::path content() const { return _folder / "content"; }
 
 private:

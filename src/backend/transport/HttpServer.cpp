@@ -30,6 +30,8 @@ void Answer(httplib::Response& http, const Response& response, const char* conte
 
 /// Serves downloads, and turns away everything but a JSON POST before its body is read.
 Routing Screen(Service& service, const httplib::Request& http, httplib::Response& answer) {
+  // The library would cut any answer into the asked ranges, or repeat it a thousand times over.
+  const_cast<httplib::Request&>(http).ranges.clear();
   const bool isOurs = http.path.starts_with(PathPrefix);
   if (isOurs && http.method == "POST" && !http.is_multipart_form_data()) {
     return Routing::Unhandled;

@@ -82,7 +82,7 @@ public:
   /// The latest first, without me.
   Routine<ConnRes<UserInfoList>> GetRecentLoginUsers(int number, int startPosition);
 
-  // Other players: ServerSocial.cpp
+  // Other players: ServerSocial.cpp and ServerFollowFlow.cpp
   Routine<ConnRes<platform::FriendsAnswer>> GetFriendListResult();
   /// Those with any of the tags.
   Routine<ConnRes<UserInfoList>> GetFriendList(std::vector<std::string> tags);
