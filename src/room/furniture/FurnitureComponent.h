@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class Character;
+
+/// One small behaviour of a piece of furniture, on the piece's own node.
+class FurnitureComponent : public Component {
+public:
+  /// A character walked into the piece. True takes care of it; otherwise it is sent away.
+  virtual bool OnCharacterEnter(Character& /*character*/) { return false; }
+  virtual void OnTapped() {}
+  /// Once, as the piece is set up.
+  virtual void OnStart() {}
+
+protected:
+  /// One of the piece's pictures, by its name in the template.
+  Node& part(std::string_view name) const { return *node().Find("Root")->Find(name); }
+};
