@@ -5,6 +5,7 @@
 #include "flow/state/StateManager.h"
 #include "online/news/NewsManager.h"
 #include "online/server/ServerManager.h"
+#include "pet/speech/MsgManager.h"
 #include "store/ads/AdManager.h"
 #include "store/analytics/QorvAnalytics.h"
 #include "store/analytics/QorvRankAnalytics.h"
@@ -20,6 +21,7 @@ void Mgr::OnCreated() {
   Create(_touch, "touch");
   Create(_audio, "audio");
   node().Add<DragThresholdSetter>();
+  Create(_msg, "msg");
   _popup = node().AddChild("systemPopups").Add<PopupManager>(CanvasOrder::SystemPopups);
   Create(_server, "server");
   Create(_news, "news");
@@ -39,7 +41,7 @@ void Mgr::Setup() {
   News().Setup();
   Define().Setup();
   // TODO(fortunes): set up the fortune manager.
-  // Msg
+  Msg().Setup();
   // TinyNews
   // DynamicLink
 }

@@ -17,6 +17,9 @@ struct AccessorySlot {
   VORLAPET_FIELDS(type, at, scale, angle)
 };
 
+/// How a character gets about.
+VORLAPET_ENUM(Gait, Hop, Waddle, Hover);
+
 /// Everything that a character is built from: its row, and its entry in templates/characters.json.
 /// Points are in the coordinates of its picture, from the top left.
 struct CharaTemplate {
@@ -24,7 +27,8 @@ struct CharaTemplate {
   /// Where words are eaten, and where its speech bubble points.
   Vec2 mouth{}, serif{};
   std::vector<AccessorySlot> slots{};
-  VORLAPET_FIELDS(mouth, serif, slots)
+  Gait gait = Gait::Hop;
+  VORLAPET_FIELDS(mouth, serif, slots, gait)
 };
 
 /// Every character, in the order of tables/characters.csv.

@@ -4,6 +4,7 @@
 
 class Camera;
 class CameraManager;
+class Character;
 class CoinGenerator;
 class DraggableCamera;
 class Effect;
@@ -18,6 +19,7 @@ class Room;
 class ScreenshotCanvas;
 class ScreenshotFlow;
 class SecsTimer;
+class SerifWindow;
 class SpriteRenderer;
 class TipsManager;
 class UICanvas;
@@ -61,6 +63,9 @@ public:
   void OnEventEnd();
   /// Hides the buttons, menus, hearts and coins that a lesson has no use for.
   void OnLessonStart();
+
+  /// A speech bubble over the character; the caller hides it.
+  Handle<SerifWindow> ShowSerif(const Character& character, std::string_view text);
 
   /// True when at least one heart was tapped.
   bool TapAllHeart();

@@ -2,6 +2,10 @@
 
 #include "flow/input/UIManager.h"
 #include "flow/state/State.h"
+#include "pet/speech/MsgContext.h"
+
+class Character;
+class SerifWindow;
 
 namespace Vorlapet {
 
@@ -23,6 +27,17 @@ protected:
   virtual void OnEventUpate() {}
 
   Routine<> WaitForTap();
+  /// Until the message box has typed its text; a tap completes it at once.
+  Routine<> WaitForMessageEnd();
+  /// Until the bubble has; a tap does not hurry a character.
+  Routine<> WaitForSerifEnd(Handle<SerifWindow> bubble);
+
+  /// The target says a line chosen for the context, the message box adds `narration` or else the line's
+  /// own, and a tap puts both away. Gives the line; without one it logs an error and shows nothing.
+  Routine<const SerifBase*> ShowMsgWith(MsgContext context, Handle<Character> target,
+                                        const Narration* narration);
+  Routine<const SerifBase*> ShowMsgWith(MsgContext context, Handle<Character> target, const SerifBase* line,
+                                        const Narration* narration);
 
   /// The waits end by themselves.
   bool isSkipMode = false;

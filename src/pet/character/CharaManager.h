@@ -6,7 +6,7 @@
 #include "pet/character/Character.h"
 #include "pet/character/CharacterArea.h"
 
-struct Bounds2D;
+class Bounds2D;
 
 /// The characters that live in the room: the pet, and the graduates that are not in the box.
 /// A character index is the `idx` of its save record.
@@ -15,6 +15,8 @@ public:
   Handle<CharacterArea> mainCharacterArea;
   std::vector<Handle<CharacterArea>> wanderAreas;
   Handle<Node> charaParent;
+  /// Where the characters speak; `SerifCanvas::Setup` fills it in.
+  Handle<SerifCanvas> serif;
   /// The pet.
   Handle<Character> target;
   /// In the order they were added.

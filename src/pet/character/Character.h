@@ -28,9 +28,6 @@ class Character : public Component {
 public:
   enum class CharaState { Stay, Walk, Run, Talk, Meet, Sit };
 
-  /// Where characters and furniture sort among each other, by depth, on the `Object` layer.
-  static constexpr int RoomSortingOrder = 20;
-
   const CharaInfo* info;
   /// Null until it is set up.
   std::shared_ptr<OneCharaData> data;
@@ -161,21 +158,22 @@ private:
 
   void Step();
   void Head(CharaState state, Vec3 point, float pace);
-  void WalkOff(Vec3 offset);
   bool isSitting() const { return current == CharaState::Sit; }
   bool isBusy() const { return current != CharaState::Stay && current != CharaState::Walk; }
 
   void OnTriggerEnter(Collider& other);
   void Meet(Character& other);
   Tween BeginMeetEvent(Handle<Character> partner);
-  Handle<SerifWindow> Say(const std::string& text);
+  void Say(const std::string& text);
   void EndConversation();
 
   void Wear(const AccessoryTemplate& accessory, int slot);
   void TakeOff(int slot);
+  const AccessoryInfo* DrawAccessory(const std::vector<const AccessoryInfo*>& candidates, int slot,
+                                     SeasonType season, bool permitNoAcc) const;
 
   const CharaTemplate& _source;
-  Handle<Node> _serifPosition, _mousePosition, _lean;
+  Handle<Node> _serifPosition, _mousePosition, _lean, _touchArea;
   Handle<SortingGroup> _sorting;
   Handle<SerifWindow> _bubble;
   Tween _meetEvent, _coinTapEvent;

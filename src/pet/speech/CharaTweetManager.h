@@ -4,6 +4,7 @@
 #include "engine/scene/Handle.h"
 
 class Character;
+class Main;
 class SerifWindow;
 namespace Vorlapet {
 class State;
@@ -17,7 +18,7 @@ public:
   void OnExit(Vorlapet::State& state);
 
 private:
-  void Begin(Handle<Character> pet);
+  void Begin(Main& main);
   void FinishWhenRead();
   void Finish();
 

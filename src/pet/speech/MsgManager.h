@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Component.h"
 #include "pet/speech/MsgContext.h"
 
 /// Chooses what a character says in a situation, and fills the line in. Reached as `Mgr::Msg()`.
-class MsgManager {
+class MsgManager : public Component {
 public:
   static constexpr int maxContextTypeIndex = 29;
 
@@ -21,7 +22,7 @@ public:
   const Narration* tryAccessoryNarration = nullptr;
   const Narration* endChangeAccNarration = nullptr;
 
-  /// Indexes the line tables.
+  /// Indexes the line tables, once.
   void Setup();
 
   /// Of the lines that fit, those most particular to the speaker, in table order.

@@ -39,7 +39,7 @@ public:
 
 private:
   void Place(float easing);
-  float InRangeX(float halfWidth) const;
+  float InRangeX(float x, float halfWidth) const;
   Vec2 ToCanvas(Vec3 world) const;
 
   Handle<Node> _plate, _triangle;

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "flow/state/State.h"
+
+class CharaActionUI;
+class Character;
+
+/// The camera stays with one character, whom the player strokes, gives things to and dresses up.
+class CharaFocusState : public Vorlapet::State {
+public:
+  static constexpr float CameraDistance = 8;
+
+  Handle<Character> target;
+
+  CharaFocusState() : State(StateType::CharaFocus) {}
+
+  Routine<> OnEnter() override;
+  Routine<> OnExit(StateType next) override;
+  void OnUpdate() override;
+
+  void OnAccessoryButtonPressed();
+  void OnCharacterChanged(Character& character);
+  void UpdateAffectionUI();
+
+private:
+  void HideRoomControls();
+  void ShowRoomControls();
+  void ShowTarget();
+  void ProcessTap();
+  void ProcessCharaTap(Vec3 worldPoint);
+  CharaActionUI& actions() const;
+};

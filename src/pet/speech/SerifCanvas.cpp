@@ -1,0 +1,60 @@
+#include "pet/speech/SerifCanvas.h"
+
+#include "engine/kit/Kit.h"
+#include "engine/text/UIText.h"
+#include "flow/main/Main.h"
+#include "pet/character/CharaManager.h"
+#include "room/Bounds2D.h"
+#include "room/Room.h"
+
+namespace {
+
+/// The side padding grows with the text, from that of one character to that of the widest bubble.
+constexpr float PaddingOneChar = 48, PaddingWidest = 40;
+constexpr float PaddingTop = 28, PaddingBottom = 30;
+constexpr float Space = 10;
+/// An opening corner bracket looks cramped without it.
+constexpr float BracketSpace = 20;
+constexpr float WidestText = SerifCanvas::originalWidth - 2 * PaddingWidest;
+
+}  // namespace
+
+void SerifCanvas::OnCreated() {
+  node().Stretch();
+  kit::Label().Bind(_textForSizeCalc).Hidden().Build(node());
+  for (int i = 0; i < _sizeOfSerif; ++i) serifUIs.emplace_back(node().AddChild("serif").Add<SerifWindow>());
+}
+
+void SerifCanvas::Setup(Main& main) {
+  const Bounds2D& floor = *main.room->floorBounds;
+  for (const Handle<SerifWindow>& window : serifUIs)
+    window->Setup(main.mainCam, {floor.left(), floor.right()});
+  main.room->chara->serif = this;
+}
+
+Handle<SerifWindow> SerifCanvas::Show(std::string_view text, Vec3 worldPosition) {
+  _currentIndex = (_currentIndex + 1) % _sizeOfSerif;
+  const Handle<SerifWindow> window = serifUIs[_currentIndex];
+  SetWindowSize(*window, text);
+  window->Show(text, worldPosition);
+  window->node().SetAsLastSibling();
+  return window;
+}
+
+void SerifCanvas::HideAll() {
+  for (const Handle<SerifWindow>& window : serifUIs) window->HideInstantly();
+}
+
+Vec2 SerifCanvas::CalcTextSize(std::string_view text) {
+  _textForSizeCalc->SetText(text);
+  return _textForSizeCalc->PreferredSize(WidestText);
+}
+
+void SerifCanvas::SetWindowSize(SerifWindow& window, std::string_view text) {
+  Vec2 size = CalcTextSize(text);
+  if (text.find("『") != text.npos) size.x += BracketSpace;
+  const float side = Lerp(PaddingOneChar, PaddingWidest, Clamp01(size.x / WidestText));
+  const float width = std::min(size.x + 2 * side + Space, originalWidth);
+  window.Resize({width, PaddingTop + size.y + PaddingBottom},
+                {side, PaddingTop - 1, side, PaddingBottom - 1});
+}
