@@ -1,0 +1,33 @@
+#!/usr/bin/env bash
+# window.sh BIN: the real game in a real window, on a display without a GPU or a sound card.
+set -euo pipefail
+if [ -z "${INSIDE_XVFB:-}" ]; then
+  INSIDE_XVFB=1 exec xvfb-run -a -s '-screen 0 800x1100x24' "$0" "$@"
+fi
+game=$1/vorlapet
+data=$(mktemp -d)
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$data"' EXIT
+# The display's and sound card's own libraries keep memory until the process ends.
+export ASAN_OPTIONS=detect_leaks=0
+
+fail() {
+  echo "$1" >&2
+  cat "$data"/*.log >&2
+  exit 1
+}
+
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$data/game" 2>"$data/blind.log" && fail "it ran without a display"
+grep -q "needs a desktop display" "$data/blind.log" || fail "no clear message without a display"
+
+"$game" --data-dir "$data/game" 2>"$data/game.log" &
+first=$!
+timeout 60 xdotool search --sync --name '^Vorlapet$' >/dev/null || fail "no window"
+for _ in $(seq 240); do [ -e "$data/game/state.dat" ] || sleep 0.5; done
+[ -e "$data/game/state.dat" ] || fail "the boot made no save files"
+
+"$game" --data-dir "$data/game" 2>"$data/second.log" && fail "a second copy ran on the same data folder"
+grep -q "already running" "$data/second.log" || fail "no clear message for a second copy"
+
+kill -TERM $first
+wait $first || fail "SIGTERM did not end it cleanly"
+! grep "^error" "$data/game.log" || fail "it logged errors"

@@ -1,0 +1,36 @@
+# Sourced by the entry scripts. Leaves the shell in the checkout's root.
+cd "$(dirname "${BASH_SOURCE[0]}")/.." || exit 1
+
+# packages GROUP...: the names under those headings of packages.txt.
+packages() {
+  awk -v groups=" $* " '/^\[/ { on = index(groups, " " substr($0, 2, length($0) - 2) " "); next }
+                        on && !/^#/' packages.txt | tr -s ' ' '\n' | sort -u
+}
+
+# provide GROUP...: installs what is missing on Debian 12; elsewhere, says what is needed.
+provide() {
+  local wanted missing as_root=()
+  wanted=$(packages "$@")
+  if ! grep -qs '^VERSION_CODENAME=bookworm' /etc/os-release; then
+    echo "This is not Debian 12, so nothing is installed for you. Vorlapet needs these packages or their" \
+      "equivalents:" $wanted >&2
+    return
+  fi
+  missing=$(comm -23 - <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) <<<"$wanted")
+  [ -n "$missing" ] || return 0
+  [ "$(id -u)" = 0 ] || as_root=(sudo)
+  echo "Installing missing packages${as_root[*]:+ with sudo}:" $missing >&2
+  "${as_root[@]}" apt-get update -qq
+  # shellcheck disable=SC2086
+  "${as_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends $missing >&2
+}
+
+# build PRESET [TARGET...]. It configures again when more packages have come, to find the test libraries.
+build() {
+  local preset=$1
+  shift
+  if [ ! -f "build/$preset/build.ninja" ] || [ /var/lib/dpkg/status -nt "build/$preset/build.ninja" ]; then
+    cmake --preset "$preset" --log-level=WARNING >&2
+  fi
+  cmake --build --preset "$preset" --target "${@:-all}" >&2
+}
