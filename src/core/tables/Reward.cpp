@@ -84,6 +84,8 @@ bool QorvReward::IsValid(const DefineManager& defines) const {
   if (IsFurniture(_type)) return defines.furniture.GetInfo(rewardId) != nullptr;
   if (IsVorla(_type)) return defines.FindVorla(rewardId) != nullptr;
   switch (_type) {
+    case RewardType::Buf: return defines.FindBufMode(ToModeType(rewardId)) != nullptr;
+    case RewardType::Item: return defines.FindItem(ToItemType(rewardId)) != nullptr;
     case RewardType::EventTicket:
     case RewardType::DiceCard: return rewardId != -1 || HeldEvent::isHeld();
     case RewardType::ProfileIcon: return defines.profileIconTable.Find(rewardId) != nullptr;

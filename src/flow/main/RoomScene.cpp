@@ -3,6 +3,9 @@
 #include "engine/draw/Camera.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
+#include "pet/rank/LevelManager.h"
+#include "pet/reward/RewardManager.h"
+#include "pet/unlock/UnlockManager.h"
 #include "ui/CanvasOrder.h"
 #include "ui/popup/PopupManager.h"
 
@@ -17,6 +20,9 @@ void BuildCameras(Main& main, Node& root) {
 void BuildManagers(Main& main, Node& root) {
   main.stateManager = root.AddChild("states").Add<Vorlapet::StateManager>(main);
   main.popupManager = root.AddChild("popups").Add<PopupManager>(CanvasOrder::RoomPopups, main.uiCamera);
+  main.levelManager = root.AddChild("levels").Add<LevelManager>();
+  main.rewardManager = root.AddChild("rewards").Add<RewardManager>(main);
+  main.unlockManager = root.AddChild("unlocks").Add<UnlockManager>(main);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 class FlagData;
 class Main;
+class RankData;
 struct FurnitureInfo;
 struct Vorla;
 
@@ -17,6 +18,9 @@ Routine<> StartFlow(Handle<Main> main);
 /// Brings the back end up to date. Failures are only logged.
 Routine<> ServerSync();
 
+bool IsRankUpDue(const RankData& rank);
+/// Gives the new rank. The last rank has no condition of its own: it follows with the next pet.
+int RaiseRank(RankData& rank);
 /// The furniture that this rank opens, less what the player has unlocked already.
 std::vector<const FurnitureInfo*> GetUnlockedFurnitureInfo(int newRank, const FlagData& flags);
 /// Up to three different vorlas that are still locked, never a hook.

@@ -5,6 +5,7 @@
 #include "core/tables/Reward.h"
 #include "engine/scene/Component.h"
 
+class CurrencyUI;
 class Main;
 class PopUpWindowBase;
 struct CharaGift;
@@ -66,8 +67,8 @@ private:
   template <class T>
   T& Open(bool isPush);
 
-  Popup ShowCountedPopup(const RewardInfo& row, std::string name, Sprite icon, int size, int total,
-                         bool isPush);
+  Popup ShowCurrencyPopup(const RewardInfo& row, int size, Handle<CurrencyUI> counter, bool isPush);
+  Popup ShowCountedPopup(const RewardInfo& row, const std::string& name, const Sprite& icon, int size, int total, bool isPush);
   Popup ShowFurnitureUnlockAndGetPopups(int furnitureId, bool isPush);
   Popup ShowAdsRemovedPopup(bool isPush);
   Popup ShowPackPopup(int shopId, bool isPush);

@@ -5,11 +5,11 @@
 #include "core/types/FlagType.h"
 #include "core/types/MenuUnlockType.h"
 #include "core/types/UnlockType.h"
+#include "engine/draw/Sprite.h"
 #include "engine/scene/Component.h"
 
 class Main;
 class NotificationPopup;
-class PopUpWindowBase;
 struct PlayData;
 
 /// Opens the menus one by one as the player's rank and pet grow. The flags are the record of what is open.
@@ -29,17 +29,11 @@ public:
   Routine<bool> CheckUnlock();
 
 private:
-  static bool IsDue(MenuUnlockType menu, FlagType shownFlag);
-  Routine<> UnlockConfig();
-  Routine<> ShowTipOnce(FlagType shownFlag, int tipId);
-  Routine<> UnlockGifts();
-  Routine<> UnlockList();
-  Routine<> UnlockNews();
-  Routine<> UnlockFurniture();
-  Routine<> UnlockSkill();
-  Routine<> Notice(Handle<PopUpWindowBase> popup);
-  Handle<NotificationPopup> Congratulate(MenuUnlockType menu, std::string_view contentKey);
-  void Refresh();
+  /// When the menu is due and the first flag is still off: sets and saves them all, and shows what they open.
+  bool Open(MenuUnlockType menu, std::initializer_list<FlagType> flags);
+  void RefreshButtons();
+  Handle<NotificationPopup> Announce(std::string_view headerKey, std::string_view contentKey, Sprite picture);
+  Handle<NotificationPopup> ShowTip(int tipId);
 
   Handle<Main> _main;
 };

@@ -9,7 +9,6 @@
 #include "engine/scene/Scenes.h"
 
 class Camera;
-class Canvas;
 class Character;
 class OneCharaData;
 class PopupManager;
@@ -78,17 +77,16 @@ Routine<std::vector<Handle<T>>> WaitForLoadScene(std::string sceneName) {
 }
 
 // Copies of characters for a canvas: CharacterCopies.cpp
-// `parent` is scaled so that scale 1 is the size in the room. The copy stands on it, or with `halfDown` is
-// centred on it.
+// At scale 1 a copy is as large as in the room. It stands on `parent`, or with `halfDown` is centred on it.
 
-Character& InstantiateCharacterOnCanvas(std::string_view key, Node& parent, Canvas& canvas, float scale,
+Character& InstantiateCharacterOnCanvas(std::string_view key, Node& parent, float scale,
                                         bool halfDown);
-Character& InstantiateCharacterOnCanvas(const CharaTemplate& chara, Node& parent, Canvas& canvas, float scale,
+Character& InstantiateCharacterOnCanvas(const CharaTemplate& chara, Node& parent, float scale,
                                         bool halfDown);
 /// Wears the outfit if that fits it; without one, some of its accessories at random.
 Character& InstantiateCharacterOnCanvasWithAcc(std::shared_ptr<OneCharaData> data,
                                                std::shared_ptr<TryingAccessoryInfo> outfit, Node& parent,
-                                               Canvas& canvas, float scale, bool halfDown);
+                                               float scale, bool halfDown);
 
 // Pages outside the game: Links.cpp
 

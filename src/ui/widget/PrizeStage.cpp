@@ -1,0 +1,63 @@
+#include "ui/widget/PrizeStage.h"
+
+#include "engine/kit/Kit.h"
+
+using namespace kit;
+
+Widget PrizeStage::Around(Widget prize, float height, Color light) {
+  return Teasing(std::move(prize), height, light).Holding({Box().Add<ParticleSystem>(Confetti())});
+}
+
+Widget PrizeStage::Teasing(Widget prize, float height, Color light) {
+  const float span = std::min(height * 1.45f, 640.0f);
+  return Box({Icon("effect/rays", span).Named("rays").Tint(light), Icon("effect/glow", span * 0.8f).Tint(Theme::White),
+              Box({std::move(prize)}).Named("prize"),
+              Box().Add<ParticleSystem>(Sparkles({span, height * 0.85f}))})
+      .Named("prizeStage")
+      .Height(height)
+      .With([](Node& node) {
+        PrizeStage& stage = node.Add<PrizeStage>();
+        stage._rays = node.Find("rays");
+        stage._prize = node.Find("prize");
+        stage._prize->SetLocalScale(0);
+      });
+}
+
+void PrizeStage::OnFrame() {
+  _age += Time::delta();
+  _rays->SetAngle(-14 * _age);
+  _rays->SetLocalScale(Eased(Ease::OutCubic, Clamp01(_age / 0.5f)));
+  _prize->SetLocalScale(Eased(Ease::OutElastic, Clamp01((_age - 0.1f) / 1.1f)));
+  _prize->SetAnchoredPosition({0, 8 * std::sin(2.4f * _age)});
+}
+
+ParticleSettings PrizeStage::Confetti() {
+  return {.sprites = {"effect/confetti", "effect/confetti", "effect/star", "effect/dot"},
+          .colors = {Theme::Heart, Theme::Violet, Theme::Mint, Theme::Sun, Theme::Sky},
+          .playOnEnable = true,
+          .burst = 44,
+          .followsNode = true,
+          .lifetime = {1.1f, 1.8f},
+          .speed = {700, 1700},
+          .direction = {15, 165},
+          .gravity = {0, -520},
+          .drag = 2.6f,
+          .size = {28, 50},
+          .angle = {0, 360},
+          .spin = {-360, 360}};
+}
+
+ParticleSettings PrizeStage::Sparkles(Vec2 area) {
+  return {.sprites = {"effect/sparkle"},
+          .colors = {Theme::DeepSun, Theme::Pink, Theme::Sun},
+          .playOnEnable = true,
+          .rate = 5,
+          .loop = true,
+          .area = area,
+          .followsNode = true,
+          .lifetime = {0.7f, 1.1f},
+          .size = {30, 58},
+          .spin = {-40, 40},
+          .fadeIn = 0.35f,
+          .fadeOut = 0.5f};
+}

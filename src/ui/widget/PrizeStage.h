@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/kit/Widget.h"
+#include "engine/particles/ParticleSystem.h"
+
+/// Shows off something the player has won: it springs out of turning rays and a puff of confetti whenever
+/// it comes into view, and bobs among sparkles from then on.
+class PrizeStage : public Component {
+public:
+  void OnEnabled() override { _age = 0; }
+  void OnFrame() override;
+
+  /// A stage around `prize`, as wide as its row or column and so tall.
+  static kit::Widget Around(kit::Widget prize, float height = 380, Color light = Theme::Sun);
+  /// Without the confetti, for what is only on offer.
+  static kit::Widget Teasing(kit::Widget prize, float height = 380, Color light = Theme::Sun);
+
+  /// Paper scraps thrown up from one point, in canvas units.
+  static ParticleSettings Confetti();
+  /// Twinkles anywhere in that area.
+  static ParticleSettings Sparkles(Vec2 area);
+
+private:
+  Handle<Node> _prize, _rays;
+  float _age = 0;
+};
