@@ -7,6 +7,7 @@
 #include "engine/text/RichText.h"
 #include "flow/Mgr.h"
 #include "platform/desktop/Desktop.h"
+#include "ui/CanvasOrder.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ void OpenContent(const GameOptions& options) {
 Game::Game(const GameOptions& options) : _dataLock(ChooseDataFolder(options)) {
   OpenContent(options);
   const auto text = [](std::string_view key) { return Localize(key); };
-  platform::StartDesktop({.serverUrl = options.server, .deepLink = options.link, .text = text});
+  platform::StartDesktop({.serverUrl = options.server,
+                          .deepLink = options.link,
+                          .bannerOrder = CanvasOrder::Banner,
+                          .text = text});
   RegisterGameScenes();
   Scenes::root().AddChild("managers").Add<Mgr>();
   Theme::playSound = [](const Sound& sound) { Mgr::Audio().PlaySound(sound); };

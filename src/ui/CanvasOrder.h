@@ -7,6 +7,7 @@ inline constexpr int Speech = 100;
 inline constexpr int Room = 200;
 inline constexpr int State = 300;
 inline constexpr int Menu = 400;
+inline constexpr int Banner = 450;
 inline constexpr int Effects = 500;
 inline constexpr int Boot = 600;
 inline constexpr int Frame = 700;

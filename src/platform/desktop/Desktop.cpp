@@ -24,7 +24,7 @@ void StartDesktop(const DesktopOptions& options) {
   Supply<ServiceClient>(options.serverUrl);
   Supply<ActivityLog>();
   Supply<Overlay>(options.text);
-  Supply<AdNetwork, HouseAds>();
+  Supply<AdNetwork, HouseAds>(options.bannerOrder);
   Supply<SecondAdNetwork, IdleAdNetwork>();
   Supply<Analytics, LoggedAnalytics>();
   Supply<EventAnalytics, LoggedEventAnalytics>();

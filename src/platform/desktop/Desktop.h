@@ -14,6 +14,8 @@ struct DesktopOptions {
   std::string serverUrl;
   /// The link that the game was opened with, if any.
   std::string deepLink;
+  /// The canvas order of the banner ad; the other stand-ins cover everything.
+  int bannerOrder = 0;
   TextLookup text = [](std::string_view key) { return std::string(key); };
 };
 

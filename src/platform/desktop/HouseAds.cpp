@@ -82,7 +82,8 @@ private:
     const Widget strip =
         Row({Icon().Size(150, 120).Bind(_picture), Label("", Theme::SmallText).Left().Grow().Bind(_tip)});
     const Widget banner = Box({Sheet(Theme::Cream), strip.Fill({32, 12, 32, 12})}).Named("bannerAd");
-    Overlay::Show(node(), Overlay::Level::Banner, banner.Height(BannerHeight).AlongBottom().Blocking());
+    Overlay::Show(node(), Get<HouseAds>().bannerOrder(),
+                  banner.Height(BannerHeight).AlongBottom().Blocking());
     OnFrame();
   }
 

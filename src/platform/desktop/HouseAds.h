@@ -10,6 +10,9 @@ VORLAPET_ENUM(AdMishap, NoFill, NoAnswer, ShowFailed, Canceled)
 /// An ad network with nothing to sell: it shows the game's own pictures and tips for a few seconds.
 class HouseAds : public AdNetwork {
 public:
+  explicit HouseAds(int bannerOrder) : _bannerOrder(bannerOrder) {}
+
+  int bannerOrder() const { return _bannerOrder; }
   Routine<AdapterStates> Initialize() override;
   void SetTestDevices(const std::vector<std::string>&) override {}
   void SetPartnerConsent(bool) override {}
@@ -23,6 +26,7 @@ public:
   std::string NextTopic();
 
 private:
+  int _bannerOrder;
   std::vector<std::pair<AdFormat, AdMishap>> _planned;
   size_t _shownCount = 0;
 };

@@ -8,16 +8,16 @@
 
 namespace platform {
 
-Node& Overlay::Show(Node& owner, Level level, const kit::Widget& widget) {
+Node& Overlay::Show(Node& owner, int order, const kit::Widget& widget) {
   Node& canvas = owner.AddChild("overlay");
   canvas.SetLayer(Layer::UI);
-  canvas.Add<Canvas>(static_cast<int>(level));
+  canvas.Add<Canvas>(order);
   widget.Build(canvas);
   return canvas;
 }
 
 Node& Overlay::ShowModal(Node& owner, const kit::Widget& widget, Action onBack) {
-  Node& canvas = Show(owner, Level::Modal, kit::Box({widget}).Fill().Blocking());
+  Node& canvas = Show(owner, ModalOrder, kit::Box({widget}).Fill().Blocking());
   _modals.push_back({canvas, std::move(onBack)});
   return canvas;
 }

@@ -58,7 +58,7 @@ void WindowNotifications::Deliver(const Notification& notification) {
                           .Plated(Theme::Paper, Theme::Corner, Theme::Lip);
   const Widget notice =
       card.Width(1000).At(Anchor::Top, 0, HiddenY).Tappable("notice").OnClick([this] { RemoveDelivered(); });
-  _shown = Overlay::Show(node(), Overlay::Level::Notice, notice.Add<Slide>());
+  _shown = Overlay::Show(node(), Overlay::NoticeOrder, notice.Add<Slide>());
 }
 
 }  // namespace platform

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "backend/TestServer.h"
+#include "core/save/SaveManager.h"
+#include "core/text/LocalizationManager.h"
+#include "core/text/Localize.h"
+#include "engine/files/Paths.h"
+#include "flow/Mgr.h"
+#include "online/server/ServerManager.h"
+#include "platform/desktop/Desktop.h"
+#include "support/EngineTest.h"
+
+/// A new player's game on a virtual clock, with the managers, the phone's stand-ins and a service.
+class OnlineTest : public EngineTest {
+protected:
+  static inline const DateTime StartUtc{2026, 3, 5, 10, 8, 0, DateKind::Utc};
+
+  /// Over HTTP the service is a real vorlapet-server; either way it uses the database "service.db".
+  explicit OnlineTest(bool isOverHttp = false) {
+    Paths::SetData(world.folder());
+    Clock::UseVirtual(StartUtc, TimeSpan::FromHours(9));
+    SaveManager::ResetInstance();
+    SaveManager::Instance().InitAllData();
+    LocalizationManager::Instance().SetLanguage("en");
+    if (isOverHttp) _server.emplace(world);
+    platform::StartDesktop(
+        {.serverUrl = _server ? _server->url() : "", .text = [](auto key) { return Localize(key); }});
+    Scenes::persistent().AddChild("managers").Add<Mgr>();
+  }
+
+  ~OnlineTest() override {
+    Engine::Shutdown();
+    SaveManager::ResetInstance();
+    Clock::UseSystem();
+  }
+
+  /// Runs frames until the routine has ended, and gives its result.
+  template <class T>
+  T Await(Routine<T> routine) {
+    const Task<T> task = owner.StartRoutine(std::move(routine));
+    for (int frame = 0; task.isRunning(); ++frame) {
+      if (frame > 60 * 60) throw std::runtime_error("the routine did not end");
+      Engine::Step();
+    }
+    return task.operator co_await().await_resume();
+  }
+
+  /// Gives the player id.
+  std::string LogIn(const std::string& customId = "ANN") {
+    const auto login = Await(Mgr::Server().Login(customId, true));
+    EXPECT_FALSE(login.isError) << login.errorReport();
+    Await(Mgr::Server().FetchServerTime());
+    return login.content.playerId;
+  }
+
+  std::string ActivityLog() {
+    Frames(2);
+    return FileSystem::Current().Read(Paths::data() / "activity.log").value_or("");
+  }
+
+  backend::testing::World world;
+
+private:
+  std::optional<backend::testing::TestServer> _server;
+};
