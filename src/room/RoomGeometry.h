@@ -15,7 +15,7 @@ inline constexpr float WallZ = 7, FrontZ = -7;
 inline constexpr float CeilingHeight = 12;
 
 // Drawing orders on the layer `Object`. Equals are drawn from far to near.
-inline constexpr int WallPieceOrder = 5, CarpetOrder = 10, ShadowOrder = 15, ObjectOrder = 20;
+inline constexpr int WallPieceOrder = 5, CarpetOrder = 10, ObjectOrder = 20;
 
 /// Makes a child that faces the camera, for pictures.
 inline Node& AddFacingChild(Node& parent, std::string name) {

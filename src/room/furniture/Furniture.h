@@ -38,6 +38,8 @@ public:
 
   void OnCanPut(bool canPut) { shadow->node().SetActive(canPut); }
   void OnCharaEntered(Character& character);
+  /// It is there at once; its picture catches up.
+  void GlideTo(Vec3 position);
   /// Marked to be put away, it blushes and trembles.
   void SetFocus(bool isOn);
   /// Off, a chair's backrest no longer counts as part of it, so that things can be put on the seat.

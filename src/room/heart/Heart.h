@@ -38,6 +38,8 @@ public:
   void Hide();
   void PlayFadeIn(float duration);
   Tween PlayFadeOut(float duration);
+  /// Swells for a moment, fully visible, in answer to a touch.
+  void Pop();
   void SetPhysics(bool isOn) { rigidbody->isKinematic = !isOn; }
   void SetCollider(bool isSolid) { sphereCollider->isTrigger = !isSolid; }
 

@@ -42,6 +42,7 @@ private:
   Routine<> ShowFeverGuageFull();
 
   int requiredGuage() const;
+  bool isGuageFull() const;
   ParamType stockType() const;
   Routine<> StockVorlas();
   Routine<> StockOneVorla(bool isFirst);

@@ -23,7 +23,6 @@ public:
 class GoldHeart : public Heart {
 public:
   void OnCreated() override;
-  void Setup() override;
   bool OnTapped(Main& main) override;
   void OnMoveEnd();
 

@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 
 class Main;
+class ScreenshotMaker;
 
 /// Takes photos of the screen. Each replaces the last in the data folder; a failed write is reported to the
 /// player. Run the routines on your own component.
@@ -22,5 +23,5 @@ public:
 
 private:
   std::vector<Handle<Node>> FindClutter() const;
-  void ReportFailure();
+  bool Save(const ScreenshotMaker& photo);
 };

@@ -9,7 +9,7 @@
 class Character;
 class Heart;
 class Main;
-class MyTouch;
+struct MyTouch;
 
 /// Measures how far a finger has rubbed, in inches.
 class HeartSwiper {
