@@ -3,6 +3,11 @@
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
 #include "flow/main/RoomScene.h"
+#include "pet/focus/CharaFocusState.h"
+#include "pet/gift/AccessoryEvent.h"
+#include "pet/gift/AffectionEvent.h"
+#include "pet/gift/ChangeAccessoryEvent.h"
+#include "pet/gift/PresentEvent.h"
 
 namespace {
 
@@ -22,4 +27,9 @@ void Register(StateType type) {
 void RegisterGameScenes() {
   Scenes::Register("logo", [](Node&) {});
   Scenes::Register("base", BuildRoomScene);
+  Register<CharaFocusState>(StateType::CharaFocus);
+  Register<PresentEvent>(StateType::Present);
+  Register<AccessoryEvent>(StateType::Accessory);
+  Register<AffectionEvent>(StateType::Affection);
+  Register<ChangeAccessoryEvent>(StateType::ChangeAccessory);
 }

@@ -1,13 +1,11 @@
 #pragma once
 
 #include <functional>
-#include <vector>
 
 #include "core/tables/Gift.h"
 #include "ui/popup/PopUpWindowBase.h"
 
 class CharaGiftTypeToggleGroup;
-class InfiniteScrollGrid;
 class ScrollView;
 
 /// The list of owned gifts, which slides up below the character in focus. It comes back on the tab and at
@@ -17,7 +15,6 @@ public:
   std::function<void(const CharaGift&)> onGivePressed;
   /// It is about to slide away.
   Action onHideBefore;
-  Handle<InfiniteScrollGrid> infiniteScroll;
 
   void Setup();
   /// Slides up to rest that far above the bottom of the screen.
@@ -30,7 +27,8 @@ protected:
 
 private:
   void UpdateCellUI();
-  void OnItemUpdate(int index, Node& cell);
+  Tween SlideTo(float y, float seconds, Ease ease);
+  void ShowFilter(AccessoryType filter);
   void OnFilterToggled(AccessoryType filter);
   void OnCellPressed(const CharaGift& gift);
   void OnGivePressed(const CharaGift& gift);
@@ -38,7 +36,6 @@ private:
 
   Handle<CharaGiftTypeToggleGroup> _subToggleGroup;
   Handle<ScrollView> _scrollRect;
-  Handle<Node> _emptyNote;
-  std::vector<int> _currentGiftIds;
+  Handle<Node> _grid, _emptyNote;
   AccessoryType _filter{};
 };

@@ -6,6 +6,7 @@
 #include "pet/character/CharaManager.h"
 #include "room/Bounds2D.h"
 #include "room/Room.h"
+#include "room/photo/ScreenshotFlow.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ constexpr float WidestText = SerifCanvas::originalWidth - 2 * PaddingWidest;
 
 void SerifCanvas::OnCreated() {
   node().Stretch();
+  node().tag = ScreenshotFlow::BubbleTag;
   kit::Label().Bind(_textForSizeCalc).Hidden().Build(node());
   for (int i = 0; i < _sizeOfSerif; ++i) serifUIs.emplace_back(node().AddChild("serif").Add<SerifWindow>());
 }
