@@ -3,6 +3,7 @@
 #include "engine/draw/Canvas.h"
 #include "engine/kit/Kit.h"
 #include "ui/CanvasOrder.h"
+#include "ui/widget/ConnectingUI.h"
 
 UIManager::Scope::Scope(UIManager& ui, int change)
     : _ui(ui), _change(change), _restartCount(ui._restartCount) {
@@ -17,6 +18,7 @@ UIManager::Scope::~Scope() {
 }
 
 void UIManager::OnCreated() {
+  connecting = node().AddChild("connecting").Add<ConnectingUI>();
   Node& canvas = node().AddChild("maskCanvas");
   canvas.Add<Canvas>(CanvasOrder::Mask);
   const kit::Widget mask = kit::Sheet(Theme::Ink).Named("mask").Blocking().Add<UIButton>();
