@@ -70,15 +70,15 @@ void Character::BuildFigure() {
   _lean = figure.AddChild("lean");
   Node& body = _lean->AddChild("body");
   mainSpriteRenderer = AddPicture(body, "skin", info->basicSprite, BodyOrder);
-  BuildSlots(body);
+  BuildSlots(body.AddChild("outfit"));
   subSpriteRenderer = AddPicture(body, "glow", info->basicSprite, GlowOrder);
   subSpriteRenderer->silhouette = Color{};
   subSpriteRenderer->node().SetActive(false);
 }
 
-void Character::BuildSlots(Node& body) {
+void Character::BuildSlots(Node& outfit) {
   for (const AccessorySlot& slot : _source.slots) {
-    Node& place = body.AddChild("slot" + EnumName(slot.type));
+    Node& place = outfit.AddChild("slot" + EnumName(slot.type));
     place.SetAnchoredPosition(ToLocal(slot.at));
     place.SetLocalScale(slot.scale);
     place.SetAngle(slot.angle);
@@ -107,6 +107,18 @@ Node& Character::AddAnchor(std::string name, Vec2 picturePoint) {
   Node& anchor = node().AddChild(std::move(name));
   anchor.SetLocalPosition(facing() * Vec3(ToLocal(picturePoint), 0));
   return anchor;
+}
+
+/// Bubbles make room for a tall hat.
+void Character::PlaceSerifPosition() {
+  Vec2 point = ToLocal(_source.serif);
+  for (const Handle<Accessory>& worn : attachedAccessories) {
+    if (!worn) continue;
+    const Node& slot = *worn->node().parent();
+    point.y = std::max(point.y,
+                       slot.localPosition().y + worn->mainSprite->localBounds().max.y * slot.localScale().y);
+  }
+  _serifPosition->SetLocalPosition(facing() * Vec3(point, 0));
 }
 
 Vec2 Character::ToLocal(Vec2 picturePoint) const {

@@ -149,9 +149,10 @@ public:
 
 private:
   void BuildFigure();
-  void BuildSlots(Node& body);
+  void BuildSlots(Node& outfit);
   void BuildColliders();
   Node& AddAnchor(std::string name, Vec2 picturePoint);
+  void PlaceSerifPosition();
   Vec2 ToLocal(Vec2 picturePoint) const;
   Quat facing() const;
   void RestartAnimation(std::string_view trigger);

@@ -52,10 +52,12 @@ std::vector<int> Character::SlotsFor(AccessoryType type) const {
 
 void Character::Wear(const AccessoryTemplate& accessory, int slot) {
   attachedAccessories.at(slot) = accLocators[slot]->node().AddChild("accessory").Add<Accessory>(accessory);
+  PlaceSerifPosition();
 }
 
 void Character::TakeOff(int slot) {
   if (const Handle<Accessory> worn = std::exchange(attachedAccessories.at(slot), {})) worn->node().Destroy();
+  PlaceSerifPosition();
 }
 
 void Character::AttachAccessory(const AccessoryTemplate& accessory, int slot) {

@@ -7,9 +7,8 @@ void CharaGiftCellUI::OnCreated() {
   using namespace kit;
   Box({Icon({}, 150).Bind(_mainIcon).At(Anchor::Center, 0, 8),
        Icon({}, 48).Bind(_rewardTypeIcon).At(Anchor::TopLeft, 16, -16),
-       Label("", Theme::ButtonText)
+       Label("", Theme::BodyText)
            .Heavy()
-           .Outlined()
            .Right()
            .OneLine()
            .Bind(_textNumOfPossession)

@@ -13,7 +13,7 @@ class CharaGiftCellUI : public Component {
 public:
   using GiftAction = std::function<void(const CharaGift&)>;
 
-  static constexpr Vec2 Size{228, 228};
+  static constexpr Vec2 Size{224, 224};
 
   const CharaGift* info = nullptr;
 

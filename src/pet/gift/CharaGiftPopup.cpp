@@ -6,11 +6,12 @@
 #include "pet/gift/CharaGiftConfirmPopup.h"
 #include "pet/gift/CharaGiftTypeToggleGroup.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/widget/InfiniteScroll.h"
 
 namespace {
 
 constexpr float MenuHeight = 860;
-constexpr int Columns = 4;
+constexpr int Columns = 4, PooledRows = 5;
 /// It slides by itself, and leaves the character undimmed.
 constexpr PopupAnimSettings SlideAnim{.animType = PopupAnimType::None,
                                       .openEaseType = Ease::OutCubic,
@@ -29,8 +30,9 @@ void CharaGiftPopup::OnCreated() {
   using namespace kit;
   settings = SlideAnim;
   showClose = true;
+  const Widget cell = Box().Add<CharaGiftCellUI>();
   const Widget list =
-      Scroll("gifts", Grid(Columns, CharaGiftCellUI::Size).Spacing(14).Padding(0, 16).Bind(_grid));
+      RecyclingGrid("gifts", cell, Columns, CharaGiftCellUI::Size, PooledRows).Bind(infiniteScroll);
   Panel({Title(Localize("charaGift_list_header")).Bind(header_text),
          Box().Add<CharaGiftTypeToggleGroup>().Bind(_subToggleGroup),
          Box({list.Bind(_scrollRect).Fill(), Note(Localize("charaGift_list_empty")).Bind(_emptyNote).Fill()})
@@ -89,18 +91,20 @@ void CharaGiftPopup::ShowFilter(AccessoryType filter) {
 }
 
 void CharaGiftPopup::UpdateCellUI() {
-  std::vector<int> giftIds = Mgr::Save().item().GetOwnedCharaGiftList();
-  std::erase_if(giftIds, [this](int giftId) { return !CharaGiftTypeToggleGroup::Passes(giftId, _filter); });
-  _emptyNote->SetActive(giftIds.empty());
+  _currentGiftIds = Mgr::Save().item().GetOwnedCharaGiftList();
+  std::erase_if(_currentGiftIds,
+                [this](int giftId) { return !CharaGiftTypeToggleGroup::Passes(giftId, _filter); });
+  _emptyNote->SetActive(_currentGiftIds.empty());
+  infiniteScroll->Setup(static_cast<int>(_currentGiftIds.size()),
+                        [this](int index, Node& cell) { OnItemUpdate(index, cell); });
+}
 
-  while (_grid->childCount() < std::ssize(giftIds)) {
-    _grid->AddChild("gift").Add<CharaGiftCellUI>().SetButtonAction(
-        [this](const CharaGift& gift) { OnCellPressed(gift); });
-  }
-  for (size_t i = 0; Node & cell : _grid->children()) {
-    cell.SetActive(i < giftIds.size());
-    if (cell.isActive()) cell.Get<CharaGiftCellUI>()->UpdateUI(*Defines().charaGift.GetInfo(giftIds[i++]));
-  }
+void CharaGiftPopup::OnItemUpdate(int index, Node& cell) {
+  cell.SetActive(index < std::ssize(_currentGiftIds));
+  if (!cell.isActive()) return;
+  CharaGiftCellUI& face = *cell.Get<CharaGiftCellUI>();
+  face.UpdateUI(*Defines().charaGift.GetInfo(_currentGiftIds[index]));
+  face.SetButtonAction([this](const CharaGift& gift) { OnCellPressed(gift); });
 }
 
 void CharaGiftPopup::OnCellPressed(const CharaGift& gift) {

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "core/tables/Gift.h"
 #include "ui/popup/PopUpWindowBase.h"
 
 class CharaGiftTypeToggleGroup;
+class InfiniteScrollGrid;
 class ScrollView;
 
 /// The list of owned gifts, which slides up below the character in focus. It comes back on the tab and at
@@ -15,6 +17,7 @@ public:
   std::function<void(const CharaGift&)> onGivePressed;
   /// It is about to slide away.
   Action onHideBefore;
+  Handle<InfiniteScrollGrid> infiniteScroll;
 
   void Setup();
   /// Slides up to rest that far above the bottom of the screen.
@@ -29,6 +32,7 @@ private:
   void UpdateCellUI();
   Tween SlideTo(float y, float seconds, Ease ease);
   void ShowFilter(AccessoryType filter);
+  void OnItemUpdate(int index, Node& cell);
   void OnFilterToggled(AccessoryType filter);
   void OnCellPressed(const CharaGift& gift);
   void OnGivePressed(const CharaGift& gift);
@@ -36,6 +40,7 @@ private:
 
   Handle<CharaGiftTypeToggleGroup> _subToggleGroup;
   Handle<ScrollView> _scrollRect;
-  Handle<Node> _grid, _emptyNote;
+  Handle<Node> _emptyNote;
+  std::vector<int> _currentGiftIds;
   AccessoryType _filter{};
 };

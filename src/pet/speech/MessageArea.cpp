@@ -7,6 +7,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tweener.h"
 #include "flow/Mgr.h"
+#include "ui/widget/MessageEnd.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ void MessageArea::OnCreated() {
   using namespace kit;
   Box({Box().Backed(Theme::Cream, 30).Fill({22, 22, 22, 30}),
        Label("", 44).Left().Add<RichMessageText>().Bind(messageText).Fill({64, 36, 96, 44}),
-       Icon("icon/down", 52).Bind(_messageEnd).At(Anchor::BottomRight, -44, 48).Hidden()})
+       Box().Add<MessageEnd>().Bind(messageEnd).Size(56, 56).At(Anchor::BottomRight, -44, 48).Hidden()})
       .Plated(Theme::Paper, Theme::Corner, Theme::Lip)
       .Height(BoxHeight)
       .AlongBottom(190, 40)
@@ -28,10 +29,6 @@ void MessageArea::OnCreated() {
       .Bind(_cg)
       .Hidden()
       .Become(node());
-  tween()
-      .AnchorPosY(*_messageEnd, 62, 0.45f)
-      .SetEase(Ease::InOutSine)
-      .SetLoops(Tween::Forever, LoopType::Yoyo);
   _cg->blocksRaycasts = false;
   node().SetLocalScale({1, ClosedHeightScale, 1});
   messageText->SetUpdateCharCallback([](const std::string&) { Mgr::Audio().PlaySound("effect/char_show"); });
@@ -47,7 +44,7 @@ Routine<> MessageArea::ShowMessage(std::string text, bool showEndMark) {
 void MessageArea::ShowText(std::string_view text, bool showEndMark) {
   Clear();
   messageText->SetOnEndCallback([this, showEndMark] {
-    if (showEndMark) _messageEnd->SetActive(true);
+    if (showEndMark) messageEnd->Show();
   });
   messageText->durationPerChar = Defines().localization.curent().textSpeed;
   messageText->Show(text);
@@ -64,7 +61,7 @@ void MessageArea::Hide() {
 
 void MessageArea::Clear() {
   messageText->Hide();
-  _messageEnd->SetActive(false);
+  messageEnd->Hide();
 }
 
 Tween MessageArea::FadeTo(float alpha, float heightScale, Ease ease) {

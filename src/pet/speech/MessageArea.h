@@ -8,11 +8,13 @@
 #include "pet/speech/RichMessageText.h"
 
 class FadeGroup;
+class MessageEnd;
 
 /// The box in which events tell their story. It places itself along the bottom of its parent.
 class MessageArea : public Component {
 public:
   Handle<RichMessageText> messageText;
+  Handle<MessageEnd> messageEnd;
 
   /// Opens the box and ends as the typing begins. `showEndMark` invites a tap once the text is out.
   Routine<> ShowMessage(std::string text, bool showEndMark = true);
@@ -28,7 +30,6 @@ private:
   void Clear();
   Tween FadeTo(float alpha, float heightScale, Ease ease);
 
-  Handle<Node> _messageEnd;
   Handle<FadeGroup> _cg;
   Tween _fadeAnimation;
 };
