@@ -1,19 +1,12 @@
 #include "pet/reward/RewardManager.h"
 
-#include "flow/Mgr.h"
 #include "pet/reward/RewardRow.h"
-#include "support/EngineTest.h"
+#include "support/GameTest.h"
 
 namespace {
 
-class Granting : public EngineTest {
+class Granting : public GameTest {
 protected:
-  Granting() {
-    scene.AddChild("managers").Add<Mgr>();
-    save.InitAllData();
-  }
-  ~Granting() override { SaveManager::ResetInstance(); }
-
   SaveManager& save = Mgr::Save();
 };
 

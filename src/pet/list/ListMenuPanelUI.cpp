@@ -1,0 +1,77 @@
+#include "pet/list/ListMenuPanelUI.h"
+
+#include "flow/Mgr.h"
+#include "ui/menu/PlusButton.h"
+
+using namespace kit;
+
+void ListMenuPanelUI::OnCreated() {
+  const Widget tabs = Row({TabFor(_room, "room", "icon/home", "menu_list_room"),
+                           TabFor(_box, "box", "icon/box", "menu_list_box")});
+  const Widget pages = Box({Box().Add<ListInnerPanelUI>(true).Bind(_room.page),
+                            Box().Add<ListInnerPanelUI>(false).Bind(_box.page)});
+  Frame({tabs.Add<ToggleGroup>(), pages.Backed(Theme::Cream, 40).Grow()}).Become(node());
+  for (const Side* side : {&_room, &_box}) {
+    side->page->sizeUI = side->size;
+    side->page->otherPanel = side == &_room ? _box.page : _room.page;
+    mainToggles.push_back(side->tab);
+    innerPanels.push_back(side->page);
+  }
+  _room.tab->SetOnWithoutEvent(true);
+  _room.plus->SetOnclick([this] { OnBigRoomAddPlusButtonClicked(); });
+  _box.plus->SetOnclick([this] { OnBoxAddPlusButtonClicked(); });
+}
+
+Widget ListMenuPanelUI::TabFor(Side& side, std::string name, Sprite icon, std::string_view labelKey) {
+  // TODO(shop): show the plus button.
+  const Widget plus = Widget(name + "Plus").Add<PlusButton>().Bind(side.plus).Hidden();
+  const Widget size = Box().Add<ListSizeCardUI>().Bind(side.size);
+  return TabOf(name + "Tab",
+               {Icon(std::move(icon), 60), Label(Localize(labelKey), 38).Heavy(), Gap(4), size, plus})
+      .Height(112)
+      .Grow()
+      .Bind(side.tab);
+}
+
+bool ListMenuPanelUI::Setup() {
+  const bool isFirst = ToggleMenuPanelBaseUI::Setup();
+  CheckPlusButton();
+  return isFirst;
+}
+
+// Both tabs show their count, whichever is open.
+void ListMenuPanelUI::OnActivate() {
+  ToggleMenuPanelBaseUI::OnActivate();
+  UpdateUI();
+}
+
+void ListMenuPanelUI::UpdateUI() {
+  _room.page->UpdateUI();
+  _box.page->UpdateUI();
+}
+
+void ListMenuPanelUI::CheckPlusButton() {
+  const ShopData& shop = Mgr::Save().play().shop;
+  _room.plus->SetActive(shop.levelOfBigRoom < ShopData::MaxBigRoom);
+  _box.plus->SetActive(shop.levelOfBox < ShopData::MaxBox);
+}
+
+void ListMenuPanelUI::OnBigRoomAddPlusButtonClicked() {
+  OfferUpgrade(ShopItemType::BigRoom, Mgr::Save().play().shop.levelOfBigRoom);
+}
+
+void ListMenuPanelUI::OnBoxAddPlusButtonClicked() {
+  OfferUpgrade(ShopItemType::IncreaseBox, Mgr::Save().play().shop.levelOfBox);
+}
+
+void ListMenuPanelUI::OfferUpgrade(ShopItemType /*type*/, int /*level*/) {
+  // TODO(shop): confirm the shop row of that type and level, and buy it, ending in OnBoughtEnd.
+}
+
+void ListMenuPanelUI::OnBoughtEnd(const ShopItem& item) {
+  Log::Info("購入が完了しました");
+  // TODO(shop): have the menu check its shop badge.
+  if (Mgr::Save().play().shop.IncreaseLevel(item.itemType)) Mgr::Save().Save(SaveFile::Play);
+  CheckPlusButton();
+  UpdateUI();
+}

@@ -1,0 +1,46 @@
+#include "core/save/SaveManager.h"
+#include "flow/Mgr.h"
+#include "flow/input/GameState.h"
+#include "flow/input/UIManager.h"
+#include "online/server/ServerManager.h"
+#include "pet/list/CharacterPopup.h"
+#include "pet/utils/QorvUtils.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/general/NotificationPopup.h"
+#include "ui/widget/ConnectingUI.h"
+
+namespace QorvUtils {
+namespace {
+
+/// Null on any failure.
+Routine<std::shared_ptr<OneCharaData>> FetchLastGraduate(std::string playerId) {
+  const auto lock = Mgr::UI().Locked();
+  Mgr::UI().connecting->Show();
+  const auto news = co_await Mgr::Server().GetRoomNewsData(playerId);
+  Mgr::UI().connecting->Hide();
+  co_return news.isError ? nullptr : news.content.lastCharaData;
+}
+
+}  // namespace
+
+Routine<> ShowRoomNews(std::string playerId, int newsId, Handle<PopupManager> queue) {
+  std::shared_ptr<OneCharaData> graduate;
+  if (CachedData::GetRecentNewsHeader(newsId) == RecentNewsType::LastGraduateChara)
+    graduate = co_await FetchLastGraduate(playerId);
+  if (!graduate) {
+    co_return queue->PushStack<NotificationPopup>()->SetupLocal("friend_recentNews_nodata_header",
+                                                                "friend_recentNews_nodata_content");
+  }
+  const Handle<CharacterNewsDetailPopup> popup = queue->PushStack<CharacterNewsDetailPopup>();
+  popup->Setup(graduate);
+  popup->InstantiateCharacter(graduate);
+  popup->ShowParam(graduate->param);
+}
+
+void RebootApp() {
+  Mgr::GS().UnlockAll();
+  Mgr::OnReset();
+  Scenes::Load("transmit", Scenes::Mode::Single);
+}
+
+}  // namespace QorvUtils
