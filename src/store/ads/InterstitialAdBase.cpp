@@ -4,7 +4,7 @@
 #include "engine/routine/Waits.h"
 #include "store/ads/FullScreenScope.h"
 #include "ui/popup/PopupManager.h"
-#include "ui/popup/general/NotificationPopup.h"
+#include "ui/popup/ads/InterstitialAdPopup.h"
 
 namespace {
 
@@ -20,7 +20,8 @@ Routine<> InterstitialAdBase::Show(Handle<PopupManager> popups) {
 
 Routine<> InterstitialAdBase::ShowUnderCover(Handle<PopupManager> popups) {
   const auto lock = Mgr::UI().Locked();
-  const auto cover = popups->PushStack<NotificationPopup>();
+  const auto cover = popups->PushStack<InterstitialAdPopup>();
+  cover->Setup();
   const ScopeExit close([&] {
     Log::Info("広告表示finally実行");
     DestroyAd();

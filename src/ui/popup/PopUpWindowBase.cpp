@@ -20,6 +20,14 @@ Widget PopUpWindowBase::OkButton(std::string text) {
   return Button("ok", text.empty() ? Localize("ok") : text).Bind(okButton).OnClick([this] { OnOkPressed(); });
 }
 
+void PopUpWindowBase::BlinkHeader() {
+  tween()
+      .Fade(*header_text, 0.7f, 0.16f)
+      .SetEase(Ease::Linear)
+      .SetLoops(Tween::Forever, LoopType::Yoyo)
+      .SetUnscaled();
+}
+
 void PopUpWindowBase::Attach(UIImage& black, PopupManager& queue) {
   _black = black;
   popupManager = queue;

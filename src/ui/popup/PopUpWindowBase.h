@@ -49,6 +49,8 @@ protected:
   kit::Widget CloseButton();
   /// Named "ok". Without a text it says "OK".
   kit::Widget OkButton(std::string text = "");
+  /// Shows that the game is busy.
+  void BlinkHeader();
 
   Handle<UIText> header_text;
   Handle<UIButton> close_button;
