@@ -45,7 +45,8 @@ ParticleSettings Stars() {
 void RankupPopup::OnCreated() {
   SetAnimSettings(NothingPopupAnim);
   const Widget title = Label(Localize("rankup_header"), 124).Outlined(Theme::Sun).OneLine().Size(960, 170);
-  const Widget prompt = Label(Localize("rankup_tap"), Theme::ButtonText).Outlined().At(Anchor::Center, 0, -840);
+  const Widget prompt =
+      Label(Localize("rankup_tap"), Theme::ButtonText).Outlined().At(Anchor::Center, 0, -840);
   Box({Sheet(Night), Box().Add<ParticleSystem>(Stars()),
        Icon("effect/rays", 1500).Tint(Theme::DeepViolet).At(Anchor::Center, 0, MedalY).Bind(_rays),
        Box().At(Anchor::Center, 0, 300).Add<ParticleSystem>(Fireworks()).Bind(fireworks),
@@ -63,9 +64,12 @@ Widget RankupPopup::Medal() {
   confetti.playOnEnable = false;
   confetti.burst = 90;
   confetti.speed = {900, 2400};
-  const Widget number = Label("", 170).Heavy().OneLine().Size(230, 230).At(Anchor::Center, 0, 38).Bind(rankNumberText);
-  const Widget top = Label(Localize("rankup_max"), Theme::HugeText).Outlined(Theme::Pink).At(Anchor::Center, 0, -190);
-  const Widget medal = Image("rank/medal").Holding({number, top.Bind(maxRankText)}).Fading(0).Bind(rankCanvasGroup);
+  const Widget number =
+      Label("", 170).Heavy().OneLine().Size(210, 230).At(Anchor::Center, 0, 38).Bind(rankNumberText);
+  const Widget top =
+      Label(Localize("rankup_max"), Theme::HugeText).Outlined(Theme::Pink).At(Anchor::Center, 0, -190);
+  const Widget medal =
+      Image("rank/medal").Holding({number, top.Bind(maxRankText)}).Fading(0).Bind(rankCanvasGroup);
   return Box({Box().Add<ParticleSystem>(confetti).Bind(_confetti), medal}).At(Anchor::Center, 0, MedalY - 34);
 }
 
@@ -77,12 +81,13 @@ Widget RankupPopup::Crowd() {
   for (size_t i = count; i-- > 0;) {
     const float place = static_cast<float>((i + 1) / 2) * (i % 2 ? -1.f : 1.f) + (count % 2 ? 0 : 0.5f);
     const auto record = everyone[everyone.size() - 1 - i];
-    pals.push_back(Box().At(Anchor::Center, place * 205, -9 * place * place).With([record](Node& spot) {
-      const Handle<Character> pal = Character::CreateOnCanvas(*record->currentCharacterTemplate(), spot, 0.85f);
+    pals.push_back(Box().At(Anchor::Center, place * 196, -9 * place * place).With([record](Node& spot) {
+      const Handle<Character> pal =
+          Character::CreateOnCanvas(*record->currentCharacterTemplate(), spot, 0.75f);
       pal->SetupForUI(record);
     }));
   }
-  const Widget hill = Image("rank/hill").At(Anchor::Top, 0, 90);
+  const Widget hill = Image("rank/hill").At(Anchor::Top, 0, 124);
   return Box({hill, Box(pals).Bind(_crowd)}).At(Anchor::Center, 0, CrowdY);
 }
 
@@ -115,7 +120,7 @@ Routine<> RankupPopup::Celebrate() {
 
 void RankupPopup::Cheer() {
   Mgr::Audio().PlaySound(AudioManager::cheerBig);
-  for (float delay = 0; Node& pal : _crowd->children()) {
+  for (float delay = 0; Node & pal : _crowd->children()) {
     const Tween hop = tween().AnchorPosY(pal, pal.anchoredPosition().y + 56, 0.26f);
     hop.SetDelay(delay += 0.11f).SetLoops(Tween::Forever, LoopType::Yoyo);
   }
@@ -130,7 +135,8 @@ void RankupPopup::ShowRank() {
 }
 
 Routine<> RankupPopup::WaitForTap(TouchPhase phase) {
-  co_await WaitUntil([phase] { return !Input::touches().empty() && Input::touches().front().phase == phase; });
+  co_await WaitUntil(
+      [phase] { return !Input::touches().empty() && Input::touches().front().phase == phase; });
 }
 
 void RankupPopup::OnFrame() {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/kit/Kit.h"
-#include "ui/popup/ad/AdPopupBase.h"
+#include "ui/popup/ads/AdPopupBase.h"
 
 /// What the offers of something for an ad share: the picture, and telling the owner how the ad went.
 class AdOfferPopup : public AdPopupBase {
@@ -19,7 +19,6 @@ public:
 
 protected:
   kit::Widget Picture();
-  kit::Widget AdButton();
 };
 
 /// Offers a present for an ad alone.

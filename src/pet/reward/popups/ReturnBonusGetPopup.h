@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/util/Timer.h"
-#include "ui/popup/ad/AdPopupBase.h"
+#include "ui/popup/ads/AdPopupBase.h"
 
 /// Shows the coins that piled up while the player was away; an ad doubles them. Whoever opens it pays
 /// once it has closed.

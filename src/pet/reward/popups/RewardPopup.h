@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/flipbook/FlipDisplay.h"
-#include "ui/popup/ad/AdPopupBase.h"
+#include "core/flipbook/FlipAnimation.h"
+#include "ui/popup/ads/AdPopupBase.h"
 
 /// The plainest offer of an ad: a munching pet asks, and stays open afterwards.
 class RewardPopup : public AdPopupBase {
