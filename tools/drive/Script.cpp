@@ -4,14 +4,13 @@
 
 #include <charconv>
 
+#include "Autoplay.h"
 #include "Gallery.h"
 #include "core/save/SaveJson.h"
 #include "engine/draw/Renderer.h"
 #include "engine/physics/Collider.h"
 #include "engine/widgets/UIButton.h"
 #include "flow/Mgr.h"
-#include "flow/main/Main.h"
-#include "flow/state/StateManager.h"
 #include "platform/desktop/Desktop.h"
 
 namespace {
@@ -56,12 +55,6 @@ private:
 
 /// Says what is not so, or nothing when all is well.
 using Check = std::function<std::string()>;
-
-std::string StateName() {
-  const Handle<Main> main = Scenes::Find<Main>();
-  const Handle<Vorlapet::State> state = main ? main->stateManager->currentState() : nullptr;
-  return state ? state->ToString() : "none";
-}
 
 Check SaveCheck(const std::string& path, Words& words) {
   const int order = words.Accept("<") ? -1 : words.Accept(">") ? 1 : 0;
@@ -131,6 +124,17 @@ void PressKey(Player& player, Words& words) {
   player.Step();
 }
 
+void PlayTo(Player& player, Words& words) {
+  Autoplay autoplay(player);
+  if (words.Accept("room")) return autoplay.ToRoom();
+  if (words.Accept("meal")) return autoplay.ToMeal();
+  if (words.Accept("evolution")) return autoplay.ToEvolution();
+  if (words.Accept("graduation")) return autoplay.ToGraduation();
+  if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
+  if (words.Accept("state")) return autoplay.ToState(words.Next());
+  throw ScriptError("no such goal");
+}
+
 void Set(Player&, Words& words) {
   const std::string path = words.Next();
   SaveJson::Set(Mgr::Save(), path, Json::parse(words.Rest()));
@@ -178,6 +182,8 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"wait", [](Player& player, Words& words) { player.Wait(words.Number()); }},
     {"until", [](Player& player, Words& words) { player.Until(ParseCheck(words, true)); }},
     {"away", [](Player& player, Words& words) { player.Away(words.Number()); }},
+    {"play-to", PlayTo},
+    {"monkey", [](Player& player, Words& words) { Autoplay(player).Monkey(RoundToInt(words.Number())); }},
     {"set", Set},
     {"expect", Expect},
     {"fail", Fail},

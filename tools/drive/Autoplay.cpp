@@ -1,0 +1,146 @@
+#include "Autoplay.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/scene/Screen.h"
+#include "flow/Mgr.h"
+#include "flow/main/Main.h"
+#include "flow/state/StateManager.h"
+#include "room/heart/Heart.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+
+/// A person's pace, which the game's pacing figures are measured at.
+constexpr int FramesBetweenTaps = 24;
+constexpr float LongestStallSeconds = 30 * 60;
+constexpr double LongestLockSeconds = 120;
+
+/// The buttons that carry a flow onward, best first. An offer with a price is declined.
+constexpr const char* OnwardButtons[] = {"gemYesNo/no", "birthdaySkip", "yes",       "ok",      "next", "no",
+                                         "close",       "menuBackdrop", "focusBack", "backdrop"};
+
+constexpr std::array Typings{"Mochi", "<size=", "]", "ことば", "😀", " ", "{0}"};
+constexpr std::array Absences{0.0, 90.0, 4000.0, 90000.0};
+
+std::optional<Vec2> Reach(const std::string& target) {
+  const std::optional<Stage::Spot> spot = Stage::Locate(target);
+  const bool isButton = spot && spot->node->Get<Selectable>();
+  return isButton && spot->isReachable() ? std::optional(spot->point) : std::nullopt;
+}
+
+std::optional<Vec2> AnyCard() {
+  std::vector<Vec2> cards;
+  for (const char* name : {"card0", "card1", "card2", "card3"}) {
+    if (const auto point = Reach(name)) cards.push_back(*point);
+  }
+  return cards.empty() ? std::nullopt : std::optional(Random::Pick(cards));
+}
+
+std::optional<Vec2> AnyHeart() {
+  for (const Handle<Heart>& heart : Scenes::FindAll<Heart>()) {
+    const Stage::Spot spot = Stage::Locate(heart->node());
+    if (heart->canTap && spot.isReachable()) return spot.point;
+  }
+  return std::nullopt;
+}
+
+bool IsInQuietRoom() {
+  const Handle<Main> main = Scenes::Find<Main>();
+  return StateName() == "Main" && !main->stateManager->isChanging() && !Mgr::UI().isEventSystemLocked() &&
+         !Mgr::GS().isTapLocked() && Mgr::Popup().countOfStack() == 0 && !Reach("menuBackdrop");
+}
+
+Vec2 AnyPoint() {
+  return Vec2{Random::Value(), Random::Value()} * Screen::size();
+}
+
+}  // namespace
+
+std::string StateName() {
+  static Handle<Main> main;
+  if (!main) main = Scenes::Find<Main>();
+  const Handle<Vorlapet::State> state = main ? main->stateManager->currentState() : nullptr;
+  return state ? state->ToString() : "none";
+}
+
+std::optional<Vec2> Autoplay::ChooseTap() const {
+  for (const char* name : OnwardButtons) {
+    if (const auto point = Reach(name)) return point;
+  }
+  if (const auto card = AnyCard()) return card;
+  if (Mgr::UI().isEvent) return Screen::size() * Vec2(0.02f, 0.5f);  // It may be waiting for a tap anywhere.
+  return AnyHeart();
+}
+
+void Autoplay::PlayUntil(const std::function<bool()>& isThere) {
+  std::string state;
+  double deadline = 0;
+  for (int frame = 1; !isThere(); ++frame) {
+    if (std::exchange(state, StateName()) != StateName())
+      deadline = Time::unscaledNow() + LongestStallSeconds;
+    if (Time::unscaledNow() > deadline) throw ScriptError("stuck in the state " + state);
+    const std::optional<Vec2> point = frame % FramesBetweenTaps == 0 ? ChooseTap() : std::nullopt;
+    if (point) {
+      _player.Tap(*point);
+    } else {
+      _player.Step();
+    }
+  }
+}
+
+void Autoplay::ToState(const std::string& name) {
+  PlayUntil([&] { return StateName() == name; });
+}
+
+void Autoplay::ToRoom() {
+  int quietFrames = 0;
+  PlayUntil([&] { return (quietFrames = IsInQuietRoom() ? quietFrames + 1 : 0) > 10; });
+}
+
+void Autoplay::PlayThrough(const std::string& state) {
+  ToState(state);
+  ToRoom();
+}
+
+void Autoplay::ToMeal() {
+  PlayThrough("Reaction");
+}
+void Autoplay::ToEvolution() {
+  PlayThrough("Evolve");
+}
+void Autoplay::ToGraduation() {
+  PlayThrough("Graduate");
+}
+
+void Autoplay::ToRank(int rank) {
+  ToRoom();
+  while (Mgr::Save().play().rankData.qorvRank < rank) ToGraduation();
+}
+
+void Autoplay::MonkeyAround(const std::vector<Stage::Spot>& touchable) {
+  const Vec2 point = touchable.empty() || Random::Value() < 0.2f ? AnyPoint() : Random::Pick(touchable).point;
+  const int roll = Random::Range(0, 100);
+  if (roll < 76) return _player.Tap(point);
+  if (roll < 84) return _player.Drag(point, AnyPoint(), 0.1f);
+  if (roll < 88) return _player.Hold(point, 1.1f);
+  if (roll < 92) return _player.Back();
+  if (roll < 95) return _player.Wheel(point, Random::Range(-3.0f, 3.0f));
+  if (roll < 98) return _player.Type(Random::Pick(Typings));
+  if (roll < 99) Input::Press(0, point);  // The trip to the background then cancels the touch.
+  _player.Step();
+  _player.Away(Random::Pick(Absences));
+}
+
+void Autoplay::Monkey(int inputCount) {
+  double lastOpenTime = Time::unscaledNow();
+  for (int i = 0; i < inputCount; ++i) {
+    const std::vector<Stage::Spot> touchable = Stage::Touchable();
+    if (!touchable.empty()) lastOpenTime = Time::unscaledNow();
+    if (Time::unscaledNow() - lastOpenTime > LongestLockSeconds) {
+      throw ScriptError(fmt::format("nothing takes input in the state {}, after {} inputs", StateName(), i));
+    }
+    MonkeyAround(touchable);
+    _player.Wait(Random::Range(0.0f, 0.2f));
+  }
+}

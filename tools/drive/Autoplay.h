@@ -1,0 +1,32 @@
+#pragma once
+
+#include "Player.h"
+
+/// The name of the game's state, or "none" before there is one.
+std::string StateName();
+
+/// Plays as an attentive newcomer would, by taps alone and without ads or gems, from wherever the game is.
+class Autoplay {
+public:
+  explicit Autoplay(Player& player) : _player(player) {}
+
+  // Each ends back in the room, with nothing in front of it.
+  void ToRoom();
+  void ToMeal();
+  void ToEvolution();
+  void ToGraduation();
+  void ToRank(int rank);
+  /// Ends as soon as that state is the current one.
+  void ToState(const std::string& name);
+
+  /// Random input of every kind. Fails when the game takes none for two minutes.
+  void Monkey(int inputCount);
+
+private:
+  void PlayUntil(const std::function<bool()>& isThere);
+  void PlayThrough(const std::string& state);
+  std::optional<Vec2> ChooseTap() const;
+  void MonkeyAround(const std::vector<Stage::Spot>& touchable);
+
+  Player& _player;
+};
