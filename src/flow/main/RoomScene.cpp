@@ -6,13 +6,13 @@
 #include "pet/rank/LevelManager.h"
 #include "pet/reward/RewardManager.h"
 #include "pet/unlock/UnlockManager.h"
+#include "room/RoomParts.h"
 #include "ui/CanvasOrder.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
 
 void BuildCameras(Main& main, Node& root) {
-  main.mainCam = root.AddChild("mainCamera").Add<Camera>();
   main.uiCamera = root.AddChild("uiCamera").Add<Camera>();
   main.uiCamera->layers = Layer::UI;
 }
@@ -29,6 +29,7 @@ void BuildManagers(Main& main, Node& root) {
 
 void BuildRoomScene(Node& root) {
   Main& main = root.Add<Main>();
+  BuildRoomParts(root, main);
   BuildCameras(main, root);
   BuildManagers(main, root);
 }

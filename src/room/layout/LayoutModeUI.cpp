@@ -28,7 +28,8 @@ constexpr float SlideDistance = 560;
 constexpr float SlideSeconds = 0.3f;
 
 Widget ToolButton(std::string name, Sprite icon, std::string_view labelKey, Style style, Signal<>& pressed) {
-  return ButtonOf(std::move(name), {Icon(std::move(icon), 64), Label(Localize(labelKey), Theme::BodyText).OneLine()}, style)
+  return ButtonOf(std::move(name),
+                  {Icon(std::move(icon), 64), Label(Localize(labelKey), Theme::BodyText).OneLine()}, style)
       .Width(320)
       .OnClick([&pressed] { pressed.Emit(); });
 }
@@ -46,19 +47,22 @@ void LayoutModeUI::OnCreated() {
       .Bind(_errorBand)
       .Build(node());
   SetShown(0);
-  _slide = tween().Value(0.0f, 1.0f, SlideSeconds, [this](float share) { SetShown(share); }).SetEase(Ease::OutCubic);
+  _slide = tween()
+               .Value(0.0f, 1.0f, SlideSeconds, [this](float share) { SetShown(share); })
+               .SetEase(Ease::OutCubic);
 }
 
 Widget LayoutModeUI::Header() {
   // TODO(shop): show the plus button.
   const Widget places = Row({Icon("icon/passive_places", 60), Label().Heavy().Bind(_placesText),
-                             IconButton("morePlaces", "icon/plus", Theme::Mint, 72).Bind(plusButton).OnClick([this] { onPlusPressed.Emit(); }).Hidden()})
+                             Widget("morePlaces").Add<PlusButton>().Bind(plusButton).Hidden()})
                             .Spacing(12)
                             .Padding(24, 12)
                             .Plated(Theme::Paper, Theme::Round)
                             .Hug();
-  return Column({Row({Icon({}, 80).Bind(_modeIcon), Title().Left().OneLine().Grow().Bind(_headerText), places}),
-                 Label("", Theme::SmallText).Left().Bind(_descriptionText)})
+  return Column(
+             {Row({Icon({}, 80).Bind(_modeIcon), Title().Left().OneLine().Grow().Bind(_headerText), places}),
+              Label("", Theme::SmallText).Left().Bind(_descriptionText)})
       .Spacing(10)
       .Padding(Insets{36, 24, 36, 32})
       .Plated(Theme::Mint, Theme::Corner, Theme::Lip)
@@ -68,10 +72,14 @@ Widget LayoutModeUI::Header() {
 }
 
 Widget LayoutModeUI::Footer() {
-  const Widget buttons = Row({ToolButton("layoutDone", "icon/check", "layout_done", Style::Quiet, onExitPressed).Bind(back_button),
-                              ToolButton("layoutAdd", "icon/furniture", "layout_add", Style::Accent, onPlacePressed).Bind(place_button),
-                              ToolButton("layoutRemove", "icon/box", "layout_remove", Style::Quiet, onDeletePressed).Bind(remove_button),
-                              ToolButton("layoutMove", "icon/finger", "layout_move", Style::Quiet, onDeletePressed).Bind(_cancelButton)});
+  const Widget buttons = Row(
+      {ToolButton("layoutDone", "icon/check", "layout_done", Style::Quiet, onExitPressed).Bind(back_button),
+       ToolButton("layoutAdd", "icon/furniture", "layout_add", Style::Accent, onPlacePressed)
+           .Bind(place_button),
+       ToolButton("layoutRemove", "icon/box", "layout_remove", Style::Quiet, onDeletePressed)
+           .Bind(remove_button),
+       ToolButton("layoutMove", "icon/finger", "layout_move", Style::Quiet, onDeletePressed)
+           .Bind(_cancelButton)});
   const Widget deleteAll = Button("layoutRemoveAll", Localize("layout_remove_all"), Style::Danger)
                                .OnClick([this] { onDeleteAllPressed.Emit(); })
                                .Fading(0)
@@ -133,5 +141,7 @@ void LayoutModeUI::OnExit() {
 
 Routine<> LayoutModeUI::PlayHideAndWait() {
   _slide.Kill();
-  co_await tween().Value(1.0f, 0.0f, SlideSeconds, [this](float share) { SetShown(share); }).SetEase(Ease::InCubic);
+  co_await tween()
+      .Value(1.0f, 0.0f, SlideSeconds, [this](float share) { SetShown(share); })
+      .SetEase(Ease::InCubic);
 }

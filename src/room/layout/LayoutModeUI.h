@@ -2,15 +2,16 @@
 
 #include "engine/draw/FadeGroup.h"
 #include "engine/kit/Kit.h"
+#include "ui/menu/PlusButton.h"
 
 enum class LayoutModeType { Move, Delete, Menu };
 
 /// The header, the footer and the warning band of layout mode.
 class LayoutModeUI : public Component {
 public:
-  Signal<> onExitPressed, onPlacePressed, onDeletePressed, onDeleteAllPressed, onPlusPressed;
+  Signal<> onExitPressed, onPlacePressed, onDeletePressed, onDeleteAllPressed;
   /// Buys more places.
-  Handle<UIButton> plusButton;
+  Handle<PlusButton> plusButton;
   /// For the tutorial to point at.
   Handle<Node> back_button, place_button, remove_button;
 

@@ -4,6 +4,8 @@
 #include "room/Bounds2D.h"
 #include "room/present/FallingObject.h"
 
+enum class SkipAdsType;
+
 /// Drops one kind of present into the room now and then. A tap offers to open it for an ad or for gems.
 class FallingObjectManager : public Component {
 public:
@@ -32,7 +34,7 @@ protected:
   struct Offer {
     std::string headerKey, contentKey;
     Sprite picture;
-    int adKind;
+    SkipAdsType adsType;
   };
 
   /// Its boxes take that name and that picture.

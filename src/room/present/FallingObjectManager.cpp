@@ -1,0 +1,105 @@
+#include "room/present/FallingObjectManager.h"
+
+#include "core/defines/DefineManager.h"
+#include "core/save/SaveManager.h"
+#include "flow/Mgr.h"
+#include "flow/main/Main.h"
+#include "pet/reward/popups/PresentBoxWithGemPopup.h"
+#include "room/Room.h"
+#include "room/layout/FurnitureEffectPool.h"
+#include "ui/canvas/UICanvas.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+
+const Sound FallSound = "effect/box_fall";
+const Sound OpenSound = "effect/box_open";
+
+}  // namespace
+
+void FallingObjectManager::OnCreated() {
+  createBounds2D = Bounds2D::OnFloor(node(), "dropArea", {0, 0, -1}, {0, 7});
+}
+
+void FallingObjectManager::Setup(Main& owner, float halfWidth) {
+  main = owner;
+  objects.clear();
+  createBounds2D->width = (halfWidth - 1) * 2;
+  _firstInstance = true;
+}
+
+void FallingObjectManager::OnUpdate() {
+  if (!node().isActiveInHierarchy() || main->popupManager->countOfStack() > 0) return;
+  for (const Handle<FallingObject>& box : std::vector(objects)) {
+    if (box->destroyTimer.isFired()) Remove(box);
+  }
+  if (!canFall() || std::ssize(objects) >= maxSize) return;
+  if (!_timer.isEnabled)
+    _timer.SetSecondsWithError(std::exchange(_firstInstance, false) ? firstBirthSecs : secondBirthSecs,
+                               birthSecsError);
+  if (!_timer.isFired()) return;
+  Spawn();
+  _timer.Reset();
+}
+
+void FallingObjectManager::Spawn() {
+  auto& box = node().AddChild(_boxName).Add<FallingObject>(boxSprite);
+  box.SetDestroyTimer(boxDestroySecs);
+  const Vec3 spot = createBounds2D->RandomVector();
+  box.node().SetPosition(spot + Vec3(0, main->room->background->GetCeilHeightAt(spot.z) - 1, 0));
+  box.SetOnTappedCallback([this](WorldTapObject& tapped) { OnTapped(tapped); });
+  objects.emplace_back(box);
+  Mgr::Audio().PlaySound(FallSound);
+  main->furnitureEffectPool->Play(box);
+  OnFallingObjectInstantiated(box);
+}
+
+void FallingObjectManager::Remove(Handle<FallingObject> box) {
+  main->furnitureEffectPool->Play(*box);
+  std::erase(objects, box);
+  box->node().Destroy();
+}
+
+void FallingObjectManager::SetTransparent(bool isOn) {
+  for (const Handle<FallingObject>& box : objects) box->SetTransparent(isOn);
+}
+
+void FallingObjectManager::OnTapped(WorldTapObject& box) {
+  _currentTapWorldObject = box.node().Get<FallingObject>();
+  OnTappedInner(box);
+}
+
+void FallingObjectManager::DestroyFallingObjectByTap() {
+  if (const Handle<FallingObject> box = std::exchange(_currentTapWorldObject, {})) Remove(box);
+}
+
+void FallingObjectManager::ShowOffer(const Offer& offer) {
+  constexpr int Price = DefineManager::GemValueInsteadOfAds;
+  const auto popup = main->popupManager->AddStack<PresentBoxWithGemPopup>();
+  popup->Setup(
+      Price,
+      [this](bool isWatched) {
+        if (isWatched) Receive(0);
+      },
+      [this] { Receive(Price); });
+  popup->SetupLocal(offer.headerKey);
+  popup->SetupContent(offer.contentKey);
+  popup->SetupAnnotation("present_annotation");
+  popup->SetupBtnLocal("present_popup_button_ok");
+  popup->SetupGenBtnLocal("present_popup_button_gem");
+  popup->SetPayGemConfirmText("check_open_box_by_gem", "open_box_by_gem");
+  popup->SetImage(offer.picture);
+  popup->adsType = offer.adsType;
+}
+
+void FallingObjectManager::Receive(int gemPrice) {
+  DestroyFallingObjectByTap();
+  if (!Open()) return;
+  Mgr::Audio().PlaySound(OpenSound);
+  if (gemPrice > 0) {
+    Mgr::Save().item().ConsumeGem(gemPrice);
+    main->ui->upper->gemUI->PlayConsume(-gemPrice, 1);
+  }
+  // The gems last: whenever the game ends, they are never gone without what they bought.
+  Mgr::Save().Save(SaveFile::Play, SaveFile::InPlay, SaveFile::Item);
+}
