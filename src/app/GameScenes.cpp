@@ -8,6 +8,7 @@
 #include "pet/gift/AffectionEvent.h"
 #include "pet/gift/ChangeAccessoryEvent.h"
 #include "pet/gift/PresentEvent.h"
+#include "ui/menu/MainMenu.h"
 
 namespace {
 
@@ -27,6 +28,7 @@ void Register(StateType type) {
 void RegisterGameScenes() {
   Scenes::Register("logo", [](Node&) {});
   Scenes::Register("base", BuildRoomScene);
+  Register<MainMenu>("menu");
   Register<CharaFocusState>(StateType::CharaFocus);
   Register<PresentEvent>(StateType::Present);
   Register<AccessoryEvent>(StateType::Accessory);

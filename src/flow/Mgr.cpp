@@ -11,6 +11,7 @@
 #include "store/analytics/QorvRankAnalytics.h"
 #include "store/services/QorvGameServices.h"
 #include "ui/CanvasOrder.h"
+#include "ui/news/TinyNewsManager.h"
 #include "ui/popup/PopupManager.h"
 
 void Mgr::OnCreated() {
@@ -28,6 +29,7 @@ void Mgr::OnCreated() {
   Create(_analytics, "analytics");
   Create(_rankAnalytics, "rankAnalytics");
   Create(_ad, "ad");
+  Create(_tinyNews, "tinyNews");
   Create(_gameServices, "gameServices");
 }
 
@@ -42,7 +44,7 @@ void Mgr::Setup() {
   Define().Setup();
   // TODO(fortunes): set up the fortune manager.
   Msg().Setup();
-  // TinyNews
+  TinyNews().Setup();
   // DynamicLink
 }
 

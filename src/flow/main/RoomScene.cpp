@@ -8,6 +8,7 @@
 #include "pet/unlock/UnlockManager.h"
 #include "room/RoomParts.h"
 #include "ui/CanvasOrder.h"
+#include "ui/canvas/UICanvas.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
@@ -32,4 +33,5 @@ void BuildRoomScene(Node& root) {
   BuildRoomParts(root, main);
   BuildCameras(main, root);
   BuildManagers(main, root);
+  BuildRoomInterface(root, main);
 }

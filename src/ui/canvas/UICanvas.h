@@ -55,5 +55,8 @@ private:
 /// Marks the room's interface among the scene's nodes.
 class MainUI : public Component {};
 
+/// How much of a screen canvas's bottom to keep free for the banner ad.
+float BannerHeightIn(const Node& canvas);
+
 /// Builds the room's interface under `root` and hands it to `main`, whose cameras must exist.
 void BuildRoomInterface(Node& root, Main& main);

@@ -33,7 +33,6 @@ private:
   void AppendMilestone(int from, int milestone);
   void AppendRemainder(int from, int to, int previous, int next);
   Tween CountTween(int from, int to);
-  Tween FillTween(float fill, float duration);
   Tween ScaleTween(float duration);
 
   Handle<Node> _heart;

@@ -50,5 +50,4 @@ private:
   Handle<TopHeaderButton> _backBtn, _giftBtn, _talkBtn, _accessoryBtn;
   Handle<UIText> _nameText;
   Handle<Node> _effectTextPos;
-  Tween _tween;
 };

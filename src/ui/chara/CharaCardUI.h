@@ -33,7 +33,7 @@ private:
   Handle<Node> _body;
   Handle<UIImage> _charaImage;
   Handle<PhaseUI> _phaseUI;
-  Handle<UIText> _nameUI, _evolveCountText, _shortEvolveCountText;
+  Handle<UIText> _nameUI, _evolveCountText;
   Handle<FadeGroup> _canvasGroup;
   bool _hasSlidIn = false;
 };

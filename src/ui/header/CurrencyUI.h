@@ -42,7 +42,7 @@ private:
 
   Sprite _sprite;
   Shape _shape;
-  Handle<Node> _frame, _icon;
+  Handle<Node> _icon;
   Handle<UIImage> _iconConsume;
   Handle<UIText> _text;
   int _currentValue = 0;

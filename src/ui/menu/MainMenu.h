@@ -38,6 +38,7 @@ public:
 private:
   void AddPanels();
   void AddButtons();
+  void RestoreTopButtons();
   void OnMenuExit(bool isEvent);
 
   Handle<Main> _main;

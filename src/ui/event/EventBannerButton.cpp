@@ -1,0 +1,87 @@
+#include "ui/event/EventBannerButton.h"
+
+#include "core/defines/DefineManager.h"
+#include "core/defines/HeldEvent.h"
+#include "core/types/ServerClock.h"
+#include "ui/canvas/HudKit.h"
+
+using namespace kit;
+
+namespace {
+
+constexpr Vec2 CellSize{480, 160};
+
+const FortuneHoldInfo* FindRunningFortune(int eventId) {
+  const DateTime now = ServerClock::Now();
+  return Defines().fortune.fortuneHoldInfoTable.FindIf([&](const FortuneHoldInfo& row) {
+    return row.eventId == eventId && row.StartDate() <= now && now < row.EndDate();
+  });
+}
+
+}  // namespace
+
+void EventBannerButton::OnCreated() {
+  const Widget body = Box({Icon("icon/calendar").Fill(Insets::All(12)).Bind(_imageBackground),
+                           Icon().Fill(Insets::All(28)).Bind(_imageTitle).Hidden(),
+                           hud::Tag(Localize("event"), Theme::Sun).At(Anchor::TopLeft, 16, 20).Bind(_label),
+                           Badge().Bind(_badge).Hidden(),
+                           Box({hud::LockMark()}).Fill().Tappable("bannerLock").Bind(_lockButton).Hidden()});
+  Box({body.Size(CellSize.x, CellSize.y).Plated().Tappable("banner").Bind(_button).OnClick([this] {
+    OnPressed();
+  })})
+      .Size(CellSize.x, CellSize.y)
+      .Fading()
+      .Become(node());
+  _body = node().child(0);
+}
+
+void EventBannerButton::UpdateContent(const HomeBannerData& data) {
+  _homeBannerId = data.homeBannerId;
+  _imageBackground->SetAlpha(1);
+  if (data.type == HomeBannerType::Fortune) SetBannerImageByFortuneSetId(data.fortuneSetId);
+}
+
+void EventBannerButton::SetBannerImageByFortuneSetId(int fortuneSetId) {
+  const FortuneInfo* set = Defines().fortune.fortuneTable.Find(fortuneSetId);
+  if (!set) return;
+  const Sprite title = LocalizeSprite(set->titleSpriteKey);
+  _imageBackground->sprite = set->footerRibbon;
+  _imageTitle->sprite = title;
+  _imageTitle->node().SetActive(static_cast<bool>(title));
+}
+
+void EventBannerButton::UpdatePosition(float position) {
+  _body->SetAnchoredPosition({(position - 0.5f) * 2 * (CellSize.x + Theme::Gap), 0});
+}
+
+void EventBannerButton::SetUpBanner() {
+  if (!HeldEvent::isHeld()) return;
+  const QorvEventInfo& event = *HeldEvent::info();
+  const FortuneHoldInfo* running = event.ticketSprite ? FindRunningFortune(event.eventId) : nullptr;
+  if (!running) return node().SetActive(false);
+  SetBannerImageByFortuneSetId(running->fortuneSetId);
+}
+
+void EventBannerButton::OnPressed() {
+  if (_onPressed) _onPressed(_homeBannerId);
+}
+
+void EventBannerButton::SetUnlock(bool isUnlocked) {
+  _lockButton->SetActive(!isUnlocked);
+  _button->interactable = isUnlocked;
+}
+
+void EventBannerButton::Show() {
+  SetShown(true);
+}
+
+void EventBannerButton::Hide() {
+  SetShown(false);
+}
+
+void EventBannerButton::SetShown(bool isShown) {
+  _button->interactable = isShown;
+  _label->SetActive(isShown);
+  hud::Fade(*node().Get<FadeGroup>(), isShown, 0.6f);
+  node().SetActive(isShown);
+}

@@ -1,0 +1,69 @@
+#include "ui/header/TopButtonGroup.h"
+
+#include "core/defines/HeldEvent.h"
+#include "flow/Mgr.h"
+#include "flow/main/Main.h"
+#include "online/news/NewsManager.h"
+#include "pet/unlock/UnlockManager.h"
+#include "ui/canvas/HudKit.h"
+
+using namespace kit;
+
+namespace {
+
+Widget Disc(std::string name, Sprite icon, Color color, MenuUnlockType condition) {
+  return Widget(std::move(name))
+      .Add<TopHeaderButton>(icon, color)
+      .Edit<TopHeaderButton>([=](TopHeaderButton& button) {
+        button.SetOnLockedClick([=] { Scenes::Find<Main>()->unlockManager->ShowCondPopup(condition); });
+      });
+}
+
+}  // namespace
+
+void TopButtonGroup::OnCreated() {
+  const Widget eventLabel =
+      hud::Tag(Localize("event"), Theme::Sun).At(Anchor::BottomRight, 12, -22).Bind(_onEventLabel).Hidden();
+  Column(
+      {// TODO(news): show the news button.
+       Disc("news", "icon/news", Theme::Peach, MenuUnlockType::News)
+           .Holding({eventLabel})
+           .Bind(newsButton)
+           .Hidden(),
+       Disc("config", "icon/settings", Theme::Sun, MenuUnlockType::Config).Bind(configButton),
+       // TODO(dictionary): show the dictionary button.
+       Disc("dictionary", "icon/book", Theme::Mint, MenuUnlockType::Config).Bind(dictionaryButton).Hidden(),
+       Disc("camera", "icon/camera", Theme::Sky, MenuUnlockType::Config).Bind(cameraButton),
+       Disc("layout", "icon/home", Theme::Mint, MenuUnlockType::Furniture).Bind(layoutButton),
+       // TODO(errands): the errand button, refreshed in UpdateUI.
+       Box().Add<SkillButton>().Bind(skillButton)})
+      .Named("topButtons")
+      .Spacing(18)
+      .Fading()
+      .Bind(_canvasGroup)
+      .Become(node());
+}
+
+void TopButtonGroup::UpdateUI(const PlayData& /*play*/, const CachedData& cache, const ItemData& item,
+                              const FlagData& flag) {
+  const auto refresh = [&](TopHeaderButton& button, FlagType unlocked, bool hasSomethingNew) {
+    button.SetUnlock(flag.IsFlagOn(unlocked));
+    button.SetBadge(flag.IsFlagOn(unlocked) && hasSomethingNew);
+  };
+  refresh(*newsButton, FlagType::UnlockedNews, Mgr::News().HasUnreadNews());
+  refresh(*configButton, FlagType::UnlockedConfig, Mgr::GS().hasPresent);
+  refresh(*cameraButton, FlagType::UnlockedCamera, false);
+  refresh(*dictionaryButton, FlagType::UnlockedDictionary, cache.badge.CheckDictionaryBadge(flag));
+  refresh(*layoutButton, FlagType::UnlockedLayout, !cache.badge.viewedLayout);
+  skillButton->UpdateUI(flag, item);
+  _onEventLabel->SetActive(HeldEvent::isHeld() && flag.IsFlagOn(FlagType::UnlockedNews));
+}
+
+void TopButtonGroup::UpdateUI() {
+  SaveManager& save = Mgr::Save();
+  UpdateUI(save.play(), save.cached(), save.item(), save.flag());
+}
+
+void TopButtonGroup::FadeTo(bool isShown) {
+  hud::Fade(*_canvasGroup, isShown, 0.6f);
+}
