@@ -8,6 +8,7 @@
 #include "pet/list/ListMenuPanelUI.h"
 #include "pet/unlock/UnlockManager.h"
 #include "room/camera/DraggableCamera.h"
+#include "room/menu/LayoutMenuPanelUI.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/canvas/UIVfx.h"
@@ -64,6 +65,7 @@ void MainMenu::OnCreated() {
 void MainMenu::AddPanels() {
   menuPanelUI->AddPanel<ListMenuPanelUI>(MenuIndex::List, "listPanel");
   // TODO(friends): the friends' panel.
+  menuPanelUI->AddPanel<LayoutMenuPanelUI>(MenuIndex::Furniture, "furniturePanel");
   // TODO(shop): the shop's panel.
   // TODO(fortunes): the fortunes' panel.
   // TODO(missions): the missions' panel.
