@@ -36,7 +36,7 @@ bool IsRoomFull() {
 void CharacterPopup::OnCreated() {
   showClose = true;
   const Widget chart = RadarChartUI::Make().Bind(_radarChartUI);
-  Window("characterDetail", {Row({Portrait(), chart}).Spacing(0), Words(), Buttons()})
+  Window("characterDetail", {Row({Portrait(), chart}).Spacing(22), Words(), Buttons()})
       .Spacing(28)
       .Padding(44)
       .Width(1000)
@@ -44,12 +44,12 @@ void CharacterPopup::OnCreated() {
 }
 
 Widget CharacterPopup::Portrait() {
-  const Widget box = Image("list/box_front").At(Anchor::Bottom, 0, 8).Hidden().Bind(_box);
+  const Widget box = Image("list/box_front").At(Anchor::Bottom, 0, 8).Scaled(0.94f).Hidden().Bind(_box);
   const Widget stage = Box({Box().Bind(_charaPos), box}).Height(340).Backed(Theme::Cream, 48);
   return Column({stage, Label("", 48).Named("name").Heavy().OneLine().Literal().Height(64).Bind(_nameText),
                  Note().OneLine().Height(40).Bind(_defaultNameText)})
       .Spacing(6)
-      .Width(350);
+      .Width(330);
 }
 
 Widget CharacterPopup::Words() {

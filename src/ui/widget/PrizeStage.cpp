@@ -5,13 +5,15 @@
 using namespace kit;
 
 Widget PrizeStage::Around(Widget prize, float height, Color light) {
-  return Teasing(std::move(prize), height, light).Holding({Box().Add<ParticleSystem>(Confetti())});
+  return Teasing(std::move(prize), height, light).With([](Node& node) {
+    Box().Add<ParticleSystem>(Confetti()).Build(node).SetSiblingIndex(node.Find("prize")->siblingIndex());
+  });
 }
 
 Widget PrizeStage::Teasing(Widget prize, float height, Color light) {
   const float span = std::min(height * 1.45f, 640.0f);
-  return Box({Icon("effect/rays", span).Named("rays").Tint(light), Icon("effect/glow", span * 0.8f).Tint(Theme::White),
-              Box({std::move(prize)}).Named("prize"),
+  return Box({Icon("effect/rays", span).Named("rays").Tint(light),
+              Icon("effect/glow", span * 0.8f).Tint(Theme::White), Box({std::move(prize)}).Named("prize"),
               Box().Add<ParticleSystem>(Sparkles({span, height * 0.85f}))})
       .Named("prizeStage")
       .Height(height)
