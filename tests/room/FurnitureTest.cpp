@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int Sofa = 0, Table = 1, Rug = 2, Window = 4, Television = 7, Pudding = 16, Bookcase = 20,
+constexpr int Sofa = 0, TeaTable = 1, Rug = 2, Window = 4, Television = 7, Pudding = 16, Bookcase = 20,
               Radio = 9, Gramophone = 29;
 
 class FurnitureTest : public RoomTest {
@@ -49,7 +49,7 @@ TEST_F(FurnitureTest, EveryPieceCanBeBuiltPickedAndTapped) {
 }
 
 TEST_F(FurnitureTest, APieceLandsOnWhatIsUnderItAndFallsWhenThatGoes) {
-  Furniture& table = Place(Table, {2, 0, 1});
+  Furniture& table = Place(TeaTable, {2, 0, 1});
   Furniture& pudding = Place(Pudding, {-4, 0, 0});
   Carry(pudding, 2, 1);
   EXPECT_TRUE(IsAt(pudding, {2, 2.2f, 1}));
@@ -61,7 +61,7 @@ TEST_F(FurnitureTest, APieceLandsOnWhatIsUnderItAndFallsWhenThatGoes) {
 }
 
 TEST_F(FurnitureTest, ARugSlidesUnderEverything) {
-  Furniture& table = Place(Table, {0, 0, 0});
+  Furniture& table = Place(TeaTable, {0, 0, 0});
   Furniture& rug = Place(Rug, {0, 2, 0});
   Carry(rug, 1, 1);
   Drop();
@@ -80,7 +80,7 @@ TEST_F(FurnitureTest, APieceReleasedTooHighGoesBack) {
 }
 
 TEST_F(FurnitureTest, PiecesStayInsideTheRoom) {
-  Furniture& table = Place(Table, Vec3(0));
+  Furniture& table = Place(TeaTable, Vec3(0));
   Carry(table, -30, 30);
   Drop();
   EXPECT_TRUE(IsAt(table, {-8.25f + 3.25f / 2, 0, 7 - 2.3f / 2}));
@@ -96,7 +96,7 @@ TEST_F(FurnitureTest, PiecesStayInsideTheRoom) {
 
 TEST_F(FurnitureTest, OnlyAFingerLiftedOnTheMarkedPiecePutsItAway) {
   Furniture& sofa = Place(Sofa, {-4, 0, 0});
-  Place(Table, {4, 0, 0});
+  Place(TeaTable, {4, 0, 0});
   const auto endAt = [&](std::optional<Vec3> point) {
     hand.OnSelectedDelete(sofa);
     return hand.OnDeleteEnded(point);

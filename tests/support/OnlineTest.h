@@ -1,36 +1,30 @@
 #pragma once
 
+#include "app/Game.h"
 #include "backend/TestServer.h"
-#include "core/save/SaveManager.h"
-#include "core/text/LocalizationManager.h"
-#include "core/text/Localize.h"
 #include "engine/files/Paths.h"
 #include "flow/Mgr.h"
 #include "online/server/ServerManager.h"
 #include "platform/desktop/Desktop.h"
 #include "support/EngineTest.h"
 
-/// A new player's game on a virtual clock, with the managers, the phone's stand-ins and a service.
+/// Like GameTest, but with a service that the test can reach from outside: its database and its server.
 class OnlineTest : public EngineTest {
 protected:
   static inline const DateTime StartUtc{2026, 3, 5, 10, 8, 0, DateKind::Utc};
 
   /// Over HTTP the service is a real vorlapet-server; either way it uses the database "service.db".
   explicit OnlineTest(bool isOverHttp = false) {
-    Paths::SetData(world.folder());
     Clock::UseVirtual(StartUtc, TimeSpan::FromHours(9));
-    SaveManager::ResetInstance();
-    SaveManager::Instance().InitAllData();
-    LocalizationManager::Instance().SetLanguage("en");
     if (isOverHttp) _server.emplace(world);
-    platform::StartDesktop(
-        {.serverUrl = _server ? _server->url() : "", .text = [](auto key) { return Localize(key); }});
-    Scenes::persistent().AddChild("managers").Add<Mgr>();
+    _game.emplace(
+        GameOptions{.dataDir = world.folder(), .server = _server ? _server->url() : "", .language = "en"});
+    Mgr::Setup();
+    Mgr::Save().InitAllData();
   }
 
   ~OnlineTest() override {
-    Engine::Shutdown();
-    SaveManager::ResetInstance();
+    _game.reset();
     Clock::UseSystem();
   }
 
@@ -62,4 +56,5 @@ protected:
 
 private:
   std::optional<backend::testing::TestServer> _server;
+  std::optional<Game> _game;
 };

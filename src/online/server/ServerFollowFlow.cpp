@@ -2,6 +2,7 @@
 #include "online/server/ServerManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
+#include "ui/widget/ConnectingUI.h"
 
 namespace {
 
@@ -15,7 +16,9 @@ Routine<> TellOfLimit(int limit) {
 
 Routine<bool> FollowUnderOverlay(std::string playerId) {
   const auto lock = Mgr::UI().Locked();
+  Mgr::UI().connecting->Show();
   const bool isFollowed = co_await Mgr::Server().FollowUser(std::move(playerId));
+  Mgr::UI().connecting->Hide();
   co_return isFollowed;
 }
 

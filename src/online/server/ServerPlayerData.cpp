@@ -6,6 +6,7 @@
 #include "online/server/LooseJson.h"
 #include "online/server/ServerManager.h"
 #include "platform/service/ServiceClient.h"
+#include "ui/widget/ConnectingUI.h"
 
 namespace {
 
@@ -105,8 +106,12 @@ void ServerManager::UpdateLayoutData() {
 }
 
 Routine<ConnRes<>> ServerManager::UpdateLayoutDataAsync(SaveManager& save) {
-  const auto answer = co_await Upload(save, std::array{SaveFile::Layout});
-  co_return answer;
+  const Handle<ConnectingUI> overlay = Mgr::UI().connecting;
+  overlay->Show();
+  const ScopeExit hide([overlay] {
+    if (overlay) overlay->Hide();
+  });
+  co_return co_await Upload(save, std::array{SaveFile::Layout});
 }
 
 Routine<ConnRes<>> ServerManager::UpdateRoomNewsData(std::shared_ptr<OneCharaData> chara) {
