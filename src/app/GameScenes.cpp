@@ -2,6 +2,12 @@
 
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
+#include "activities/tutorial/TutorialEvent.h"
+#include "flow/boot/LogoScene.h"
+#include "flow/boot/TransmitScene.h"
+#include "flow/fever/FeverNight.h"
+#include "flow/main/InitialState.h"
+#include "flow/main/MainState.h"
 #include "flow/main/RoomScene.h"
 #include "pet/focus/CharaFocusState.h"
 #include "pet/gift/AccessoryEvent.h"
@@ -26,7 +32,8 @@ void Register(StateType type) {
 }  // namespace
 
 void RegisterGameScenes() {
-  Scenes::Register("logo", [](Node&) {});
+  Register<LogoScene>("logo");
+  Register<TransmitScene>("transmit");
   Scenes::Register("base", BuildRoomScene);
   Register<MainMenu>("menu");
   Register<CharaFocusState>(StateType::CharaFocus);
@@ -34,4 +41,8 @@ void RegisterGameScenes() {
   Register<AccessoryEvent>(StateType::Accessory);
   Register<AffectionEvent>(StateType::Affection);
   Register<ChangeAccessoryEvent>(StateType::ChangeAccessory);
+  Register<InitialState>(StateType::Initial);
+  Register<MainState>(StateType::Main);
+  Register<FeverNight>(StateType::Fever);
+  Register<TutorialEvent>(StateType::Tutorial);
 }

@@ -1,6 +1,12 @@
 #include "flow/Mgr.h"
 
 #include "core/defines/DragThresholdSetter.h"
+#include "activities/events/QorvEventManager.h"
+#include "flow/boot/SaveWarning.h"
+#include "flow/device/DynamicLinkReceiver.h"
+#include "flow/device/LocalNotificationManager.h"
+#include "flow/device/RemotePushManager.h"
+#include "flow/version/VersionManager.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "online/news/NewsManager.h"
@@ -31,28 +37,34 @@ void Mgr::OnCreated() {
   Create(_ad, "ad");
   Create(_tinyNews, "tinyNews");
   Create(_gameServices, "gameServices");
+  Create(_event, "event");
+  Create(_version, "version");
+  Create(_notif, "notifications");
+  Create(_push, "push");
+  Create(_dynamicLink, "links");
+  node().Add<SaveWarning>();
 }
 
 void Mgr::Setup() {
   if (std::exchange(Instance()->_isSetup, true)) return;
   GS().Setup();
-  // Version
+  Version().Setup();
   Server().Setup();
-  // Notif
-  // Event
+  Notif().Setup();
+  Event().Setup();
   News().Setup();
   Define().Setup();
   // TODO(fortunes): set up the fortune manager.
   Msg().Setup();
   TinyNews().Setup();
-  // DynamicLink
+  DynamicLink().Setup();
 }
 
 void Mgr::OnReset() {
   GS().OnReset();
   UI().OnReset();
   Popup().OnReset();
-  // Event
+  Event().OnReset();
 }
 
 void Mgr::OnAppPause(bool isPaused) {

@@ -23,6 +23,8 @@ class EventAnalytics : public Component {
 public:
   using Parameters = std::map<std::string, int>;
 
+  /// Mends what the service needs of the system, and gives what is still amiss, if anything.
+  virtual Routine<std::optional<std::string>> CheckAndFixDependencies() { co_return std::nullopt; }
   virtual void LogEvent(const std::string& name, const Parameters& parameters) = 0;
 };
 

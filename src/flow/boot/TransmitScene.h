@@ -2,10 +2,33 @@
 
 #include "engine/scene/Node.h"
 
-/// The boot scene. It stays loaded afterwards, for its screen frame.
+class BootScreen;
+class FrameFade;
+
+/// The boot scene, which takes the game from the logo to the room and is loaded anew for a restart. It
+/// stays afterwards, for its screen frame.
 class TransmitScene : public Component {
 public:
   /// Closes and opens the screen frame.
   Routine<> FadeOut(float duration);
   Routine<> FadeIn(float duration);
+  /// From the end of a closing to the end of the next opening.
+  bool isFadingOut() const { return _isFadingOut; }
+
+  void OnCreated() override;
+  void OnFirstFrame() override;
+
+private:
+  Routine<> StartAsync();
+  Routine<> PrepareDevice();
+  Routine<> CheckAdInitialize();
+  void ShowAppOpenAd();
+  Routine<> ReadFromServer();
+  Routine<> PrepareServices();
+  Routine<> LoadBaseScene();
+
+  Handle<BootScreen> _screen;
+  Handle<FrameFade> _frameFade;
+  bool _firstLogin = false;
+  bool _isFadingOut = false;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/util/Lock.h"
+#include "core/util/SecsTimer.h"
 #include "engine/scene/Node.h"
 
 class Camera;
@@ -18,7 +20,6 @@ class RewardManager;
 class Room;
 class ScreenshotCanvas;
 class ScreenshotFlow;
-class SecsTimer;
 class SerifWindow;
 class SpriteRenderer;
 class TipsManager;
@@ -31,7 +32,7 @@ class StateManager;
 }
 
 /// The controller of the room scene, through which every state reaches the room's objects.
-class Main : public Component {
+class Main : public Component, public SecsTimeReceiver {
 public:
   Handle<Camera> mainCam, screenCam, uiCamera;
   Handle<DraggableCamera> draggableCamera;
@@ -55,13 +56,17 @@ public:
   Handle<TipsManager> tipsManager;
   Handle<UnlockManager> unlockManager;
 
+  /// Once, from the initial state.
+  void Setup();
   /// The bottom menu, which lives in a scene of its own.
   MainMenu& menuUI();
 
   /// Readies the room for an event about the pet, and undoes that.
   void OnMainCharacterEventStart(bool isInstant);
   void OnEventEnd();
-  /// Hides the buttons, menus, hearts and coins that a lesson has no use for.
+  /// Hides the buttons, menus and coins, which a fever or a lesson has no use for.
+  void ClearForMinigame();
+  /// The same, and stops the hearts.
   void OnLessonStart();
 
   /// A speech bubble over the character; the caller hides it.
@@ -79,5 +84,20 @@ public:
   /// The main state is running with nothing in front of it.
   bool IsMainPlayingScene();
 
+  /// Hands up to two waiting lines to the ticker.
+  void ShowTinyNews();
+
+  void OnBannerAdLoaded();
+  /// Asks for another, four times at most.
+  void OnBannerAdLoadFailed();
+
   void OnFrame() override;
+  void OnSecsUpdate() override;
+
+private:
+  void SetRoomTransparent(bool isOn);
+
+  Handle<MainMenu> _menuUI;
+  Lock _cameraTouchLock;
+  int _bannerLoadFailedCount = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Camera.h"
 #include "flow/main/Main.h"
+#include "flow/main/TipsManager.h"
 #include "flow/state/StateManager.h"
 #include "pet/rank/LevelManager.h"
 #include "pet/reward/RewardManager.h"
@@ -23,6 +24,8 @@ void BuildManagers(Main& main, Node& root) {
   main.popupManager = root.AddChild("popups").Add<PopupManager>(CanvasOrder::RoomPopups, main.uiCamera);
   main.levelManager = root.AddChild("levels").Add<LevelManager>();
   main.rewardManager = root.AddChild("rewards").Add<RewardManager>(main);
+  main.tipsManager = root.AddChild("tips").Add<TipsManager>(main.popupManager);
+  main.secsTimer = root.Add<SecsTimer>(/*isAutoUpdate=*/true);
   main.unlockManager = root.AddChild("unlocks").Add<UnlockManager>(main);
 }
 

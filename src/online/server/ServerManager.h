@@ -99,7 +99,7 @@ public:
   Routine<std::string> CheckBlock(std::string playerId);
   void SendLikes(std::string playerId, int likeValue, Action onSuccess);
   Routine<> CheckQuestionnairePresent();
-  Routine<> GiveQuestionnairePresent();
+  Routine<bool> GiveQuestionnairePresent();
 
   // Title data, news, gifts and profile: ServerTitle.cpp
   Routine<ConnRes<platform::DataAnswer>> FetchTitleData();

@@ -22,7 +22,7 @@ Routine<> Like(std::string playerId, int likeValue, Action onSuccess) {
   if (!answer.isError && onSuccess) onSuccess();
 }
 
-Routine<> AskForPresent(const char* function, const char* successLine) {
+Routine<bool> AskForPresent(const char* function, const char* successLine) {
   const auto answer =
       co_await CallFunction(function, {{"playerId", QorvPrefs::TryGetUserId().value_or("")}}, false);
   if (answer.isError) {
@@ -30,6 +30,7 @@ Routine<> AskForPresent(const char* function, const char* successLine) {
   } else {
     Log::Info("{}", successLine);
   }
+  co_return !answer.isError;
 }
 
 }  // namespace
@@ -94,7 +95,7 @@ Routine<> ServerManager::CheckQuestionnairePresent() {
   co_await AskForPresent("QuestionnairePresent", "アンケートプレゼント関数の実行に成功");
 }
 
-Routine<> ServerManager::GiveQuestionnairePresent() {
+Routine<bool> ServerManager::GiveQuestionnairePresent() {
   Log::Info("アンケート報酬プレゼントを配布させる");
-  co_await AskForPresent("GiveQuestionnairePresent", "アンケートプレゼントの実行に成功");
+  co_return co_await AskForPresent("GiveQuestionnairePresent", "アンケートプレゼントの実行に成功");
 }

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
+#include "flow/fever/FeverStar.h"
 #include "room/heart/HeartKinds.h"
 #include "room/heart/TutorialGold.h"
 
@@ -22,6 +23,7 @@ void HeartGenerator::OnCreated() {
   bigHeartPool = ElemObjectPool::Of<BigHeart>(node(), "bigHeart", 12);
   countHeartPool = ElemObjectPool::Of<CountingHeart>(node(), "countHeart", 12);
   goldHeartPool = ElemObjectPool::Of<GoldHeart>(node(), "goldHeart", 10);
+  feverStartPool = ElemObjectPool::Of<FeverStar>(node(), "star", 60);
 }
 
 void HeartGenerator::OnUpdate(const PlayData& play, InPlayData& inplay) {

@@ -23,6 +23,8 @@ public:
   /// Instead of the network: ads that show nothing.
   Routine<> SetupDummyAsync();
   bool isSetupCompleted() const { return _isSetup; }
+  /// A video or an interstitial is on the screen.
+  bool isShowingFullScreen() const { return _isSetup && (reward->IsShowing() || interstitial->IsShowing()); }
 
   /// By the player's birthday; every request carries it.
   static AgeRatingType GetAgeRating();

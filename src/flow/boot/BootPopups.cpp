@@ -1,0 +1,32 @@
+#include "flow/boot/BootPopups.h"
+
+#include "flow/Mgr.h"
+#include "online/server/ServerErrorPopup.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/general/NotificationPopup.h"
+#include "ui/popup/general/YesNoPopup.h"
+
+namespace Boot {
+
+Routine<> Notify(std::string headerKey, std::string textKey) {
+  const Handle<NotificationPopup> popup = Mgr::Popup().AddStack<NotificationPopup>();
+  popup->SetupLocal(headerKey, textKey);
+  co_await popup->Closed();
+}
+
+Routine<bool> Ask(std::string question) {
+  const Handle<YesNoPopup> popup = Mgr::Popup().AddStack<YesNoPopup>();
+  popup->SetHeader(Localize("check"));
+  popup->SetContent(question);
+  co_return co_await popup->Answer();
+}
+
+Routine<> OfferRetry(std::string errorName) {
+  const Handle<ServerErrorPopup> popup = Mgr::Popup().AddStack<ServerErrorPopup>();
+  popup->SetContent(Localize("connection_error_content"));
+  popup->SetBtnText(Localize("retry"));
+  popup->SetErrorCode(errorName);
+  co_await popup->Closed();
+}
+
+}  // namespace Boot

@@ -1,0 +1,81 @@
+#include "flow/boot/SaveCheck.h"
+
+#include "core/save/QorvPrefs.h"
+#include "flow/Mgr.h"
+#include "flow/boot/BootPopups.h"
+#include "flow/version/VersionManager.h"
+//W #include "online/backup/DataRestoreFlow.h"
+#include "online/server/ServerManager.h"
+#include "pet/utils/QorvUtils.h"
+
+namespace Boot {
+namespace {
+
+/// The user file comes last: until it is written, the next start is a fresh install again.
+constexpr std::array CreationOrder = {SaveFile::InPlay, SaveFile::Flag,   SaveFile::Item,      SaveFile::Chara,
+                                      SaveFile::Play,   SaveFile::State,  SaveFile::Layout,    SaveFile::Analytics,
+                                      SaveFile::Cached, SaveFile::User};
+
+void CreateFiles() {
+  for (const SaveFile file : CreationOrder) {
+    Mgr::Save().accessor(file).InitializeData();
+    if (file == SaveFile::User) Mgr::Save().user().publicUpload = true;
+    Mgr::Save().Save(file);
+  }
+}
+
+/// Tries them all, so that each can heal from its twin.
+bool LoadFiles() {
+  bool isWhole = true;
+  for (const SaveFile file : AllSaveFiles) isWhole &= Mgr::Save().accessor(file).Load();
+  return isWhole;
+}
+
+std::string SurvivingId() {
+  const UserData* user = Mgr::Save().accessor<UserData>().saveData();
+  return user && !user->userId.empty() ? user->userId : QorvPrefs::TryGetUserId().value_or("");
+}
+
+/// Whoever has no id yet and no character never got as far as the room.
+bool HasNothingToLose() {
+  const CharaData* chara = Mgr::Save().accessor<CharaData>().saveData();
+  const bool hasPets = chara && chara->totalMadeCharacterSize() > 0;
+  return Mgr::Save().accessor(SaveFile::User).isLoaded() && SurvivingId().empty() && !hasPets;
+}
+
+Routine<> ReferToSupport() {
+  while (true) {
+    co_await Notify("check", "savedata_broken_msg_noid");
+    QorvUtils::OpenFormURL("不明", "No Message");
+  }
+}
+
+Routine<> InsistOnRestore([[maybe_unused]] std::string userId) {
+  while (true) {
+    co_await Ask(Localize("savedata_broken_msg")); //X
+    //W if (co_await Ask(Localize("savedata_broken_msg"))) co_await DataRestoreFlow::StartAsync(userId);
+  }
+}
+
+}  // namespace
+
+Routine<> CheckSaveData() {
+  Mgr::Version().LoadAndCheckValidation();
+  co_await NextFrame();
+  const bool isInstalled = Mgr::Save().accessor(SaveFile::User).ExistsFile() || QorvPrefs::hasUserId();
+  if (isInstalled && LoadFiles()) co_return;
+  if (!isInstalled || HasNothingToLose()) co_return CreateFiles();
+  const std::string userId = SurvivingId();
+  co_await (userId.empty() ? ReferToSupport() : InsistOnRestore(userId));
+}
+
+Routine<> CheckRestore() {
+  const auto answer = co_await Mgr::Server().FetchRestoreInfo();
+  if (answer.isError) co_return Log::Error("{}", answer.errorName());
+  if (!answer.content) co_return;
+  const RestoreInfo& order = *answer.content;
+  if (!order.isForce && !co_await Ask(Localize("check_restore", order.userId))) co_return;
+  //W co_await DataRestoreFlow::StartAsync(order.userId);
+}
+
+}  // namespace Boot

@@ -1,0 +1,158 @@
+#include "activities/events/QorvEventManager.h"
+#include "core/types/ServerClock.h"
+#include "core/util/RoutineException.h"
+#include "flow/Mgr.h"
+#include "flow/boot/AsyncServerDataFetchFlow.h"
+#include "flow/boot/TransmitScene.h"
+#include "flow/device/LocalNotificationManager.h"
+#include "flow/main/Main.h"
+#include "flow/main/MainState.h"
+#include "flow/main/TipsManager.h"
+#include "flow/state/StateManager.h"
+//W #include "online/birthday/BirthdayFlow.h"
+#include "pet/character/Character.h"
+#include "pet/rank/LevelManager.h"
+#include "pet/speech/LoginSerifFlow.h"
+#include "pet/unlock/UnlockManager.h"
+#include "room/Room.h"
+#include "room/camera/DraggableCamera.h"
+#include "room/coin/CoinGenerator.h"
+#include "room/furniture/FurnitureLayout.h"
+#include "room/heart/HeartGenerator.h"
+#include "room/world/QorvTap.h"
+#include "store/ads/AdManager.h"
+#include "store/analytics/QorvRankAnalytics.h"
+#include "ui/canvas/UICanvas.h"
+#include "ui/menu/MainMenu.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/general/ErrorPopup.h"
+
+namespace {
+
+void EnsureBanner() {
+  BannerAdBase& banner = *Mgr::Ad().banner;
+  if (!banner.isRequesting() && !banner.IsLoaded() && !Mgr::Save().item().isAdsRemoved) banner.Request(AdManager::GetAgeRating());
+}
+
+/// The ad takes its own cover popup down as it unwinds.
+void OnInterstitialError(const std::exception& error) {
+  Log::Error("広告の再生に失敗：{}", error.what());
+  Time::scale = 1;
+  Mgr::Audio().UnPauseGameMusic();
+  Mgr::Popup().AddStack<ErrorContinuePopup>()->Setup(Localize("check"), Localize("notif_exception_heppen_ad", error.what()),
+                                                     ErrorPopup::TraceOf(error, "MainState::ShowInterstitial"), {});
+}
+
+}  // namespace
+
+Routine<> MainState::OnEnter() {
+  const bool isLogin = std::exchange(data().main.isLogin, false);
+  Prepare();
+  if (LeaveForWhatIsWaiting()) co_return;
+  co_await HandOutWhatIsDue();
+  OpenRoom();
+  if (co_await main().unlockManager->CheckUnlock()) co_return;
+  // TODO(news): from rank 3, show the room's news, with the interface unlocked.
+  co_await ShowTipOrInterstitial();
+  EnsureBanner();
+  main().ShowTinyNews();
+  main().draggableCamera->touchEnabled = true;
+  if (isLogin) StartRoutine(LoginSerifFlow::StartFlow(main()));
+}
+
+void MainState::Prepare() {
+  Mgr::RankAnalytics().CheckRankUp();
+  Mgr::Event().CheckCurrentEventByServerTime();
+  // TODO(fortunes): pick the fortunes on offer.
+  RefreshScreen();
+  _secsTimer = node().Add<SecsTimer>();
+  _tweetManager.Reset();
+  qorvTap->Setup(main(), /*heartTap=*/true, /*worldObjTap=*/true, /*charaTap=*/true);
+  qorvTap->SetCharaTapAction([state = Handle(*this)](Character& character) { character.OnTap(state.get()); });
+  if (trans().isFadingOut()) trans().StartRoutine(trans().FadeIn(0.7f));
+  AsyncServerDataFetchFlow::CheckServerDataFetch();
+}
+
+void MainState::RefreshScreen() {
+  SaveManager& save = Mgr::Save();
+  ui().SkipBtn->node().SetActive(false);
+  menuUI().UpdateUI(save.flag());
+  ui().UpdateUI();
+  Mgr::Event().isAnyEventHeld() ? ui().eventButtonArea->ShowAll() : ui().eventButtonArea->HideAll();
+  ui().header->guage->UpdateUI(save.inplay().qorvGuage(), LevelManager::GetCurrentRequireGuage(save.chara(), save.item()));
+}
+
+bool MainState::LeaveForWhatIsWaiting() {
+  SaveManager& save = Mgr::Save();
+  const auto pet = save.chara().mainCharaData();
+  if (StartTutorialOnce(FlagType::ViewTutorial, TutorialType::Intro)) return true;
+  if (pet && pet->phase() >= 1 && StartTutorialOnce(FlagType::ViewHelpVorla, TutorialType::Vorla)) return true;
+  if (!stateManager().isCurrentTraining() && save.inplay().feverStock > 0) {
+    Mgr::Ad().UseUpInterstitial();
+    stateManager().ChangeState(StateType::Fever);
+    return true;
+  }
+  if (save.item().vorlaStock() <= 0) return false;
+  ChangeToQorvState();
+  return true;
+}
+
+bool MainState::StartTutorialOnce(FlagType seen, TutorialType type) {
+  if (Mgr::Save().flag().IsFlagOn(seen)) return false;
+  Mgr::Save().flag().SetFlagOn(seen);
+  data().tutorial.currentType = type;
+  stateManager().ChangeState(StateType::Tutorial);
+  return true;
+}
+
+Routine<> MainState::HandOutWhatIsDue() {
+  // TODO(events): show the notice of a new event.
+  if (Mgr::Save().chara().totalMadeCharacterSize() >= 2) {
+    // TODO(daily-bonus): run it when due; then tell the shop of the new day and check the play achievements.
+    Mgr::Notif().RequestPermission();
+  }
+  co_await CheckAffectionOfAllCharacter();
+  co_await RepairHideAndSeekPack();
+  //W co_await BirthdayFlow::StartFlow();
+  if (ServerClock::hasFetched()) co_await CheckReturnBonus();
+}
+
+void MainState::OpenRoom() {
+  main().heartGenerator->Show();
+  main().coinGenerator->Show();
+  for (int i = std::exchange(data().main.stockedHeart, 0); i > 0; --i) main().heartGenerator->CreateHeart(/*forceGold=*/false);
+  StartBufs();
+  main().CheckHeartSkill();
+  menuUI().bottomMenuUI->Show();
+  ui().charaCard->PlaySlideIn();
+  FurnitureLayout& layout = *main().room->layout;
+  if (layout.isTransparent()) layout.SetTransparent(false);
+  layout.SeTappable(false);
+  Mgr::Save().Save(SaveFile::State);
+}
+
+void MainState::StartBufs() {
+  _secsTimer->Setup();
+  _secsTimer->AddListener(*this);
+  _bufDisplayRows.assign(DefineManager::LengthOfBuf, {});
+  ui().header->bufModeDisplayList->Clear();
+  CheckBufMode();
+}
+
+Routine<> MainState::ShowTipOrInterstitial() {
+  TipsManager& tips = *main().tipsManager;
+  const bool isAdDue = Mgr::Ad().isInterstitialReserved();
+  Mgr::Ad().UseUpInterstitial();
+  if (tips.isTipsReserved()) {
+    tips.UseUp();
+    co_await tips.ShowAndWaitRandomTips();
+  } else if (isAdDue) {
+    ShowInterstitial();
+  }
+}
+
+void MainState::ShowInterstitial() {
+  if (ServerClock::hasFetched()) Mgr::Ad().UpdateInterstitialTime(ServerClock::Now());
+  if (Mgr::Save().item().isAdsRemoved) return;
+  RoutineException::StartRoutine(main(), Mgr::Ad().interstitial->Show(main().popupManager), /*throwException=*/false, OnInterstitialError);
+}

@@ -1,0 +1,22 @@
+#include "flow/main/TipsManager.h"
+
+#include "engine/base/Random.h"
+#include "flow/Mgr.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/general/NotificationPopup.h"
+
+const TipsInfo* TipsManager::Find(int tipsId) { return Defines().tipsTable.Find(tipsId); }
+
+const TipsInfo& TipsManager::ChooseRandomTips() { return Random::Pick(Defines().tipsTable.rows); }
+
+Handle<NotificationPopup> TipsManager::ShowTips(const TipsInfo& tips) {
+  const Handle<NotificationPopup> popup = _popups->AddStack<NotificationPopup>();
+  popup->SetupLocal("tips", tips.msgKey);
+  popup->SetImage("chara/05_MM");
+  return popup;
+}
+
+Routine<> TipsManager::ShowAndWaitRandomTips() {
+  const auto unlocked = Mgr::UI().Unlocked();
+  co_await ShowTips(ChooseRandomTips())->Closed();
+}
