@@ -1,8 +1,8 @@
 #include "app/GameScenes.h"
 
+#include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
-#include "activities/tutorial/TutorialEvent.h"
 #include "flow/boot/LogoScene.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/fever/FeverNight.h"
@@ -14,6 +14,7 @@
 #include "pet/gift/AffectionEvent.h"
 #include "pet/gift/ChangeAccessoryEvent.h"
 #include "pet/gift/PresentEvent.h"
+#include "room/layout/LayoutState.h"
 #include "ui/menu/MainMenu.h"
 
 namespace {
@@ -36,6 +37,7 @@ void RegisterGameScenes() {
   Register<TransmitScene>("transmit");
   Scenes::Register("base", BuildRoomScene);
   Register<MainMenu>("menu");
+  Register<LayoutState>(StateType::Layout);
   Register<CharaFocusState>(StateType::CharaFocus);
   Register<PresentEvent>(StateType::Present);
   Register<AccessoryEvent>(StateType::Accessory);

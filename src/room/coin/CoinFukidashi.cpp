@@ -5,7 +5,7 @@
 #include "flow/main/Main.h"
 #include "room/coin/CoinGenerator.h"
 #include "ui/canvas/UICanvas.h"
-// WAIT#include "ui/widget/NumberUpPool.h"
+#include "ui/widget/NumberUpPool.h"
 
 void CoinFukidashi::Setup(int value, Main& main, Character& carrier) {
   _main = main;
@@ -22,7 +22,7 @@ void CoinFukidashi::OnTappedInner() {
 void CoinFukidashi::PlayAnimationInner() {
   CurrencyUI& coins = *_main->ui->upper->coinUI;
   coins.Play(Mgr::Save().inplay().coin, 1, true);
-  // WAIT  _main->ui->header->numberUp->ShowLeftAside(coins.iconTransform().position(), _acquireCoinValue);
+  _main->ui->header->numberUp->ShowLeftAside(coins.iconTransform().position(), _acquireCoinValue);
 }
 
 void CoinFukidashi::OnCharacterDestroy() {

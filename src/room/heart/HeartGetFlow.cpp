@@ -13,7 +13,7 @@
 #include "ui/canvas/UICanvas.h"
 #include "ui/canvas/UIVfx.h"
 #include "ui/menu/MainMenu.h"
-// WAIT#include "ui/widget/NumberUpPool.h"
+#include "ui/widget/NumberUpPool.h"
 
 namespace {
 
@@ -96,9 +96,9 @@ void HeartGetFlow::AppendFlightToGuage(Heart& heart, int guage, Action onArrival
 
 void HeartGetFlow::OnHeartArrived(int guage) {
   Mgr::Audio().PlaySound(AudioManager::heartTap);
-  [[maybe_unused]] const int points = main->AddGuageByHeart(guage);
-  // WAIT  TopHeaderUI& header = *main->ui->header;
-  // WAIT  header.numberUp->ShowLeftAside(header.guage->indicator().position(), points);
+  const int points = main->AddGuageByHeart(guage);
+  TopHeaderUI& header = *main->ui->header;
+  header.numberUp->ShowLeftAside(header.guage->indicator().position(), points);
   main->uiVfx->PlayQorvShortEffect();
 }
 

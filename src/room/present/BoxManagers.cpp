@@ -1,6 +1,6 @@
 #include "room/present/BoxManagers.h"
 
-// WAIT#include "activities/events/QorvEventManager.h"
+#include "activities/events/QorvEventManager.h"
 #include "core/defines/HeldEvent.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
@@ -67,7 +67,7 @@ bool ReDrawTicketBoxManager::Open() {
 
 bool EventBoxManager::canFall() const {
   const QorvEventInfo* event = HeldEvent::isHeld() ? HeldEvent::info() : nullptr;
-  return event && event->hasMission;  // WAITEV
+  return event && event->hasMission && !Mgr::Event().hasEventCurrencyFullyCollected();
 }
 
 void EventBoxManager::OnFallingObjectInstantiated(FallingObject& box) {
