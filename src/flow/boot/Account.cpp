@@ -3,7 +3,7 @@
 #include "core/save/QorvPrefs.h"
 #include "flow/Mgr.h"
 #include "flow/boot/BootPopups.h"
-//W #include "online/birthday/BirthdayPopup.h"
+#include "online/birthday/BirthdayPopup.h"
 #include "online/server/ServerManager.h"
 #include "pet/utils/QorvUtils.h"
 #include "store/analytics/QorvAnalytics.h"
@@ -83,17 +83,18 @@ Routine<> CheckPrivacyPolicy() {
 Routine<> CheckBirthday() {
   UserData& user = Mgr::Save().user();
   if (user.skipBirthday || user.birthday.isValid()) co_return;
-  //W const auto popup = Mgr::Popup().AddStack<BirthdayPopup>().Keep();
-  //W popup->Setup([&user](const Birthday& entered) { user.birthday = entered; });
-  //W co_await popup->Closed();
-  //W user.skipBirthday = popup->isSkip;
+  const auto popup = Mgr::Popup().AddStack<BirthdayPopup>().Keep();
+  popup->Setup([&user](const Birthday& entered) { user.birthday = entered; });
+  co_await popup->Closed();
+  user.skipBirthday = popup->isSkip;
   Mgr::Save().Save(SaveFile::User);
 }
 
 Routine<> Login() {
   const bool isNew = Mgr::Save().user().userId.empty() && !QorvPrefs::hasUserId();
   co_await EnsureId();
-  while (!co_await TryLogin(isNew)) {}
+  while (!co_await TryLogin(isNew)) {
+  }
   Mgr::Analytics().OnLogin(Mgr::Server().myBackendId());
   Mgr::Server().SendLastLogin();
 }

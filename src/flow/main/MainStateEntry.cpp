@@ -9,7 +9,7 @@
 #include "flow/main/MainState.h"
 #include "flow/main/TipsManager.h"
 #include "flow/state/StateManager.h"
-//W #include "online/birthday/BirthdayFlow.h"
+#include "online/birthday/BirthdayFlow.h"
 #include "pet/character/Character.h"
 #include "pet/rank/LevelManager.h"
 #include "pet/speech/LoginSerifFlow.h"
@@ -31,7 +31,8 @@ namespace {
 
 void EnsureBanner() {
   BannerAdBase& banner = *Mgr::Ad().banner;
-  if (!banner.isRequesting() && !banner.IsLoaded() && !Mgr::Save().item().isAdsRemoved) banner.Request(AdManager::GetAgeRating());
+  if (!banner.isRequesting() && !banner.IsLoaded() && !Mgr::Save().item().isAdsRemoved)
+    banner.Request(AdManager::GetAgeRating());
 }
 
 /// The ad takes its own cover popup down as it unwinds.
@@ -39,8 +40,9 @@ void OnInterstitialError(const std::exception& error) {
   Log::Error("広告の再生に失敗：{}", error.what());
   Time::scale = 1;
   Mgr::Audio().UnPauseGameMusic();
-  Mgr::Popup().AddStack<ErrorContinuePopup>()->Setup(Localize("check"), Localize("notif_exception_heppen_ad", error.what()),
-                                                     ErrorPopup::TraceOf(error, "MainState::ShowInterstitial"), {});
+  Mgr::Popup().AddStack<ErrorContinuePopup>()->Setup(
+      Localize("check"), Localize("notif_exception_heppen_ad", error.what()),
+      ErrorPopup::TraceOf(error, "MainState::ShowInterstitial"), {});
 }
 
 }  // namespace
@@ -79,14 +81,16 @@ void MainState::RefreshScreen() {
   menuUI().UpdateUI(save.flag());
   ui().UpdateUI();
   Mgr::Event().isAnyEventHeld() ? ui().eventButtonArea->ShowAll() : ui().eventButtonArea->HideAll();
-  ui().header->guage->UpdateUI(save.inplay().qorvGuage(), LevelManager::GetCurrentRequireGuage(save.chara(), save.item()));
+  ui().header->guage->UpdateUI(save.inplay().qorvGuage(),
+                               LevelManager::GetCurrentRequireGuage(save.chara(), save.item()));
 }
 
 bool MainState::LeaveForWhatIsWaiting() {
   SaveManager& save = Mgr::Save();
   const auto pet = save.chara().mainCharaData();
   if (StartTutorialOnce(FlagType::ViewTutorial, TutorialType::Intro)) return true;
-  if (pet && pet->phase() >= 1 && StartTutorialOnce(FlagType::ViewHelpVorla, TutorialType::Vorla)) return true;
+  if (pet && pet->phase() >= 1 && StartTutorialOnce(FlagType::ViewHelpVorla, TutorialType::Vorla))
+    return true;
   if (!stateManager().isCurrentTraining() && save.inplay().feverStock > 0) {
     Mgr::Ad().UseUpInterstitial();
     stateManager().ChangeState(StateType::Fever);
@@ -113,14 +117,15 @@ Routine<> MainState::HandOutWhatIsDue() {
   }
   co_await CheckAffectionOfAllCharacter();
   co_await RepairHideAndSeekPack();
-  //W co_await BirthdayFlow::StartFlow();
+  co_await BirthdayFlow::StartFlow(main());
   if (ServerClock::hasFetched()) co_await CheckReturnBonus();
 }
 
 void MainState::OpenRoom() {
   main().heartGenerator->Show();
   main().coinGenerator->Show();
-  for (int i = std::exchange(data().main.stockedHeart, 0); i > 0; --i) main().heartGenerator->CreateHeart(/*forceGold=*/false);
+  for (int i = std::exchange(data().main.stockedHeart, 0); i > 0; --i)
+    main().heartGenerator->CreateHeart(/*forceGold=*/false);
   StartBufs();
   main().CheckHeartSkill();
   menuUI().bottomMenuUI->Show();
@@ -154,5 +159,6 @@ Routine<> MainState::ShowTipOrInterstitial() {
 void MainState::ShowInterstitial() {
   if (ServerClock::hasFetched()) Mgr::Ad().UpdateInterstitialTime(ServerClock::Now());
   if (Mgr::Save().item().isAdsRemoved) return;
-  RoutineException::StartRoutine(main(), Mgr::Ad().interstitial->Show(main().popupManager), /*throwException=*/false, OnInterstitialError);
+  RoutineException::StartRoutine(main(), Mgr::Ad().interstitial->Show(main().popupManager),
+                                 /*throwException=*/false, OnInterstitialError);
 }
