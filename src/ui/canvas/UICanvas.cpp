@@ -41,7 +41,7 @@ Widgets UICanvas::RoomControls() {
       hud::OffPhoto(Box().Add<EventButtonArea>().Bind(eventButtonArea).At(Anchor::BottomRight, -24)),
       Box().Add<CharaActionUI>().Bind(charaActionUI),
       hud::OffPhoto(Box().Add<TopHeaderUI>().Bind(header)),
-      hud::OffPhoto(Box().Add<TinyNewsUI>().Bind(tinyNewsUI).At(Anchor::Left, 24, 610))};
+      hud::OffPhoto(Box().Add<TinyNewsUI>().Bind(tinyNewsUI).At(Anchor::Left, 24, 300))};
 }
 
 Widgets UICanvas::EventControls() {

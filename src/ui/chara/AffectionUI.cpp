@@ -35,7 +35,7 @@ void AffectionUI::OnCreated() {
       Box({Burst("effect/heart", {Theme::Heart, Theme::Pink}, 8, 420).Bind(_increaseEffect),
            Burst("effect/star", {Theme::Sun, Theme::Heart, Theme::White}, 26, 900).Bind(_reachEffect),
            Icon("icon/heart", 164).Holding({points}).Bind(_heart),
-           Box().Add<NumberUpUI>().Bind(_numberUp).At(Anchor::Center, 150, 50)});
+           Box().Add<NumberUpUI>().Bind(_numberUp).At(Anchor::Center, 150, -10)});
   const Widget joy = Label("", 48).Outlined(Theme::Sun).OneLine().Bind(_joyEffectText);
   hud::Meter(Theme::Pink, 64)
       .Holding({heart.At(Anchor::Left),

@@ -25,7 +25,7 @@ void CurrencyUI::OnCreated() {
   const Widget ghost = Icon(_sprite, iconSize).Bind(_iconConsume).Hidden();
   const Widget number = Label("0", Theme::ButtonText).Heavy().OneLine().Bind(_text);
   if (_shape == Shape::Medal) {
-    Box({icon.Holding({number.Size(76, 64).At(Anchor::Center, 0, -5)}), ghost})
+    Box({icon.Holding({number.Size(84, 64).At(Anchor::Center, 0, -5)}), ghost})
         .Size(iconSize, iconSize)
         .Become(node());
   } else {
@@ -50,6 +50,7 @@ void CurrencyUI::StartCount(int newValue, float duration, Color flash) {
   const auto count = [this, from = _currentValue, newValue](float t) {
     ShowValue(static_cast<int>(std::lround(std::lerp<double>(from, newValue, t))));
   };
+  node().SetAsLastSibling();
   Node& label = _text->node();
   _tween = tween()
                .Sequence()
@@ -97,11 +98,12 @@ void HeaderCurrencyGroup::OnCreated() {
                           .Size(260, PillHeight)
                           .OnClick([this] { OnRankHelpPressed(); });
   const Widget medal =
-      Widget("rank").Add<CurrencyUI>(Sprite("icon/star"), CurrencyUI::Shape::Medal).Bind(rankUI);
-  Row({Box({rank.At(Anchor::Right), hud::Rocking(medal.At(Anchor::Left, 62, 6).Pivot(Anchor::Center), 3, 4)})
-           .Size(310, PillHeight),
-       Widget("coins").Add<CurrencyUI>(Sprite("icon/coin")).Bind(coinUI).Width(0).Grow(5),
-       Widget("gems").Add<CurrencyUI>(Sprite("icon/gem")).Bind(gemUI).Width(0).Grow(4).Pivot({0.85f, 0.5f})})
+      Widget("rank").Add<CurrencyUI>(Sprite("hud/rank_star"), CurrencyUI::Shape::Medal).Bind(rankUI);
+  const Widget coins = Widget("coins").Add<CurrencyUI>(Sprite("icon/coin")).Bind(coinUI).Width(372);
+  const Widget gems = Widget("gems").Add<CurrencyUI>(Sprite("icon/gem")).Bind(gemUI).Width(302);
+  // Each swells around its pivot, which keeps it on the screen.
+  Box({rank.At(Anchor::Left, 50), hud::Rocking(medal.At(Anchor::Left, 62, 6).Pivot(Anchor::Center), 3, 4),
+       coins.At(Anchor::Right, -512).Pivot(Anchor::Center), gems.At(Anchor::Right)})
       .Height(PillHeight)
       .Become(node());
   for (const auto& counter : {rankUI, coinUI, gemUI}) counter->textScale = 1.15f;

@@ -86,7 +86,8 @@ void BottomMenuUI::OnCreated() {
   const Widget buttons = Row({}).Bind(buttonRow).Height(Height - 50).AlongTop(28, 64);
   const Widget cloth =
       Box().Add<UIImage>("hud/gingham").Edit<UIImage>([](UIImage& image) { image.type = ImageType::Tiled; });
-  const Widget paper = Box({cloth.Fill({0, Height, 0, 0}), buttons})
+  const Widget paper = Box({cloth.Fill({.top = Height}),
+                            Box().Backed(Theme::Peach, 3).Height(6).AlongTop(Height - 3), buttons})
                            .Plated(Theme::Paper, 64)
                            .Height(Height + Skirt)
                            .AlongTop(0, -20);
