@@ -18,6 +18,8 @@ using namespace kit;
 namespace {
 
 constexpr float PortraitScale = 0.85f;
+/// A longer list of meals scrolls.
+constexpr float WordsWidth = 840, TallestWords = 380;
 
 std::string Marked(const Vorla& vorla, bool isHook, bool isLiked) {
   const std::string word = isLiked ? "♡" + vorla.word() + "♡" : vorla.word();
@@ -54,8 +56,8 @@ Widget CharacterPopup::Portrait() {
 
 Widget CharacterPopup::Words() {
   const Widget heading = Row({Icon("icon/vorla", 48), Note(Localize("menu_list_eaten_words"))}).Spacing(10);
-  const Widget words = Scroll("eatenWords", Column({Label("", 34).Bind(_eatQorvWords)}).Padding(14, 0));
-  return Column({heading, words.Height(290)}).Spacing(10).Padding(20).Backed(Theme::White, 36);
+  const Widget words = Scroll("eatenWords", Column({Label("", 34).Width(WordsWidth).Bind(_eatQorvWords)}));
+  return Column({heading, words.Height(0).Bind(_wordArea)}).Spacing(10).Padding(20).Backed(Theme::White, 36);
 }
 
 Widget CharacterPopup::Buttons() {
@@ -100,6 +102,8 @@ void CharacterPopup::SetTexts(const OneCharaData& data) {
 void CharacterPopup::UpdateEatenWords(const OneCharaData& data) {
   const std::string words = EatenWordsText(data);
   _eatQorvWords->SetText(words.empty() ? Localize("menu_list_no_words") : words);
+  _wordArea->height = std::min(_eatQorvWords->PreferredSize(WordsWidth).y + 8, TallestWords);
+  _wordArea->node().InvalidateLayout();
 }
 
 std::string CharacterPopup::EatenWordsText(const OneCharaData& data) {

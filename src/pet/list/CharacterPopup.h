@@ -48,6 +48,7 @@ private:
   Handle<Main> _main;
   Handle<UIText> _nameText, _defaultNameText, _eatQorvWords, _okText;
   Handle<UIImage> _okIcon;
+  Handle<LayoutElement> _wordArea;
   Handle<RadarChartUI> _radarChartUI;
   Handle<Node> _charaPos, _box;
   Handle<Character> _character;

@@ -11,7 +11,7 @@ using namespace kit;
 
 namespace {
 
-constexpr int Columns = 4, PooledRows = 5;
+constexpr int Columns = 4, PooledRows = 6;
 constexpr int FewestPlaces = 12;
 
 }  // namespace

@@ -6,6 +6,7 @@
 using namespace kit;
 
 void ListMenuPanelUI::OnCreated() {
+  menuHeight = 1120;  // Three rows of pals.
   const Widget tabs = Row({TabFor(_room, "room", "icon/home", "menu_list_room"),
                            TabFor(_box, "box", "icon/box", "menu_list_box")});
   const Widget pages = Box({Box().Add<ListInnerPanelUI>(true).Bind(_room.page),
