@@ -63,6 +63,10 @@ Widget LockMark() {
   return Icon("icon/lock", 56).At(Anchor::BottomRight, 8, -4);
 }
 
+Color FaceColor(Color color, bool isUnlocked) {
+  return isUnlocked ? color : Lerp(color, Theme::Paper, 0.55f);
+}
+
 Widget Breathing(const Widget& widget, float amount, float period) {
   return widget.Add<Wave>(
       period, Wave::Apply([=](Node& node, float wave) { node.SetLocalScale(1 + amount * wave); }));

@@ -13,6 +13,8 @@ kit::Widget Tag(std::string text = "", Color color = Theme::Paper);
 kit::Widget Meter(Color color, float head);
 /// A padlock on its parent's bottom right corner.
 kit::Widget LockMark();
+/// The face of a button, which is paler while it is locked.
+Color FaceColor(Color color, bool isUnlocked);
 /// Swells and shrinks by that share, for ever.
 kit::Widget Breathing(const kit::Widget& widget, float amount, float period);
 /// Rocks by that many degrees each way, for ever.

@@ -118,5 +118,5 @@ void HeaderCurrencyGroup::UpdateUI(const PlayData& play, const InPlayData& inpla
 void HeaderCurrencyGroup::OnRankHelpPressed() {
   const auto popup = Scenes::Find<Main>()->popupManager->AddStack<NotificationPopup>();
   popup->SetupLocal("help_qorvrank_header", "help_qorvrank_content");
-  popup->SetImage("icon/star");
+  popup->SetImage("hud/rank_star");
 }

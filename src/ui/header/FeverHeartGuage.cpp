@@ -16,7 +16,7 @@ void FeverHeartGuage::OnCreated() {
   Widgets slots;
   for (Handle<UIImage>& heart : _hearts) {
     const Widget hollow = Icon("icon/heart_gold", HeartSize).Edit<UIImage>([](UIImage& image) {
-      image.silhouette = Theme::Muted;
+      image.silhouette = Lerp(Theme::DeepSun, Theme::Paper, 0.62f);
     });
     slots.push_back(Box({hollow, Icon("icon/heart_gold", HeartSize + 4).Bind(heart).Scaled(0)})
                         .Size(HeartSize, HeartSize));

@@ -32,7 +32,7 @@ void SkillButton::UpdateUI(const FlagData& flag, const ItemData& item) {
   const bool isResting = !isLocked && !item.canUseSkill();
   const bool canRecover = isResting && item.canRecoverySkill();
   _lock->SetActive(isLocked);
-  _button->color = isLocked ? Theme::Muted : Theme::Violet;
+  _button->color = hud::FaceColor(Theme::Violet, !isLocked);
   _guage->SetActive(isResting);
   _adsBadge->SetActive(canRecover);
   _timeText->node().SetActive(canRecover);

@@ -22,8 +22,9 @@ void TopHeaderButton::OnPressed() {
 }
 
 void TopHeaderButton::SetUnlock(bool isUnlocked) {
+  // The lock covers the whole button, and takes its presses.
   _lockButton->node().SetActive(!isUnlocked);
-  _button->interactable = isUnlocked;
+  _button->color = hud::FaceColor(_color, isUnlocked);
 }
 
 void QuestionnaireButton::OnCreated() {

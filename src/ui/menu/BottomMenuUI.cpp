@@ -79,7 +79,7 @@ void BottomMenuButtonUI::RefreshBadge() {
 void BottomMenuButtonUI::SetUnlock(bool isUnlocked) {
   _isUnlocked = isUnlocked;
   _lockObject->SetActive(!isUnlocked);
-  button->color = isUnlocked ? _look.color : Theme::Muted;
+  button->color = hud::FaceColor(_look.color, isUnlocked);
 }
 
 void BottomMenuUI::OnCreated() {
