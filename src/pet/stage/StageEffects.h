@@ -24,6 +24,7 @@ ParticleSettings RisingSparks();
 /// Stars, and a puff of cloud, thrown out from one point.
 ParticleSettings Starburst();
 ParticleSettings Puff();
+ParticleSettings CoinFountain();
 /// Both fall across the whole view until they are stopped.
 ParticleSettings ConfettiRain();
 ParticleSettings Petals();
