@@ -9,6 +9,11 @@
 #include "flow/main/InitialState.h"
 #include "flow/main/MainState.h"
 #include "flow/main/RoomScene.h"
+#include "pet/evolve/EvolveEvent.h"
+#include "pet/evolve/ReactionEvent.h"
+#include "pet/graduate/GraduateEvent.h"
+#include "pet/graduate/NewGameEvent.h"
+#include "pet/offer/VorlaSelection.h"
 #include "pet/focus/CharaFocusState.h"
 #include "pet/gift/AccessoryEvent.h"
 #include "pet/gift/AffectionEvent.h"
@@ -46,5 +51,10 @@ void RegisterGameScenes() {
   Register<InitialState>(StateType::Initial);
   Register<MainState>(StateType::Main);
   Register<FeverNight>(StateType::Fever);
+  Register<VorlaSelection>(StateType::QorvSelect);
+  Register<ReactionEvent>(StateType::Reaction);
+  Register<EvolveEvent>(StateType::Evolve);
+  Register<GraduateEvent>(StateType::Graduate);
+  Register<Vorlapet::NewGameEvent>(StateType::NewGame);
   Register<TutorialEvent>(StateType::Tutorial);
 }

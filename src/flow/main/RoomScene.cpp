@@ -7,6 +7,9 @@
 #include "pet/rank/LevelManager.h"
 #include "pet/reward/RewardManager.h"
 #include "pet/unlock/UnlockManager.h"
+#include "pet/evolve/EvolveEffect.h"
+#include "pet/stage/StageEffects.h"
+#include "room/world/Effect.h"
 #include "room/RoomParts.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
@@ -29,6 +32,12 @@ void BuildManagers(Main& main, Node& root) {
   main.unlockManager = root.AddChild("unlocks").Add<UnlockManager>(main);
 }
 
+void BuildStageLights(Main& main, Node& root) {
+  main.effect->evolve = root.AddChild("evolveEffect").Add<EvolveEffect>();
+  main.dark = StageEffects::AddVeil(root, Theme::Ink, SortingLayer::Effect, 10);
+  main.dark->node().SetActive(false);
+}
+
 }  // namespace
 
 void BuildRoomScene(Node& root) {
@@ -36,5 +45,6 @@ void BuildRoomScene(Node& root) {
   BuildRoomParts(root, main);
   BuildCameras(main, root);
   BuildManagers(main, root);
+  BuildStageLights(main, root);
   BuildRoomInterface(root, main);
 }

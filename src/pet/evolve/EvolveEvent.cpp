@@ -70,7 +70,7 @@ void EvolveEvent::ReplaceFigure() {
   const Vec3 position = figure().node().position();
   std::vector<int> worn;
   for (const Handle<Accessory>& accessory : figure().attachedAccessories) {
-    if (accessory) worn.push_back(accessory->giftId());
+    if (accessory) worn.push_back(accessory->giftId);
   }
 
   characters().RemoveWanderCharacter(pet()->idx);

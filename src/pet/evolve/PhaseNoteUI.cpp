@@ -1,5 +1,6 @@
 #include "pet/evolve/PhaseNoteUI.h"
 
+#include "engine/draw/Canvas.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweener.h"
@@ -18,6 +19,8 @@ constexpr float SignSpacing = 1500, SignX = 290, CarX = -190, RoadY = -380;
 constexpr int LastPhase = ToInt(Phase::Sotsugyo);
 
 Widget PhasePicture(int phase, float size) {
+  // The pet's card gives a baby no picture of its own.
+  if (phase == 0) return Icon("gift/4", size);
   return Icon({}, size).With([=](Node& node) { node.Add<PhaseUI>().UpdateUI(static_cast<Phase>(phase)); });
 }
 

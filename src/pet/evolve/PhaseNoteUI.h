@@ -5,6 +5,7 @@
 
 class Camera;
 class OneCharaData;
+class ParticleSystem;
 struct TryingAccessoryInfo;
 
 /// The road of a life, with a sign for each phase: the pet drives from the last one to the next. Any tap

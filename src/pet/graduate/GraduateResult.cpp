@@ -12,7 +12,7 @@
 #include "ui/widget/ParamTypeUI.h"
 #include "ui/widget/PrizeStage.h"
 #include "ui/widget/RadarChartUI.h"
-#include "ui/widget/RarityLabel.h"
+#include "ui/widget/RarityStarUI.h"
 #include "ui/widget/TextEffects.h"
 #include "ui/popup/share/ShareSheetUtils.h"
 

@@ -8,7 +8,7 @@
 namespace StageEffects {
 
 /// Over the floor and the walls but behind whoever stands in the room; and the lights just in front of that.
-inline constexpr int GloomOrder = RoomGeometry::ShadowOrder - 2, LightOrder = GloomOrder + 1;
+inline constexpr int GloomOrder = RoomGeometry::ObjectOrder - 3, LightOrder = GloomOrder + 1;
 
 /// A sheet of colour over the whole view.
 SpriteRenderer& AddVeil(Node& parent, Color color, SortingLayer layer = SortingLayer::Object,

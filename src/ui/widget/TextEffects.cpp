@@ -1,14 +1,26 @@
 #include "ui/widget/TextEffects.h"
 
 #include "engine/base/Random.h"
+#include "engine/kit/Theme.h"
 #include "engine/tween/Tweener.h"
 #include "flow/Mgr.h"
+
+LocalizedColoredTextInfo LocalizedColoredTextInfo::Festive(std::string textKey) {
+  const std::vector colors{Theme::Pink, Theme::Sun, Theme::Mint, Theme::Sky, Theme::Violet};
+  return {std::move(textKey), colors, colors, colors, colors};
+}
 
 std::vector<Color> LocalizedColoredTextInfo::GetColors(std::string_view languageCode) const {
   if (languageCode == "ja") return jp_colors;
   if (languageCode == "en") return en_colors;
   if (languageCode == "ko") return ko_colors;
   return languageCode == "zh-cn" ? zh_cn_colors : std::vector<Color>();
+}
+
+void MyVertexColorCycler::Show(const LocalizedColoredTextInfo& info) {
+  node().Get<UIText>()->SetText(Localize(info.key));
+  SetColor(info.GetColors(Mgr::Local().usingLangCode()));
+  StartRoutine(SetColorAfterOneFrame());
 }
 
 void MyVertexColorCycler::SetColor() {

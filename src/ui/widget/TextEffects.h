@@ -8,6 +8,8 @@ struct LocalizedColoredTextInfo {
   std::string key;
   std::vector<Color> jp_colors, en_colors, ko_colors, zh_cn_colors;
 
+  /// The five temperaments in turn, whatever the language.
+  static LocalizedColoredTextInfo Festive(std::string textKey);
   /// Empty for an unknown language.
   std::vector<Color> GetColors(std::string_view languageCode) const;
 };
@@ -16,6 +18,8 @@ struct LocalizedColoredTextInfo {
 /// Spaces use one up. The colours last until the text is laid out anew.
 class MyVertexColorCycler : public Component {
 public:
+  /// Writes that text, with its colours, in the player's language.
+  void Show(const LocalizedColoredTextInfo& info);
   void SetColor(std::vector<Color> colors) { _colors = std::move(colors); }
   void SetColor();
   /// Once this frame's layout has given the text its box.
