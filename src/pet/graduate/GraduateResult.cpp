@@ -1,5 +1,6 @@
 #include "pet/graduate/GraduateResult.h"
 
+#include "engine/draw/Canvas.h"
 #include "engine/scene/Scenes.h"
 #include "engine/tween/Tweener.h"
 #include "flow/Mgr.h"
@@ -9,12 +10,12 @@
 #include "room/photo/ScreenshotFlow.h"
 #include "ui/CanvasOrder.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/popup/share/ShareSheetUtils.h"
 #include "ui/widget/ParamTypeUI.h"
 #include "ui/widget/PrizeStage.h"
 #include "ui/widget/RadarChartUI.h"
 #include "ui/widget/RarityStarUI.h"
 #include "ui/widget/TextEffects.h"
-#include "ui/popup/share/ShareSheetUtils.h"
 
 using namespace kit;
 
@@ -23,10 +24,15 @@ void GraduateResult::OnCreated() {
   const Widget diploma =
       Column({Portrait(), Row({Label("", Theme::HugeText).Heavy().OneLine().Bind(_nameText)}).Height(90),
               Body().Height(170).Bind(_descriptionText), Details()})
-          .Spacing(12).Padding(48, 44).Width(980).Plated(Theme::Paper, Theme::Corner, Theme::Lip)
+          .Spacing(12)
+          .Padding(48, 44)
+          .Width(980)
+          .Plated(Theme::Paper, Theme::Corner, Theme::Lip)
           .Bind(_diploma);
-  const Widget header = Label("", 92).Outlined().OneLine().Size(980, 130).Add<MyVertexColorCycler>().Bind(_header);
-  Box({Backdrop(), Column({header, diploma, Buttons()}).Justify(Alignment::Center)
+  const Widget header =
+      Label("", 92).Outlined().OneLine().Size(980, 130).Add<MyVertexColorCycler>().Bind(_header);
+  Box({Backdrop(), Column({header, diploma, Buttons()})
+                       .Justify(Alignment::Center)
                        .Fill({0, 0, 0, _main->menuUI().bottomAreaHeight()})})
       .Fill()
       .Hidden()
@@ -36,17 +42,21 @@ void GraduateResult::OnCreated() {
 
 Widget GraduateResult::Backdrop() {
   const Sprite pattern = "life/diploma_pattern";
-  return Sheet(Theme::White).Fill(Insets::All(-pattern.size().x)).Blocking().Edit<UIImage>([this, pattern](UIImage& image) {
-    image.sprite = pattern;
-    image.type = ImageType::Tiled;
-    image.preserveAspect = false;
-    tween().AnchorPos(image.node(), pattern.size(), 9).SetEase(Ease::Linear).SetLoops(Tween::Forever);
-  });
+  return Sheet(Theme::White)
+      .Fill(Insets::All(-pattern.size().x))
+      .Blocking()
+      .Edit<UIImage>([this, pattern](UIImage& image) {
+        image.sprite = pattern;
+        image.type = ImageType::Tiled;
+        image.preserveAspect = false;
+        tween().AnchorPos(image.node(), pattern.size(), 9).SetEase(Ease::Linear).SetLoops(Tween::Forever);
+      });
 }
 
 Widget GraduateResult::Portrait() {
   const Widget newIcon = Row({Label(Localize("grad_result_new")).Heavy().TextColor(Theme::White)})
-                             .Padding(30, 14).Plated(Theme::Heart, Theme::Round);
+                             .Padding(30, 14)
+                             .Plated(Theme::Heart, Theme::Round);
   return PrizeStage::Around(Box().Bind(_charaPosition), 440)
       .Holding({Label("", 44).Heavy().TextColor(Theme::SoftInk).At(Anchor::TopLeft).Bind(_numberText),
                 newIcon.At(Anchor::Center, 300, -150).Turned(10).Bind(_newIcon),
@@ -54,14 +64,19 @@ Widget GraduateResult::Portrait() {
 }
 
 Widget GraduateResult::Details() {
-  const Widget facts = Column({Note(Localize("grad_result_type")), ParamTypeUI::Make(56).Bind(_paramTypeUI), Gap(36),
-                               Note(Localize("grad_result_like")), Label("", 44).Heavy().Bind(_likeText)})
-                           .Spacing(10).Justify(Alignment::Center).Width(300);
+  const Widget facts =
+      Column({Note(Localize("grad_result_type")), ParamTypeUI::Make(56).Bind(_paramTypeUI), Gap(36),
+              Note(Localize("grad_result_like")), Label("", 44).Heavy().Bind(_likeText)})
+          .Spacing(10)
+          .Justify(Alignment::Center)
+          .Width(300);
   return Row({RadarChartUI::Make().Bind(_radarChart), facts}).Spacing(0).Padding(12, 8).Backed();
 }
 
 Widget GraduateResult::Buttons() {
-  const Widget share = ButtonOf("share", {Icon("icon/share", 60), Label(Localize("grad_result_share"), Theme::ButtonText).Heavy()}, Style::Quiet);
+  const Widget share = ButtonOf(
+      "share", {Icon("icon/share", 60), Label(Localize("grad_result_share"), Theme::ButtonText).Heavy()},
+      Style::Quiet);
   return Row({share.OnClick([this] { StartRoutine(Share()); }),
               Button("next", Localize("next")).OnClick([this] { _isClose = true; })})
       .Fading(0)
@@ -74,7 +89,8 @@ void GraduateResult::SetUI(const Graduate& graduate) {
   _header->Show(LocalizedColoredTextInfo::Festive("grad_result_header"));
   _buttons->SetAlpha(0);
   _charaPosition->DestroyAllChildren();
-  QorvUtils::InstantiateCharacterOnCanvasWithAcc(graduate.record, graduate.outfit, *_charaPosition, 1.2f, /*halfDown=*/true);
+  QorvUtils::InstantiateCharacterOnCanvasWithAcc(graduate.record, graduate.outfit, *_charaPosition, 1.2f,
+                                                 /*halfDown=*/true);
   _paramTypeUI->UpdateUI(info.type);
   _nameText->SetText(info.defaultName());
   _likeText->SetText(graduate.favorite ? graduate.favorite->word() : Localize("grad_result_none"));
