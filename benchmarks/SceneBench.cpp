@@ -2,8 +2,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
 #include "engine/base/ScopeExit.h"
@@ -17,21 +15,7 @@
 #include "engine/scene/Screen.h"
 #include "engine/text/UIText.h"
 #include "engine/tween/Tweener.h"
-
-namespace {
-thread_local std::size_t allocations = 0;
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  return std::malloc(size);
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
+#include "support/Measures.h"
 
 namespace {
 
@@ -112,21 +96,6 @@ void BuildBusyRoom(Node& room) {
   AddLabels(room.AddChild("canvas").Add<Canvas>().node());
 }
 
-double Milliseconds(auto work) {
-  const auto start = std::chrono::steady_clock::now();
-  work();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double PeakMegabytes() {
-  std::ifstream status("/proc/self/status");
-  double kilobytes = 0;
-  for (std::string word; status >> word;) {
-    if (word == "VmHWM:") status >> kilobytes;
-  }
-  return kilobytes / 1024;
-}
-
 /// Takes the two measures in turn, so that whatever else the machine does weighs on both alike.
 void MeasureFrames(benchmark::State& state, SDL_Renderer* target) {
   const ScopeExit shutdown(Engine::Shutdown);
@@ -158,7 +127,7 @@ void MeasureFrames(benchmark::State& state, SDL_Renderer* target) {
   state.counters["allocations"] = static_cast<double>(allocated);
   state.counters["draw_calls"] = renderer.statistics().drawCalls;
   state.counters["triangles"] = renderer.statistics().triangles;
-  state.counters["peak_mb"] = PeakMegabytes();
+  state.counters["peak_mb"] = Megabytes("VmHWM:");
 }
 
 void BusyRoomInSoftware(benchmark::State& state) {

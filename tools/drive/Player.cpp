@@ -12,7 +12,7 @@ Player::Player()
       })) {}
 
 void Player::Step() {
-  Engine::Step();
+  step();
   if (!_fault.empty() && !std::getenv("VORLAPET_IGNORE_FAULTS")) throw ScriptError(_fault);
 }
 

@@ -2,7 +2,9 @@
 
 #include <functional>
 
+#include "Disk.h"
 #include "Stage.h"
+#include "engine/Engine.h"
 
 /// A command could not be carried out, or an expectation was not met.
 struct ScriptError : std::runtime_error {
@@ -14,6 +16,10 @@ struct ScriptError : std::runtime_error {
 class Player {
 public:
   static constexpr float WatchdogSeconds = 120;
+
+  Disk disk;
+  /// Runs one frame. A benchmark puts its measuring here.
+  Action step = Engine::Step;
 
   Player();
 

@@ -160,6 +160,12 @@ void Shot(Player&, Words& words) {
   if (!Renderer::Capture().SavePng(words.Rest())) throw ScriptError("the picture was not written");
 }
 
+void ChangeDisk(Player& player, Words& words) {
+  if (words.Accept("record-crashes")) return player.disk.RecordCrashes(words.Rest());
+  player.disk.isFull = words.Accept("full");
+  if (!player.disk.isFull && !words.Accept("free")) throw ScriptError("a disk is full or free");
+}
+
 void Fail(Player&, Words& words) {
   const std::string operation = words.Next();
   platform::FailNext(operation, words.Next());
@@ -187,6 +193,7 @@ const std::map<std::string_view, void (*)(Player&, Words&)> Commands{
     {"set", Set},
     {"expect", Expect},
     {"fail", Fail},
+    {"disk", ChangeDisk},
     {"kill", Kill},
     {"dump", Dump},
     {"shot", Shot},

@@ -44,6 +44,11 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw() {
+  Prepare();
+  Redraw();
+}
+
+void Renderer::Prepare() {
   Atlas& atlas = _parts->atlas;
   atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
   if (!_parts->isSnapshot) Paint();
@@ -52,7 +57,6 @@ void Renderer::Draw() {
     Paint();
     atlas.EndRefill();
   }
-  Redraw();
 }
 
 void Renderer::Paint() {

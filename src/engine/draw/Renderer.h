@@ -19,6 +19,8 @@ public:
 
   /// Clears the target and draws; presenting is left to the caller.
   void Draw();
+  /// The first half of Draw: makes the triangles, loading what they show.
+  void Prepare();
   /// Draws the triangles of the last frame again.
   void Redraw();
   Statistics statistics() const;

@@ -86,6 +86,7 @@ Window::~Window() {
 void Window::Run() {
   Engine::Step();
   Draw();
+  Log::Info("first frame");
   // Only now, since opening the sound card takes longer than the first picture does.
   _speakers = std::make_unique<SoundDevice>();
   while (!Engine::isQuitRequested()) {

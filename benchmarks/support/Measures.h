@@ -1,0 +1,35 @@
+#pragma once
+
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+
+/// How often this thread has called operator new. Include this file once in a program.
+inline thread_local std::size_t allocations = 0;
+
+void* operator new(std::size_t size) {
+  ++allocations;
+  return std::malloc(size);
+}
+void operator delete(void* memory) noexcept {
+  std::free(memory);
+}
+void operator delete(void* memory, std::size_t) noexcept {
+  std::free(memory);
+}
+
+double Milliseconds(auto work) {
+  const auto start = std::chrono::steady_clock::now();
+  work();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// A line of the process's status: "VmHWM:" is its peak memory, "VmRSS:" what it holds now.
+inline double Megabytes(std::string_view line) {
+  std::ifstream status("/proc/self/status");
+  double kilobytes = 0;
+  for (std::string word; status >> word;) {
+    if (word == line) status >> kilobytes;
+  }
+  return kilobytes / 1024;
+}
