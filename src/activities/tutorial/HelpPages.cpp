@@ -53,7 +53,7 @@ Widget Hearts() {
 
 Widget Meal() {
   return Box({Floating(LoveWord(), -120, 210), Floating(DarkWord(), 130, 95), Floating(CheerfulWord(), 70, -25),
-              Standing("01_L", 1.4f, -220, -255), TappingFinger(190, -50)});
+              Standing("01_L", 1.4f, -220, -255), TappingFinger(215, -62)});
 }
 
 Widget Flavours() {

@@ -24,7 +24,7 @@ struct Onlooker {
 };
 
 constexpr Onlooker Onlookers[] = {
-    {"04_D", Anchor::TopLeft, {150, 60}, 200, 1.15f},     {"05_comet", Anchor::TopRight, {-170, -290}, 8, 0.85f},
+    {"04_D", Anchor::TopLeft, {150, 10}, 196, 1.1f},     {"05_comet", Anchor::TopRight, {-170, -290}, 8, 0.85f},
     {"04_C", Anchor::Left, {-20, -330}, -24, 1.15f},      {"04_Y", Anchor::Right, {10, -320}, 22, 1.1f},
     {"02_M", Anchor::Center, {-400, -650}, 0, 1.15f},     {"02_C", Anchor::Center, {405, -640}, 0, 1.15f},
     {"02_L", Anchor::Center, {-215, -800}, 0, 1.2f},      {"03_Y", Anchor::Center, {225, -810}, 0, 1.05f}};

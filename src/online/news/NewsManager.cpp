@@ -5,6 +5,7 @@
 #include "engine/draw/Bitmap.h"
 #include "engine/files/Paths.h"
 #include "flow/Mgr.h"
+#include "flow/version/VersionManager.h"
 #include "online/server/ServerManager.h"
 #include "platform/service/ServiceClient.h"
 
@@ -41,7 +42,7 @@ void WriteCached(const Path& file, const Sprite& sprite) try {
 }
 
 bool IsUnread(const QorvNews& news) {
-  if (!Mgr::Save().cached().newsKeys.contains(news.key) && news.isValid(QorvVersion(VORLAPET_VERSION)))
+  if (!Mgr::Save().cached().newsKeys.contains(news.key) && news.isValid(Mgr::Version().currentVersion()))
     return true;
   return !news.gifts.empty() && !Mgr::Save().flag().newsGiftReceivedKeys.contains(news.key);
 }

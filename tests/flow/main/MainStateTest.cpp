@@ -1,0 +1,144 @@
+#include "flow/main/MainState.h"
+
+#include "core/save/QorvPrefs.h"
+#include "flow/main/InitialState.h"
+#include "flow/main/Main.h"
+#include "flow/main/Shortcuts.h"
+#include "flow/main/TipsManager.h"
+#include "flow/state/StateManager.h"
+#include "pet/reward/popups/PresentBoxWithGemPopup.h"
+#include "store/ads/AdManager.h"
+#include "support/OnlineTest.h"
+#include "ui/canvas/UICanvas.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+
+/// A returning player's game, booted into the room.
+class MainStateTest : public OnlineTest {
+protected:
+  MainStateTest() {
+    save.user().userId = "ANN";
+    save.user().approvePrivacy = save.user().skipBirthday = save.item().isAdsRemoved = true;
+    save.flag().SetFlagOn(FlagType::ViewTutorial);
+    save.SaveAllData();
+    QorvPrefs::SetUserId("ANN");
+    Scenes::Load("transmit");
+    Seconds(6);
+    main = Scenes::Find<Main>();
+  }
+
+  void EnterAgain() {
+    main->stateManager->ChangeState(StateType::Main);
+    Seconds(0.5f);
+  }
+
+  int CloseAllPopups() {
+    int count = 0;
+    for (; main->popupManager->countOfStack() > 0; ++count) {
+      main->popupManager->HideCurrentPopup();
+      Seconds(1);
+    }
+    return count;
+  }
+
+  PresentBoxWithGemPopup& offer() { return *main->popupManager->current().As<PresentBoxWithGemPopup>(); }
+
+  SaveManager& save = Mgr::Save();
+  Handle<Main> main;
+};
+
+TEST_F(MainStateTest, BoostsMultiplyHeartsAndRunDownOnlyWhileThePlayerCanPlay) {
+  save.item().AddBufSecs(ModeType::GuageUp, 3);
+  save.item().AddBufSecs(ModeType::SuperGuageUp, 60);
+  save.item().AddBufPerchaseNum(ModeType::GuageUp);
+  EnterAgain();
+  EXPECT_EQ(main->AddGuageByHeart(11), 48);
+
+  const auto before = save.item().bufLeftSecs;
+  Mgr::UI().Lock();
+  Seconds(10);
+  Mgr::UI().Unlock();
+  EXPECT_EQ(save.item().bufLeftSecs, before);
+
+  Seconds(5);
+  EXPECT_EQ(main->ui->header->bufModeDisplayList->rows().size(), 1u);
+  EXPECT_EQ(save.item().bufPurchaseNum[0], 0);
+  EXPECT_EQ(main->AddGuageByHeart(11), 33);
+}
+
+TEST_F(MainStateTest, PaysEachAffectionLevelOnceAndSavesItBeforeItsPopup) {
+  const auto pet = save.chara().mainCharaData();
+  while (pet->currentLoveLevel() < 3) pet->AddLovePoint(1);
+  EnterAgain();
+  EXPECT_EQ(MsgPackSerializer::Deserialize<CharaData>(*FileSystem::Current().Read(Paths::data() / "chara.dat")).mainCharaData()->recLoveLv, 1);
+  EXPECT_GE(CloseAllPopups(), 3);
+  EXPECT_EQ(pet->recLoveLv, 3);
+  EnterAgain();
+  EXPECT_TRUE(main->IsMainPlayingScene());
+}
+
+TEST_F(MainStateTest, ATipTakesThePlaceOfAnAd) {
+  main->tipsManager->Reserve();
+  Mgr::Ad().ReserveInterstitial();
+  EnterAgain();
+  EXPECT_FALSE(main->IsMainPlayingScene());
+  EXPECT_EQ(CloseAllPopups(), 1);
+  EXPECT_FALSE(main->tipsManager->isTipsReserved() || Mgr::Ad().isInterstitialReserved());
+  EXPECT_EQ(Mgr::UI().lockCount(), 0);
+}
+
+TEST_F(MainStateTest, TheMealStockedLastIsOfferedFirst) {
+  MainState& state = *main->stateManager->currentState().As<MainState>();
+  save.item().vorlaStocks = {ParamType::L, ParamType::D};
+  EXPECT_TRUE(state.OnGuageMax());
+  EXPECT_FALSE(state.OnGuageMax()) << "a change is under way";
+  EXPECT_EQ(save.state().select.paramType, ParamType::D);
+  EXPECT_EQ(save.item().vorlaStocks, std::vector{ParamType::L});
+}
+
+TEST_F(MainStateTest, TheSkillRestsForAnHourUnlessItIsPaidFor) {
+  save.flag().SetFlagOn(FlagType::UnlockedSkill);
+  Shortcuts::OnSkillPressed(*main);
+  EXPECT_EQ(save.item().GetLeftOfBufSecs(ModeType::SpeedUp), 60);
+  Seconds(65);
+  EXPECT_FALSE(save.item().canUseSkill());
+
+  Shortcuts::OnSkillPressed(*main);
+  offer().onAdEnd(false);
+  EXPECT_FALSE(save.item().canUseSkill());
+  offer().onGemPaid();
+  EXPECT_TRUE(save.item().canUseSkill());
+  EXPECT_EQ(save.item().gem(), 50);
+}
+
+TEST_F(MainStateTest, AnErrandIsShortenedForGemsOrForAnAd) {
+  ShoppingData& errand = save.play().shopping;
+  const DateTime start = Mgr::Server().Now();
+  errand = {.characterIndex = 0, .finishDate = start.AddHours(8)};
+  Shortcuts::OnErrandPressed(*main);
+  offer().onGemPaid();
+  EXPECT_FALSE(errand.skippedByAds);
+  offer().onAdEnd(true);
+  EXPECT_TRUE(errand.skippedByAds);
+  EXPECT_EQ(errand.finishDate, start.AddHours(4));
+  EXPECT_EQ(save.item().gem(), 50);
+}
+
+TEST(InitialStateTest, ResumesOnlyWhatCanBeResumed) {
+  using enum StateType;
+  StateData bare, filled;
+  filled.evolve = {"01_L", "02_L"};
+  filled.reaction = {101};
+  const std::array<StateType, 3> savedBareFilled[] = {{NewGame, NewGame, NewGame},    {Evolve, Main, Evolve},
+                                                      {Graduate, Graduate, Graduate}, {Reaction, Main, Reaction},
+                                                      {QorvSelect, QorvSelect, QorvSelect}, {Layout, Main, Main}};
+  for (const auto [saved, fromBare, fromFilled] : savedBareFilled) {
+    bare.currentState = filled.currentState = saved;
+    EXPECT_EQ(InitialState::StateToResume(bare, true), fromBare) << EnumName(saved);
+    EXPECT_EQ(InitialState::StateToResume(filled, true), fromFilled) << EnumName(saved);
+    EXPECT_EQ(InitialState::StateToResume(filled, false), NewGame);
+  }
+}
+
+}  // namespace
