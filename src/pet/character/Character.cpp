@@ -13,6 +13,9 @@ namespace {
 // Drawing orders within the figure.
 constexpr int ShadowOrder = -1, BodyOrder = 0, GlowOrder = 2;
 
+/// Smaller than their pictures, so that ten of them share the floor in comfort.
+constexpr float RoomScale = 0.8f;
+
 constexpr float RunPace = 3, RunAnimationSpeed = 2.5f;
 constexpr float ArrivalDistance = 0.1f;
 constexpr float MaxRestSeconds = 3;
@@ -60,8 +63,12 @@ void Character::OnCreated() {
 /// The clips find these nodes by name.
 void Character::BuildFigure() {
   Node& figure = node().AddChild("figure");
-  figure.SetLocalRotation(facing());
-  if (!isUI) _sorting = figure.Add<SortingGroup>(SortingLayer::Object, RoomGeometry::ObjectOrder);
+  _figure = figure;
+  if (!isUI) {
+    figure.SetLocalRotation(FromEuler({RoomGeometry::Pitch, 0, 0}));
+    figure.SetLocalScale(RoomScale);
+    _sorting = figure.Add<SortingGroup>(SortingLayer::Object, RoomGeometry::ObjectOrder);
+  }
 
   shadowSpriteRenderer = AddPicture(figure, "shadow", "effect/shadow", ShadowOrder);
   const float shadowWidth = std::min(info->basicSprite.size().x * 0.9f, 210.0f);
@@ -90,7 +97,7 @@ void Character::BuildSlots(Node& outfit) {
 
 /// Its feet bump into things; a finger finds it anywhere on its picture.
 void Character::BuildColliders() {
-  const Vec2 size = info->basicSprite.worldSize();
+  const Vec2 size = info->basicSprite.worldSize() * RoomScale;
   auto& feet = node().Add<BoxCollider>(Vec3(std::min(size.x * 0.8f, 2.2f), 0.5f, 1.2f), Vec3(0, 0.25f, 0));
   feet.isTrigger = true;
   Listen(feet.onTriggerEnter, [this](Collider& other) { OnTriggerEnter(other); });
@@ -105,7 +112,7 @@ void Character::BuildColliders() {
 
 Node& Character::AddAnchor(std::string name, Vec2 picturePoint) {
   Node& anchor = node().AddChild(std::move(name));
-  anchor.SetLocalPosition(facing() * Vec3(ToLocal(picturePoint), 0));
+  anchor.SetLocalPosition(FromFigure(ToLocal(picturePoint)));
   return anchor;
 }
 
@@ -118,7 +125,7 @@ void Character::PlaceSerifPosition() {
     point.y = std::max(point.y,
                        slot.localPosition().y + worn->mainSprite->localBounds().max.y * slot.localScale().y);
   }
-  _serifPosition->SetLocalPosition(facing() * Vec3(point, 0));
+  _serifPosition->SetLocalPosition(FromFigure(point));
 }
 
 Vec2 Character::ToLocal(Vec2 picturePoint) const {
@@ -127,8 +134,8 @@ Vec2 Character::ToLocal(Vec2 picturePoint) const {
   return (fromBottomLeft - info->basicSprite.pivot() * size) / Sprite::UnitsPerWorldUnit;
 }
 
-Quat Character::facing() const {
-  return isUI ? NoRotation : FromEuler({RoomGeometry::Pitch, 0, 0});
+Vec3 Character::FromFigure(Vec2 point) const {
+  return _figure->localRotation() * (Vec3(point, 0) * _figure->localScale());
 }
 
 void Character::Setup(Handle<SerifCanvas> serif, Handle<CharacterArea> home,

@@ -154,7 +154,7 @@ private:
   Node& AddAnchor(std::string name, Vec2 picturePoint);
   void PlaceSerifPosition();
   Vec2 ToLocal(Vec2 picturePoint) const;
-  Quat facing() const;
+  Vec3 FromFigure(Vec2 point) const;
   void RestartAnimation(std::string_view trigger);
 
   void Step();
@@ -174,7 +174,7 @@ private:
                                      SeasonType season, bool permitNoAcc) const;
 
   const CharaTemplate& _source;
-  Handle<Node> _serifPosition, _mousePosition, _lean, _touchArea;
+  Handle<Node> _figure, _serifPosition, _mousePosition, _lean, _touchArea;
   Handle<SortingGroup> _sorting;
   Handle<SerifWindow> _bubble;
   Tween _meetEvent, _coinTapEvent;

@@ -51,7 +51,7 @@ std::vector<int> Character::SlotsFor(AccessoryType type) const {
 }
 
 void Character::Wear(const AccessoryTemplate& accessory, int slot) {
-  attachedAccessories.at(slot) = accLocators[slot]->node().AddChild("accessory").Add<Accessory>(accessory);
+  attachedAccessories.at(slot) = accLocators[slot]->node().AddChild("worn").Add<Accessory>(accessory);
   PlaceSerifPosition();
 }
 

@@ -54,7 +54,9 @@ void Character::TakeFreeTalk(Character& other) {
   Say(vorla->word());
   const QorvReaction* reaction = Defines().FindReaction(vorla->vorlaId, other.info->type);
   if (!reaction) return;
-  talk.AppendCallback([partner = Handle(other), reaction] {
+  talk.AppendCallback([this, partner = Handle(other), reaction] {
+        // They stand so close that two bubbles would cover each other.
+        if (_bubble) _bubble->Hide();
         if (partner) partner->Say(reaction->reactionSerif());
       })
       .AppendInterval(RemarkSeconds);

@@ -25,6 +25,7 @@ constexpr float RoomCameraDistance = 12;
 }  // namespace
 
 Routine<> CharaFocusState::OnEnter() {
+  main().draggableCamera->offsetYOnTargeting = CameraYOffset;
   HideRoomControls();
   actions().Show();
   actions().OnAccessoryButtonPressed = [this] { OnAccessoryButtonPressed(); };

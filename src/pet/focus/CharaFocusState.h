@@ -9,6 +9,8 @@ class Character;
 class CharaFocusState : public Vorlapet::State {
 public:
   static constexpr float CameraDistance = 8;
+  /// How far the camera looks above the character, here and in the events that start from here.
+  static constexpr float CameraYOffset = 0.5f;
 
   Handle<Character> target;
 

@@ -28,7 +28,4 @@ protected:
   /// Its present outfit becomes the one that it wears at the next start.
   void RememberOutfit();
   Routine<> ShowTipOnce(FlagType shownFlag, std::string headerKey, std::string contentKey);
-
-  /// How far the camera looks above the character.
-  static constexpr float CameraYOffset = 0.5f;
 };

@@ -16,6 +16,7 @@
 #include "pet/reward/RewardManager.h"
 #include "pet/speech/MessageArea.h"
 #include "pet/speech/MsgManager.h"
+#include "pet/stage/StageEffects.h"
 #include "room/RoomGeometry.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
@@ -24,8 +25,6 @@
 namespace {
 
 constexpr float HeaderFadeOutSeconds = 0.4f;
-/// Just behind the characters.
-constexpr int GloomOrder = RoomGeometry::ObjectOrder - 2, BeamOrder = GloomOrder + 1;
 
 ParticleSettings FallingConfetti() {
   return {.sprites = {"effect/confetti", "effect/confetti", "effect/heart", "effect/star"},
@@ -59,12 +58,9 @@ void AffectionEvent::BuildSpotlight() {
   _spotlight = RoomGeometry::AddFacingChild(node(), "spotlight");
   _spotlight->SetActive(false);
 
-  auto& gloom = _spotlight->AddChild("gloom").Add<SpriteRenderer>(Sprite(), SortingLayer::Object, GloomOrder);
-  gloom.SetColor(Theme::Ink.WithAlpha(0.75f));
-  // With its hole switched off, it covers the whole screen.
-  gloom.mask = gloom.node().AddChild("hole").Add<CircleMask>();
-  gloom.mask->node().SetActive(false);
-  _spotlight->AddChild("beam").Add<SpriteRenderer>("effect/spotlight", SortingLayer::Object, BeamOrder);
+  StageEffects::AddVeil(*_spotlight, Theme::Ink.WithAlpha(0.75f));
+  _spotlight->AddChild("beam").Add<SpriteRenderer>("effect/spotlight", SortingLayer::Object,
+                                                   StageEffects::LightOrder);
 
   Node& ceiling = _spotlight->AddChild("confetti");
   ceiling.SetLocalPosition({0, 8, 0});
@@ -76,7 +72,7 @@ void AffectionEvent::BuildCanvas() {
   Node& canvas = node().AddChild("affectionCanvas");
   canvas.SetLayer(Layer::UI);
   canvas.Add<Canvas>(CanvasOrder::State, main().uiCamera);
-  kit::Label(Localize("affection_up_header"), 88)
+  kit::Label(Localize("affection_up_header"), 80)
       .Heavy()
       .Outlined(Theme::Sun)
       .OneLine()

@@ -3,6 +3,7 @@
 #include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
+#include "pet/focus/CharaFocusState.h"
 #include "pet/list/PlayerChoiceButtonUI.h"
 #include "pet/speech/MsgManager.h"
 #include "pet/speech/SerifWindow.h"
@@ -10,7 +11,7 @@
 #include "ui/canvas/UICanvas.h"
 
 Routine<> ChangeAccessoryEvent::OnEventStart() {
-  main().draggableCamera->offsetYOnTargeting = CameraYOffset;
+  main().draggableCamera->offsetYOnTargeting = CharaFocusState::CameraYOffset;
   HideOthers();
   target().SetTalking();
 

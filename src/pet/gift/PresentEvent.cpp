@@ -11,6 +11,7 @@
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
+#include "pet/focus/CharaFocusState.h"
 #include "pet/gift/AffectionRules.h"
 #include "pet/speech/MsgManager.h"
 #include "room/RoomGeometry.h"
@@ -23,7 +24,7 @@ constexpr float ThrowTime = 1;
 constexpr float StartScale = 3, EndScale = 0.7f;
 /// Both from the camera.
 constexpr Vec3 StartPosOffset{3, -10, 1};
-constexpr float TopPosOffset = -3;
+constexpr float TopPosOffset = -7;
 /// The share of the flight after which the gift fades.
 constexpr float VanishTiming = 0.75f;
 
@@ -52,7 +53,7 @@ ParticleSettings Hearts(JoyType joy) {
 Routine<> PresentEvent::OnEventStart() {
   passedMilestoneCounter = 0;
   if (AreEventMissionsOn()) ++Mgr::Save().play().mission.event_NumberOfSendGift;
-  main().draggableCamera->offsetYOnTargeting = CameraYOffset;
+  main().draggableCamera->offsetYOnTargeting = CharaFocusState::CameraYOffset;
   HideOthers();
 
   co_await Throw();

@@ -20,8 +20,18 @@ void PlayerChoiceButton::OnPressed() {
 void PlayerChoiceButtonUI::OnCreated() {
   Widgets buttons;
   for (size_t i = 0; i < choices.size(); ++i)
-    buttons.push_back(Button(fmt::format("choice{}", i), "").Tint(Colors[i]).Spread().Add<PlayerChoiceButton>().Bind(choices[i]));
-  Column(buttons).Named("playerChoices").Spacing(18).Width(760).At(Anchor::Bottom, 0, 190).Fading(0).Bind(_group).Become(node());
+    buttons.push_back(Button(fmt::format("choice{}", i), "")
+                          .Tint(Colors[i])
+                          .Spread()
+                          .Add<PlayerChoiceButton>()
+                          .Bind(choices[i]));
+  Grid(2, {480, Theme::ButtonHeight}, buttons)
+      .Named("playerChoices")
+      .Spacing(24)
+      .At(Anchor::Bottom, 0, 190)
+      .Fading(0)
+      .Bind(_group)
+      .Become(node());
   Setup();
 }
 

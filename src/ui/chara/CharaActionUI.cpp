@@ -44,11 +44,11 @@ void CharaActionUI::OnCreated() {
   Box({name.Spacing(20)
            .Padding({48, 0, 20, 6})
            .Height(116)
-           .At(Anchor::Center, 0, 540)
+           .At(Anchor::Center, 0, -170)
            .Fading()
            .Bind(_nameGroup),
-       Box().Add<AffectionUI>().Bind(affectionUI).Width(560).At(Anchor::Center, 36, 410),
-       Box().At(Anchor::Center, 0, 270).Bind(_effectTextPos),
+       Box().Add<AffectionUI>().Bind(affectionUI).Width(560).At(Anchor::Center, 36, -300),
+       Box().At(Anchor::Center, 0, -405).Bind(_effectTextPos),
        buttons.At(Anchor::Bottom, 0, 200).Fading().Bind(_buttonGroup)})
       .Named("charaActions")
       .Fill()

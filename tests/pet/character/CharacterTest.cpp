@@ -98,7 +98,7 @@ TEST_F(CharacterTest, ATalkLeavesNobodyStandingHoweverItEnds) {
     Character& asker = Add(x -= 5);
     asker.TakeFreeTalk(partner);
     Seconds(1.8f);
-    EXPECT_EQ(openBubbles(), 2);
+    EXPECT_EQ(partner.current, Talk);
     end(asker);
     Seconds(0.6f);
     EXPECT_EQ(partner.current, Stay);
