@@ -94,6 +94,10 @@ void Autoplay::ToState(const std::string& name) {
   PlayUntil([&] { return StateName() == name; });
 }
 
+void Autoplay::ToSight(const std::string& target) {
+  PlayUntil([&] { return Time::frame() % 6 == 0 && Stage::Locate(target); });
+}
+
 void Autoplay::ToRoom() {
   int quietFrames = 0;
   PlayUntil([&] { return (quietFrames = IsInQuietRoom() ? quietFrames + 1 : 0) > 10; });

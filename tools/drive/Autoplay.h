@@ -18,6 +18,8 @@ public:
   void ToRank(int rank);
   /// Ends as soon as that state is the current one.
   void ToState(const std::string& name);
+  /// Until that node or text is on the screen.
+  void ToSight(const std::string& target);
 
   /// Random input of every kind. Fails when the game takes none for two minutes.
   void Monkey(int inputCount);

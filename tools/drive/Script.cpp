@@ -132,6 +132,7 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("graduation")) return autoplay.ToGraduation();
   if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
   if (words.Accept("state")) return autoplay.ToState(words.Next());
+  if (words.Accept("sight")) return autoplay.ToSight(words.Next());
   throw ScriptError("no such goal");
 }
 

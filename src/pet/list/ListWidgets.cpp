@@ -14,8 +14,8 @@ Widget Tag(std::string_view labelKey, Color color) {
 }  // namespace
 
 void ListMenuCellUI::OnCreated() {
-  const Widget name = Label("", Theme::SmallestText).Heavy().Literal().Height(76).AlongBottom(14, 14);
-  Box({Icon({}, 160).At(Anchor::Bottom, 0, 84).Bind(_iconImage), name.Bind(_nameText),
+  const Widget name = Label("", Theme::SmallestText).Heavy().Literal().Height(76).AlongBottom(18, 12);
+  Box({Icon({}, 152).At(Anchor::Bottom, 0, 96).Bind(_iconImage), name.Bind(_nameText),
        Tag("menu_list_label_main", Theme::Pink).Bind(_mainLabel),
        Tag("menu_list_label_shopping", Theme::Sky).Bind(_shoppingLabel)})
       .Size(Size.x, Size.y)

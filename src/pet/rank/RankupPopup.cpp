@@ -4,7 +4,7 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
-#include "pet/character/Character.h"
+#include "pet/utils/QorvUtils.h"
 #include "ui/widget/PrizeStage.h"
 
 using namespace kit;
@@ -66,10 +66,12 @@ Widget RankupPopup::Medal() {
   confetti.speed = {900, 2400};
   const Widget number =
       Label("", 170).Heavy().OneLine().Size(210, 230).At(Anchor::Center, 0, 38).Bind(rankNumberText);
-  const Widget top =
-      Label(Localize("rankup_max"), Theme::HugeText).Outlined(Theme::Pink).At(Anchor::Center, 0, -190);
+  const Widget top = Row({Label(Localize("rankup_max"), Theme::TitleText).Heavy()})
+                         .Padding({48, 14, 48, 22})
+                         .Plated(Theme::Paper, Theme::Round, Theme::Lip)
+                         .At(Anchor::Center, 0, -190);
   const Widget medal =
-      Image("rank/medal").Holding({number, top.Bind(maxRankText)}).Fading(0).Bind(rankCanvasGroup);
+      Image("rank/medal").Holding({number, top.Bind(maxRankLabel)}).Fading(0).Bind(rankCanvasGroup);
   return Box({Box().Add<ParticleSystem>(confetti).Bind(_confetti), medal}).At(Anchor::Center, 0, MedalY - 34);
 }
 
@@ -82,9 +84,7 @@ Widget RankupPopup::Crowd() {
     const float place = static_cast<float>((i + 1) / 2) * (i % 2 ? -1.f : 1.f) + (count % 2 ? 0 : 0.5f);
     const auto record = everyone[everyone.size() - 1 - i];
     pals.push_back(Box().At(Anchor::Center, place * 196, -9 * place * place).With([record](Node& spot) {
-      const Handle<Character> pal =
-          Character::CreateOnCanvas(*record->currentCharacterTemplate(), spot, 0.75f);
-      pal->SetupForUI(record);
+      QorvUtils::InstantiateCharacterOnCanvasWithAcc(record, record->acc, spot, 0.75f, false);
     }));
   }
   const Widget hill = Image("rank/hill").At(Anchor::Top, 0, 124);
@@ -93,7 +93,7 @@ Widget RankupPopup::Crowd() {
 
 void RankupPopup::Setup(int /*rank*/, int nextRank) {
   rankNumberText->SetText(std::to_string(nextRank));
-  maxRankText->node().SetActive(nextRank >= DefineManager::MaxQorvRank);
+  maxRankLabel->SetActive(nextRank >= DefineManager::MaxQorvRank);
 }
 
 Routine<> RankupPopup::StartFlow() {

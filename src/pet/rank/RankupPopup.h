@@ -7,10 +7,10 @@
 /// The party for a new rank: night falls, the pals cheer, the medal drops in and fireworks go up.
 class RankupPopup : public PopUpWindowBase {
 public:
-  Handle<UIText> rankNumberText, maxRankText;
+  Handle<UIText> rankNumberText;
   Handle<ParticleSystem> fireworks;
   Handle<FadeGroup> rankCanvasGroup;
-  Handle<Node> tapEffect;
+  Handle<Node> maxRankLabel, tapEffect;
 
   void Setup(int rank, int nextRank);
   /// Plays the party and closes the popup. Ends at once if the popup is closed sooner.
