@@ -53,7 +53,7 @@ Widget Hearts() {
 
 Widget Meal() {
   return Box({Floating(LoveWord(), -120, 210), Floating(DarkWord(), 130, 95), Floating(CheerfulWord(), 70, -25),
-              Standing("01_L", 1.4f, -220, -255), TappingFinger(215, -62)});
+              Standing("01_L", 1.4f, -220, -255), TappingFinger(200, -45)});
 }
 
 Widget Flavours() {
@@ -78,8 +78,8 @@ Widget Diets() {
 }
 
 Widget Growth() {
-  return Box({Rays(215, -20), Standing("01_L", 0.8f, -310, -150), Arrow(-215, -90), Standing("02_Y", 0.9f, -110, -150),
-              Arrow(10, -90), Standing("04_Y", 1.15f, 215, -150)});
+  return Box({Rays(215, -20), Standing("01_L", 0.8f, -325, -150), Arrow(-228, -90), Standing("02_Y", 0.9f, -105, -150),
+              Arrow(15, -90), Standing("04_Y", 1.15f, 215, -150)});
 }
 
 Widget Graduation() {

@@ -1,6 +1,8 @@
 #include "ui/widget/NumberUpPool.h"
 
 #include "engine/kit/Kit.h"
+#include "engine/scene/Scenes.h"
+#include "ui/header/TopHeaderUI.h"
 
 void NumberUpUI::OnCreated() {
   kit::Label("", 48).Heavy().Outlined().OneLine().Size(360, 80).Bind(text).Build(node());
@@ -39,6 +41,10 @@ void NumberUpPool::OnCreated() {
     label->text->SetColor(_color);
   }
 }
+
+void NumberUpPool::ShowTest(int number) { Show(Scenes::Find<TopHeaderUI>()->guage->indicator().position(), number); }
+
+void NumberUpPool::ShowLeftTest(int number) { ShowLeftAside(Scenes::Find<TopHeaderUI>()->currency->coinUI->iconTransform().position(), number); }
 
 NumberUpUI& NumberUpPool::ShowNext(void (NumberUpUI::*show)(Vec3, int), Vec3 position, int number) {
   _currentIndex = (_currentIndex + 1) % _objects.size();

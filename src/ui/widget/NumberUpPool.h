@@ -38,6 +38,10 @@ public:
     return ShowNext(&NumberUpUI::ShowRightAside, position, number);
   }
 
+  // For developers: at the gauge's heart, and beside the coin.
+  void ShowTest(int number);
+  void ShowLeftTest(int number);
+
   void OnCreated() override;
 
 private:
