@@ -61,14 +61,15 @@ void UICanvas::UpdateUI() {
 
 void UICanvas::UpdateAdBottom() {
   bottomAdsArea->SetSizeDelta({bottomAdsArea->sizeDelta().x, BannerHeightIn(node())});
-  PlaceCard();
+  FitScreen();
 }
 
-/// The card keeps to the 16:9 middle of the screen, where the room is, but a taller screen lets it down a
-/// little.
-void UICanvas::PlaceCard() {
+/// The card keeps to the 16:9 middle of the screen, where the room is. A taller screen lets it and the
+/// header down a little.
+void UICanvas::FitScreen() {
   const float aboveBar = bottomAdsArea->size().y + BottomMenuUI::Height + Theme::Gap;
   const float lowered = ScreenInitializer::TallScreenInset(node().size().y);
+  SetAnchoredPositionY(header->node(), -lowered);
   SetAnchoredPositionY(charaCard->node(), aboveBar - Canvas::ReferenceSize.y / 2 - lowered);
   SetAnchoredPositionY(eventButtonArea->node(), aboveBar);
 }

@@ -42,12 +42,12 @@ public:
   Canvas& canvas() const { return *node().Get<Canvas>(); }
 
   void OnCreated() override;
-  void OnFrame() override { PlaceCard(); }
+  void OnFrame() override { FitScreen(); }
 
 private:
   kit::Widgets RoomControls();
   kit::Widgets EventControls();
-  void PlaceCard();
+  void FitScreen();
 
   Handle<Main> _main;
 };

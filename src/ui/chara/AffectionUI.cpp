@@ -38,9 +38,11 @@ void AffectionUI::OnCreated() {
            Box().Add<NumberUpUI>().Bind(_numberUp).At(Anchor::Center, 150, -10)});
   const Widget joy = Label("", 48).Outlined(Theme::Sun).OneLine().Bind(_joyEffectText);
   hud::Meter(Theme::Pink, 64)
-      .Holding({heart.At(Anchor::Left),
-                Box({Burst("effect/sparkle", {Theme::Sun, Theme::White}, 20, 700).Bind(_joyEffect), joy})
-                    .At(Anchor::Bottom, 0, -70)})
+      .Holding(
+          {Label(Localize("action_bond"), Theme::SmallestText).Heavy().OneLine().At(Anchor::Right, -34, 3),
+           heart.At(Anchor::Left),
+           Box({Burst("effect/sparkle", {Theme::Sun, Theme::White}, 20, 700).Bind(_joyEffect), joy})
+               .At(Anchor::Bottom, 0, -70)})
       .Bind(_bar)
       .Become(node());
   for (Handle<SoundSource>& source : _audioSources) source = node().Add<SoundSource>();

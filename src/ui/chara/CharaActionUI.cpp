@@ -44,11 +44,11 @@ void CharaActionUI::OnCreated() {
   Box({name.Spacing(20)
            .Padding({48, 0, 20, 6})
            .Height(116)
-           .At(Anchor::Center, 0, -170)
+           .At(Anchor::Bottom, 0, 732)
            .Fading()
            .Bind(_nameGroup),
-       Box().Add<AffectionUI>().Bind(affectionUI).Width(560).At(Anchor::Center, 36, -300),
-       Box().At(Anchor::Center, 0, -405).Bind(_effectTextPos),
+       Box().Add<AffectionUI>().Bind(affectionUI).Width(560).At(Anchor::Bottom, 36, 623),
+       Box().At(Anchor::Bottom, 0, 555).Bind(_effectTextPos),
        buttons.At(Anchor::Bottom, 0, 200).Fading().Bind(_buttonGroup)})
       .Named("charaActions")
       .Fill()

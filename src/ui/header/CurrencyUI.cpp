@@ -25,7 +25,7 @@ void CurrencyUI::OnCreated() {
   const Widget ghost = Icon(_sprite, iconSize).Bind(_iconConsume).Hidden();
   const Widget number = Label("0", Theme::ButtonText).Heavy().OneLine().Bind(_text);
   if (_shape == Shape::Medal) {
-    Box({icon.Holding({number.Size(84, 64).At(Anchor::Center, 0, -5)}), ghost})
+    Box({icon.Holding({number.Size(74, 64).At(Anchor::Center, 0, -5)}), ghost})
         .Size(iconSize, iconSize)
         .Become(node());
   } else {

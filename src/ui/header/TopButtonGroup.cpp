@@ -26,7 +26,7 @@ void TopButtonGroup::OnCreated() {
       hud::Tag(Localize("event"), Theme::Sun).At(Anchor::BottomRight, 12, -22).Bind(_onEventLabel).Hidden();
   Column(
       {// TODO(news): show the news button.
-       Disc("news", "icon/news", Theme::Peach, MenuUnlockType::News)
+       Disc("newsButton", "icon/news", Theme::Peach, MenuUnlockType::News)
            .Holding({eventLabel})
            .Bind(newsButton)
            .Hidden(),

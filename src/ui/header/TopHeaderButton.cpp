@@ -6,24 +6,19 @@
 using namespace kit;
 
 void TopHeaderButton::OnCreated() {
-  const Widget lock =
-      Box({hud::LockMark()}).Fill().Tappable(node().name + "Lock").Bind(_lockButton).OnClick([this] {
-        _onLockedPressed ? _onLockedPressed() : OnPressed();
-      });
   IconButton(node().name, _icon, _color, _size)
-      .Holding({Badge().Bind(_badge).Hidden(), lock.Hidden()})
+      .Holding({Badge().Bind(_badge).Hidden(), hud::LockMark().Bind(_lock).Hidden()})
       .Bind(_button)
       .OnClick([this] { OnPressed(); })
       .Become(node());
 }
 
 void TopHeaderButton::OnPressed() {
-  if (const Action action = _onPressed) action();
+  if (const Action action = _lock->isActive() && _onLockedPressed ? _onLockedPressed : _onPressed) action();
 }
 
 void TopHeaderButton::SetUnlock(bool isUnlocked) {
-  // The lock covers the whole button, and takes its presses.
-  _lockButton->node().SetActive(!isUnlocked);
+  _lock->SetActive(!isUnlocked);
   _button->color = hud::FaceColor(_color, isUnlocked);
 }
 

@@ -2,15 +2,14 @@
 
 #include "engine/kit/Kit.h"
 
-/// A disc of the room screen, with a badge and a lock. It has the name of its node; so has its lock, with
-/// "Lock" added.
+/// A disc of the room screen, with a badge and a lock. It has the name of its node.
 class TopHeaderButton : public Component {
 public:
   TopHeaderButton(Sprite icon, Color color, float size = 108)
       : _icon(std::move(icon)), _color(color), _size(size) {}
 
   void SetOnClick(Action onPressed) { _onPressed = std::move(onPressed); }
-  /// Without one, a press on the lock runs the button's own action.
+  /// Without one, a locked button runs its usual action.
   void SetOnLockedClick(Action onPressed) { _onLockedPressed = std::move(onPressed); }
   void OnPressed();
   void SetBadge(bool isOn) { _badge->SetActive(isOn); }
@@ -24,8 +23,8 @@ private:
   Sprite _icon;
   Color _color;
   float _size;
-  Handle<PressButton> _button, _lockButton;
-  Handle<Node> _badge;
+  Handle<PressButton> _button;
+  Handle<Node> _badge, _lock;
   Action _onPressed, _onLockedPressed;
 };
 

@@ -29,12 +29,12 @@ Widget BottomMenuButtonUI::Face() {
         .MinSize(0, 0)
         .Width(0)
         .Grow();
-  return ButtonOf(node().name, {picture.Scaled(0.85f)})
+  return ButtonOf(node().name, {picture.Scaled(0.8f)})
       .Tint(_look.color)
       .MinSize(0, 0)
-      .Size(116, 124)
+      .Size(108, 116)
       .With([](Node& node) { node.child(0).Get<LayoutGroup>()->padding = {0, 0, 0, Theme::Lip}; })
-      .Holding({caption.Size(172, 40).At(Anchor::Bottom, 0, -42)});
+      .Holding({caption.Size(172, 40).At(Anchor::Bottom, 0, -38)});
 }
 
 void BottomMenuButtonUI::OnCreated() {

@@ -74,7 +74,7 @@ void MainMenu::AddPanels() {
 void MainMenu::AddButtons() {
   const auto exists = [](const Handle<EachMenuPanelUI>& panel) { return static_cast<bool>(panel); };
   const bool isWide = std::ranges::count_if(menuPanelUI->panels, exists) <= MostWideButtons;
-  if (!isWide) Box().Spacing(56).Align(Alignment::Start).Become(*bottomMenuUI->buttonRow);
+  if (!isWide) Box().Spacing(64).Align(Alignment::Start).Become(*bottomMenuUI->buttonRow);
   for (int i = 0; i < MenuIndex::Count; ++i) {
     const MenuEntry& menu = Menus[i];
     const BottomMenuButtonUI::Look look{Localize(menu.labelKey), menu.icon, menu.color, isWide};
