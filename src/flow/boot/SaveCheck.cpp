@@ -4,7 +4,8 @@
 #include "flow/Mgr.h"
 #include "flow/boot/BootPopups.h"
 #include "flow/version/VersionManager.h"
-//W #include "online/backup/DataRestoreFlow.h"
+#include "online/backup/DataRestoreFlow.h"
+#include "online/backup/PendingRestore.h"
 #include "online/server/ServerManager.h"
 #include "pet/utils/QorvUtils.h"
 
@@ -12,9 +13,9 @@ namespace Boot {
 namespace {
 
 /// The user file comes last: until it is written, the next start is a fresh install again.
-constexpr std::array CreationOrder = {SaveFile::InPlay, SaveFile::Flag,   SaveFile::Item,      SaveFile::Chara,
-                                      SaveFile::Play,   SaveFile::State,  SaveFile::Layout,    SaveFile::Analytics,
-                                      SaveFile::Cached, SaveFile::User};
+constexpr std::array CreationOrder = {
+    SaveFile::InPlay, SaveFile::Flag,   SaveFile::Item,      SaveFile::Chara,  SaveFile::Play,
+    SaveFile::State,  SaveFile::Layout, SaveFile::Analytics, SaveFile::Cached, SaveFile::User};
 
 void CreateFiles() {
   for (const SaveFile file : CreationOrder) {
@@ -50,10 +51,9 @@ Routine<> ReferToSupport() {
   }
 }
 
-Routine<> InsistOnRestore([[maybe_unused]] std::string userId) {
+Routine<> InsistOnRestore(std::string userId) {
   while (true) {
-    co_await Ask(Localize("savedata_broken_msg")); //X
-    //W if (co_await Ask(Localize("savedata_broken_msg"))) co_await DataRestoreFlow::StartAsync(userId);
+    if (co_await Ask(Localize("savedata_broken_msg"))) co_await DataRestoreFlow::StartAsync(userId);
   }
 }
 
@@ -62,6 +62,7 @@ Routine<> InsistOnRestore([[maybe_unused]] std::string userId) {
 Routine<> CheckSaveData() {
   Mgr::Version().LoadAndCheckValidation();
   co_await NextFrame();
+  while (!PendingRestore::Finish(Mgr::Save())) co_await Notify("check", "data_restore_unfinished");
   const bool isInstalled = Mgr::Save().accessor(SaveFile::User).ExistsFile() || QorvPrefs::hasUserId();
   if (isInstalled && LoadFiles()) co_return;
   if (!isInstalled || HasNothingToLose()) co_return CreateFiles();
@@ -75,7 +76,7 @@ Routine<> CheckRestore() {
   if (!answer.content) co_return;
   const RestoreInfo& order = *answer.content;
   if (!order.isForce && !co_await Ask(Localize("check_restore", order.userId))) co_return;
-  //W co_await DataRestoreFlow::StartAsync(order.userId);
+  co_await DataRestoreFlow::StartAsync(order.userId);
 }
 
 }  // namespace Boot

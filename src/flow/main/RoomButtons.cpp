@@ -6,7 +6,7 @@
 #include "flow/main/Main.h"
 #include "flow/main/Shortcuts.h"
 #include "flow/state/StateManager.h"
-//W #include "online/config/ConfigPopup.h"
+#include "online/config/ConfigPopup.h"
 #include "room/photo/ScreenshotFlow.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/popup/PopupManager.h"
@@ -41,18 +41,22 @@ void RoomButtons::OnCreated() {
   _main->ui->eventButtonArea->Setup({}, [this](const EventIconData& icon) { OnEventIconClicked(icon); });
 }
 
-bool RoomButtons::IsIn(StateType state) const { return _main->stateManager->currentStateType() == state; }
+bool RoomButtons::IsIn(StateType state) const {
+  return _main->stateManager->currentStateType() == state;
+}
 
-bool RoomButtons::isAtRest() const { return IsIn(StateType::Main) && !_main->stateManager->isCurrentTraining(); }
+bool RoomButtons::isAtRest() const {
+  return IsIn(StateType::Main) && !_main->stateManager->isCurrentTraining();
+}
 
 void RoomButtons::OnConfigPressed() {
   if (!std::exchange(Mgr::Save().cached().badge.viewedConfig, true)) {
     Mgr::Save().Save(SaveFile::Cached);
     _main->ui->topButton->UpdateUI();
   }
-  //W const Handle<ConfigPopup> popup = _main->popupManager->AddStack<ConfigPopup>();
-  //W popup->Setup();
-  //W popup->OnHide(*this, [this] { _main->ui->topButton->UpdateUI(); });
+  const Handle<ConfigPopup> popup = _main->popupManager->AddStack<ConfigPopup>();
+  popup->Setup(_main->rewardManager);
+  popup->OnHide(*this, [this] { _main->ui->topButton->UpdateUI(); });
 }
 
 void RoomButtons::OnLayoutPressed() {
@@ -64,7 +68,8 @@ void RoomButtons::OnLayoutPressed() {
 void RoomButtons::OnCameraPressed() {
   const auto pet = Mgr::Save().chara().mainCharaData();
   if (!pet) return;
-  StartRoutine(_main->screenshotFlow->StartFlow(Localize("share_screenshot", pet->charaInfo()->defaultName()), /*isPush=*/false));
+  StartRoutine(_main->screenshotFlow->StartFlow(Localize("share_screenshot", pet->charaInfo()->defaultName()),
+                                                /*isPush=*/false));
 }
 
 std::vector<EventIconData> RoomButtons::ListEventIcons() {
@@ -76,7 +81,10 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
   for (const ShopHoldInfo& sale : Defines().shopHoldInfoTable.GetHolding()) {
     const IAPShopItem* pack = Defines().iapShopItemTable.Find(sale.shopId);
     if (sale.isShowIcon && pack && pack->eventIconSprite) {
-      icons.push_back({.eventIconId = static_cast<int>(icons.size()), .type = EventIconType::Pack, .status = StatusOf(sale), .shopId = sale.shopId});
+      icons.push_back({.eventIconId = static_cast<int>(icons.size()),
+                       .type = EventIconType::Pack,
+                       .status = StatusOf(sale),
+                       .shopId = sale.shopId});
     } else {
       Log::Info("h: pack {} has no icon", sale.shopId);
     }

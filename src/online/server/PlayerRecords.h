@@ -2,6 +2,7 @@
 
 #include "core/save/data/CharaData.h"
 #include "core/save/data/LayoutData.h"
+#include "core/util/StringExtensions.h"
 #include "online/friends/QorvUserInfo.h"
 
 /// The key that unlocks a player's backup, and when it was last used to restore it.
@@ -13,6 +14,8 @@ struct BackupInfo {
   /// Throws for a text that is no date.
   BackupInfo(std::string key, std::string_view date)
       : BackupInfo(std::move(key), DateTime::Parse(date).value()) {}
+
+  bool hasKey() const { return !RemoveWhitespace(key).empty(); }
 
   /// Holds a secret: not for the log.
   std::string ToString() const {

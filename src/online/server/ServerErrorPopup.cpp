@@ -1,11 +1,20 @@
 #include "online/server/ServerErrorPopup.h"
 
-#include "core/text/Localize.h"
+#include "flow/Mgr.h"
+#include "ui/popup/PopupManager.h"
+
+Handle<ServerErrorPopup> ServerErrorPopup::Push(std::string_view contentKey, std::string_view errorCode) {
+  const Handle<ServerErrorPopup> popup = Mgr::Popup().PushStack<ServerErrorPopup>();
+  popup->SetContent(Localize(contentKey));
+  popup->SetErrorCode(errorCode);
+  return popup;
+}
 
 void ServerErrorPopup::OnCreated() {
   using namespace kit;
   allowBackgroundClose = false;
-  const Widget details = Column({Note().Literal().Bind(_errorCodeText), Note().Literal().Bind(_errorMsgText).Hidden()});
+  const Widget details =
+      Column({Note().Literal().Bind(_errorCodeText), Note().Literal().Bind(_errorMsgText).Hidden()});
   Window("serverError", {Icon("chara/04_M", 220), Body().Bind(_contentText), details.Spacing(8),
                          Row({NoButton().Hidden(), OkButton()})})
       .Become(node());

@@ -8,6 +8,9 @@ class ServerErrorPopup : public YesNoPopupBase {
 public:
   Action onYes, onNo;
 
+  /// Opens one in front of everything else.
+  static Handle<ServerErrorPopup> Push(std::string_view contentKey, std::string_view errorCode);
+
   void SetContent(std::string_view text) { _contentText->SetText(text); }
   /// The message line shows only while there is a message.
   void SetErrorCode(std::string_view errorCode, std::string_view errorMsg = "");

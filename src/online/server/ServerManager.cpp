@@ -4,6 +4,21 @@
 #include "engine/routine/Waits.h"
 #include "platform/service/ServiceClient.h"
 
+ServerManager::LoginScope::LoginScope(ServerManager& server)
+    : _server(server),
+      _service(platform::Service()),
+      _token(_service->token()),
+      _backendId(server._myBackendId),
+      _entity(server._myEntity) {}
+
+ServerManager::LoginScope::~LoginScope() {
+  // Of two logins of the same player, the newer lasts longer.
+  if (!_server || !_service || _server->_myBackendId == _backendId) return;
+  _service->SetToken(_token);
+  _server->_myBackendId = _backendId;
+  _server->_myEntity = _entity;
+}
+
 void ServerManager::Setup() {
   friendList = {};
   likesReport = {};

@@ -12,6 +12,10 @@
 #include "online/server/PlayerStatistics.h"
 #include "platform/service/ConnRes.h"
 
+namespace platform {
+class ServiceClient;
+}
+
 /// The game's client of the back end. An operation is a routine that ends with exactly one answer; it
 /// never retries, and leaves it to the caller to tell the player. An empty player id means my own.
 ///
@@ -21,6 +25,21 @@
 /// Operations that return nothing go on by themselves, whatever becomes of the caller.
 class ServerManager : public Component, private ServerClock {
 public:
+  /// Puts the present login back when it ends, whoever logged in meanwhile. That takes no call to the back
+  /// end, so it cannot fail and leave this game uploading to another player's account.
+  class [[nodiscard]] LoginScope {
+  public:
+    explicit LoginScope(ServerManager& server);
+    LoginScope(const LoginScope&) = delete;
+    ~LoginScope();
+
+  private:
+    Handle<ServerManager> _server;
+    Handle<platform::ServiceClient> _service;
+    std::string _token, _backendId;
+    platform::EntityKey _entity;
+  };
+
   static constexpr const char* VC_GemCode = "GM";
 
   // TODO(friends): the cache of rooms to visit, `userCandidates`, belongs here.

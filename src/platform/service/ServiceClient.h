@@ -27,6 +27,10 @@ public:
   /// A failure leaves the earlier login in place.
   Routine<ConnRes<LoginAnswer>> Login(std::string customId, bool createAccount);
 
+  /// For going back to an earlier login. A secret: not for the log.
+  const std::string& token() const { return _token; }
+  void SetToken(std::string token) { _token = std::move(token); }
+
   template <class Answer = NoContent>
   Routine<ConnRes<Answer>> Call(std::string operation, Json arguments = Json::object());
   /// The bytes behind an address that "content/url" gave.

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "engine/routine/Routine.h"
+
+/// Replaces this device's game with the back end's copy of a user's. Either flow ends with a popup, and by
+/// then the client has its own login back; the restored game begins with the restart.
+namespace DataRestoreFlow {
+
+struct RestoreResult {
+  bool isSuccessful = false;
+  bool requireReboot = false;
+  /// For the error-code line.
+  std::string errorReason;
+  /// The reason is the whole message, shown as a plain notification.
+  bool isNotice = false;
+};
+
+/// Needs the user's backup key, which works once in three days.
+Routine<> StartAsyncWithKey(std::string userId, std::string backupKey);
+/// For the boot, which needs no key. Returns only if the back end failed; otherwise the game restarts.
+Routine<> StartAsync(std::string userId);
+
+}  // namespace DataRestoreFlow
