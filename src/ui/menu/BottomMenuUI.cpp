@@ -11,29 +11,35 @@ constexpr float SlideSeconds = 0.63f;
 /// Far enough to lie behind the tallest banner.
 constexpr float Skirt = 480;
 
+Widget::Step SidePadding(float padding) {
+  return
+      [=](Node& button) { button.child(0).Get<LayoutGroup>()->padding = {padding, 0, padding, Theme::Lip}; };
+}
+
 }  // namespace
 
 Widget BottomMenuButtonUI::Face() {
-  const Widget caption = Label(_look.caption, _look.isWide ? Theme::ButtonText : Theme::SmallestText)
+  const Widget caption = Label(_look.caption, _look.isWide ? Theme::BodyText : Theme::SmallestText)
                              .Heavy()
                              .OneLine()
                              .Bind(_textUI);
   const Widget picture =
-      Box({Icon(_look.icon, 88).Bind(_iconImage), Icon("icon/down", 64).Bind(_activatedImage).Hidden()})
-          .Size(88, 88);
+      Box({Icon(_look.icon, 80).Bind(_iconImage), Icon("icon/down", 64).Bind(_activatedImage).Hidden()})
+          .Size(80, 80);
   if (_look.isWide)
     return ButtonOf(node().name, {picture, caption})
         .Tint(_look.color)
+        .With(SidePadding(18))
         .Spread()
         .Height(132)
         .MinSize(0, 0)
         .Width(0)
         .Grow();
-  return ButtonOf(node().name, {picture.Scaled(0.8f)})
+  return ButtonOf(node().name, {picture.Scaled(0.88f)})
       .Tint(_look.color)
       .MinSize(0, 0)
       .Size(108, 116)
-      .With([](Node& node) { node.child(0).Get<LayoutGroup>()->padding = {0, 0, 0, Theme::Lip}; })
+      .With(SidePadding(0))
       .Holding({caption.Size(172, 40).At(Anchor::Bottom, 0, -38)});
 }
 
@@ -83,7 +89,7 @@ void BottomMenuButtonUI::SetUnlock(bool isUnlocked) {
 }
 
 void BottomMenuUI::OnCreated() {
-  const Widget buttons = Row({}).Bind(buttonRow).Height(Height - 50).AlongTop(28, 64);
+  const Widget buttons = Row({}).Bind(buttonRow).Height(Height - 50).AlongTop(28, 52);
   const Widget cloth =
       Box().Add<UIImage>("hud/gingham").Edit<UIImage>([](UIImage& image) { image.type = ImageType::Tiled; });
   const Widget paper = Box({cloth.Fill({.top = Height}),

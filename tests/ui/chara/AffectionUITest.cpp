@@ -14,7 +14,7 @@ protected:
       emptied += gauge.fill() < before;
     }
     Seconds(1);
-    EXPECT_EQ(TextsOf(gauge.node()), std::to_string(to));
+    EXPECT_EQ(TextsOf(gauge.node()), fmt::format("Bond|{}", to));
     return emptied;
   }
 
