@@ -7,6 +7,7 @@
 #include "flow/state/StateManager.h"
 #include "online/server/ServerManager.h"
 #include "pet/character/CharaManager.h"
+#include "pet/offer/OfferRules.h"
 #include "pet/speech/OtherPlayerSerifFlow.h"
 #include "pet/utils/QorvUtils.h"
 #include "room/Room.h"
@@ -90,13 +91,22 @@ void MainState::OnAppUnfocus() {
 }
 
 void MainState::OnAppFocus() {
-  if (!stateManager().isChanging() && main().popupManager->countOfStack() == 0) stateManager().ChangeState(StateType::Main);
+  if (!stateManager().isChanging() && main().popupManager->countOfStack() == 0)
+    stateManager().ChangeState(StateType::Main);
 }
 
-bool MainState::isFreeToLeave() const { return !stateManager().isChanging() && !stateManager().isCurrentTraining(); }
+bool MainState::isFreeToLeave() const {
+  return !stateManager().isChanging() && !stateManager().isCurrentTraining();
+}
+
+/// An offer without cards would come straight back here with its stock, over and over.
+bool MainState::IsMealWaiting() {
+  const auto pet = Mgr::Save().chara().mainCharaData();
+  return Mgr::Save().item().vorlaStock() > 0 && pet && OfferRules::HasAnythingToEat(*pet);
+}
 
 bool MainState::OnGuageMax() {
-  if (Mgr::Save().item().vorlaStock() <= 0 || !isFreeToLeave()) return false;
+  if (!IsMealWaiting() || !isFreeToLeave()) return false;
   ChangeToQorvState();
   return true;
 }

@@ -68,6 +68,7 @@ private:
   void UpdateRoom();
   void OfferToQuit();
   void UseFullGuage();
+  static bool IsMealWaiting();
   bool isFreeToLeave() const;
   void EndBuf(size_t index);
 

@@ -96,7 +96,7 @@ bool MainState::LeaveForWhatIsWaiting() {
     stateManager().ChangeState(StateType::Fever);
     return true;
   }
-  if (save.item().vorlaStock() <= 0) return false;
+  if (!IsMealWaiting()) return false;
   ChangeToQorvState();
   return true;
 }

@@ -58,8 +58,8 @@ Routine<> EvolveEvent::Transform() {
 
   const Handle<SpriteRenderer> flash = AddVeil(node(), Theme::Paper.WithAlpha(0), SortingLayer::Effect, 1);
   co_await tween().Fade(*flash, 1, 0.2f);
-  tween().Fade(*flash, 0, 0.6f);
-  main().effect->evolve->Play(middle, AxisColor(pet()->param.SortIndex().front()));
+  tween().Fade(*flash, 0, 0.5f).SetEase(Ease::OutCubic);
+  main().effect->evolve->Play(middle, AxisColor(Param(pet()->charaInfo()->type).SortIndex().front()));
   Mgr::Audio().PlaySound(AudioManager::evolve);
   ReplaceFigure();
   figure().Jump();

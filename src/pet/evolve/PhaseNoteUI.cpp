@@ -26,16 +26,24 @@ Widget PhasePicture(int phase, float size) {
 
 /// Repeats a picture sideways, far enough for the whole drive on the widest window.
 Widget Scenery(Sprite tile, float y) {
-  return Image(tile).Width(tile.size().x * 12).At(Anchor::Center, 0, y).Edit<UIImage>([](UIImage& image) {
-    image.type = ImageType::Tiled;
-    image.preserveAspect = false;
-  });
+  return Image(tile)
+      .Width(2 * SignSpacing * (LastPhase + 1.5f))
+      .At(Anchor::Center, 0, y)
+      .Edit<UIImage>([](UIImage& image) {
+        image.type = ImageType::Tiled;
+        image.preserveAspect = false;
+      });
 }
 
 Widget Sign(int phase) {
-  const Widget board = Column({PhasePicture(phase, 170), Label(GetName(static_cast<Phase>(phase)), 52).Heavy().OneLine()})
-                           .Spacing(8).Padding(24, 28).Width(340).Plated(Theme::Paper, Theme::Corner, Theme::Lip);
-  return Box({Box().Size(44, 320).Plated(Theme::Peach, 14).At(Anchor::Bottom), board.At(Anchor::Bottom, 0, 260)})
+  const Widget board =
+      Column({PhasePicture(phase, 170), Label(GetName(static_cast<Phase>(phase)), 52).Heavy().OneLine()})
+          .Spacing(8)
+          .Padding(24, 28)
+          .Width(340)
+          .Plated(Theme::Paper, Theme::Corner, Theme::Lip);
+  return Box({Box().Size(44, 320).Plated(Theme::Peach, 14).At(Anchor::Bottom),
+              board.At(Anchor::Bottom, 0, 260)})
       .At(Anchor::Center, SignX + SignSpacing * static_cast<float>(phase), 110);
 }
 
@@ -44,15 +52,25 @@ Widget Overview(Handle<GaugeBar>& track) {
   constexpr float Width = 760;
   Widgets parts{Gauge().Size(Width, 44).Bind(track)};
   for (int phase = 0; phase <= LastPhase; ++phase) {
-    parts.push_back(Box({PhasePicture(phase, 76)}).Size(116, 116).Plated(Theme::Paper, Theme::Round)
+    parts.push_back(Box({PhasePicture(phase, 76)})
+                        .Size(116, 116)
+                        .Plated(Theme::Paper, Theme::Round)
                         .At(Anchor::Center, Width * (static_cast<float>(phase) / LastPhase - 0.5f)));
   }
   return Box(std::move(parts)).At(Anchor::Center, 0, 730);
 }
 
 ParticleSettings Exhaust() {
-  return {.sprites = {"effect/puff"}, .rate = 9, .loop = true, .lifetime = {0.5f, 0.8f}, .speed = {260, 420},
-          .direction = {160, 180}, .size = {36, 60}, .endScale = 2, .angle = {0, 360}, .fadeOut = 0.7f};
+  return {.sprites = {"effect/puff"},
+          .rate = 9,
+          .loop = true,
+          .lifetime = {0.5f, 0.8f},
+          .speed = {260, 420},
+          .direction = {160, 180},
+          .size = {36, 60},
+          .endScale = 2,
+          .angle = {0, 360},
+          .fadeOut = 0.7f};
 }
 
 }  // namespace
@@ -62,13 +80,15 @@ void PhaseNoteUI::OnCreated() {
   Widgets roadside{Scenery("life/road", 0)};
   for (int phase = 0; phase <= LastPhase; ++phase) roadside.push_back(Sign(phase).Bind(_signs[phase]));
 
-  Box({Sheet(Color::Hex(0xCDEBFA)).Blocking(), Icon("effect/glow", 1100).Tint(Theme::Paper).At(Anchor::Center, 240, 160),
+  Box({Sheet(Color::Hex(0xCDEBFA)).Blocking(),
+       Icon("effect/glow", 1100).Tint(Theme::Paper).At(Anchor::Center, 240, 160),
        Scenery("life/clouds", 360).Bind(_clouds), Scenery("life/hills", RoadY + 290).Bind(_hills),
        Sheet(Color::Hex(0x9FDDB4)).With([](Node& lawn) {
          lawn.SetAnchors({0, 0}, {1, 0.5f});
          lawn.SetAnchoredPosition({0, RoadY + 100});
        }),
-       Box(std::move(roadside)).At(Anchor::Center, 0, RoadY).Bind(_road), Car(), Overview(_track), Celebration(),
+       Box(std::move(roadside)).At(Anchor::Center, 0, RoadY).Bind(_road), Car(), Overview(_track),
+       Celebration(),
        Button("skip", Localize("skip"), Style::Quiet).At(Anchor::Center, 0, -700).Bind(_skipBtn)})
       .Fill()
       .Fading(0)
@@ -77,16 +97,19 @@ void PhaseNoteUI::OnCreated() {
 }
 
 Widget PhaseNoteUI::Car() {
-  return Box({Image("effect/shadow").Scaled(3.2f).At(Anchor::Center, 0, -12),
+  return Box({Box().Size(520, 44).Backed(Theme::Ink.WithAlpha(0.15f), Theme::Round),
               Box().Add<ParticleSystem>(Exhaust()).Bind(_exhaust).At(Anchor::Center, -270, 70),
-              Box({Box().At(Anchor::Center, -40, 160).Bind(_seat), Image("life/car").At(Anchor::Bottom, 0, 36)}).Bind(_carBody),
+              Box({Box().At(Anchor::Center, -40, 160).Bind(_seat),
+                   Image("life/car").At(Anchor::Bottom, 0, 36)})
+                  .Bind(_carBody),
               Image("life/wheel").At(Anchor::Center, -145, 50).Bind(_wheels[0]),
               Image("life/wheel").At(Anchor::Center, 150, 50).Bind(_wheels[1])})
       .At(Anchor::Center, CarX, RoadY - 50);
 }
 
 Widget PhaseNoteUI::Celebration() {
-  return PrizeStage::Around(Label(Localize("phase_note_congrats"), 104).Outlined(Theme::Sun).OneLine().Size(980, 150), 420)
+  return PrizeStage::Around(
+             Label(Localize("phase_note_congrats"), 104).Outlined(Theme::Sun).OneLine().Size(980, 150), 420)
       .At(Anchor::Center, 0, 460)
       .Bind(_shuku)
       .Hidden();
@@ -96,8 +119,10 @@ void PhaseNoteUI::SetScreenCamera(Handle<Camera> camera) {
   node().Get<Canvas>()->SetCamera(camera);
 }
 
-void PhaseNoteUI::SetPassenger(std::shared_ptr<OneCharaData> record, std::shared_ptr<TryingAccessoryInfo> outfit) {
-  QorvUtils::InstantiateCharacterOnCanvasWithAcc(std::move(record), std::move(outfit), *_seat, 1.15f, /*halfDown=*/false);
+void PhaseNoteUI::SetPassenger(std::shared_ptr<OneCharaData> record,
+                               std::shared_ptr<TryingAccessoryInfo> outfit) {
+  QorvUtils::InstantiateCharacterOnCanvasWithAcc(std::move(record), std::move(outfit), *_seat, 1.15f,
+                                                 /*halfDown=*/false);
 }
 
 Routine<> PhaseNoteUI::Show(Phase next) {
@@ -124,7 +149,8 @@ Routine<> PhaseNoteUI::Drive(Phase next) {
   Mgr::Audio().PlaySound("effect/car_horn");
   _exhaust->Play();
   const auto from = static_cast<float>(ToInt(Prev(next))), to = static_cast<float>(ToInt(next));
-  const Tween drive = tween().Value(from, to, DriveSeconds, [this](float at) { SetProgress(at); }).SetEase(Ease::InOutSine);
+  const Tween drive =
+      tween().Value(from, to, DriveSeconds, [this](float at) { SetProgress(at); }).SetEase(Ease::InOutSine);
   co_await WaitForSecondsOrSkip(DriveSeconds);
   drive.Complete();
 

@@ -18,15 +18,16 @@
 #include "ui/canvas/UICanvas.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/popup/PopupManager.h"
-#include "ui/widget/MessageEnd.h"
 #include "ui/popup/general/NotificationPopup.h"
 #include "ui/popup/general/YesNoPopup.h"
+#include "ui/widget/MessageEnd.h"
 
 using namespace StageEffects;
 
 namespace {
 
 constexpr Vec3 StagePoint{0, 0, -1};
+constexpr float StageDistance = 9;
 
 }  // namespace
 
@@ -60,7 +61,7 @@ Routine<> GraduateEvent::TakeTheStage() {
   BuildSpotlight();
   figure().SetWalking(StagePoint);
   figure().node().SetPosition(StagePoint);
-  main().draggableCamera->Focus(figure().node());
+  main().draggableCamera->Focus(figure().node(), StageDistance);
   co_await WaitSeconds(1);
 
   Mgr::Audio().PlaySound(AudioManager::switch2);
@@ -73,7 +74,8 @@ void GraduateEvent::BuildSpotlight() {
   _spotlight = node().AddChild("spotlight");
   _spotlight->SetPosition(StagePoint);
   AddVeil(*_spotlight, Theme::Ink.WithAlpha(0.8f));
-  RoomGeometry::AddFacingChild(*_spotlight, "beam").Add<SpriteRenderer>("effect/spotlight", SortingLayer::Object, LightOrder);
+  RoomGeometry::AddFacingChild(*_spotlight, "beam")
+      .Add<SpriteRenderer>("effect/spotlight", SortingLayer::Object, LightOrder);
   AddShower(*_spotlight, Petals(), {2, 6, 0});
 }
 
@@ -135,7 +137,8 @@ Routine<GraduationOutcome> GraduateEvent::AnnounceRewards() {
   const PlayData& play = Mgr::Save().play();
   GraduationOutcome outcome{.coins = GraduationRules::CalcGradCoin(play)};
   co_await AnnounceCoins("grad_event_msg_1", outcome.coins, outcome.coins);
-  if (const int bonus = GraduationRules::CalcNewFound(*pet()->charaInfo(), data().graduate, play); bonus > 0) {
+  if (const int bonus = GraduationRules::CalcNewFound(*pet()->charaInfo(), data().graduate, play);
+      bonus > 0) {
     outcome.coins += bonus;
     co_await AnnounceCoins("grad_event_msg_1_2", bonus, outcome.coins);
   }
@@ -143,7 +146,8 @@ Routine<GraduationOutcome> GraduateEvent::AnnounceRewards() {
   if (Mgr::Event().isAnyEventHeld()) {
     outcome.candies = GraduationRules::EventCandies;
     Mgr::Audio().PlaySound(AudioManager::cheerSmall);
-    co_await Narrate(Localize("grad_event_msg_1_3", Localize(Mgr::Event().current()->candyKey()), outcome.candies));
+    co_await Narrate(
+        Localize("grad_event_msg_1_3", Localize(Mgr::Event().current()->candyKey()), outcome.candies));
   }
   co_return outcome;
 }
@@ -215,7 +219,8 @@ Routine<> GraduateEvent::SayLeaving() {
   const Handle<SerifWindow> bubble = main().ShowSerif(figure(), info.leaveSerif());
   figure().StartFadeAnimation();
   AddShower(node(), RisingSparks(), figure().node().position() + Vec3(0, 1.5f, 0)).Play();
-  co_await ui().messageArea->ShowMessage(Localize("grad_event_msg_3", info.defaultName()), /*showEndMark=*/false);
+  co_await ui().messageArea->ShowMessage(Localize("grad_event_msg_3", info.defaultName()),
+                                         /*showEndMark=*/false);
   co_await WaitSeconds(2.5f);
   co_await WaitForMessageEnd();
   ui().messageArea->messageEnd->Show();

@@ -39,6 +39,12 @@ bool IsHookVorla(const OneCharaData& pet, const Vorla& vorla, int mealsLeft) {
   return table.Get(key)->info.hookVorlaId == vorla.vorlaId;
 }
 
+bool HasAnythingToEat(const OneCharaData& pet) {
+  return std::ranges::any_of(Defines().GetVorlaListAt(pet.phaseType()), [&](const Vorla* vorla) {
+    return Mgr::Save().flag().IsVorlaUnlock(vorla->vorlaId) && FindReaction(pet, *vorla);
+  });
+}
+
 bool CanDrawHook(const OneCharaData& pet) {
   return pet.phaseType() == Phase::Kessan &&
          std::ranges::any_of(Defines().GetVorlaListAt(Phase::Kessan), [](const Vorla* vorla) {

@@ -14,6 +14,8 @@ const QorvReaction* FindReaction(const OneCharaData& pet, const Vorla& vorla);
 ParamType AxesFedBy(const OneCharaData& pet, const Vorla& vorla);
 /// Whether eating it now would make the pet graduate as the character whose hook it is.
 bool IsHookVorla(const OneCharaData& pet, const Vorla& vorla, int mealsLeft);
+/// Whether any unlocked vorla suits the pet at all.
+bool HasAnythingToEat(const OneCharaData& pet);
 /// Whether the hook ticket has anything to draw.
 bool CanDrawHook(const OneCharaData& pet);
 

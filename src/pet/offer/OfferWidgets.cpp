@@ -18,7 +18,8 @@ constexpr float DropHeight = 720;
 
 void VorlaButton::OnCreated() {
   Box({Icon("effect/glow", 900).Tint(Theme::Sun.WithAlpha(0.8f)),
-       Box({Image("life/dish").At(Anchor::Center, 0, -118), Image("life/lid").At(Anchor::Center, 0, 20).Bind(_lid)})
+       Box({Image("life/dish").At(Anchor::Center, 0, -118),
+            Image("life/lid").At(Anchor::Center, 0, 20).Bind(_lid)})
            .Bind(_dish),
        Box().Add<ParticleSystem>(PrizeStage::Sparkles({620, 420}))})
       .Named("dish")
@@ -46,7 +47,10 @@ void VorlaButton::OnShowEnd() {
     _lid->SetAngle(5 * strength * std::sin(25 * t));
     _lid->SetAnchoredPosition({0, 20 + 22 * strength});
   };
-  _rattle = tween().Sequence().AppendInterval(0.9f).Append(tween().Value(0.0f, 1.0f, 0.55f, rattle).SetEase(Ease::Linear))
+  _rattle = tween()
+                .Sequence()
+                .AppendInterval(0.9f)
+                .Append(tween().Value(0.0f, 1.0f, 0.55f, rattle).SetEase(Ease::Linear))
                 .SetLoops(Tween::Forever);
 }
 
@@ -67,11 +71,13 @@ void VorlaButton::Open() {
 }
 
 void VorlaUI::OnCreated() {
-  const Widget face =
-      Box({Box({Icon({}, 72).Bind(_emblem)}).Size(100, 100).Backed(Theme::Cream, Theme::Round).At(Anchor::Left, 20, 4),
-           Label("", 54).Heavy().Bind(_text).Fill({132, 10, 56, 18}), ParamIcons()})
-          .Fill()
-          .Plated(Theme::Paper, Theme::Round, Theme::Lip);
+  const Widget face = Box({Box({Icon({}, 72).Bind(_emblem)})
+                               .Size(100, 100)
+                               .Backed(Theme::Cream, Theme::Round)
+                               .At(Anchor::Left, 20, 4),
+                           Label("", 54).Heavy().Bind(_text).Fill(), ParamIcons()})
+                          .Fill()
+                          .Plated(Theme::Paper, Theme::Round, Theme::Lip);
   Box({Box({Halo(), face}).Fill().Bind(_body)})
       .Size(CardSize.x, CardSize.y)
       .Tappable(node().name)
@@ -92,13 +98,9 @@ Widget VorlaUI::Halo() {
 
 Widget VorlaUI::ParamIcons() {
   Widgets icons;
-  for (int axis = 0; axis < AxisCount; ++axis) icons.push_back(Icon(AxisIcon(axis), 46).Bind(_paramIcons[axis]));
-  return Row(std::move(icons))
-      .Spacing(0)
-      .Padding(14, 7)
-      .Plated(Theme::White, Theme::Round)
-      .At(Anchor::BottomRight, -28, -28)
-      .Bind(_paramRow);
+  for (int axis = 0; axis < AxisCount; ++axis)
+    icons.push_back(Icon(AxisIcon(axis), 46).Bind(_paramIcons[axis]));
+  return Row(std::move(icons)).Spacing(10).At(Anchor::Bottom, 38, 18).Bind(_paramRow);
 }
 
 void VorlaUI::Setup(const Vorla& vorla, Selected onSelect, bool isHook) {
@@ -114,6 +116,8 @@ void VorlaUI::Setup(const Vorla& vorla, Selected onSelect, bool isHook) {
 
 void VorlaUI::SetupParamIcons(bool isActive, ParamType type) {
   _paramRow->SetActive(isActive);
+  _text->fontSize = isActive ? 46 : 54;
+  _text->node().Stretch({132, 8, 56, isActive ? 62.0f : 16.0f});
   if (!isActive) return;
   for (int axis = 0; axis < AxisCount; ++axis)
     _paramIcons[axis]->silhouette = HasAxis(type, axis) ? std::nullopt : std::optional(Theme::Muted);
@@ -157,8 +161,17 @@ void VorlaUI::OnFrame() {
 }
 
 void QorvSelectHeader::OnCreated() {
-  Label("", Theme::HugeText).Outlined().OneLine().Size(980, 110).Add<MyVertexColorCycler>().Bind(_cycler)
-      .Add<MyVertexJitter>().Bind(_jitter).Fading().Bind(_fade).Become(node());
+  Label("", Theme::HugeText)
+      .Outlined()
+      .OneLine()
+      .Size(980, 110)
+      .Add<MyVertexColorCycler>()
+      .Bind(_cycler)
+      .Add<MyVertexJitter>()
+      .Bind(_jitter)
+      .Fading()
+      .Bind(_fade)
+      .Become(node());
   _jitter->CurveScale = 4;
   _jitter->AngleMultiplier = 0.5f;
 }

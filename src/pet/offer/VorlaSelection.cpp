@@ -27,8 +27,8 @@ using namespace kit;
 
 namespace {
 
-/// How far above the pet the camera looks: leaving room for the cards, and then for its meal.
-constexpr float ChoosingOffset = 4.6f, EatingOffset = 0.5f;
+/// The camera looks so far above the pet, to leave room for the cards; and then leans in for the meal.
+constexpr float ChoosingOffset = 5.1f, EatingDistance = 7.5f;
 /// The middle of the cards, above that of the screen.
 constexpr float TableY = 250;
 constexpr double SecondsBeforeArrow = 3;
@@ -49,6 +49,7 @@ Routine<> VorlaSelection::OnEventStart() {
   BuildScreen();
 
   main().OnMainCharacterEventStart(/*isInstant=*/false);
+  _usualOffset = main().draggableCamera->offsetYOnTargeting;
   AimCamera(ChoosingOffset);
   tween().Fade(*_gloom, 0.55f, 0.5f);
   co_await WaitSeconds(0.5f);
@@ -61,7 +62,9 @@ Routine<> VorlaSelection::OnEventStart() {
 
 void VorlaSelection::AimCamera(float offset) {
   const auto aim = [](DraggableCamera& camera, float y) { camera.offsetYOnTargeting = y; };
-  tween().Property(*main().draggableCamera, &DraggableCamera::offsetYOnTargeting, aim, offset, 0.6f).SetEase(Ease::InOutSine);
+  tween()
+      .Property(*main().draggableCamera, &DraggableCamera::offsetYOnTargeting, aim, offset, 0.6f)
+      .SetEase(Ease::InOutSine);
 }
 
 void VorlaSelection::OnUpdate() {
@@ -75,8 +78,11 @@ void VorlaSelection::OnUpdate() {
 
 bool VorlaSelection::PrepareOffer() {
   QorvSelectData& offer = data().select;
-  const auto isEdible = [](int id) { return Defines().FindVorla(id) && OfferRules::FindReaction(*pet(), *Defines().FindVorla(id)); };
-  if (offer.isValid()) return std::ranges::all_of(offer.vorlaIndexes, isEdible) || Draw(ItemType::RelotteryTicket);
+  const auto isEdible = [](int id) {
+    return Defines().FindVorla(id) && OfferRules::FindReaction(*pet(), *Defines().FindVorla(id));
+  };
+  if (offer.isValid())
+    return std::ranges::all_of(offer.vorlaIndexes, isEdible) || Draw(ItemType::RelotteryTicket);
 
   ItemData& item = Mgr::Save().item();
   offer.useFeverVorla = item.GetSizeOfItem(ItemType::FeverVorla) > 0;
@@ -114,17 +120,26 @@ void VorlaSelection::BuildScreen() {
   canvas.Add<Canvas>(CanvasOrder::State, main().uiCamera);
 
   const Widget arrow = Icon("icon/finger", 150).At(Anchor::Center, 190, -220).Fading(0).Bind(_tapArrow);
-  Box({Box().Add<VorlaButton>().Bind(_button), arrow, Box().Add<ParticleSystem>(PrizeStage::Confetti()).Bind(_burst),
-       Box().Add<QorvSelectHeader>().Bind(_header).At(Anchor::Center, 0, data().select.useFeverVorla ? 360 : 320)})
+  Box({Box().Add<VorlaButton>().Bind(_button), arrow,
+       Box().Add<ParticleSystem>(PrizeStage::Confetti()).Bind(_burst),
+       Box().Add<QorvSelectHeader>().Bind(_header).At(Anchor::Center, 0,
+                                                      data().select.useFeverVorla ? 335 : 310)})
       .At(Anchor::Center, 0, TableY)
       .With([this](Node& table) { _table = table; })
       .Build(canvas);
   _burst->Stop();
-  tween().AnchorPos(_tapArrow->node(), {165, -180}, 0.45f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
+  tween()
+      .AnchorPos(_tapArrow->node(), {165, -180}, 0.45f)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::Forever, LoopType::Yoyo);
   Listen(_button->onTap, [this] { StartRoutine(StartSelection(_button->node().anchoredPosition())); });
   BuildCards();
 
-  Box().Add<OfferItems>(Handle(main())).Bind(_items).At(Anchor::Bottom, 0, menuUI().bottomAreaHeight() + 40).Build(canvas);
+  Box()
+      .Add<OfferItems>(Handle(main()))
+      .Bind(_items)
+      .At(Anchor::Bottom, 0, menuUI().bottomAreaHeight() + 40)
+      .Build(canvas);
   _items->draw = [this](ItemType ticket) { return Draw(ticket); };
   Listen(_items->onRedrawn, [this] { StartRoutine(StartSelection(Vec2(0))); });
   Listen(_items->onGlassesUsed, [this] {
@@ -135,8 +150,8 @@ void VorlaSelection::BuildScreen() {
 
 void VorlaSelection::BuildCards() {
   const int count = static_cast<int>(data().select.vorlaIndexes.size());
-  const float spacing = count > 3 ? 160 : 184;
-  const float top = count > 3 ? 220 : 160;
+  const float spacing = count > 3 ? 156 : 184;
+  const float top = count > 3 ? 195 : 150;
   for (int i = 0; i < std::max(count, CardCount(data().select)); ++i) {
     const float side = i % 2 == 0 ? -1 : 1;
     const Vec2 place{50 * side, top - spacing * static_cast<float>(i)};
@@ -159,7 +174,7 @@ Routine<> VorlaSelection::StartSelection(Vec2 origin) {
 
   _canSelect = true;
   _items->UpdateItemButton();
-  ui().charaCard->Show();
+  ui().charaCard->PlaySlideIn();
 }
 
 void VorlaSelection::LayOutCards(Vec2 origin) {
@@ -189,7 +204,8 @@ void VorlaSelection::OnSelect(VorlaUI& card) {
   _choosing.reset();
   _items->Hide();
   ui().charaCard->Hide();
-  AimCamera(EatingOffset);
+  AimCamera(_usualOffset);
+  main().draggableCamera->Focus(figure().node(), EatingDistance);
   StartRoutine(Eat(card));
 }
 
@@ -247,7 +263,8 @@ void VorlaSelection::ReportMeal() {
 void VorlaSelection::ReserveBreak() {
   if (Mgr::Save().play().rankData.qorvRank < 2) return;
   const ServerManager& server = Mgr::Server();
-  if (server.hasServerTimeFetched() && Mgr::Ad().GetIntervalSecs(server.Now()) > SecondsBetweenInterstitials) {
+  if (server.hasServerTimeFetched() &&
+      Mgr::Ad().GetIntervalSecs(server.Now()) > SecondsBetweenInterstitials) {
     Mgr::Ad().ReserveInterstitial();
   } else if (Random::Range(0.0f, 100.0f) <= TipPercent) {
     main().tipsManager->Reserve();

@@ -44,6 +44,7 @@ private:
 
   Step _step = Step::Start;
   double _startTime = 0;
+  float _usualOffset = 0;
   bool _canSelect = false;
   const Vorla* _eaten = nullptr;
   /// Held while the player is choosing.
