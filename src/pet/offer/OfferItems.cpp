@@ -16,9 +16,9 @@ using namespace kit;
 namespace {
 
 constexpr std::pair<ItemType, const char*> Tickets[] = {
-    {ItemType::RelotteryTicket, "ticket"},           {ItemType::RelotteryTicketLove, "ticketLove"},
-    {ItemType::RelotteryTicketDark, "ticketDark"},   {ItemType::RelotteryTicketMajime, "ticketMajime"},
-    {ItemType::RelotteryTicketYouki, "ticketYoki"},  {ItemType::RelotteryTicketCool, "ticketCool"},
+    {ItemType::RelotteryTicket, "ticket"},          {ItemType::RelotteryTicketLove, "ticketLove"},
+    {ItemType::RelotteryTicketDark, "ticketDark"},  {ItemType::RelotteryTicketMajime, "ticketMajime"},
+    {ItemType::RelotteryTicketYouki, "ticketYoki"}, {ItemType::RelotteryTicketCool, "ticketCool"},
     {ItemType::RelotteryTicketHook, "ticketHook"}};
 
 QorvSelectData& offer() {
@@ -44,12 +44,17 @@ Widget Caption(std::string text) {
 }  // namespace
 
 void OfferItems::OnCreated() {
-  const Widget redraw = ButtonOf("redraw", {Icon("icon/item_redraw"), Caption(Localize("qorvSelect_redraw"))})
-                            .OnClick([this] { SetRelotteriesOpen(!_ticketPanel->isActive()); });
-  const Widget glasses =
-      ButtonOf("glasses", {Icon("icon/item_glasses"), Caption(Localize("qorvSelect_glasses")), Caption("").Bind(_glassesCount)}, Style::Accent)
-          .OnClick([this] { StartRoutine(UseGlasses()); });
-  Box({Row({redraw.Width(450), glasses.Width(450).Bind(_glassesButton)}).At(Anchor::Bottom), ParameterButton(), TicketPanel()})
+  const Widget redraw =
+      ButtonOf("redraw", {Icon("icon/item_redraw"), Caption(Localize("qorvSelect_redraw"))}).OnClick([this] {
+        SetRelotteriesOpen(!_ticketPanel->isActive());
+      });
+  const Widget glasses = ButtonOf("glasses",
+                                  {Icon("icon/item_glasses"), Caption(Localize("qorvSelect_glasses")),
+                                   Caption("").Bind(_glassesCount)},
+                                  Style::Accent)
+                             .OnClick([this] { StartRoutine(UseGlasses()); });
+  Box({Row({redraw.Width(450), glasses.Width(450).Bind(_glassesButton)}).At(Anchor::Bottom),
+       ParameterButton(), TicketPanel()})
       .Size(1000, Theme::ButtonHeight)
       .Fading(0)
       .Bind(_fade)
@@ -66,16 +71,25 @@ Widget OfferItems::TicketPanel() {
                         .Spacing(0));
   }
   cells.back() = cells.back().Bind(_hookTicket);
-  return Row(std::move(cells)).Spacing(16).Padding(28, 22).Plated(Theme::Paper, Theme::Corner, Theme::Lip)
-      .At(Anchor::Bottom, 0, Theme::ButtonHeight + 20).Bind(_ticketPanel).Hidden();
+  return Row(std::move(cells))
+      .Spacing(16)
+      .Padding(28, 22)
+      .Plated(Theme::Paper, Theme::Corner, Theme::Lip)
+      .At(Anchor::Bottom, 0, Theme::ButtonHeight + 20)
+      .Bind(_ticketPanel)
+      .Hidden();
 }
 
 Widget OfferItems::ParameterButton() {
-  const Widget button = IconButton("parameter", "life/radar", Theme::Paper, 130)
-                            .Holding({Icon("icon/check", 56).At(Anchor::TopRight, 10, 10).Bind(_parameterPaidMark)})
-                            .OnClick([this] { OnParameterBtnDown(); });
+  const Widget button =
+      IconButton("parameter", "life/radar", Theme::Paper, 130)
+          .Holding({Icon("icon/check", 56).At(Anchor::TopRight, 10, 10).Bind(_parameterPaidMark)})
+          .OnClick([this] { OnParameterBtnDown(); });
   return Column({button, Label(Localize("qorvSelect_parameter"), Theme::SmallText).Outlined().OneLine()})
-      .Spacing(4).Width(200).At(Anchor::BottomRight, 0, Theme::ButtonHeight + 40).Bind(_parameterButton);
+      .Spacing(4)
+      .Width(200)
+      .At(Anchor::BottomRight, 0, Theme::ButtonHeight + 40)
+      .Bind(_parameterButton);
 }
 
 void OfferItems::UpdateItemButton() {
@@ -89,6 +103,7 @@ void OfferItems::UpdateItemButton() {
 }
 
 void OfferItems::Hide() {
+  _main->ui->charaCard->Hide();
   node().SetActive(false);
 }
 
@@ -99,6 +114,8 @@ void OfferItems::SetRelotteriesOpen(bool isOpen) {
     tween().Scale(*_ticketPanel, 1, 0.25f).SetEase(Ease::OutBack);
   }
   _ticketPanel->SetActive(isOpen);
+  // The panel lies where the pet's card does.
+  isOpen ? _main->ui->charaCard->Hide() : _main->ui->charaCard->PlaySlideIn();
   _hookTicket->SetActive(OfferRules::CanDrawHook(pet));
   _parameterButton->SetActive(!isOpen && pet.phaseType() != Phase::Yosho1);
 }
@@ -129,13 +146,14 @@ Routine<OfferItems::Payment> OfferItems::AskPayment(ItemType item, std::string c
   question->SetContent(Localize(contentKey, Held(item), row.nameText()));
   question->SetImage(row.iconSprite);
   const bool isYes = co_await question->Answer();
-  co_return isYes && Held(item) > 0 ? Payment::Item : Payment::Declined;
+  co_return isYes&& Held(item) > 0 ? Payment::Item : Payment::Declined;
 }
 
 Routine<OfferItems::Payment> OfferItems::AskToBuy(ItemType item) {
   const int price = GemPrice(item);
   if (Mgr::Save().item().gem() < price) {
-    _main->popupManager->AddStack<NotificationPopup>()->SetupLocal("menu_shop_ins_gem_h", "menu_shop_ins_gem_c");
+    _main->popupManager->AddStack<NotificationPopup>()->SetupLocal("menu_shop_ins_gem_h",
+                                                                   "menu_shop_ins_gem_c");
     co_return Payment::Declined;
   }
 

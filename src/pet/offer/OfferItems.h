@@ -16,7 +16,7 @@ public:
 
   explicit OfferItems(Handle<Main> main) : _main(main) {}
 
-  /// Shows the buttons that apply, with what the player holds.
+  /// Shows the pet's card and the buttons that apply, with what the player holds.
   void UpdateItemButton();
   void Hide();
 

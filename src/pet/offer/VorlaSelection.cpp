@@ -174,7 +174,6 @@ Routine<> VorlaSelection::StartSelection(Vec2 origin) {
 
   _canSelect = true;
   _items->UpdateItemButton();
-  ui().charaCard->PlaySlideIn();
 }
 
 void VorlaSelection::LayOutCards(Vec2 origin) {
@@ -203,7 +202,6 @@ void VorlaSelection::OnSelect(VorlaUI& card) {
   _eaten = &card.vorla();
   _choosing.reset();
   _items->Hide();
-  ui().charaCard->Hide();
   AimCamera(_usualOffset);
   main().draggableCamera->Focus(figure().node(), EatingDistance);
   StartRoutine(Eat(card));
