@@ -5,12 +5,14 @@
 #include "room/Room.h"
 #include "room/camera/DraggableCamera.h"
 #include "support/GameTest.h"
+#include "ui/menu/MainMenu.h"
 
 /// The room scene, empty but for a newborn's record, with no state running.
 class RoomTest : public GameTest {
 protected:
   RoomTest() {
     save.chara().AddNewCharacter(true);
+    scene.AddChild("menu").Add<MainMenu>();
     room.Setup();
     room.Furnish(save.layout());
     main.draggableCamera->Setup();

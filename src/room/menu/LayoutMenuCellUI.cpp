@@ -18,6 +18,10 @@ std::string NameOf(const FurnitureInfo& row) {
 
 void LayoutMenuCellUI::OnCreated() {
   MenuCellUI::OnCreated();
+  // Names get two lines.
+  infoTextUI->wrap = true;
+  infoTextUI->fontSize = Theme::SmallestText;
+  infoTextUI->node().parent()->Get<LayoutElement>()->height = 80;
   Row({Label("", Theme::SmallestText).Heavy().Bind(_sizeText)})
       .Padding(14, 2)
       .Backed(Theme::Cream, 22)

@@ -21,11 +21,11 @@ int Owned(int furnitureId) {
 }  // namespace
 
 void LayoutMenuPanelUI::OnCreated() {
-  menuHeight = 760;
+  menuHeight = 820;
   const Widget cell = Widget("cell").Add<LayoutMenuCellUI>();
   const Widget emptyNote = Note(Localize("layout_menu_empty")).Fill().Bind(_emptyNote);
   Frame({Widget("kinds").Add<FurnitureTypeToggleGroup>().Bind(_tabs),
-         RecyclingGrid("furnitureList", cell, 4, {232, 260}, 4)
+         RecyclingGrid("furnitureList", cell, 3, {312, 280}, 4)
              .Holding({emptyNote})
              .Grow()
              .Bind(_scroll)
