@@ -13,6 +13,7 @@ protected:
   ~CameraTest() override { Screen::Resize({540, 960}); }
 
   void Wheel(float notches) {
+    Input::Move(0, Screen::size() / 2.0f);
     Input::TurnWheel(notches);
     Seconds(2);
   }

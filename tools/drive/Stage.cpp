@@ -1,7 +1,7 @@
 #include "Stage.h"
 
 #include "engine/draw/Canvas.h"
-#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Screen.h"
 #include "engine/text/UIText.h"
 #include "engine/widgets/ScrollView.h"
@@ -61,7 +61,14 @@ std::string WidgetObstacle(Node& node, Vec2 point) {
   return isReached ? "" : "it is covered by " + hit->node().path();
 }
 
-std::string RoomObstacle(Vec2 point) {
+bool IsUnderHeart(const Node& node, Vec2 point) {
+  if (node.layer() != Layer::WorldObject && node.layer() != Layer::Character) return false;
+  const View view = View::Of(node);
+  return Physics::Raycast(view.ToWorld({point, 0}), view.forward, Layer::Heart).has_value();
+}
+
+std::string RoomObstacle(const Node& node, Vec2 point) {
+  if (IsUnderHeart(node, point)) return "a heart is in the way";
   if (Mgr::GS().isTapLocked() || Mgr::UI().isEventSystemLocked()) return "the room is locked";
   const Handle<Graphic> hit = Graphic::At(point);
   return hit ? "it is covered by " + hit->node().path() : "";
@@ -85,7 +92,7 @@ Spot Locate(Node& node) {
   const Vec2 point =
       collider ? Vec2(View::Of(node).ToScreen(collider->bounds().center())) : ScreenRectOf(node).center();
   if (!IsOnScreen(point)) return {node, point, "it is off the screen"};
-  return {node, point, isWidget ? WidgetObstacle(node, point) : RoomObstacle(point)};
+  return {node, point, isWidget ? WidgetObstacle(node, point) : RoomObstacle(node, point)};
 }
 
 std::optional<Spot> Locate(const std::string& target) {

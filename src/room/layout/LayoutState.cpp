@@ -80,6 +80,8 @@ void LayoutState::ClearRoomForEditing() {
   ui().eventButtonArea->HideAll();
   main().heartGenerator->Hide();
   main().coinGenerator->Hide();
+  // A piece put down on a present would be left hanging in the air.
+  for (FallingObjectManager* boxes : main().room->boxManagers()) boxes->Hide();
   main().room->chara->SetAllInActive();
   ui().serif->HideAll();
 }
@@ -91,6 +93,7 @@ void LayoutState::RestoreRoom() {
   ui().eventButtonArea->ShowAll();
   main().heartGenerator->Show();
   main().coinGenerator->Show();
+  for (FallingObjectManager* boxes : main().room->boxManagers()) boxes->Show();
 }
 
 /// Whatever was saved in mid-air would hang there for good.

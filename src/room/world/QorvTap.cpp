@@ -17,6 +17,11 @@ Handle<WorldTapObject> TappableOf(const std::optional<CastHit>& hit) {
   return hit ? hit->collider->node().GetInParent<WorldTapObject>() : nullptr;
 }
 
+/// The id alone will not do: it is left over from the finger's last touch when this one began elsewhere.
+bool BeganOn(const MyTouch& touch, const WorldTapObject& object) {
+  return touch.beginTouchZPos != MyTouch().beginTouchZPos && touch.beginTouchObjInstanceId == object.instanceId();
+}
+
 Routine<> AwaitLongPress(Handle<Character> character, QorvTap::CharaAction action) {
   co_await WaitSeconds(LongPressSeconds);
   if (action && character) action(*character);
@@ -73,13 +78,13 @@ void QorvTap::TouchHeart(Heart& heart, MyTouch& touch) {
 bool QorvTap::ProcessWorldObjectTap(MyTouch& touch) {
   const std::optional<CastHit> hit = Cast(touch, Layer::WorldObject);
   const Handle<WorldTapObject> object = TappableOf(hit);
+  if (!object) return false;
   if (touch.phase() == TouchPhase::Began) {
-    // Also on a miss: the finger's record still names what its last touch began on.
-    touch.beginTouchObjInstanceId = object ? object->instanceId() : 0;
-    if (object) touch.beginTouchZPos = hit->point.z;
+    touch.beginTouchObjInstanceId = object->instanceId();
+    touch.beginTouchZPos = hit->point.z;
     return false;
   }
-  if (!object || object->instanceId() != touch.beginTouchObjInstanceId || !touch.isStaticTouch()) return false;
+  if (!BeganOn(touch, *object) || !touch.isStaticTouch()) return false;
   const Handle<Furniture> furniture = object.As<Furniture>();
   return (!furniture || furniture->canTap) && object->OnTapped(*_main);
 }
