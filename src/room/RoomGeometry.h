@@ -12,7 +12,7 @@ inline constexpr float Sqrt3 = 1.7320508f;
 inline constexpr float HalfWidth = 8.25f;
 inline constexpr float WallZ = 7, FrontZ = -7;
 /// Above the origin. The ceiling slopes along the line of sight, so on screen it is a level line.
-inline constexpr float CeilingHeight = 12;
+inline constexpr float CeilingHeight = 11;
 
 // Drawing orders on the layer `Object`. Equals are drawn from far to near.
 inline constexpr int WallPieceOrder = 5, CarpetOrder = 10, ObjectOrder = 20;

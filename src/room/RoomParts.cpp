@@ -27,8 +27,8 @@ DraggableCamera& BuildCamera(Node& node) {
   camera.initialPosition = node.position();
   camera.maxX = HalfWidth + 0.75f;
   camera.minX = -camera.maxX;
-  camera.minY = CameraY - 14.5f;
-  camera.maxY = CameraY + 14.5f;
+  camera.minY = CameraY - 12.5f;
+  camera.maxY = CameraY + 13.5f;
   camera.minDistance = 6;
   camera.maxDistance = 15;
   camera.offsetYOnTargeting = 2;

@@ -53,8 +53,8 @@ struct FullDisk : FileSystem {
 
 TEST_F(CameraTest, TheRoomFollowsTheFinger) {
   const Vec2 before = OnScreen(Vec3(0));
-  Drag({3, -3}, 20);
-  EXPECT_LT(glm::distance(OnScreen(Vec3(0)) - before, Vec2(60, -60)), 3);
+  Drag({3, -2}, 20);
+  EXPECT_LT(glm::distance(OnScreen(Vec3(0)) - before, Vec2(60, -40)), 3);
 }
 
 TEST_F(CameraTest, OnlyWallAndFloorShowAtAnyZoomAndShape) {

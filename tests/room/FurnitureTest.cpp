@@ -94,6 +94,12 @@ TEST_F(FurnitureTest, PiecesStayInsideTheRoom) {
   EXPECT_TRUE(IsAt(window, {8.25f - 5.12f / 2, room.wallBounds->top() - 4.76f / 2, 7}));
 }
 
+TEST_F(FurnitureTest, OfTwoOverlappingWallPiecesTheOneInFrontIsPicked) {
+  Place(Window, {0, 5, 7});
+  Furniture& higher = Place(Window, {1, 6, 7});
+  EXPECT_EQ(hand.CheckFurnitureTap(FingerOver({0.5f, 5.5f, 7})), Handle(higher));
+}
+
 TEST_F(FurnitureTest, OnlyAFingerLiftedOnTheMarkedPiecePutsItAway) {
   Furniture& sofa = Place(Sofa, {-4, 0, 0});
   Place(TeaTable, {4, 0, 0});
@@ -162,4 +168,20 @@ TEST_F(FurnitureTest, AChairSeatsOneGraduateAndLetsGoWhenItIsPutAway) {
   Frames(2);
   EXPECT_NE(sitter->current, Sit);
   EXPECT_EQ(sitter->node().position().y, 0);
+}
+
+TEST_F(FurnitureTest, WalkersCrossRugsAndFindChairs) {
+  Place(Rug, {-3, 0, 0}).FreezeAll();
+  Place(Sofa, {5, 0, 0}).FreezeAll();
+  room.layout->SeTappable(false);
+  const Handle<Character> walker = room.chara->CreateAndAddWanderCharacter(save.chara().AddNewCharacter(false), false);
+  const auto walk = [&](Vec3 from, Vec3 to) {
+    walker->node().SetPosition(from);
+    walker->SetWalking(to);
+    Seconds(3);
+  };
+  walk({-3, 0, -6}, {-3, 0, 3});
+  EXPECT_EQ(walker->nextPoint, Vec3(-3, 0, 3));
+  for (int i = 0; i < 12 && walker->current != Character::CharaState::Sit; ++i) walk({5, 0, -3}, {5, 0, 0});
+  EXPECT_EQ(walker->current, Character::CharaState::Sit);
 }

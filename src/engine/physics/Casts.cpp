@@ -42,6 +42,10 @@ std::optional<Entry> EnterPlane(Vec3 origin, Vec3 direction, const PlaneCollider
 
 std::optional<CastHit> Nearest(const std::vector<Handle<Collider>>& colliders, Vec3 origin, Vec3 direction,
                                LayerMask layers, auto enter) {
+  // Of two faces in one plane, the one that a camera looking this way draws on top.
+  const auto rank = [&](float distance, const Collider& collider) {
+    return std::pair(distance, glm::dot(collider.node().position(), direction));
+  };
   std::optional<CastHit> nearest;
   for (const Handle<Collider>& collider : colliders) {
     if (!collider || !collider->isActiveAndEnabled() || !layers.Contains(collider->node().layer())) continue;
@@ -49,7 +53,8 @@ std::optional<CastHit> Nearest(const std::vector<Handle<Collider>>& colliders, V
         collider->shape() == Collider::Shape::Plane
             ? EnterPlane(origin, direction, static_cast<const PlaneCollider&>(*collider))
             : enter(*collider);
-    if (!entry || entry->distance < 0 || (nearest && nearest->distance <= entry->distance)) continue;
+    if (!entry || entry->distance < 0) continue;
+    if (nearest && rank(nearest->distance, *nearest->collider) <= rank(entry->distance, *collider)) continue;
     nearest = {collider, origin + direction * entry->distance, entry->normal, entry->distance};
   }
   return nearest;

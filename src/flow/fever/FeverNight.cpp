@@ -53,7 +53,7 @@ void FeverNight::OnCreated() {
   Node& front = node().AddChild("feverTitle");
   front.Add<Canvas>(CanvasOrder::State);
   _title = TitleCard().At(Anchor::Center, 0, 120).Scaled(0).Build(front);
-  _createBounds = Bounds2D::OnFloor(node(), "starArea", {0, 0, 3}, {10, 5});
+  _createBounds = Bounds2D::OnFloor(node(), "starArea", {0, 4, 0}, {10, 9});
 }
 
 /// A restart in the middle must not leave the music locked.

@@ -22,3 +22,6 @@ protected:
 
   const FurnitureComponentData settings;
 };
+
+/// Marks a node as a helper of a piece; it does nothing.
+class FurnitureHelper : public Component {};
