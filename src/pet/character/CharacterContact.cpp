@@ -15,7 +15,7 @@
 #include "room/coin/IconFukidashi.h"
 #include "room/furniture/Furniture.h"
 #include "room/heart/HeartGetFlow.h"
-#include "ui/canvas/UIVfx.h"
+#include "room/world/Effect.h"
 
 void Character::DestroySelf() {
   StopMeetEvent();
@@ -42,8 +42,8 @@ void Character::OnTap(MainState*) {
 
 void Character::OnStroked(Main& main, bool isGuageUp) {
   Mgr::Audio().PlaySound(AudioManager::tap1);
-  main.uiVfx->PlayTapHeart(
-      main.uiCamera->ScreenToWorld(main.mainCam->WorldToScreen(serifPosition().position())));
+  main.effect->PlayTapHeartEffect(
+      main.uiCamera->ScreenToWorld(main.mainCam->WorldToScreen(serifPosition().position())), 1);
   ++Mgr::Save().cached().dailyMission.charaTap;
   if (isGuageUp) main.AddGuageByHeart(Mgr::Save().play().passive.guagePerKTap);
   animator->SetTrigger("stroked");

@@ -7,6 +7,7 @@
 #include "pet/list/PlayerChoiceButtonUI.h"
 #include "pet/speech/MessageArea.h"
 #include "pet/speech/SerifCanvas.h"
+#include "room/world/Effect.h"
 #include "store/ads/AdManager.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/HudKit.h"
@@ -91,5 +92,5 @@ void BuildRoomInterface(Node& root, Main& main) {
           Box({Box().Add<UIVfx>(main.ui->header).Bind(main.uiVfx),
                Box().Add<ScreenshotCanvas>().Bind(main.screenshotCanvas)})
               .Fill());
-  overlay("ripples", CanvasOrder::Mask, hud::OffPhoto(Box().Add<TapEffect>()));
+  overlay("ripples", CanvasOrder::Mask, hud::OffPhoto(Box().Add<TapEffect>().Bind(main.effect->tapEffect)));
 }

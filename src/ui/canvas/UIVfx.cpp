@@ -51,7 +51,6 @@ void UIVfx::OnCreated() {
   _feverVfx = AddTo(_header->feverGuage->node(), Glitter({Theme::Sun, Theme::White}, {270, 80}, 14, 90));
   _skillUseVFX = AddTo(_header->buttons->skillButton->node(),
                        Glitter({Theme::Sun, Theme::White, Theme::Violet}, {100, 100}, 10, 120));
-  _tapHeartVfx = AddTo(node(), Hearts(1, {65, 115}, {56, 72}));
 }
 
 void UIVfx::PlayQorvEffect() {
@@ -61,9 +60,4 @@ void UIVfx::PlayQorvEffect() {
 
 void UIVfx::PlayQorvShortEffect() {
   _qorvShortVfx->Play();
-}
-
-void UIVfx::PlayTapHeart(Vec3 position) {
-  _tapHeartVfx->node().SetPosition(position);
-  _tapHeartVfx->Emit(1);
 }

@@ -18,12 +18,10 @@ public:
   void StopFeverEffect() { _feverVfx->Stop(); }
   void PlaySkillUseVFX() { _skillUseVFX->Play(); }
   void StopSkillUseVFX() { _skillUseVFX->Stop(); }
-  /// One small heart rises from that point of the interface's world.
-  void PlayTapHeart(Vec3 position);
 
   void OnCreated() override;
 
 private:
   Handle<TopHeaderUI> _header;
-  Handle<ParticleSystem> _qorvVfx, _qorvShortVfx, _feverVfx, _skillUseVFX, _tapHeartVfx;
+  Handle<ParticleSystem> _qorvVfx, _qorvShortVfx, _feverVfx, _skillUseVFX;
 };
