@@ -77,6 +77,16 @@ TEST_F(CameraTest, OnlyWallAndFloorShowAtAnyZoomAndShape) {
   }
 }
 
+TEST_F(CameraTest, ASecondFingerZoomsOnlyOnceItMoves) {
+  Input::Press(0, {200, 500});
+  Input::Press(1, {300, 500});
+  Seconds(1);
+  EXPECT_EQ(camera.screenHalfHeight(), camera.initialDistance);
+  Input::Move(1, {300 + Screen::dpi() / 2, 500});
+  Seconds(2);
+  EXPECT_NEAR(camera.screenHalfHeight(), camera.initialDistance - camera.zoomSpeed / 2, 0.01f);
+}
+
 TEST_F(CameraTest, ArrivalIsReportedOnce) {
   Node& followed = scene.AddChild("followed");
   followed.SetPosition({8, 0, -3});
