@@ -35,7 +35,7 @@ struct Session {
   static Path Prepare() {
     Clock::UseVirtual(DateTime(2026, 6, 15, 1, 0, 0, DateKind::Utc));
     Random::Seed(1);
-    const Path folder = Paths::programs().parent_path() / "game-data";
+    const Path folder = Paths::programs().parent_path() / "game-data" / std::to_string(Time::frame());
     std::filesystem::remove_all(folder);
     return folder;
   }
