@@ -22,7 +22,7 @@ using namespace StageEffects;
 namespace {
 
 /// From a character's feet to about its middle.
-constexpr Vec3 ToMiddle{0, 1.5f, 0};
+constexpr Vec3 ToMiddle{0, 1.2f, 0};
 
 }  // namespace
 

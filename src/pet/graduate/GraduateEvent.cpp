@@ -27,7 +27,7 @@ using namespace StageEffects;
 namespace {
 
 constexpr Vec3 StagePoint{0, 0, -1};
-constexpr float StageDistance = 9;
+constexpr float StageDistance = 7.5f;
 
 }  // namespace
 

@@ -21,7 +21,7 @@ namespace Vorlapet {
 namespace {
 
 /// Beside the place where the graduate stands.
-constexpr Vec3 Cradle{-2.8f, 0, -3};
+constexpr Vec3 Cradle{-2.4f, 0, -2.5f};
 constexpr int FirstRankToAskForReview = 5;
 
 }  // namespace
@@ -75,13 +75,15 @@ Routine<> NewGameEvent::ExplainFullRoom() {
   const auto open = Mgr::UI().Unlocked();
   save.flag().SetFlagOn(FlagType::ViewCharaSizeUpper);
   save.Save(SaveFile::Flag);
-  main().popupManager->AddStack<NotificationPopup>()->SetupLocal("grad_full_annotation_header", "grad_full_annotation");
+  main().popupManager->AddStack<NotificationPopup>()->SetupLocal("grad_full_annotation_header",
+                                                                 "grad_full_annotation");
   co_await main().popupManager->Emptied();
 }
 
 void NewGameEvent::RequestReview() {
   if (Mgr::Save().play().rankData.qorvRank < FirstRankToAskForReview) return;
-  if (!std::exchange(Mgr::Save().cached().isRatingRequestShowed, true)) platform::Get<platform::StoreReview>().Request();
+  if (!std::exchange(Mgr::Save().cached().isRatingRequestShowed, true))
+    platform::Get<platform::StoreReview>().Request();
 }
 
 }  // namespace Vorlapet

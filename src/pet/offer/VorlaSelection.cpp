@@ -28,7 +28,7 @@ using namespace kit;
 namespace {
 
 /// The camera looks so far above the pet, to leave room for the cards; and then leans in for the meal.
-constexpr float ChoosingOffset = 5.1f, EatingDistance = 7.5f;
+constexpr float ChoosingOffset = 3.7f, ChoosingDistance = 7, EatingDistance = 6;
 /// The middle of the cards, above that of the screen.
 constexpr float TableY = 250;
 constexpr double SecondsBeforeArrow = 3;
@@ -50,7 +50,7 @@ Routine<> VorlaSelection::OnEventStart() {
 
   main().OnMainCharacterEventStart(/*isInstant=*/false);
   _usualOffset = main().draggableCamera->offsetYOnTargeting;
-  AimCamera(ChoosingOffset);
+  AimCamera(ChoosingOffset, ChoosingDistance);
   tween().Fade(*_gloom, 0.55f, 0.5f);
   co_await WaitSeconds(0.5f);
 
@@ -60,7 +60,8 @@ Routine<> VorlaSelection::OnEventStart() {
   Mgr::Audio().PlaySound(AudioManager::showQorv);
 }
 
-void VorlaSelection::AimCamera(float offset) {
+void VorlaSelection::AimCamera(float offset, float distance) {
+  main().draggableCamera->Focus(figure().node(), distance);
   const auto aim = [](DraggableCamera& camera, float y) { camera.offsetYOnTargeting = y; };
   tween()
       .Property(*main().draggableCamera, &DraggableCamera::offsetYOnTargeting, aim, offset, 0.6f)
@@ -202,8 +203,7 @@ void VorlaSelection::OnSelect(VorlaUI& card) {
   _eaten = &card.vorla();
   _choosing.reset();
   _items->Hide();
-  AimCamera(_usualOffset);
-  main().draggableCamera->Focus(figure().node(), EatingDistance);
+  AimCamera(_usualOffset, EatingDistance);
   StartRoutine(Eat(card));
 }
 

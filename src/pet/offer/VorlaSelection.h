@@ -24,7 +24,7 @@ private:
   Routine<> OnEventStart() override;
   Routine<> OnEventExit(StateType next) override;
 
-  void AimCamera(float offset);
+  void AimCamera(float offset, float distance);
   void BuildScreen();
   void BuildCards();
   /// False when there is nothing that the pet could eat.
