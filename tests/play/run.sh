@@ -3,6 +3,7 @@
 # on the same folder, with those options; a line "$ command" between two runs is run in that folder.
 set -euo pipefail
 drive=$(realpath "$1") script=$(realpath "$2")
+PATH=$(dirname "$drive"):$PATH
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
 

@@ -100,10 +100,10 @@ Routine<> Login() {
 }
 
 Routine<> SendLanguage() {
-  if (QorvPrefs::hasLangKey()) co_return;
+  // At every start: the command line can change the language, and the server, behind the account's back.
   const std::string language = Mgr::Local().usingLangCode();
   co_await Mgr::Server().SetLanguage(language);
-  QorvPrefs::SetLandCode(language);
+  if (!QorvPrefs::hasLangKey()) QorvPrefs::SetLandCode(language);
 }
 
 Routine<> CompletePublicProfile() {

@@ -9,7 +9,6 @@ Routine<> CheckPrivacyPolicy();
 Routine<> CheckBirthday();
 /// Ends logged in and with the server's time. A player without an id gets a free one first.
 Routine<> Login();
-/// Only while the device has no language stored.
 Routine<> SendLanguage();
 /// For a player with friends: the first upload of the room, and the account's start date.
 Routine<> CompletePublicProfile();
