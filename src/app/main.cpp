@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
 
   try {
     Window window("Vorlapet", options.size);
+    window.SetIcon("icon/pals");
     Game game(options);
     game.Start();
     window.Run();

@@ -1,5 +1,6 @@
 #include "engine/sound/SoundDevice.h"
 
+#include <future>
 #include <map>
 
 #define AL_ALEXT_PROTOTYPES
@@ -15,6 +16,7 @@ namespace {
 constexpr float LongestKeptSeconds = 5;
 constexpr float StreamChunkSeconds = 0.2f;
 
+std::future<ALCcontext*> opening;
 ALCdevice* device = nullptr;
 ALCcontext* context = nullptr;
 std::map<std::string, ALuint> keptBuffers;
@@ -45,24 +47,29 @@ ALint Query(ALuint source, ALenum property) {
 
 }  // namespace
 
+// On a thread of its own, since looking for a sound card can take seconds.
 SoundDevice::SoundDevice() {
-  device = alcOpenDevice(nullptr);
-  context = device ? alcCreateContext(device, nullptr) : nullptr;
-  if (context) {
-    alcMakeContextCurrent(context);
-  } else {
-    Log::Warning("no sound device; playing in silence");
-  }
+  setenv("ALSOFT_DRIVERS", "-jack,", /*overwrite=*/0);
+  opening = std::async(std::launch::async, [] {
+    device = alcOpenDevice(nullptr);
+    return device ? alcCreateContext(device, nullptr) : nullptr;
+  });
 }
 
 SoundDevice::~SoundDevice() {
-  for (const auto& [name, buffer] : std::exchange(keptBuffers, {})) alDeleteBuffers(1, &buffer);
+  if (opening.valid()) context = opening.get();
+  keptBuffers.clear();  // They go with the device.
   alcMakeContextCurrent(nullptr);
   if (context) alcDestroyContext(std::exchange(context, nullptr));
   if (device) alcCloseDevice(std::exchange(device, nullptr));
 }
 
 bool SoundDevice::isOpen() {
+  if (opening.valid() && opening.wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+    context = opening.get();
+    alcMakeContextCurrent(context);
+    if (!context) Log::Warning("no sound device; playing in silence");
+  }
   return context != nullptr;
 }
 

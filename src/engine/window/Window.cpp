@@ -6,6 +6,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Guarded.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/SdlSurface.h"
 #include "engine/draw/View.h"
 #include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
@@ -73,7 +74,13 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
   SDL_SetWindowMinimumSize(_window, 216, 384);
   SDL_StopTextInput();
   _renderer = std::make_unique<Renderer>(_target);
+  _speakers = std::make_unique<SoundDevice>();
   FollowSize();
+}
+
+void Window::SetIcon(const Sprite& picture) {
+  Bitmap pixels = picture.LoadPixels();
+  if (!pixels.empty()) SDL_SetWindowIcon(_window, SurfaceOver(pixels).get());
 }
 
 Window::~Window() {
@@ -87,8 +94,6 @@ void Window::Run() {
   Engine::Step();
   Draw();
   Log::Info("first frame");
-  // Only now, since opening the sound card takes longer than the first picture does.
-  _speakers = std::make_unique<SoundDevice>();
   while (!Engine::isQuitRequested()) {
     SDL_Event event;
     if (Engine::isPaused() && SDL_WaitEventTimeout(&event, 500)) OnEvent(event);

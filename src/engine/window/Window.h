@@ -8,6 +8,7 @@
 
 class Renderer;
 class SoundDevice;
+class Sprite;
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -21,6 +22,8 @@ public:
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
+
+  void SetIcon(const Sprite& picture);
 
   /// Until the player or the game quits.
   void Run();
