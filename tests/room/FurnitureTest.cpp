@@ -1,3 +1,5 @@
+#include <set>
+
 #include "RoomTest.h"
 #include "pet/character/CharaManager.h"
 #include "room/furniture/Chair.h"
@@ -46,6 +48,19 @@ TEST_F(FurnitureTest, EveryPieceCanBeBuiltPickedAndTapped) {
     EXPECT_TRUE(room.layout->RemoveFurniture(piece));
     EXPECT_FALSE(room.layout->RemoveFurniture(piece));
   }
+}
+
+TEST_F(FurnitureTest, EveryBehaviourIsOnAPieceThatRankBringsToTheShop) {
+  std::set<FurnitureComponentClass> components;
+  std::set<FurnitureBehaviourClass> behaviours;
+  for (const FurnitureTemplate& model : Defines().furniture.furnitureTemplates) {
+    const FurnitureInfo* row = Defines().furniture.GetInfo(model.id);
+    if (!row || row->unlockType != UnlockType::QorvRank || row->isHidden) continue;
+    for (const auto& each : model.components) components.insert(each.class_);
+    for (const auto& each : model.behaviours) behaviours.insert(each.class_);
+  }
+  EXPECT_EQ(components.size(), std::size(EnumEntries<FurnitureComponentClass>));
+  EXPECT_EQ(behaviours.size(), std::size(EnumEntries<FurnitureBehaviourClass>));
 }
 
 TEST_F(FurnitureTest, APieceLandsOnWhatIsUnderItAndFallsWhenThatGoes) {
@@ -145,7 +160,7 @@ TEST_F(FurnitureTest, TheNewestMusicPiecePlaysUntilItIsPutAway) {
   EXPECT_EQ(Mgr::Audio().musicSource->clip.name(), "music/radio");
 }
 
-TEST_F(FurnitureTest, AChairSeatsOneGraduateAndLetsGoWhenItIsPutAway) {
+TEST_F(FurnitureTest, AChairSeatsOneGraduateAndLetsGoWhenEitherIsPutAway) {
   Furniture& sofa = Place(Sofa, {0, 0, 20});
   sofa.FreezeAll();
   Chair& chair = *sofa.node().Get<Chair>();
@@ -158,6 +173,10 @@ TEST_F(FurnitureTest, AChairSeatsOneGraduateAndLetsGoWhenItIsPutAway) {
   };
   using enum Character::CharaState;
   EXPECT_NE(offerSeat(true)->current, Sit);
+  const Handle<Character> boxed = offerSeat(false);
+  Seconds(0.5f);
+  room.chara->RemoveWanderCharacter(boxed->data->idx);
+  Frames(2);
   const Handle<Character> sitter = offerSeat(false);
   EXPECT_NE(offerSeat(false)->current, Sit);
   Seconds(2);
