@@ -70,10 +70,25 @@ TEST_F(PresentTest, TheBoxOfAnEventThatHasEndedCostsNothing) {
   EXPECT_EQ(save.item().gem(), 100);
 }
 
+TEST_F(PresentTest, NoCoinBoxFallsButOneWouldPay) {
+  CoinBoxManager& boxes = *room.coinBoxManager;
+  Poll(45, [&] { boxes.OnUpdate(); });
+  EXPECT_TRUE(boxes.objects.empty());
+
+  auto& box = boxes.node().AddChild("coinBox").Add<FallingObject>("room/box_coin");
+  box.SetOnTappedCallback([&](WorldTapObject& tapped) { boxes.OnTapped(tapped); });
+  boxes.objects.emplace_back(box);
+  const int coins = save.inplay().coin;
+  OfferOf(boxes).onGemPaid();
+  EXPECT_NEAR(save.inplay().coin - coins, 5000, 1000);
+  EXPECT_EQ(save.item().gem(), 50);
+}
+
 TEST_F(PresentTest, ACoinBubblePaysOnceAndGoesEvenWhenTheThanksAreCutShort) {
   main.ui->serif->Setup(main);
   const Handle<Character> pet = room.chara->CreateAndAddWanderCharacter(save.chara().mainCharaData(), false);
-  const Handle<Character> graduate = room.chara->CreateAndAddWanderCharacter(save.chara().AddNewCharacter(false), false);
+  const Handle<Character> graduate =
+      room.chara->CreateAndAddWanderCharacter(save.chara().AddNewCharacter(false), false);
   pet->node().SetPosition({-6, 0, 0});
   graduate->node().SetPosition({6, 0, 0});
   Poll(30, [&] { main.coinGenerator->OnUpdate(save.play()); });

@@ -4,12 +4,6 @@
 #include "engine/base/Random.h"
 
 namespace AffectionRules {
-namespace {
-
-constexpr int FirstFrameId = 10000, LastFrameId = 19999;
-constexpr int FrameColors = 9;
-
-}  // namespace
 
 float JoyRatio(JoyType joy) {
   if (joy == JoyType::VeryHappy) return 1.5f;
@@ -36,8 +30,8 @@ RewardColumns ChooseReward(int level, int charaNumber) {
   if (!own) return Defines().affectionRewardTable.ChooseOne(Lv2Index(level));
 
   RewardColumns reward = *own;
-  const bool isFrame = reward.rewardId >= FirstFrameId && reward.rewardId <= LastFrameId;
-  if (isFrame && level == DefineManager::MaxLoveLevel) reward.rewardId += Random::Range(0, FrameColors);
+  if (IsCharaFrame(reward.rewardId) && level == DefineManager::MaxLoveLevel)
+    reward.rewardId += Random::Range(0, CharaFrameColors);
   return reward;
 }
 

@@ -3,6 +3,7 @@
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
+#include "pet/reward/RewardManager.h"
 #include "room/coin/CoinGenerator.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/widget/NumberUpPool.h"
@@ -15,7 +16,7 @@ void CoinFukidashi::Setup(int value, Main& main, Character& carrier) {
 }
 
 void CoinFukidashi::OnTappedInner() {
-  Mgr::Save().inplay().coin += _acquireCoinValue;
+  RewardManager::AddReward(RewardType::Coin, -1, _acquireCoinValue);
   Mgr::Save().Save(SaveFile::InPlay);
 }
 
