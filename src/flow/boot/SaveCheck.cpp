@@ -3,11 +3,11 @@
 #include "core/save/QorvPrefs.h"
 #include "flow/Mgr.h"
 #include "flow/boot/BootPopups.h"
+#include "flow/boot/BrokenSaves.h"
 #include "flow/version/VersionManager.h"
 #include "online/backup/DataRestoreFlow.h"
 #include "online/backup/PendingRestore.h"
 #include "online/server/ServerManager.h"
-#include "pet/utils/QorvUtils.h"
 
 namespace Boot {
 namespace {
@@ -37,24 +37,18 @@ std::string SurvivingId() {
   return user && !user->userId.empty() ? user->userId : QorvPrefs::TryGetUserId().value_or("");
 }
 
+bool HasPets() {
+  auto& file = Mgr::Save().accessor<CharaData>();
+  return file.ExistsFile() && file.saveData() && file.saveData()->totalMadeCharacterSize() > 0;
+}
+
+bool IsInstalled() {
+  return Mgr::Save().accessor(SaveFile::User).ExistsFile() || QorvPrefs::hasUserId() || HasPets();
+}
+
 /// Whoever has no id yet and no character never got as far as the room.
 bool HasNothingToLose() {
-  const CharaData* chara = Mgr::Save().accessor<CharaData>().saveData();
-  const bool hasPets = chara && chara->totalMadeCharacterSize() > 0;
-  return Mgr::Save().accessor(SaveFile::User).isLoaded() && SurvivingId().empty() && !hasPets;
-}
-
-Routine<> ReferToSupport() {
-  while (true) {
-    co_await Notify("check", "savedata_broken_msg_noid");
-    QorvUtils::OpenFormURL("不明", "No Message");
-  }
-}
-
-Routine<> InsistOnRestore(std::string userId) {
-  while (true) {
-    if (co_await Ask(Localize("savedata_broken_msg"))) co_await DataRestoreFlow::StartAsync(userId);
-  }
+  return Mgr::Save().accessor(SaveFile::User).isLoaded() && SurvivingId().empty() && !HasPets();
 }
 
 }  // namespace
@@ -63,11 +57,10 @@ Routine<> CheckSaveData() {
   Mgr::Version().LoadAndCheckValidation();
   co_await NextFrame();
   while (!PendingRestore::Finish(Mgr::Save())) co_await Notify("check", "data_restore_unfinished");
-  const bool isInstalled = Mgr::Save().accessor(SaveFile::User).ExistsFile() || QorvPrefs::hasUserId();
-  if (isInstalled && LoadFiles()) co_return;
-  if (!isInstalled || HasNothingToLose()) co_return CreateFiles();
-  const std::string userId = SurvivingId();
-  co_await (userId.empty() ? ReferToSupport() : InsistOnRestore(userId));
+  if (!IsInstalled()) co_return CreateFiles();
+  if (LoadFiles()) co_return;
+  if (HasNothingToLose()) co_return CreateFiles();
+  co_await RecoverBrokenSaves(SurvivingId());
 }
 
 Routine<> CheckRestore() {

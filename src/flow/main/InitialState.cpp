@@ -4,6 +4,7 @@
 
 #include "activities/events/QorvEventManager.h"
 #include "flow/Mgr.h"
+#include "flow/boot/StartingGoods.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "online/server/ServerManager.h"
@@ -20,21 +21,6 @@
 
 namespace {
 
-constexpr int StartingCoins = 10000, StartingGems = 100;
-
-void GrantStartingGoods(SaveManager& save) {
-  save.inplay().coin = StartingCoins;
-  save.item().SetGem(StartingGems);
-  save.flag().SetFlagOn(FlagType::UnlockedCamera);
-  save.flag().SetFlagOn(FlagType::UnlockedConfig);
-  save.play().rankData.qorvRank = 1;
-  save.play().rankData.SetCondition(*LevelManager::GetRankCond(2));
-  save.layout().SetWallId(FurnitureDefines::DefaultWallId);
-  save.layout().SetFloorId(FurnitureDefines::DefaultFloorId);
-  save.item().sizeOfFurniture[FurnitureDefines::DefaultWallId] = 1;
-  save.item().sizeOfFurniture[FurnitureDefines::DefaultFloorId] = 1;
-}
-
 void ReportFirstLaunch(SaveManager& save) {
   Mgr::Analytics().OnCharacterCreate(1);
   Mgr::Analytics().OnQorvEat(0);
@@ -45,8 +31,7 @@ void ReportFirstLaunch(SaveManager& save) {
 
 void SetupFirstLaunch(SaveManager& save) {
   if (save.flag().IsFlagOn(FlagType::FirstLaunch)) return;
-  save.flag().SetFlagOn(FlagType::FirstLaunch);
-  GrantStartingGoods(save);
+  for (const SaveFile file : AllSaveFiles) GrantStartingGoods(save, file);
   ReportFirstLaunch(save);
   // The flag goes last: a launch that is cut short grants the same again.
   save.Save(SaveFile::Play, SaveFile::InPlay, SaveFile::Layout, SaveFile::Analytics, SaveFile::Item, SaveFile::Flag);

@@ -40,7 +40,8 @@ void CharaActionUI::OnCreated() {
       Row({Choice("focusBack", "icon/back", Theme::Paper, "back", _backBtn),
            Choice("gift", "icon/gift", Theme::Pink, "action_gift", _giftBtn),
            Choice("accessory", "icon/hanger", Theme::Sky, "action_accessory", _accessoryBtn),
-           Choice("talk", "icon/speech", Theme::Mint, "action_talk", _talkBtn)});
+           // Nothing unlocks talking, and a button that can never work is not shown.
+           Choice("talk", "icon/speech", Theme::Mint, "action_talk", _talkBtn).Hidden()});
   Box({name.Spacing(20)
            .Padding({48, 0, 20, 6})
            .Height(116)

@@ -53,6 +53,7 @@ void PopUpWindowBase::SetCloseInteractable(bool isInteractable) {
 void PopUpWindowBase::ShowPopup() {
   Tweens::Complete(node());
   _isOpen = true;
+  _isFinished = false;
   _tapLock = Mgr::GS().LockTap();
   node().SetActive(true);
   node().SetLocalScale(1);

@@ -23,7 +23,7 @@ void AnimatedButton::OnPointerUp() {
 }
 
 void AnimatedButton::OnButtonPressed() {
-  if (longTap && !_hasShownPress) Theme::playSound(settings.pressed_sound);
+  if (_longTapTween.isActive()) Theme::playSound(settings.pressed_sound);
   Theme::playSound(settings.clicked_sound);
 }
 

@@ -17,6 +17,11 @@ void AdPopupBase::ShowPopup() {
   if (adButton) _adClick = adButton->onClick.Connect([this] { OnAdPressed(); });
 }
 
+void AdPopupBase::OnDestroyed() {
+  if (isAdShowing() && Mgr::Exists()) Mgr::UI().ReleaseForceUnlock();
+  _lock.reset();
+}
+
 void AdPopupBase::OnAdPressed() {
   if (isAdShowing()) return;
   _lock.emplace(Mgr::UI().Locked());

@@ -30,6 +30,8 @@ protected:
   Handle<UIText> adButtonText, noButtonText;
 
   void ShowPopup() override;
+  /// An event may take the popups away in the middle of a request.
+  void OnDestroyed() override;
 
 private:
   void EndRequest(SkipAdsResultType result);
