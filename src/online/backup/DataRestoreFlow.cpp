@@ -100,7 +100,9 @@ Routine<> StartAsyncWithKey(std::string userId, std::string backupKey) {
 }
 
 Routine<> StartAsync(std::string userId) {
-  const RestoreResult result = co_await Attempt(RestoreFromServerAsyncInner(userId));
+  RestoreResult result = co_await Attempt(RestoreFromServerAsyncInner(userId));
+  // A failure has changed nothing, and a restart would only lead the boot back to this same restore.
+  result.requireReboot = result.isSuccessful;
   co_await ShowResultAndRebootApp(result);
   // The restart ends the caller, which must not take another step meanwhile.
   while (result.requireReboot) co_await NextFrame();

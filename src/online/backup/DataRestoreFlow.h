@@ -19,7 +19,7 @@ struct RestoreResult {
 
 /// Needs the user's backup key, which works once in three days.
 Routine<> StartAsyncWithKey(std::string userId, std::string backupKey);
-/// For the boot, which needs no key. Returns only if the back end failed; otherwise the game restarts.
+/// For the boot, which needs no key. Returns only if it failed; otherwise the game restarts.
 Routine<> StartAsync(std::string userId);
 
 }  // namespace DataRestoreFlow

@@ -30,7 +30,7 @@ TEST_F(SmallWidgetsTest, AStampStaysAfterItsPressUntilItIsHidden) {
   const auto alphaAfter = [&](void (StampUI::*step)()) {
     (stamp.*step)();
     Seconds(1);
-    return stamp.node().GetInChildren<UIImage>()->alpha();
+    return stamp.node().GetInChildren<FadeGroup>()->alpha();
   };
   EXPECT_EQ(alphaAfter(&StampUI::Hide), 0);
   EXPECT_EQ(alphaAfter(&StampUI::Play), 1);

@@ -1,5 +1,7 @@
 #include "ui/popup/general/ErrorPopup.h"
 
+#include <cxxabi.h>
+
 #include "flow/Mgr.h"
 #include "pet/utils/QorvUtils.h"
 
@@ -24,21 +26,27 @@ void ErrorPopup::Setup(std::string_view header, std::string_view text, std::stri
 }
 
 std::string ErrorPopup::TraceOf(const std::exception& error, std::string_view catcher) {
-  return fmt::format("{}\nin {}", typeid(error).name(), catcher);
+  const std::unique_ptr<char, decltype(&std::free)> type(
+      abi::__cxa_demangle(typeid(error).name(), nullptr, nullptr, nullptr), std::free);
+  return fmt::format("{}\nin {}", type ? type.get() : typeid(error).name(), catcher);
 }
 
-bool ErrorPopup::canReport() { return !Defines().config.formUrl().empty(); }
+bool ErrorPopup::canReport() {
+  return !Defines().config.formUrl().empty();
+}
 
 void ErrorPopup::SendReport() {
   QorvUtils::OpenFormURL(Mgr::Save().user().userId, _mainText->text() + _stackTraceText->text());
 }
 
 void ErrorContinuePopup::OnCreated() {
-  const Widget report = Button("report", Localize("error_report"), Style::Quiet).OnClick([this] { SendReport(); });
+  const Widget report =
+      Button("report", Localize("error_report"), Style::Quiet).OnClick([this] { SendReport(); });
   Build("errorContinue", Row({report.Hidden(!canReport()), OkButton()}));
 }
 
-void ErrorContinuePopup::Setup(std::string_view header, std::string_view text, std::string_view stackTrace, Action okClicked) {
+void ErrorContinuePopup::Setup(std::string_view header, std::string_view text, std::string_view stackTrace,
+                               Action okClicked) {
   ErrorPopup::Setup(header, text, stackTrace);
   _okClicked = std::move(okClicked);
 }

@@ -5,13 +5,15 @@
 namespace {
 
 constexpr float Reach = 100;
+/// Nearly the whole screen, so that the pointer stays on it for a target at the edge.
+constexpr float Width = 1050;
 
 }  // namespace
 
 void FukidashiPopup::OnCreated() {
   using namespace kit;
   settings.blackAlpha = 0.2f;
-  const Widget balloon = Panel({Body().Bind(_contentText)}).Width(Theme::DialogWidth).Tappable("ok");
+  const Widget balloon = Panel({Body().Bind(_contentText)}).Width(Width).Tappable("ok");
   Box({balloon.OnClick([this] { OnOkPressed(); }).Bind(_balloon), Icon("icon/down", 72).Bind(_triangle)})
       .Named("balloon")
       .Become(node());
