@@ -1,3 +1,4 @@
+#include "activities/events/QorvEventManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/Canvas.h"
 #include "pet/character/CharaManager.h"
@@ -10,6 +11,7 @@ namespace {
 using enum Character::CharaState;
 
 constexpr int StrawHat = 1000, TopHat = 1001, BowTie = 1008, Ribbon = 1011;
+constexpr int SummerEvent = 1;
 
 class CharacterTest : public GameTest {
 protected:
@@ -161,6 +163,21 @@ TEST_F(CharacterTest, DressingUpLeavesASlotBareOneTimeInThree) {
     bare += !model.HasAcc(0);
   }
   EXPECT_NEAR(bare, 300, 60);
+}
+
+TEST_F(CharacterTest, TheSeasonOfTheHeldEventIsTenTimesAsLikely) {
+  Mgr::Event().eventHoldInfoTable.rows = {{.eventId = SummerEvent}};
+  Mgr::Event().CheckCurrentEvent(Clock::Now());
+  Mgr::Save().play().rankData.qorvRank = QorvEventManager::MinRank;
+  Character& model = Add();
+  for (const int hat : {StrawHat, TopHat}) model.AddAccessory(hat);
+  int straw = 0;
+  for (int i = 0; i < 550; ++i) {
+    model.RemoveAllAccessories();
+    model.AttachAccessoryRandomly(false, true);
+    straw += model.tryingAccInfo->Get(0) == StrawHat;
+  }
+  EXPECT_NEAR(straw, 500, 35);
 }
 
 }  // namespace
