@@ -39,6 +39,8 @@ class Drawable : public DrawPart {
 public:
   /// With a mask it is drawn as a sheet of its colour over the whole screen, holed while the mask is active.
   Handle<CircleMask> mask;
+  /// It lies mostly beneath something that fades with it, so it fades sooner and does not show through.
+  bool isBacking = false;
 
   Color color() const { return _color; }
   void SetColor(Color color) { _color = color; }

@@ -11,6 +11,7 @@ UIImage& Plate::AddShape(Node& node, Color color, float radius) {
 
 void Plate::OnCreated() {
   _edge = AddShape(node(), Theme::Ink, _radius);
+  _edge->isBacking = true;
   SetCatchesPresses(true);
   Node& fill = node().AddChild("fill");
   fill.SetSiblingIndex(0);
