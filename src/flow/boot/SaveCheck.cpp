@@ -1,6 +1,7 @@
 #include "flow/boot/SaveCheck.h"
 
 #include "core/save/QorvPrefs.h"
+#include "core/save/SaveJournal.h"
 #include "flow/Mgr.h"
 #include "flow/boot/BootPopups.h"
 #include "flow/boot/BrokenSaves.h"
@@ -56,6 +57,7 @@ bool HasNothingToLose() {
 Routine<> CheckSaveData() {
   Mgr::Version().LoadAndCheckValidation();
   co_await NextFrame();
+  while (!SaveJournal::Finish(Mgr::Save())) co_await Notify("check", "save_unfinished");
   while (!PendingRestore::Finish(Mgr::Save())) co_await Notify("check", "data_restore_unfinished");
   if (!IsInstalled()) co_return CreateFiles();
   if (LoadFiles()) co_return;

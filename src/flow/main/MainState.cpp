@@ -2,6 +2,7 @@
 
 #include "core/types/ServerClock.h"
 #include "engine/Engine.h"
+#include "core/save/SaveJournal.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
@@ -31,11 +32,6 @@ void StampLeaving() {
   if (ServerClock::hasFetched()) Mgr::Save().inplay().hasRewardReceivedTime = ServerClock::Now();
 }
 
-void SaveOffer(StateData& state) {
-  state.currentState = StateType::QorvSelect;
-  Mgr::Save().Save(SaveFile::State);
-}
-
 }  // namespace
 
 MainState::MainState(StateType type) : State(type), qorvTap(std::make_unique<QorvTap>()) {}
@@ -51,7 +47,9 @@ Routine<> MainState::OnExit(StateType next) {
   if (next == StateType::Main) co_return;
   StampLeaving();
   Mgr::Save().Save(SaveFile::InPlay);
-  if (next == StateType::QorvSelect) SaveOffer(data());
+  if (next != StateType::QorvSelect) co_return;
+  data().currentState = next;
+  Mgr::Save().Save(SaveFile::State);
 }
 
 void MainState::OnUpdate() {
@@ -131,10 +129,10 @@ void MainState::OnMenuExit(bool isEvent) {
 void MainState::ChangeToQorvState() {
   std::vector<ParamType>& stock = Mgr::Save().item().vorlaStocks;
   data().select = {.paramType = stock.back()};
-  SaveOffer(data());
+  data().currentState = StateType::QorvSelect;
   stock.pop_back();
-  Mgr::Save().Save(SaveFile::Item);
-  if (!stock.empty()) ui().header->guage->ConsumeOne();
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::State, SaveFile::Item});
+  ui().header->guage->ConsumeOne();
   stateManager().ChangeState(StateType::QorvSelect);
 }
 

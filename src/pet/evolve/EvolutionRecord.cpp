@@ -1,5 +1,6 @@
 #include "pet/evolve/EvolutionRecord.h"
 
+#include "core/save/SaveJournal.h"
 #include "flow/Mgr.h"
 #include "pet/evolve/EvolveTable.h"
 #include "store/analytics/QorvAnalytics.h"
@@ -7,7 +8,7 @@
 
 namespace EvolutionRecord {
 
-void Decide() {
+void Evolve() {
   SaveManager& save = Mgr::Save();
   const OneCharaData& pet = *save.chara().mainCharaData();
   const CharaList candidates = Defines().charaTable.GetInfosAt(Next(pet.phaseType()));
@@ -15,25 +16,14 @@ void Decide() {
 
   StateData& state = save.state();
   state.reaction.Init();
-  state.evolve = {
-      .currentKey = pet.currentCharacterKey(), .nextKey = key, .isNew = !save.flag().IsCharaUnlock(key)};
+  state.evolve = {.currentKey = pet.currentCharacterKey(), .nextKey = key, .isNew = save.flag().UnlockChara(key)};
   state.currentState = StateType::Evolve;
-  save.Save(SaveFile::State);
-}
-
-void CarryOut() {
-  SaveManager& save = Mgr::Save();
-  const EvolveData& evolve = save.state().evolve;
-  const OneCharaData& pet = *save.chara().mainCharaData();
-  const CharaTemplate* next = Defines().charaTable.Get(evolve.nextKey);
-  if (!next || pet.phaseType() >= next->info.phase) return;
-
-  save.flag().UnlockChara(evolve.nextKey);
-  save.chara().Evolve(*next);
+  save.chara().Evolve(*Defines().charaTable.Get(key));
   if (pet.phaseType() == Phase::Sotsugyo) save.play().rankData.OnCharacterGrad();
-  if (evolve.isNew) Mgr::GameServices().CheckCharacterAchivement();
-  save.Save(SaveFile::Flag, SaveFile::Cached, SaveFile::Play, SaveFile::Chara);
-  Mgr::Analytics().OnEvolve(evolve.nextKey);
+  if (state.evolve.isNew) Mgr::GameServices().CheckCharacterAchivement();
+
+  SaveJournal::SaveTogether(save, {SaveFile::Play, SaveFile::Flag, SaveFile::Chara, SaveFile::Cached, SaveFile::State});
+  Mgr::Analytics().OnEvolve(key);
 }
 
 }  // namespace EvolutionRecord

@@ -5,7 +5,6 @@
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "pet/character/CharaManager.h"
-#include "pet/evolve/EvolutionRecord.h"
 #include "pet/evolve/EvolveEffect.h"
 #include "pet/evolve/PhaseNoteUI.h"
 #include "pet/speech/MessageArea.h"
@@ -27,7 +26,6 @@ constexpr Vec3 ToMiddle{0, 1.2f, 0};
 }  // namespace
 
 Routine<> EvolveEvent::OnEventStart() {
-  EvolutionRecord::CarryOut();
   const std::string oldName = figure().CharaName();
   co_await Stir();
   co_await Transform();
@@ -68,14 +66,13 @@ Routine<> EvolveEvent::Transform() {
 
 void EvolveEvent::ReplaceFigure() {
   const Vec3 position = figure().node().position();
-  std::vector<int> worn;
-  for (const Handle<Accessory>& accessory : figure().attachedAccessories) {
-    if (accessory) worn.push_back(accessory->giftId);
-  }
+  const std::vector<const AccessoryInfo*> worn = figure().tryingAccInfo->GetAllAttachedAccs();
 
   characters().RemoveWanderCharacter(pet()->idx);
   characters().CreateAndAddWanderCharacter(pet(), /*attachAcc=*/false)->node().SetPosition(position);
-  for (const int giftId : worn) figure().AttachAccessory(giftId);
+  for (const AccessoryInfo* accessory : worn) {
+    if (figure().CanAttach(*accessory)) figure().AttachAccessory(accessory->giftId);
+  }
   main().draggableCamera->Focus(figure().node());
 }
 

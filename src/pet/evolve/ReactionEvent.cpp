@@ -23,7 +23,6 @@ void ReactionEvent::OnReactionEnd() {
     main().OnEventEnd();
     return stateManager().ChangeState(StateType::Main);
   }
-  EvolutionRecord::Decide();
-  EvolutionRecord::CarryOut();
+  EvolutionRecord::Evolve();
   stateManager().ChangeState(StateType::Evolve);
 }

@@ -1,6 +1,7 @@
 #include "pet/graduate/GraduateEvent.h"
 
 #include "activities/events/QorvEventManager.h"
+#include "core/save/SaveJournal.h"
 #include "engine/tween/Tweener.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
@@ -242,10 +243,9 @@ void GraduateEvent::OnSotsugyoEventEnd(const GraduationOutcome& outcome) {
     figure().SetCharacterArea(characters().GetRandomWanderArea());
     characters().RemoveWanderCharacter(data().graduate.trashCharaIndex);
   }
-  // The coins go before the record: once a leaver's record is gone, a restart skips the ceremony.
-  Mgr::Save().Save(SaveFile::Cached, SaveFile::Play, SaveFile::InPlay, SaveFile::Chara);
   data().graduate.Init();
-  SaveResumePoint(StateType::NewGame);
+  data().currentState = StateType::NewGame;
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::InPlay, SaveFile::Chara, SaveFile::Cached, SaveFile::State});
 
   Mgr::Audio().PlayPhaseMusic(Phase::Yosho1);
   characters().ResetCharacterTransparent(/*excludeTarget=*/false);

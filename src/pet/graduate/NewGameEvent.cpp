@@ -35,6 +35,8 @@ Routine<> NewGameEvent::OnEventStart() {
   Mgr::Analytics().OnCharacterCreate(Mgr::Save().chara().totalMadeCharacterSize());
   co_await WaitSeconds(1);
 
+  // Only now: a player who quits at the greeting must not miss what the graduation has earned.
+  SaveResumePoint(StateType::Main);
   co_await RankupFlow::StartFlow(main());
   RequestReview();
   main().OnEventEnd();
@@ -43,11 +45,11 @@ Routine<> NewGameEvent::OnEventStart() {
 
 void NewGameEvent::RecordBirth() {
   SaveManager& save = Mgr::Save();
+  SaveResumePoint(StateType::NewGame);
   GraduationRules::BeginNextLife(save.chara());
   for (const int index : GraduationRules::BoxOverflow(save.chara(), save.play().passive.maxSizeOfRoom))
     characters().RemoveWanderCharacter(index);
   save.Save(SaveFile::Chara, SaveFile::Play);
-  SaveResumePoint(StateType::Main);
 }
 
 Routine<> NewGameEvent::Hatch() {

@@ -1,6 +1,7 @@
 #include "pet/offer/VorlaSelection.h"
 
 #include "activities/events/QorvEventManager.h"
+#include "core/save/SaveJournal.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/View.h"
 #include "engine/tween/Tweener.h"
@@ -89,7 +90,7 @@ bool VorlaSelection::PrepareOffer() {
   offer.useFeverVorla = item.GetSizeOfItem(ItemType::FeverVorla) > 0;
   if (!Draw(ItemType::RelotteryTicket)) return false;
   if (offer.useFeverVorla) item.UseItem(ItemType::FeverVorla);
-  Mgr::Save().Save(SaveFile::State, SaveFile::Item);
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Item, SaveFile::State});
   return true;
 }
 
@@ -106,9 +107,9 @@ bool VorlaSelection::Draw(ItemType ticket) {
 
 void VorlaSelection::ReturnStock() {
   Mgr::Save().item().vorlaStocks.push_back(data().select.paramType);
-  Mgr::Save().Save(SaveFile::Item);
   data().select.Init();
-  SaveResumePoint(StateType::Main);
+  data().currentState = StateType::Main;
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Item, SaveFile::State});
   main().OnEventEnd();
   stateManager().ChangeState(StateType::Main);
 }
@@ -246,11 +247,11 @@ void VorlaSelection::RecordMeal(const Vorla& vorla, StateType next) {
   save.flag().SetVorlaEat(vorla.vorlaId);
   ++save.cached().dailyMission.eat;
   if (Mgr::Event().isAnyEventHeldAndHasMission()) ++save.play().mission.event_NumberOfEatVorla;
-  save.Save(SaveFile::Flag, SaveFile::Cached, SaveFile::Chara);
 
   data().select.Init();
   data().reaction.currentVorlaId = vorla.vorlaId;
-  SaveResumePoint(next);
+  data().currentState = next;
+  SaveJournal::SaveTogether(save, {SaveFile::Chara, SaveFile::Flag, SaveFile::Cached, SaveFile::State});
 }
 
 void VorlaSelection::ReportMeal() {

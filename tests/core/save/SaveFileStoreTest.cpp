@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
 
@@ -54,6 +55,11 @@ public:
   void Rename(const Path& from, const Path& to) override {
     if (_countdown-- == 0) Strike();
     files[to] = files.extract(from).mapped();
+  }
+
+  void Remove(const Path& path) override {
+    if (_countdown-- == 0) Strike();
+    files.erase(path);
   }
 
 private:
@@ -118,6 +124,42 @@ TEST_F(SaveFileStoreTest, WhicheverOperationsFailTheNextLoadGivesTheOldDataOrThe
       }
     }
   }
+}
+
+TEST_F(SaveFileStoreTest, FilesSavedTogetherAreAllOldOrAllNewAfterADeath) {
+  constexpr int Operations = 9;
+  for (int failing = 0; failing <= Operations; ++failing) {
+    SCOPED_TRACE(failing);
+    saves.InitAllData();
+    saves.inplay().coin = 0;
+    saves.SaveAllData();
+    saves.inplay().coin = saves.analytics().numberOfLogin = 7;
+    disk.Plan(Mishap::PowerCut, failing);
+    try {
+      SaveJournal::SaveTogether(saves, {SaveFile::InPlay, SaveFile::Analytics});
+    } catch (Died) {
+    }
+    disk.Restart();
+
+    SaveManager booting("data");
+    EXPECT_TRUE(SaveJournal::Finish(booting));
+    EXPECT_FALSE(disk.Exists("data/save.pending"));
+    EXPECT_EQ(CoinsAfterRestart(), failing < 2 ? 0 : 7);
+    EXPECT_EQ(SaveManager("data").analytics().numberOfLogin, CoinsAfterRestart());
+  }
+}
+
+TEST_F(SaveFileStoreTest, AJournalNeverUndoesALaterSave) {
+  saves.InitAllData();
+  disk.Plan(Mishap::Error, 2);
+  EXPECT_FALSE(SaveJournal::SaveTogether(saves, {SaveFile::InPlay, SaveFile::Analytics}));
+  saves.inplay().coin = 7;
+  saves.Save(SaveFile::InPlay);
+  EXPECT_TRUE(SaveJournal::Finish(saves));
+
+  disk.files["data/save.pending"] = {R"({"inplay":"AAAA"})"};
+  EXPECT_TRUE(SaveJournal::Finish(saves));
+  EXPECT_EQ(CoinsAfterRestart(), 7);
 }
 
 TEST_F(SaveFileStoreTest, AFailedWriteIsSignalledAndSparesTheOtherFiles) {

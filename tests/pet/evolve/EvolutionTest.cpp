@@ -36,7 +36,7 @@ TEST_F(EvolutionTest, TheRaisedWeightHoldsFromStartToEndOnceTheTimeIsKnown) {
   for (const auto& [now, weight] : cases) EXPECT_EQ(EvolveTable::WeightAt(chara, now), weight);
 }
 
-TEST_F(EvolutionTest, AnEvolutionCutShortAfterItsDecisionIsFinishedOnce) {
+TEST_F(EvolutionTest, TheLastEvolutionIsSavedAndCountsTowardsTheRank) {
   const auto pet = Mgr::Save().chara().AddNewCharacter(true);
   pet->SetPhase(ToInt(Phase::Kessan));
   pet->SetCurrentCharacterKey("04_L");
@@ -44,11 +44,7 @@ TEST_F(EvolutionTest, AnEvolutionCutShortAfterItsDecisionIsFinishedOnce) {
   const int graduationsLeft = Mgr::Save().play().rankData.leftover();
   Mgr::Save().SaveAllData();
 
-  EvolutionRecord::Decide();
-  for (int restart = 0; restart < 2; ++restart) {
-    SaveManager::ResetInstance();
-    EvolutionRecord::CarryOut();
-  }
+  EvolutionRecord::Evolve();
 
   SaveManager::ResetInstance();
   SaveManager& save = Mgr::Save();

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <initializer_list>
+
+#include "core/save/SaveFile.h"
+
+class SaveManager;
+
+/// For a step that changes several save files and must happen exactly once. All their new contents first go
+/// into one journal file, so however the game dies, the next start has the whole step or none of it.
+namespace SaveJournal {
+
+/// Fails as `SaveManager::Save` does.
+bool SaveTogether(SaveManager& save, std::initializer_list<SaveFile> files);
+
+/// Completes a save that was cut short, if any; the boot calls it before it loads. False when the disk refused:
+/// the game must not go on then, or a later try would undo its progress.
+[[nodiscard]] bool Finish(SaveManager& save);
+
+}  // namespace SaveJournal
