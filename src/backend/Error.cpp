@@ -16,6 +16,7 @@ constexpr ErrorInfo Errors[] = {
     {ErrorCode::ConnectionError, "ConnectionError", 502},
     {ErrorCode::Timeout, "Timeout", 504},
     {ErrorCode::NotConfigured, "NotConfigured", 503},
+    {ErrorCode::BadCertificate, "BadCertificate", 502},
     {ErrorCode::InvalidRequest, "InvalidRequest", 400},
     {ErrorCode::RequestTooLarge, "RequestTooLarge", 413},
     {ErrorCode::UnknownOperation, "UnknownOperation", 404},

@@ -15,6 +15,7 @@ enum class ErrorCode : std::int32_t {
   ConnectionError = 2,
   Timeout = 3,
   NotConfigured = 4,
+  BadCertificate = 5,
   InvalidRequest = 10,
   RequestTooLarge = 11,
   UnknownOperation = 12,

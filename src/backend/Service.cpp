@@ -15,6 +15,9 @@
 namespace backend {
 namespace {
 
+/// Keys, values and brackets. Unbounded, 4 MiB of brackets would unfold into hundreds of megabytes.
+constexpr int MaxJsonParts = 2048;
+
 const Operation* FindOperation(std::string_view name) {
   const auto operations = AllOperations();
   const auto found = std::ranges::find(operations, name, &Operation::name);
@@ -25,7 +28,13 @@ Json ParseBody(const std::string& body) {
   if (body.size() > MaxRequestBytes) {
     throw ServiceError(ErrorCode::RequestTooLarge, "The request is larger than 4 MiB.");
   }
-  return body.empty() ? Json::object() : Json::parse(body, nullptr, false);
+  const auto count = [parts = 0](int, Json::parse_event_t, Json&) mutable {
+    if (++parts > MaxJsonParts) {
+      throw ServiceError(ErrorCode::InvalidRequest, "The request has more parts than any operation takes.");
+    }
+    return true;
+  };
+  return body.empty() ? Json::object() : Json::parse(body, count, false);
 }
 
 /// The save files inside hold login ids, so a new database is readable by its owner alone.

@@ -93,10 +93,40 @@ TEST(ServerTest, EveryRefusalIsAJsonError) {
   const std::string huge(MaxRequestBytes + 1, ' ');
   EXPECT_EQ(name(client.Get("/")), "UnknownOperation");
   EXPECT_EQ(name(client.Post("/v1/login", "{", "application/json")), "InvalidRequest");
+  const Json crowded{{"unread", std::vector<int>(5000)}};
+  EXPECT_EQ(name(client.Post("/v1/time", crowded.dump(), "application/json")), "InvalidRequest");
   EXPECT_EQ(name(client.Post("/v1/data/read", "{}", "application/json")), "NotAuthenticated");
   EXPECT_EQ(name(client.Post("/v1/time", huge, "application/json")), "RequestTooLarge");
   client.set_compress(true);
   EXPECT_EQ(name(client.Post("/v1/time", huge, "application/json")), "RequestTooLarge");
+}
+
+TEST(ServerTest, AConnectionWithAnUnreadBodyIsNotOfferedAgain) {
+  const World world;
+  const TestServer server(world);
+  httplib::Client client(server.url());
+  client.set_keep_alive(true);
+  EXPECT_EQ(client.Post("/v1/time", "{}", "application/json")->get_header_value("Connection"), "");
+  EXPECT_EQ(client.Put("/v1/time", "{}", "application/json")->get_header_value("Connection"), "close");
+}
+
+TEST(ConnectionTest, AServerWithASelfSignedCertificateIsToldNothing) {
+  const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+  const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
+  X509_gmtime_adj(X509_getm_notBefore(certificate.get()), 0);
+  X509_gmtime_adj(X509_getm_notAfter(certificate.get()), 3600);
+  X509_set_pubkey(certificate.get(), key.get());
+  X509_sign(certificate.get(), key.get(), EVP_sha256());
+
+  httplib::SSLServer impostor(certificate.get(), key.get());
+  impostor.Post(".*", [](const httplib::Request&, httplib::Response&) { ADD_FAILURE(); });
+  const int port = impostor.bind_to_any_port("127.0.0.1");
+  std::thread listener([&] { impostor.listen_after_bind(); });
+  const Response response =
+      MakeHttpTransport("https://127.0.0.1:" + std::to_string(port))->Exchange({"login"});
+  impostor.stop();
+  listener.join();
+  EXPECT_EQ(response.error, ErrorCode::BadCertificate) << response.body;
 }
 
 TEST(ConnectionTest, ASilentOrDeadServerStillGivesEachRequestOneAnswer) {

@@ -28,6 +28,16 @@ void Answer(httplib::Response& http, const Response& response, const char* conte
                    response.isOk() ? contentType : JsonType);
 }
 
+/// For a request whose body may be left unread. The library would take the rest for the next request, and a
+/// proxy that kept the connection would hand the answer to that one to another player.
+void AskToHangUp(httplib::Response& http) {
+  http.set_header("Connection", "close");
+}
+
+bool HasBody(const httplib::Request& http) {
+  return http.has_header("Content-Length") || http.has_header("Transfer-Encoding");
+}
+
 /// Serves downloads, and turns away everything but a JSON POST before its body is read.
 Routing Screen(Service& service, const httplib::Request& http, httplib::Response& answer) {
   // The library would cut any answer into the asked ranges, or repeat it a thousand times over.
@@ -41,19 +51,23 @@ Routing Screen(Service& service, const httplib::Request& http, httplib::Response
   } else {
     Answer(answer, {ErrorCode::UnknownOperation, "Operations are JSON, sent with POST to /v1/."});
   }
+  if (HasBody(http)) {
+    AskToHangUp(answer);
+  }
   return Routing::Handled;
 }
 
 /// The body is measured as it arrives: a declared length says nothing of chunked or packed ones.
-Response Post(Service& service, const httplib::Request& http, const httplib::ContentReader& read) {
+Response Post(Service& service, const httplib::Request& http, httplib::Response& answer,
+              const httplib::ContentReader& read) {
   Request request = ToRequest(http);
-  const bool hasBody = http.has_header("Content-Length") || http.has_header("Transfer-Encoding");
-  const bool isWhole = !hasBody || read([&](const char* bytes, std::size_t size) {
+  const bool isWhole = !HasBody(http) || read([&](const char* bytes, std::size_t size) {
     return request.body.append(bytes, size).size() <= MaxRequestBytes;
   });
   if (isWhole) {
     return service.Handle(request);
   }
+  AskToHangUp(answer);
   if (std::max(request.body.size(), http.get_header_value<std::uint64_t>("Content-Length")) >
       MaxRequestBytes) {
     return {ErrorCode::RequestTooLarge, "The request is larger than 4 MiB."};
@@ -78,12 +92,14 @@ void Route(httplib::Server& server, Service& service) {
   server.set_pre_routing_handler([&service](const httplib::Request& http, httplib::Response& answer) {
     return Screen(service, http, answer);
   });
-  server.Post(".*",
-              [&service](const httplib::Request& http, httplib::Response& answer,
-                         const httplib::ContentReader& read) { Answer(answer, Post(service, http, read)); });
+  server.Post(".*", [&service](const httplib::Request& http, httplib::Response& answer,
+                               const httplib::ContentReader& read) {
+    Answer(answer, Post(service, http, answer, read));
+  });
   server.set_error_handler([](const httplib::Request&, httplib::Response& answer) {
     if (answer.body.empty()) {
       Answer(answer, {ErrorCode::InvalidRequest, "The request is not well-formed HTTP."});
+      AskToHangUp(answer);
     }
   });
 }

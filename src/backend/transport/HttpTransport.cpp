@@ -40,8 +40,7 @@ public:
     const httplib::Result result = _client.send(Compose(request, body));
     _lastUse = std::chrono::steady_clock::now();
     if (!result) {
-      return {ErrorCode::ConnectionError,
-              "The server did not answer (" + httplib::to_string(result.error()) + ")."};
+      return Describe(result.error());
     }
     return result->status == 200 ? Response{ErrorCode::None, std::move(body)}
                                  : DecodeFailure(result->status, body);
@@ -50,6 +49,17 @@ public:
   void Interrupt() override { _client.stop(); }
 
 private:
+  Response Describe(httplib::Error error) const {
+    if (error != httplib::Error::SSLServerVerification) {
+      return {ErrorCode::ConnectionError, "The server did not answer (" + httplib::to_string(error) + ")."};
+    }
+    // The name is checked last, so a refused certificate whose chain is sound is somebody else's.
+    const long chain = _client.get_openssl_verify_result();
+    const std::string reason =
+        chain == X509_V_OK ? "it is for another host" : X509_verify_cert_error_string(chain);
+    return {ErrorCode::BadCertificate, "The server's certificate was refused: " + reason + "."};
+  }
+
   httplib::Request Compose(const Request& request, std::string& answer) const {
     httplib::Request http;
     http.method = request.isDownload() ? "GET" : "POST";

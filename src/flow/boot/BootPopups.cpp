@@ -1,5 +1,6 @@
 #include "flow/boot/BootPopups.h"
 
+#include "backend/Error.h"
 #include "flow/Mgr.h"
 #include "online/server/ServerErrorPopup.h"
 #include "ui/popup/PopupManager.h"
@@ -23,7 +24,8 @@ Routine<bool> Ask(std::string question) {
 
 Routine<> OfferRetry(std::string errorName) {
   const Handle<ServerErrorPopup> popup = Mgr::Popup().AddStack<ServerErrorPopup>();
-  popup->SetContent(Localize("connection_error_content"));
+  const bool isUntrusted = errorName == backend::ErrorName(backend::ErrorCode::BadCertificate);
+  popup->SetContent(Localize(isUntrusted ? "connection_error_certificate" : "connection_error_content"));
   popup->SetBtnText(Localize("retry"));
   popup->SetErrorCode(errorName);
   co_await popup->Closed();

@@ -1,8 +1,8 @@
 #include "flow/Mgr.h"
+#include "online/server/Connecting.h"
 #include "online/server/ServerManager.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
-#include "ui/widget/ConnectingUI.h"
 
 namespace {
 
@@ -12,14 +12,6 @@ Routine<> TellOfLimit(int limit) {
   Mgr::UI().ForceUnlock();
   co_await popup->Closed();
   Mgr::UI().ReleaseForceUnlock();
-}
-
-Routine<bool> FollowUnderOverlay(std::string playerId) {
-  const auto lock = Mgr::UI().Locked();
-  Mgr::UI().connecting->Show();
-  const bool isFollowed = co_await Mgr::Server().FollowUser(std::move(playerId));
-  Mgr::UI().connecting->Hide();
-  co_return isFollowed;
 }
 
 }  // namespace
@@ -33,7 +25,7 @@ Routine<> ServerManager::FollowUserAsync(std::shared_ptr<QorvUserInfo> user, Act
   const int limit = Mgr::Save().play().passive.maxFavoriteList;
   if (std::ssize(friendList.followUsers) >= limit) {
     co_await TellOfLimit(limit);
-  } else if (co_await FollowUnderOverlay(user->backendId)) {
+  } else if (co_await WhileConnecting(FollowUser(user->backendId))) {
     friendList.AddFollowUser(user);
     std::erase_if(friendList.friendCandidateUsers,
                   [&](const auto& other) { return other->backendId == user->backendId; });

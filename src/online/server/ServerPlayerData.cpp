@@ -1,7 +1,6 @@
 #include "core/save/MsgPackSerializer.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Log.h"
-#include "engine/base/Utf.h"
 #include "flow/Mgr.h"
 #include "online/server/LooseJson.h"
 #include "online/server/ServerManager.h"
@@ -30,11 +29,10 @@ Routine<ConnRes<>> Upload(SaveManager& save, std::span<const SaveFile> files) {
 
 /// As the player may have typed it: in any case, and in groups.
 std::string NormalizeBackupKey(std::string_view typed) {
-  constexpr std::u32string_view Blanks = U" \t\n\v\f\r\u0085\u00A0\u3000";
-  std::u32string key = Utf::Decode(typed);
-  std::erase_if(key, [&](char32_t letter) { return Blanks.find(letter) != Blanks.npos; });
-  for (char32_t& letter : key) letter = letter >= U'a' && letter <= U'z' ? letter - U'a' + U'A' : letter;
-  return Utf::Encode(key);
+  std::string key = RemoveWhitespace(typed);
+  for (char& letter : key)
+    letter = letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+  return key;
 }
 
 template <class Record>

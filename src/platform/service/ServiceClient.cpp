@@ -72,6 +72,7 @@ Routine<ConnRes<std::string>> ServiceClient::Exchange(std::string operation, std
   co_await NextFrame();
   co_await WaitUntil([&] { return response->has_value(); });
   auto& [error, text] = **response;
+  if (error == ErrorCode::BadCertificate) Log::Error("{}", text);
   co_return error == ErrorCode::None ? ConnRes<std::string>::Success(std::move(text))
                                      : ConnRes<std::string>::Failure(error, std::move(text));
 }
