@@ -1,14 +1,14 @@
 #include "flow/Mgr.h"
 
-#include "core/defines/DragThresholdSetter.h"
 #include "activities/events/QorvEventManager.h"
+#include "core/defines/DragThresholdSetter.h"
 #include "flow/boot/SaveWarning.h"
 #include "flow/device/DynamicLinkReceiver.h"
 #include "flow/device/LocalNotificationManager.h"
 #include "flow/device/RemotePushManager.h"
-#include "flow/version/VersionManager.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
+#include "flow/version/VersionManager.h"
 #include "online/news/NewsManager.h"
 #include "online/server/ServerManager.h"
 #include "pet/speech/MsgManager.h"
@@ -16,6 +16,7 @@
 #include "store/analytics/QorvAnalytics.h"
 #include "store/analytics/QorvRankAnalytics.h"
 #include "store/services/QorvGameServices.h"
+#include "store/shop/QorvPurchaseManager.h"
 #include "ui/CanvasOrder.h"
 #include "ui/news/TinyNewsManager.h"
 #include "ui/popup/PopupManager.h"
@@ -42,6 +43,7 @@ void Mgr::OnCreated() {
   Create(_notif, "notifications");
   Create(_push, "push");
   Create(_dynamicLink, "links");
+  Create(_purchase, "purchase");
   node().Add<SaveWarning>();
 }
 

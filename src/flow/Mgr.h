@@ -19,6 +19,7 @@ class PopupManager;
 class QorvAnalytics;
 class QorvEventManager;
 class QorvGameServices;
+class QorvPurchaseManager;
 class QorvRankAnalytics;
 class RemotePushManager;
 class ServerManager;
@@ -50,8 +51,9 @@ public:
   static QorvGameServices& GameServices() { return *Instance()->_gameServices; }
   static TinyNewsManager& TinyNews() { return *Instance()->_tinyNews; }
   static DynamicLinkReceiver& DynamicLink() { return *Instance()->_dynamicLink; }
+  static QorvPurchaseManager& Purchase() { return *Instance()->_purchase; }
   // TODO(fortunes): Fortune().
-  // TODO(shop): IAP() and Purchase().
+  // TODO(purchases): IAP().
 
   /// Sets the managers up in their fixed order, the first time only.
   static void Setup();
@@ -88,4 +90,5 @@ private:
   Handle<QorvGameServices> _gameServices;
   Handle<TinyNewsManager> _tinyNews;
   Handle<DynamicLinkReceiver> _dynamicLink;
+  Handle<QorvPurchaseManager> _purchase;
 };

@@ -20,7 +20,8 @@ ShopItem MakeOffer(ShopItemType kind, RewardColumns reward, const auto& thing, c
 }
 
 ShopItem MakeGiftOffer(const CharaGift& gift) {
-  ShopItem item = MakeOffer(ShopItemType::DailyCharaGift, {RewardType::CharaGift, gift.giftId, 1}, gift, gift.iconSprite);
+  ShopItem item =
+      MakeOffer(ShopItemType::DailyCharaGift, {RewardType::CharaGift, gift.giftId, 1}, gift, gift.iconSprite);
   item.overrideEffectText = Localize("menu_shop_gift_effect", gift.lovePoint) + "\n" + gift.desc();
   return item;
 }
@@ -45,12 +46,19 @@ void Shelve(std::vector<ShopItem>& shelf, std::optional<ShopItem> item) {
 
 }  // namespace
 
+ShopItem MakeFurnitureOffer(ShopItemType kind, const FurnitureInfo& piece) {
+  ShopItem item = MakeOffer(kind, {RewardType::Furniture, piece.id, piece.effectValue}, piece, piece.sprite);
+  item.overrideEffectText = Localize("menu_shop_fur_effect", piece.effectValue) + "\n" + piece.description();
+  return item;
+}
+
 const DailyShopItemLineup* DailyShopItemLineupTable::Find(int number) const {
   const Row* exact = KeyedTable::Find(number);
   return exact || rows.empty() ? exact : &rows.front();
 }
 
-std::vector<int> DailyShopItemLineupTable::ChooseDailyItemNumbers(int size, const std::function<bool(int iconId)>& canOfferIcon) const {
+std::vector<int> DailyShopItemLineupTable::ChooseDailyItemNumbers(
+    int size, const std::function<bool(int iconId)>& canOfferIcon) const {
   auto candidates = Where([&](const Row& row) {
     return row.weight > 0 && (row.rewardType != RewardType::ProfileIcon || canOfferIcon(row.rewardId));
   });
@@ -84,12 +92,14 @@ std::optional<ShopItem> DailyShopItemLineupTable::CreateGiftItem(const Row& row)
 std::optional<ShopItem> DailyShopItemLineupTable::CreateIconItem(const Row& row) {
   const ProfileIconInfo* icon = Defines().profileIconTable.Find(row.rewardId);
   if (!icon) return std::nullopt;
-  ShopItem item = MakeOffer(ShopItemType::DailyIcon, {RewardType::ProfileIcon, icon->iconId, 1}, *icon, icon->iconSprite);
+  ShopItem item =
+      MakeOffer(ShopItemType::DailyIcon, {RewardType::ProfileIcon, icon->iconId, 1}, *icon, icon->iconSprite);
   item.overrideEffectText = Localize("menu_shop_icon_effect");
   return WithTerms(item, row);
 }
 
-EventShopItems EventShopItemLineupTable::SetEventShopItems(int eventId, const FortuneInfo* eventFortune) const {
+EventShopItems EventShopItemLineupTable::SetEventShopItems(int eventId,
+                                                           const FortuneInfo* eventFortune) const {
   EventShopItems shop;
   for (const Row* row : GetEventLineups(eventId)) {
     if (row->rewardType == RewardType::CharaGift) {
@@ -106,10 +116,7 @@ EventShopItems EventShopItemLineupTable::SetEventShopItems(int eventId, const Fo
 std::optional<ShopItem> EventShopItemLineupTable::CreateFurItem(const Row& row) {
   const FurnitureInfo* piece = Defines().furniture.GetInfo(row.rewardId);
   if (!piece) return std::nullopt;
-  const RewardColumns reward{RewardType::Furniture, piece->id, piece->effectValue};
-  ShopItem item = MakeOffer(ShopItemType::FurnitureNotUnlock, reward, *piece, piece->sprite);
-  item.overrideEffectText = Localize("menu_shop_fur_effect", piece->effectValue) + "\n" + piece->description();
-  return WithTerms(item, row);
+  return WithTerms(MakeFurnitureOffer(ShopItemType::FurnitureNotUnlock, *piece), row);
 }
 
 std::optional<ShopItem> EventShopItemLineupTable::CreateCharaGiftItem(const Row& row) {
@@ -118,7 +125,8 @@ std::optional<ShopItem> EventShopItemLineupTable::CreateCharaGiftItem(const Row&
   return WithTerms(MakeGiftOffer(*gift), row);
 }
 
-std::optional<ShopItem> EventShopItemLineupTable::CreateEventItem(const Row& row, const FortuneInfo* eventFortune) {
+std::optional<ShopItem> EventShopItemLineupTable::CreateEventItem(const Row& row,
+                                                                  const FortuneInfo* eventFortune) {
   const ShopItem* original = Defines().shopItemTable.Find(row.shopId);
   if (!original) return std::nullopt;
   ShopItem item = WithTerms(AsEventItem(*original), row);

@@ -8,6 +8,11 @@
 #include "core/tables/Fortune.h"
 #include "core/tables/ShopItem.h"
 
+struct FurnitureInfo;
+
+/// The piece at its own price.
+ShopItem MakeFurnitureOffer(ShopItemType kind, const FurnitureInfo& piece);
+
 /// A gift or a profile icon that the shop may offer for a day. An override of -1 keeps the thing's own price.
 struct DailyShopItemLineup {
   /// The shop's cake counts its purchases under this number, so no row may have it.
@@ -26,7 +31,8 @@ struct DailyShopItemLineupTable : KeyedTable<DailyShopItemLineup, &DailyShopItem
   /// An unknown number gives the first row, so this is null only for an empty table.
   const Row* Find(int number) const;
   /// So many different numbers by weight, ascending; all there are when there are fewer.
-  std::vector<int> ChooseDailyItemNumbers(int size, const std::function<bool(int iconId)>& canOfferIcon) const;
+  std::vector<int> ChooseDailyItemNumbers(int size,
+                                          const std::function<bool(int iconId)>& canOfferIcon) const;
   std::vector<ShopItem> GetDailyItems(std::span<const int> numbers) const;
 
   /// None when the row names something that its table lacks.
@@ -46,7 +52,8 @@ struct EventShopItemLineup {
   PriceType overridePriceType = PriceType::None;
   int overridePrice = -1;
   bool convertToCandyPrice = false;
-  VORLAPET_FIELDS(number, eventId, eventShopId, shopId, rewardType, rewardId, purchaseLimit, overridePriceType, overridePrice, convertToCandyPrice)
+  VORLAPET_FIELDS(number, eventId, eventShopId, shopId, rewardType, rewardId, purchaseLimit,
+                  overridePriceType, overridePrice, convertToCandyPrice)
 };
 
 /// The three shelves of an event's shop.

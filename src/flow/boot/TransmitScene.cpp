@@ -83,7 +83,7 @@ Routine<> TransmitScene::PrepareDevice() {
   if (_firstLogin) co_await _screen->PlayFirstBoot();
   co_await CheckAdInitialize();
   ShowAppOpenAd();
-  // TODO(shop): start connecting to the store, with retries.
+  // TODO(purchases): start connecting to the store, with retries.
 }
 
 Routine<> TransmitScene::CheckAdInitialize() {

@@ -14,6 +14,8 @@
 #include "store/ads/AdManager.h"
 #include "store/analytics/QorvAnalytics.h"
 #include "store/analytics/QorvRankAnalytics.h"
+#include "store/shop/EarlyGraduation.h"
+#include "store/shop/ShopRules.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/popup/PopupManager.h"
@@ -34,7 +36,8 @@ void SetupFirstLaunch(SaveManager& save) {
   for (const SaveFile file : AllSaveFiles) GrantStartingGoods(save, file);
   ReportFirstLaunch(save);
   // The flag goes last: a launch that is cut short grants the same again.
-  save.Save(SaveFile::Play, SaveFile::InPlay, SaveFile::Layout, SaveFile::Analytics, SaveFile::Item, SaveFile::Flag);
+  save.Save(SaveFile::Play, SaveFile::InPlay, SaveFile::Layout, SaveFile::Analytics, SaveFile::Item,
+            SaveFile::Flag);
 }
 
 void EnsurePet(SaveManager& save) {
@@ -61,7 +64,8 @@ void EnsureDailyItems(SaveManager& save) {
 /// A skill used under a clock that was years ahead must not rest for years.
 void CapSkillRest(ItemData& item) {
   if (!ServerClock::hasFetched()) return;
-  item.skillReuseDate = std::min(item.skillReuseDate, ServerClock::Now().AddMinutes(DefineManager::MinutesOfSkillReuse));
+  item.skillReuseDate =
+      std::min(item.skillReuseDate, ServerClock::Now().AddMinutes(DefineManager::MinutesOfSkillReuse));
 }
 
 void CheckSaveValidation(SaveManager& save) {
@@ -69,6 +73,8 @@ void CheckSaveValidation(SaveManager& save) {
   UnlockStartingFurniture(save);
   EnsureDailyItems(save);
   CapSkillRest(save.item());
+  ShopRules::CapAdCoolTimes(save.item());
+  EarlyGraduation::Settle(save);
 }
 
 }  // namespace
@@ -82,7 +88,9 @@ Routine<> InitialState::OnEnter() {
     Mgr::Audio().PlayCurrentPhaseMusic();
     Resume();
   } catch (const std::exception& error) {
-    Mgr::Popup().AddStack<ErrorPopup>()->Setup(Localize("check"), Localize("notif_exception_heppen", error.what()), ErrorPopup::TraceOf(error, "InitialState::OnEnter"));
+    Mgr::Popup().AddStack<ErrorPopup>()->Setup(Localize("check"),
+                                               Localize("notif_exception_heppen", error.what()),
+                                               ErrorPopup::TraceOf(error, "InitialState::OnEnter"));
     Log::Error("{}", error.what());
     throw;
   }
@@ -123,7 +131,8 @@ void InitialState::SetupFirst() {
 
 void InitialState::ShowHeaderValues() {
   SaveManager& save = Mgr::Save();
-  ui().header->guage->UpdateUI(save.inplay().qorvGuage(), LevelManager::GetCurrentRequireGuage(save.chara(), save.item()),
+  ui().header->guage->UpdateUI(save.inplay().qorvGuage(),
+                               LevelManager::GetCurrentRequireGuage(save.chara(), save.item()),
                                save.item().vorlaStock(), data().currentState == StateType::QorvSelect);
   ui().upper->UpdateUI(save.play(), save.inplay(), save.item());
 }
@@ -131,7 +140,8 @@ void InitialState::ShowHeaderValues() {
 void InitialState::LetCharactersIn() {
   for (const auto& record : Mgr::Save().chara().allCharacters()) {
     if (record->inBox) continue;
-    const Handle<Character> character = main().room->chara->CreateAndAddWanderCharacter(record, /*attachAcc=*/true);
+    const Handle<Character> character =
+        main().room->chara->CreateAndAddWanderCharacter(record, /*attachAcc=*/true);
     if (Mgr::Save().play().shopping.IsShopping(*record)) character->node().SetActive(false);
   }
 }
@@ -141,17 +151,22 @@ StateType InitialState::StateToResume(const StateData& saved, bool hasPet) {
   switch (saved.currentState) {
     case StateType::NewGame:
     case StateType::Graduate:
-    case StateType::QorvSelect: return saved.currentState;
-    case StateType::Evolve: return saved.evolve.isValid() ? StateType::Evolve : StateType::Main;
-    case StateType::Reaction: return saved.reaction.isValid() ? StateType::Reaction : StateType::Main;
-    default: return StateType::Main;
+    case StateType::QorvSelect:
+      return saved.currentState;
+    case StateType::Evolve:
+      return saved.evolve.isValid() ? StateType::Evolve : StateType::Main;
+    case StateType::Reaction:
+      return saved.reaction.isValid() ? StateType::Reaction : StateType::Main;
+    default:
+      return StateType::Main;
   }
 }
 
 void InitialState::Resume() {
   const auto pet = Mgr::Save().chara().mainCharaData();
   const StateType next = StateToResume(data(), pet != nullptr);
-  const CharaTemplate* oldForm = next == StateType::Evolve ? Defines().charaTable.Get(data().evolve.currentKey) : nullptr;
+  const CharaTemplate* oldForm =
+      next == StateType::Evolve ? Defines().charaTable.Get(data().evolve.currentKey) : nullptr;
   if (oldForm) {
     main().room->chara->RemoveWanderCharacter(pet->idx);
     main().room->chara->CreateAndAddWanderCharacter(pet, *oldForm);

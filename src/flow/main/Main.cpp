@@ -18,6 +18,7 @@
 #include "room/heart/HeartGetFlow.h"
 #include "room/layout/FurnitureEffectPool.h"
 #include "store/ads/AdManager.h"
+#include "store/shop/QorvPurchaseManager.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/canvas/UIVfx.h"
 #include "ui/menu/MainMenu.h"
@@ -43,7 +44,7 @@ void Main::Setup() {
   secsTimer->Setup();
   secsTimer->AddListener(*this);
   ui->serif->Setup(*this);
-  // TODO(shop): hand this controller to the purchase manager.
+  Mgr::Purchase().SetMain(*this);
 }
 
 MainMenu& Main::menuUI() {
@@ -156,11 +157,14 @@ int Main::requireQorvSize() const {
   return pet ? LevelManager::GetRequireQorvSize(pet->phaseType()) : 0;
 }
 
-int Main::currentLeftEvolveQorvCount() const { return requireQorvSize() - Mgr::Save().chara().qorvCount(); }
+int Main::currentLeftEvolveQorvCount() const {
+  return requireQorvSize() - Mgr::Save().chara().qorvCount();
+}
 
 bool Main::IsMainPlayingScene() {
   if (!stateManager->currentState() || stateManager->currentStateType() != StateType::Main) return false;
-  if (Mgr::UI().isEventSystemLocked() || Mgr::UI().isUIEvent() || Mgr::Ad().isShowingFullScreen()) return false;
+  if (Mgr::UI().isEventSystemLocked() || Mgr::UI().isUIEvent() || Mgr::Ad().isShowingFullScreen())
+    return false;
   return !menuUI().isMenuOpen() && popupManager->countOfStack() == 0 && Mgr::Popup().countOfStack() == 0;
 }
 

@@ -22,6 +22,9 @@
 #include "room/world/QorvTap.h"
 #include "store/ads/AdManager.h"
 #include "store/analytics/QorvRankAnalytics.h"
+#include "store/shop/EarlyGraduation.h"
+#include "store/shop/ShopMenuPanelUI.h"
+#include "store/shop/ShopRules.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/popup/PopupManager.h"
@@ -94,6 +97,7 @@ bool MainState::LeaveForWhatIsWaiting() {
   if (StartTutorialOnce(FlagType::ViewTutorial, TutorialType::Intro)) return true;
   if (pet && pet->phase() >= 1 && StartTutorialOnce(FlagType::ViewHelpVorla, TutorialType::Vorla))
     return true;
+  if (EarlyGraduation::BeginIfPaidFor(main())) return true;
   if (!stateManager().isCurrentTraining() && save.inplay().feverStock > 0) {
     Mgr::Ad().UseUpInterstitial();
     stateManager().ChangeState(StateType::Fever);
@@ -115,7 +119,8 @@ bool MainState::StartTutorialOnce(FlagType seen, TutorialType type) {
 Routine<> MainState::HandOutWhatIsDue() {
   // TODO(events): show the notice of a new event.
   if (Mgr::Save().chara().totalMadeCharacterSize() >= 2) {
-    // TODO(daily-bonus): run it when due; then tell the shop of the new day and check the play achievements.
+    // TODO(daily-bonus): run it when due, turning the day in its stead; then check the play achievements.
+    if (ShopRules::TurnDay(Mgr::Save())) menuUI().shopMenuPanel().OnDateChanged();
     Mgr::Notif().RequestPermission();
   }
   co_await CheckAffectionOfAllCharacter();

@@ -8,7 +8,9 @@
 #include "flow/state/StateManager.h"
 #include "online/config/ConfigPopup.h"
 #include "room/photo/ScreenshotFlow.h"
+#include "store/shop/ShopMenuPanelUI.h"
 #include "ui/canvas/UICanvas.h"
+#include "ui/menu/MainMenu.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
@@ -36,7 +38,8 @@ void RoomButtons::OnCreated() {
   buttons.cameraButton->SetOnClick([this] { OnCameraPressed(); });
   buttons.skillButton->SetOnClick([this] { Shortcuts::OnSkillPressed(*_main); });
   // TODO(errands): the errand button calls Shortcuts::OnErrandPressed.
-  // TODO(shop): in the room, in layout mode and in the square, the plus buttons open the shop's third page.
+  _main->ui->header->coinPlusButton->SetOnclick([this] { OnPlusPressed(); });
+  _main->ui->header->gemPlusButton->SetOnclick([this] { OnPlusPressed(); });
   // TODO(events): pass ListEventIcons(), once the square, the fortunes and the shop are there to be opened.
   _main->ui->eventButtonArea->Setup({}, [this](const EventIconData& icon) { OnEventIconClicked(icon); });
 }
@@ -63,6 +66,14 @@ void RoomButtons::OnLayoutPressed() {
   if (!isAtRest()) return;
   if (!std::exchange(Mgr::Save().cached().badge.viewedLayout, true)) Mgr::Save().Save(SaveFile::Cached);
   _main->stateManager->ChangeState(StateType::Layout);
+}
+
+void RoomButtons::OnPlusPressed() {
+  // TODO(events): in the square too.
+  if (!isAtRest() && !IsIn(StateType::Layout)) return;
+  MainMenu& menu = _main->menuUI();
+  menu.shopMenuPanel().SelectTab(ShopTab::Currency);
+  if (menu.currentIndex() != MenuIndex::Shop) menu.ShowWindow(MenuIndex::Shop);
 }
 
 void RoomButtons::OnCameraPressed() {
@@ -94,7 +105,7 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
 
 void RoomButtons::OnEventIconClicked(const EventIconData& icon) {
   if (OpensEventSquare(icon)) StartRoutine(GoToEventSquareFlow());
-  // TODO(shop): in the room and in layout mode, any other pack opens the shop's first page.
+  // TODO(purchases): in the room and in layout mode, any other pack opens the shop's pack page.
   // TODO(fortunes): there, a fortune opens its menu; in every state the list scrolls to its set.
 }
 

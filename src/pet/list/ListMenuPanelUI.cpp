@@ -1,6 +1,7 @@
 #include "pet/list/ListMenuPanelUI.h"
 
 #include "flow/Mgr.h"
+#include "store/shop/ShopItemClickHandler.h"
 #include "ui/menu/PlusButton.h"
 
 using namespace kit;
@@ -24,8 +25,7 @@ void ListMenuPanelUI::OnCreated() {
 }
 
 Widget ListMenuPanelUI::TabFor(Side& side, std::string name, Sprite icon, std::string_view labelKey) {
-  // TODO(shop): show the plus button.
-  const Widget plus = Widget(name + "Plus").Add<PlusButton>().Bind(side.plus).Hidden();
+  const Widget plus = Widget(name + "Plus").Add<PlusButton>().Bind(side.plus);
   const Widget size = Box().Add<ListSizeCardUI>().Bind(side.size);
   return TabOf(name + "Tab",
                {Icon(std::move(icon), 60), Label(Localize(labelKey), 38).Heavy(), Gap(4), size, plus})
@@ -58,21 +58,18 @@ void ListMenuPanelUI::CheckPlusButton() {
 }
 
 void ListMenuPanelUI::OnBigRoomAddPlusButtonClicked() {
-  OfferUpgrade(ShopItemType::BigRoom, Mgr::Save().play().shop.levelOfBigRoom);
+  OfferUpgrade(ShopItemType::BigRoom);
 }
 
 void ListMenuPanelUI::OnBoxAddPlusButtonClicked() {
-  OfferUpgrade(ShopItemType::IncreaseBox, Mgr::Save().play().shop.levelOfBox);
+  OfferUpgrade(ShopItemType::IncreaseBox);
 }
 
-void ListMenuPanelUI::OfferUpgrade(ShopItemType /*type*/, int /*level*/) {
-  // TODO(shop): confirm the shop row of that type and level, and buy it, ending in OnBoughtEnd.
+void ListMenuPanelUI::OfferUpgrade(ShopItemType type) {
+  ShopItemClickHandler::OfferUpgrade(type, main(), [this](const ShopItem&) { OnBoughtEnd(); });
 }
 
-void ListMenuPanelUI::OnBoughtEnd(const ShopItem& item) {
-  Log::Info("購入が完了しました");
-  // TODO(shop): have the menu check its shop badge.
-  if (Mgr::Save().play().shop.IncreaseLevel(item.itemType)) Mgr::Save().Save(SaveFile::Play);
+void ListMenuPanelUI::OnBoughtEnd() {
   CheckPlusButton();
   UpdateUI();
 }

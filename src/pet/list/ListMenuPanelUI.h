@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/tables/ShopItem.h"
+#include "core/types/ShopItemType.h"
 #include "pet/list/ListInnerPanelUI.h"
 
 class PlusButton;
@@ -13,7 +13,7 @@ public:
   void CheckPlusButton();
   void OnBigRoomAddPlusButtonClicked();
   void OnBoxAddPlusButtonClicked();
-  void OnBoughtEnd(const ShopItem& item);
+  void OnBoughtEnd();
 
   bool Setup() override;
   void OnCreated() override;
@@ -28,7 +28,7 @@ private:
   };
 
   static kit::Widget TabFor(Side& side, std::string name, Sprite icon, std::string_view labelKey);
-  void OfferUpgrade(ShopItemType type, int level);
+  void OfferUpgrade(ShopItemType type);
 
   Side _room, _box;
 };

@@ -223,6 +223,6 @@ Popup RewardManager::ShowPackPopup(int shopId, bool isPush) {
   Mgr::Audio().PlaySound(AudioManager::ui_menu_popup_message5);
   auto& popup = Open<NotificationPopup>(isPush);
   popup.SetupLocal("congrats", "iap_daily_gem_pack_bought");
-  // TODO(shop): in the main state, have the pack page rebuild its banners.
+  // TODO(purchases): in the main state, have the pack page rebuild its banners.
   return popup;
 }

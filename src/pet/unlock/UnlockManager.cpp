@@ -7,6 +7,7 @@
 #include "flow/main/Main.h"
 #include "flow/main/TipsManager.h"
 #include "store/ads/AdManager.h"
+#include "store/shop/ShopMenuPanelUI.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/popup/PopupManager.h"
@@ -63,8 +64,10 @@ Routine<bool> UnlockManager::CheckUnlock() {
     co_await Notice(Announce("unlock_header", "notify_gift_unlock", "icon/gift"));
   // TODO(menu-tutorials): start the friend tutorial, and end with true.
   Open(Menu::Friend, {ViewFriendTutorial, UnlockedFriend});
-  // TODO(shop): announce "notify_shop_pack_item_unlock", select the shop's first tab and refresh it.
-  if (Open(Menu::ItemAndPack, {UnlockedItem, UnlockedPack})) save.cached().SetDailyItem(save.flag());
+  if (Open(Menu::ItemAndPack, {UnlockedItem, UnlockedPack})) {
+    StockShop();
+    co_await Notice(Announce("congrats", "notify_shop_pack_item_unlock", "icon/shop"));
+  }
   // TODO(missions): announce "notify_mission_unlock".
   Open(Menu::Mission, {UnlockedMission});
   if (Open(Menu::FurTips, {ViewFurTips})) co_await Notice(ShowTip(FurnitureTipId));
@@ -90,6 +93,13 @@ bool UnlockManager::Open(MenuUnlockType menu, std::initializer_list<FlagType> fl
   save.Save(SaveFile::Flag);
   RefreshButtons();
   return true;
+}
+
+void UnlockManager::StockShop() {
+  Mgr::Save().cached().SetDailyItem(Mgr::Save().flag());
+  Mgr::Save().Save(SaveFile::Cached);
+  _main->menuUI().shopMenuPanel().SelectTab(ShopTab::Item);
+  _main->menuUI().shopMenuPanel().OnDateChanged();
 }
 
 void UnlockManager::RefreshButtons() {

@@ -31,6 +31,7 @@ public:
 private:
   /// When the menu is due and the first flag is still off: sets and saves them all, and shows what they open.
   bool Open(MenuUnlockType menu, std::initializer_list<FlagType> flags);
+  void StockShop();
   void RefreshButtons();
   Handle<NotificationPopup> Announce(std::string_view headerKey, std::string_view contentKey, Sprite picture);
   Handle<NotificationPopup> ShowTip(int tipId);

@@ -53,9 +53,8 @@ void LayoutModeUI::OnCreated() {
 }
 
 Widget LayoutModeUI::Header() {
-  // TODO(shop): show the plus button.
   const Widget places = Row({Icon("icon/passive_places", 60), Label().Heavy().Bind(_placesText),
-                             Widget("morePlaces").Add<PlusButton>().Bind(plusButton).Hidden()})
+                             Widget("morePlaces").Add<PlusButton>().Bind(plusButton)})
                             .Spacing(12)
                             .Padding(24, 12)
                             .Plated(Theme::Paper, Theme::Round)

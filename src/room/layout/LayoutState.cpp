@@ -10,6 +10,7 @@
 #include "room/coin/CoinGenerator.h"
 #include "room/heart/HeartGenerator.h"
 #include "room/layout/FurnitureEffectPool.h"
+#include "store/shop/ShopItemClickHandler.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/canvas/UIVfx.h"
@@ -150,13 +151,13 @@ void LayoutState::OnDeleteAllPressed() {
 }
 
 void LayoutState::OnPlusButtonClicked() {
-  // TODO(shop): offer the next level of NiceRoom, with OnBoughtEnd as the purchase's completion.
+  ShopItemClickHandler::OfferUpgrade(ShopItemType::NiceRoom, main(),
+                                     [state = Handle(*this)](const ShopItem&) {
+                                       if (state) state->OnBoughtEnd();
+                                     });
 }
 
-void LayoutState::OnBoughtEnd(const ShopItem& item) {
-  Log::Info("購入が完了しました");
-  // TODO(shop): refresh the menu's shop badge.
-  if (Mgr::Save().play().shop.IncreaseLevel(item.itemType)) Mgr::Save().Save(SaveFile::Play);
+void LayoutState::OnBoughtEnd() {
   CheckPlusButton();
   UpdateCurrentPlace();
 }

@@ -5,8 +5,6 @@
 #include "room/layout/FurnitureArrangement.h"
 #include "room/layout/LayoutModeUI.h"
 
-struct ShopItem;
-
 /// The player rearranges the room. The changes reach the save data when the state is left.
 class LayoutState : public Vorlapet::State {
 public:
@@ -28,7 +26,7 @@ public:
   void OnDeleteAllPressed();
   void OnPlusButtonClicked();
   /// More places were bought.
-  void OnBoughtEnd(const ShopItem& item);
+  void OnBoughtEnd();
 
   /// Puts that piece in the room, or that covering on wall or floor. It asks neither whether the player
   /// owns it nor whether there is a place left.

@@ -56,6 +56,7 @@ Widgets UICanvas::EventControls() {
 }
 
 void UICanvas::UpdateUI() {
+  header->ShowPlusButtons(Mgr::Save().flag().IsFlagOn(FlagType::UnlockedPack));
   topButton->UpdateUI();
   UpdateAdBottom();
 }

@@ -19,9 +19,13 @@ void TopHeaderUI::OnCreated() {
       .Fading()
       .Bind(_cg)
       .Become(node());
-  // TODO(shop): show the plus buttons.
   Widget("coinPlus").Add<PlusButton>().Bind(coinPlusButton).Hidden().Build(currency->coinUI->node());
   Widget("gemPlus").Add<PlusButton>().Bind(gemPlusButton).Hidden().Build(currency->gemUI->node());
+}
+
+void TopHeaderUI::ShowPlusButtons(bool isShown) {
+  coinPlusButton->node().SetActive(isShown);
+  gemPlusButton->node().SetActive(isShown);
 }
 
 void TopHeaderUI::SetShown(bool isShown) {

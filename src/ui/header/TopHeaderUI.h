@@ -25,6 +25,8 @@ public:
 
   void Show() { SetShown(true); }
   void Hide() { SetShown(false); }
+  /// They lead to a page of the shop, and so wait for it to open.
+  void ShowPlusButtons(bool isShown);
 
   void OnCreated() override;
 

@@ -46,7 +46,7 @@ Widget BottomMenuButtonUI::Face() {
 void BottomMenuButtonUI::OnCreated() {
   Face()
       .Holding({hud::LockMark().Bind(_lockObject),
-                hud::Breathing(Icon({}, 60).At(Anchor::TopRight, 10, 14).Pivot(Anchor::Center), 0.08f, 1.2f)
+                hud::Breathing(Icon({}, 60).At(Anchor::TopRight, -22, -8).Pivot(Anchor::Center), 0.08f, 1.2f)
                     .Bind(_badge)
                     .Hidden(),
                 hud::Tag(Localize("event"), Theme::Sun).At(Anchor::Top, 0, 36).Bind(eventLabel).Hidden()})

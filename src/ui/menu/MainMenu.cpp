@@ -9,6 +9,9 @@
 #include "pet/unlock/UnlockManager.h"
 #include "room/camera/DraggableCamera.h"
 #include "room/menu/LayoutMenuPanelUI.h"
+#include "store/shop/ShopMainToggleUI.h"
+#include "store/shop/ShopMenuPanelUI.h"
+#include "store/shop/ShopRules.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/canvas/UIVfx.h"
@@ -66,7 +69,7 @@ void MainMenu::AddPanels() {
   menuPanelUI->AddPanel<ListMenuPanelUI>(MenuIndex::List, "listPanel");
   // TODO(friends): the friends' panel.
   menuPanelUI->AddPanel<LayoutMenuPanelUI>(MenuIndex::Furniture, "furniturePanel");
-  // TODO(shop): the shop's panel.
+  menuPanelUI->AddPanel<ShopMenuPanelUI>(MenuIndex::Shop, "shopPanel");
   // TODO(fortunes): the fortunes' panel.
   // TODO(missions): the missions' panel.
 }
@@ -117,8 +120,20 @@ void MainMenu::UpdateAdBottom() {
   _bannerRect->SetSizeDelta({_bannerRect->sizeDelta().x, _bottomAreaHeight});
 }
 
-void MainMenu::OnSecsUpdate() {
-  // TODO(shop): set the shop button's badges.
+ShopMenuPanelUI& MainMenu::shopMenuPanel() const {
+  return *menuPanelUI->PanelAt<ShopMenuPanelUI>(MenuIndex::Shop);
+}
+
+void MainMenu::CheckShopBadge() {
+  using namespace ShopRules;
+  SaveManager& save = Mgr::Save();
+  if (!save.flag().IsFlagOn(FlagType::UnlockedPack)) return;
+  const bool hasItem = IsAdAvailable(AdItemId, save);
+  const bool hasCurrency = IsAdAvailable(AdGemsId, save) || IsAdAvailable(AdCoinsId, save);
+  buttonUIs[MenuIndex::Shop]->SetAdBadge(hasItem || hasCurrency);
+  shopMenuPanel().tabAt(ShopTab::Item).SetAdsBadge(hasItem);
+  shopMenuPanel().tabAt(ShopTab::Currency).SetAdsBadge(hasCurrency);
+  // TODO(purchases): the exclamation marks for the pack page's free daily pack.
 }
 
 void MainMenu::OnMenuButtonPressed(int index) {

@@ -5,6 +5,7 @@
 #include "ui/menu/MenuPanelUI.h"
 
 class FlagData;
+class ShopMenuPanelUI;
 
 /// The scene "menu": the bottom bar, its panels, and the strip that is left free for the banner ad.
 class MainMenu : public Component, public SecsTimeReceiver {
@@ -20,6 +21,9 @@ public:
   void UpdateUI(const FlagData& flags);
   void CheckUnlocked(const FlagData& flags);
   void UpdateAdBottom();
+  /// Marks the shop's button and tabs while a video waits there.
+  void CheckShopBadge();
+  ShopMenuPanelUI& shopMenuPanel() const;
   void CheckMissionBadge(bool isOn) { buttonUIs[MenuIndex::Mission]->SetExclamationBadge(isOn); }
 
   void OnMenuButtonPressed(int index);
@@ -33,7 +37,7 @@ public:
   float bottomAreaHeight() const { return _bottomAreaHeight; }
 
   void OnCreated() override;
-  void OnSecsUpdate() override;
+  void OnSecsUpdate() override { CheckShopBadge(); }
 
 private:
   void AddPanels();

@@ -30,6 +30,11 @@ constexpr std::array PassivesById = {
     &PassiveData::maxFavoriteList,
 };
 
+const Upgrade* FindUpgrade(ShopItemType type) {
+  const auto* upgrade = std::ranges::find(Upgrades, type, &Upgrade::type);
+  return upgrade != std::end(Upgrades) ? upgrade : nullptr;
+}
+
 bool IsPassiveId(int id) {
   return id >= 0 && id < std::ssize(PassivesById);
 }
@@ -37,11 +42,21 @@ bool IsPassiveId(int id) {
 }  // namespace
 
 bool ShopData::IncreaseLevel(ShopItemType type) {
-  const auto* upgrade = std::ranges::find(Upgrades, type, &Upgrade::type);
-  if (upgrade == std::end(Upgrades)) return false;
+  const Upgrade* upgrade = FindUpgrade(type);
+  if (!upgrade) return false;
   int& level = this->*upgrade->level;
   level = std::min(level + 1, upgrade->cap);
   return true;
+}
+
+int ShopData::LevelOf(ShopItemType type) const {
+  const Upgrade* upgrade = FindUpgrade(type);
+  return upgrade ? std::max(this->*upgrade->level, 0) : 0;
+}
+
+int ShopData::CapOf(ShopItemType type) {
+  const Upgrade* upgrade = FindUpgrade(type);
+  return upgrade ? upgrade->cap : 0;
 }
 
 void PassiveData::CheckValidation() {

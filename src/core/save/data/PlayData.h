@@ -33,6 +33,10 @@ struct ShopData {
 
   /// Raises an upgrade by one level, up to its cap. False for a type that is no upgrade.
   bool IncreaseLevel(ShopItemType type);
+  /// Both are 0 for a type that is no upgrade.
+  int LevelOf(ShopItemType type) const;
+  static int CapOf(ShopItemType type);
+  bool IsAtCap(ShopItemType type) const { return LevelOf(type) >= CapOf(type); }
 };
 
 /// The lasting bonuses and capacities.

@@ -1,0 +1,134 @@
+#include "store/shop/QorvPurchaseManager.h"
+
+#include "core/defines/HeldEvent.h"
+#include "flow/Mgr.h"
+#include "flow/main/Main.h"
+#include "pet/reward/RewardManager.h"
+#include "store/analytics/QorvAnalytics.h"
+#include "store/shop/ShopRules.h"
+#include "ui/canvas/UICanvas.h"
+#include "ui/header/CurrencyUI.h"
+#include "ui/menu/MainMenu.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/general/GemYesNoPopup.h"
+#include "ui/popup/general/NotificationPopup.h"
+
+namespace {
+
+std::vector<QorvReward> GoodsOf(const ShopItem& item) {
+  if (item.isPack) return Defines().packContentTable.GetRewards(item.shopId);
+  if (item.rewardType == RewardType::None) return {};
+  return {item.ToReward()};
+}
+
+/// Done before the save, so that an upgrade's level and its effect reach the disk in one write.
+void RecordSale(const ShopItem& item, SaveManager& save) {
+  save.play().shop.IncreaseLevel(item.itemType);
+  if (item.rewardType == RewardType::Furniture) ++save.play().mission.numberOfFurBought;
+  if (item.isPack || item.rewardType == RewardType::CharaGift) save.item().BuyShopItem(item.shopId);
+  if (item.priceType == PriceType::Candy) {
+    save.cached().BuyEventItem(item.eventShopId);
+  } else if (item.rewardType == RewardType::CharaGift || item.rewardType == RewardType::ProfileIcon) {
+    save.cached().SetDailyItemBought(item.eventShopId);
+  }
+}
+
+void Report(const ShopItem& item) {
+  if (item.rewardType == RewardType::Furniture) return Mgr::Analytics().OnFurnitureBought(item.rewardId);
+  Mgr::Analytics().OnItemBought(item.shopId);
+}
+
+std::string TopUpQuestion(const ShopItem& item, int gems) {
+  if (item.priceType == PriceType::Coin) return Localize("menu_shop_ins_coin_buy", gems);
+  const QorvEventInfo* event = HeldEvent::info();
+  return Localize("menu_shop_ins_candy_buy", event ? Localize(event->candyKey()) : "", gems);
+}
+
+}  // namespace
+
+void QorvPurchaseManager::SetMain(Main& main) {
+  _main = main;
+}
+
+void QorvPurchaseManager::OnBuyClecked(ShopItem item, OnBoughtEnd onBoughtEnd) {
+  if (_buy.isRunning()) return Log::Warning("BuyClick is canceled because of being already purchasing");
+  if (!_main) return Log::Error("Main is not set");
+  // On the room's controller, so that a restart of the game ends it.
+  _buy = _main->StartRoutine(Buy(std::move(item), std::move(onBoughtEnd)));
+}
+
+Routine<> QorvPurchaseManager::Buy(ShopItem item, OnBoughtEnd onBoughtEnd) {
+  const std::optional<int> topUpGems = co_await SettlePrice(item);
+  if (!topUpGems) co_return;
+
+  _main->popupManager->HideCurrentPopup();
+  Grant(item);
+  Pay(item, *topUpGems);
+  CheckHeartMax();
+  ShopRules::SavePurchase(item.priceType, Mgr::Save());
+
+  _main->menuUI().CheckShopBadge();
+  if (onBoughtEnd) onBoughtEnd(item);
+  Report(item);
+  co_await _main->popupManager->Emptied();
+}
+
+Routine<std::optional<int>> QorvPurchaseManager::SettlePrice(ShopItem item) {
+  // TODO(purchases): take a real-money price through the store, with its retries; until then it is refused.
+  if (item.isPay()) co_return std::nullopt;
+  if (ShopRules::CanPay(item, Mgr::Save())) co_return 0;
+
+  if (item.priceType == PriceType::Coin || item.priceType == PriceType::Candy) {
+    const int gems = ShopRules::TopUpGems(item, Mgr::Save());
+    if (co_await OfferTopUp(item, gems)) co_return gems;
+  } else if (item.priceType == PriceType::Gem) {
+    TellGemsAreShort();
+  }
+  co_return std::nullopt;
+}
+
+Routine<bool> QorvPurchaseManager::OfferTopUp(ShopItem item, int gems) {
+  const Handle<GemYesNoPopup> offer = _main->popupManager->PushStack<GemYesNoPopup>();
+  offer->SetHeader(Localize("check"));
+  offer->SetContent(TopUpQuestion(item, gems));
+  offer->SetPrice(gems);
+  offer->SetYesCallback(
+      [this, offer, gems] { Mgr::Save().item().gem() < gems ? TellGemsAreShort() : offer->Close(); });
+  // A refused yes stays the popup's last answer when the back key then closes it.
+  co_return co_await offer->Answer() && Mgr::Save().item().gem() >= gems;
+}
+
+void QorvPurchaseManager::TellGemsAreShort() {
+  const Handle<NotificationPopup> notice = _main->popupManager->PushStack<NotificationPopup>();
+  notice->SetupLocal("menu_shop_ins_gem_h", "menu_shop_ins_gem_c");
+  notice->SetImage("icon/gem");
+}
+
+void QorvPurchaseManager::Grant(const ShopItem& item) {
+  for (const QorvReward& reward : GoodsOf(item)) {
+    RewardManager::AddReward(reward);
+    _main->rewardManager->ShowRewardPopup(reward, /*isPush=*/false);
+  }
+  RecordSale(item, Mgr::Save());
+}
+
+void QorvPurchaseManager::Pay(const ShopItem& item, int topUpGems) {
+  SaveManager& save = Mgr::Save();
+  const int coins = save.inplay().coin, gems = save.item().gem();
+  ShopRules::Pay(item, topUpGems, save);
+  const HeaderCurrencyGroup& counters = *_main->ui->upper;
+  if (save.inplay().coin != coins) counters.coinUI->PlayConsume(save.inplay().coin - coins);
+  if (save.item().gem() != gems) counters.gemUI->PlayConsume(save.item().gem() - gems);
+}
+
+void QorvPurchaseManager::CheckHeartMax() {
+  FlagData& flags = Mgr::Save().flag();
+  const bool isAtMax = Mgr::Save().play().passive.qorvGuagePerTap >= DefineManager::MaxTapHeartUp;
+  if (!isAtMax || flags.IsFlagOn(FlagType::NotifHeartMax)) return;
+  flags.SetFlagOn(FlagType::NotifHeartMax);
+  const Handle<NotificationPopup> notice = _main->popupManager->Create<NotificationPopup>();
+  notice->Setup(Localize("check"), Localize("notif_heart_up_max_new", DefineManager::MaxTapHeartUp));
+  notice->SetImage(Defines().res.heartSprite);
+  notice->soundOnShow = AudioManager::decisionPop;
+  _main->popupManager->AddStack(*notice);
+}

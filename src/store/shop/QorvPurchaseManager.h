@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/tables/ShopItem.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+class Main;
+
+/// Runs a purchase, from the confirmation's buy button to the last reward popup, one at a time. The shop's
+/// pages and the plus buttons all buy through it.
+class QorvPurchaseManager : public Component {
+public:
+  enum class Status { Idle, Purchasing };
+  /// Runs once the item is granted, paid for and saved.
+  using OnBoughtEnd = std::function<void(const ShopItem&)>;
+
+  void SetMain(Main& main);
+  Status currentStatus() const { return _buy.isRunning() ? Status::Purchasing : Status::Idle; }
+  /// The confirmation must be in front; it stays open unless the item is bought.
+  void OnBuyClecked(ShopItem item, OnBoughtEnd onBoughtEnd);
+
+private:
+  Routine<> Buy(ShopItem item, OnBoughtEnd onBoughtEnd);
+  /// The gems to add to the price; none when the player cannot or will not pay.
+  Routine<std::optional<int>> SettlePrice(ShopItem item);
+  Routine<bool> OfferTopUp(ShopItem item, int gems);
+  void TellGemsAreShort();
+  void Grant(const ShopItem& item);
+  void Pay(const ShopItem& item, int topUpGems);
+  void CheckHeartMax();
+
+  Handle<Main> _main;
+  Task<> _buy;
+};

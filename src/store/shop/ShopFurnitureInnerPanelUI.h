@@ -1,0 +1,25 @@
+#pragma once
+
+#include "store/shop/ShopInnerPanelUI.h"
+
+class FurnitureTypeToggleGroup;
+class InfiniteScrollGrid;
+
+/// The catalogue of furniture, by kind: first what can be bought, then what later ranks will bring.
+class ShopFurnitureInnerPanelUI : public ShopInnerPanelUI {
+public:
+  void UpdateAllCellUI() override;
+
+  void OnCreated() override;
+  void OnActivate() override;
+
+private:
+  void OnItemUpdate(int index, FurShopCellUI& cell);
+  void OnCellClicked(const ShopItem& item) override;
+  void OnBoughtEnd(const ShopItem& item) override;
+
+  Handle<FurnitureTypeToggleGroup> _subToggleGroup;
+  Handle<ScrollView> _scroll;
+  Handle<InfiniteScrollGrid> _grid;
+  std::vector<const FurnitureInfo*> _currentTargets;
+};

@@ -1,0 +1,19 @@
+#include "store/shop/ShopMainToggleUI.h"
+
+using namespace kit;
+
+void ShopMainToggleUI::OnCreated() {
+  TabOf(node().name, {Icon(_icon, 60).Bind(_iconImage), Label("", 36).Heavy().OneLine().Bind(_text)})
+      .Holding({Badge().Bind(_badge).Hidden(),
+                Icon("icon/ad", 52).At(Anchor::TopRight, 6, 16).Bind(_badgeAds).Hidden()})
+      .Size(0, 104)
+      .Grow()
+      .Bind(toggle)
+      .Become(node());
+}
+
+void ShopMainToggleUI::UpdateUI(bool isUnlocked, std::string_view buttonText) {
+  _text->SetText(isUnlocked ? buttonText : "？？？");
+  _iconImage->sprite = isUnlocked ? _icon : "icon/lock";
+  toggle->interactable = isUnlocked;
+}

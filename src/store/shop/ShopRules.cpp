@@ -1,0 +1,147 @@
+#include "store/shop/ShopRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/defines/DefineManager.h"
+#include "core/defines/HeldEvent.h"
+#include "core/types/ServerClock.h"
+#include "engine/base/Random.h"
+
+namespace ShopRules {
+namespace {
+
+const ShopItem& Require(const ShopItem* row) {
+  if (!row) throw std::out_of_range("the shop table lacks a row");
+  return *row;
+}
+
+int Candies(SaveManager& save) {
+  return save.play().mission.GetSizeOfCandies(HeldEvent::id());
+}
+
+/// Null for a reward that has no cool time.
+DateTime* ReuseDate(const ShopItem& ad, ItemData& item) {
+  switch (ad.rewardType) {
+    case RewardType::Coin:
+      return &item.adsCoinReuseDate;
+    case RewardType::Gem:
+      return &item.adsGemReuseDate;
+    case RewardType::Item:
+      return &item.adsOtherReuseDate;
+    case RewardType::Candy:
+      return &item.adsEventReuseDate;
+    default:
+      return nullptr;
+  }
+}
+
+std::array<SaveFile, 4> SaveOrder(PriceType paidIn) {
+  using enum SaveFile;
+  if (paidIn == PriceType::Coin) return {Play, Flag, Item, InPlay};
+  if (paidIn == PriceType::Candy) return {Flag, InPlay, Item, Play};
+  return {Play, Flag, InPlay, Item};  // Gems and cool times are in the item file.
+}
+
+}  // namespace
+
+const ShopItem& RowOf(int shopId) {
+  return Require(Defines().shopItemTable.Find(shopId));
+}
+
+bool CanPay(const ShopItem& item, SaveManager& save) {
+  return item.isSufficient(save.inplay(), save.item(), save.play());
+}
+
+int TopUpGems(const ShopItem& item, SaveManager& save) {
+  const bool isCoin = item.priceType == PriceType::Coin;
+  const int shortfall = item.price - (isCoin ? save.inplay().coin : Candies(save));
+  const float ratio = isCoin ? DefineManager::CoinValueRatio : DefineManager::CandyValueRatio;
+  return static_cast<int>(std::ceil(static_cast<float>(shortfall) / ratio));
+}
+
+void Pay(const ShopItem& item, int topUpGems, SaveManager& save) {
+  save.item().ConsumeGem(item.priceType == PriceType::Gem ? item.price : topUpGems);
+  if (item.priceType == PriceType::Coin) save.inplay().coin -= std::min(item.price, save.inplay().coin);
+  if (item.priceType == PriceType::Candy)
+    save.play().mission.ConsumeCandies(HeldEvent::id(), std::min(item.price, Candies(save)));
+}
+
+void SavePurchase(PriceType paidIn, SaveManager& save) {
+  for (const SaveFile file : SaveOrder(paidIn)) {
+    if (!save.Save(file)) return;
+  }
+  save.Save(SaveFile::Cached);
+}
+
+const ShopItem& NextUpgrade(ShopItemType type, const ShopData& levels) {
+  return Require(
+      Defines().shopItemTable.Find(type, std::min(levels.LevelOf(type), ShopData::CapOf(type) - 1)));
+}
+
+int BonusPercent(const ShopItem& coinPack) {
+  const auto worth = static_cast<int64_t>(std::nearbyint(DefineManager::CoinValueRatio)) * coinPack.price;
+  return worth == 0 ? 0 : static_cast<int>((coinPack.value - worth) * 100 / worth);
+}
+
+std::vector<const FurnitureInfo*> ListFurniture(FurnitureType filter, const FlagData& flags) {
+  auto pieces = Defines().furniture.infoTable.Where([&](const FurnitureInfo& piece) {
+    // TODO(missions): list the locked prizes of missions, errands, fortunes and stamp cards as each arrives.
+    const bool isWithinReach = !piece.isHidden && piece.unlockType == UnlockType::QorvRank;
+    return HasAny(piece.type, filter) && (isWithinReach || flags.IsFurnitureUnlock(piece.id));
+  });
+  std::ranges::sort(pieces, {}, [&](const FurnitureInfo* piece) {
+    return std::pair(!flags.IsFurnitureUnlock(piece->id), piece->id);
+  });
+  return pieces;
+}
+
+TimeSpan AdCoolTime(const ShopItem& ad, ItemData& item) {
+  const DateTime* reuse = ReuseDate(ad, item);
+  return reuse ? *reuse - ServerClock::Now() : TimeSpan{};
+}
+
+bool IsAdSoldOut(const ShopItem& ad, const CachedData& cached) {
+  return ad.levelNumber != -1 && cached.GetNumberOfBoughtAdsItem(ad.shopId) >= ad.levelNumber;
+}
+
+bool IsAdAvailable(int shopId, SaveManager& save) {
+  const ShopItem& ad = RowOf(shopId);
+  return !IsAdSoldOut(ad, save.cached()) && AdCoolTime(ad, save.item()).totalSeconds() <= 0;
+}
+
+int DrawAdAmount(const ShopItem& ad) {
+  if (ad.rewardType == RewardType::Item)
+    return ToItemType(ad.rewardId) == ItemType::RelotteryTicket ? ad.value : 0;
+  const auto share = [&](float factor) {
+    return static_cast<int>(std::floor(static_cast<float>(ad.value) * factor));
+  };
+  return Random::Range(share(0.5f), share(1.5f) + 1);
+}
+
+void OnAdWatched(const ShopItem& ad, SaveManager& save) {
+  if (DateTime* reuse = ReuseDate(ad, save.item())) *reuse = ServerClock::Now().AddMinutes(ad.price);
+  if (ad.levelNumber != -1) save.cached().OnGetAdsItem(ad.shopId);
+}
+
+void CapAdCoolTimes(ItemData& item) {
+  if (!ServerClock::hasFetched()) return;
+  for (const ShopItem* ad : Defines().shopItemTable.WhereEqual(&ShopItem::priceType, PriceType::Ads)) {
+    if (DateTime* reuse = ReuseDate(*ad, item))
+      *reuse = std::min(*reuse, ServerClock::Now().AddMinutes(ad->price));
+  }
+}
+
+bool TurnDay(SaveManager& save) {
+  if (!ServerClock::hasFetched()) return false;
+  // Any other day will do, so that a clock that was once ahead does not freeze the shelves.
+  const DateTime today = ServerClock::Now().date();
+  if (std::exchange(save.play().dailyBonus.lastReceiveDate, today) == today) return false;
+  save.cached().SetDailyItem(save.flag());
+  save.cached().ClearDailyData();
+  save.item().ResetDailyPack();
+  save.Save(SaveFile::Cached, SaveFile::Item, SaveFile::Play);
+  return true;
+}
+
+}  // namespace ShopRules
