@@ -1,7 +1,6 @@
 #include "SourceScan.h"
 
 #include "Tokens.h"
-#include "core/content/checks/Checks.h"
 
 namespace {
 
@@ -66,27 +65,60 @@ bool IsManagerLookup(const std::vector<Token>& tokens, size_t at) {
   return tokens[at - 2].text == "Format" || (tokens[at - 2].text == "Get" && tokens[at + 1].IsOneOf(")"));
 }
 
-bool LooksLikeAsset(const Path& content, std::string_view text) {
-  const size_t slash = text.find('/');
-  const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '/' || letter == '@'; };
-  if (slash == 0 || slash == text.npos || text.ends_with('/') || text.ends_with('_') || !std::ranges::all_of(text, isPlain)) return false;
-  const std::string_view folder = text.substr(0, slash);
-  return is_directory(content / "art" / folder) || is_directory(content / "sound" / folder);
+// "help_" for "help_first_0"; empty for a single word.
+std::string_view FamilyOf(std::string_view key) {
+  return key.substr(0, key.find('_') + 1);
+}
+
+// Tells text keys by their looks, which also finds those that wait in a table or pass through a lambda.
+class KeyLooks {
+public:
+  explicit KeyLooks(const LocalizationManager& texts) {
+    for (const LocalizationTable& table : texts.GetAllTables()) {
+      for (const LocalizationData& row : table) {
+        _families.insert(FamilyOf(row.key));
+        _stems.insert(std::string_view(row.key).substr(FamilyOf(row.key).size()));
+      }
+    }
+  }
+
+  bool Match(std::string_view text) const {
+    const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; };
+    if (FamilyOf(text).empty() || text.ends_with('_') || !std::ranges::all_of(text, isPlain)) return false;
+    return std::islower(static_cast<unsigned char>(text.front())) && _families.contains(FamilyOf(text)) && !_stems.contains(text);
+  }
+
+private:
+  std::set<std::string_view> _families;
+  // A stem, such as an achievement's id, is a key only once the code has put a word before it.
+  std::set<std::string_view> _stems;
+};
+
+// The others name files, statistics and events in snake case.
+bool ShowsTexts(const SourceFile& file) {
+  static constexpr std::array Others = {"src/engine/", "src/backend/", "src/core/content/", "src/store/analytics/"};
+  return std::ranges::none_of(Others, [&](const char* folder) { return file.name.starts_with(folder); });
+}
+
+bool MayBeAbsent(const Parameter& parameter) {
+  return parameter.first == "LocalizeOr" || parameter.first == "HasText";
 }
 
 }  // namespace
 
-void CheckSources(const Path& sourceFolder, const Path& contentFolder, const LocalizationManager& texts, ContentReport& report) {
+void CheckSources(const Path& sourceFolder, const Assets& assets, const LocalizationManager& texts, ContentReport& report) {
   const std::vector<SourceFile> files = ReadSources(sourceFolder);
   const std::set<Parameter> keyParameters = FindKeyParameters(files);
+  const KeyLooks keyLooks(texts);
   for (const SourceFile& file : files) {
     Walk(file, [&](const Token& previous, const Token& token, const Token& next, const Parameter& parameter, size_t at) {
       if (token.kind != Token::Literal || token.text.empty() || previous.IsOneOf("+") || next.IsOneOf("+?")) return;
       const ContentPlace place{file.name, token.line};
       const bool isAssigned = previous.IsOneOf("=") && at >= 2 && NamesTextKey(file.tokens[at - 2].text);
-      if (LooksLikeAsset(contentFolder, token.text)) {
-        report.Require(HasPicture(contentFolder, token.text) || HasSound(contentFolder, token.text), place, "missing picture or sound {}", token.text);
-      } else if (isAssigned || keyParameters.contains(parameter) || IsManagerLookup(file.tokens, at)) {
+      const bool looksLikeKey = ShowsTexts(file) && !MayBeAbsent(parameter) && keyLooks.Match(token.text);
+      if (assets.LooksLikeName(token.text)) {
+        report.Require(assets.HasPicture(token.text) || assets.HasSound(token.text), place, "missing picture or sound {}", token.text);
+      } else if (isAssigned || looksLikeKey || keyParameters.contains(parameter) || IsManagerLookup(file.tokens, at)) {
         report.Require(texts.ContainsKey(token.text), place, "missing text {}", token.text);
       }
     });

@@ -1,4 +1,5 @@
 #include "SourceScan.h"
+#include "backend/storage/Content.h"
 #include "core/content/Content.h"
 #include "core/content/checks/Checks.h"
 #include "engine/files/Paths.h"
@@ -10,15 +11,21 @@ Checks a content folder, by default the game's own, and prints each problem as f
 When src/ lies beside the folder, also checks the texts, pictures and sounds that the code names.
 )";
 
+void CheckService(const Path& folder, ContentReport& report) {
+  try {
+    const backend::Content served(folder / "backend");
+  } catch (const std::exception& error) {
+    report.Add({"backend"}, "{}", error.what());
+  }
+}
+
 ContentReport Check(const Path& folder) {
   ContentReport report;
   const Content content(folder, report);
   if (!content.isReadable) return report;
-  CheckTextKeys(content.texts, report);
-  CheckFonts(content.texts, report);
-  CheckAssets(content.defines, folder, report);
-  CheckDiets(content.defines, report);
-  if (const Path sources = folder.parent_path() / "src"; is_directory(sources)) CheckSources(sources, folder, content.texts, report);
+  CheckService(folder, report);
+  report.Require(AreFontsInstalled(), {"texts"}, "cannot be checked without the fonts that packages.txt names");
+  if (const Path sources = folder.parent_path() / "src"; is_directory(sources)) CheckSources(sources, Assets(folder), content.texts, report);
   return report;
 }
 

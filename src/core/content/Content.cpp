@@ -5,7 +5,9 @@
 #include "engine/files/Paths.h"
 
 Content::Content(const Path& folder, ContentReport& report) : texts(ContentLoader(folder, report).LoadTexts()) {
-  ContentLoader(folder, report).LoadTables(defines);
+  ContentLoader loader(folder, report);
+  loader.LoadTables(defines);
+  loader.TryClips();
   isReadable = report.isClean();
   if (!isReadable) return;
   CheckKeys(defines, report);
@@ -13,8 +15,16 @@ Content::Content(const Path& folder, ContentReport& report) : texts(ContentLoade
   CheckPetRules(defines, report);
   CheckRoomRules(defines, report);
   CheckEconomyRules(defines, report);
+  CheckDiets(defines, report);
   CheckTranslations(texts, report);
   CheckRowTexts(defines, texts, report);
+  CheckTextKeys(texts, report);
+  // A font that this computer lacks is no fault of the content, and English can be played without it.
+  if (AreFontsInstalled()) CheckFonts(texts, report);
+
+  const Assets assets(folder);
+  CheckAssets(defines, assets, report);
+  CheckTextPictures(texts, assets, report);
 }
 
 Content& Content::Shipped() {

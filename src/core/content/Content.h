@@ -6,7 +6,7 @@
 
 /// All the texts and tables of one content folder.
 struct Content {
-  /// Loads the folder and runs the checks that are quick enough for every launch.
+  /// Loads the folder and runs every check on it.
   Content(const Path& folder, ContentReport& report);
 
   /// The game's own content, loaded on first use. Throws ContentError, in the checker's words, if it is broken.

@@ -5,6 +5,7 @@
 
 #include "core/content/TableFiles.h"
 #include "core/content/TableReader.h"
+#include "engine/animation/Clip.h"
 #include "engine/base/Json.h"
 
 namespace {
@@ -43,6 +44,13 @@ void ContentLoader::LoadCsv(const std::string& file, Table<Row>& table) {
   if (const auto text = ReadFile(file)) ReadTable(*text, file, table, _report);
 }
 
+template <class Row>
+void ContentLoader::LoadOnlyRow(const std::string& file, Row& row) {
+  Table<Row> table;
+  LoadCsv(file, table);
+  if (_report.Require(table.Count() == 1, {file}, "needs exactly one row")) row = table[0];
+}
+
 // Calls `read(json, readEntry)`, where `readEntry(name, entry, record)` fills a record and gives its line.
 void ContentLoader::LoadJson(const std::string& file, auto read) {
   const auto text = ReadFile(file);
@@ -64,16 +72,29 @@ void ContentLoader::LoadJson(const std::string& file, auto read) {
   }
 }
 
-std::vector<LocalizationTable> ContentLoader::LoadTexts() {
+std::set<std::string> ContentLoader::ListFiles(const std::string& subfolder, std::string_view extension) {
   std::set<std::string> files;
   std::error_code unreadable;
-  for (const auto& entry : std::filesystem::directory_iterator(_folder / "texts", unreadable)) {
-    if (entry.path().extension() == ".csv") files.insert("texts/" + entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(_folder / subfolder, unreadable)) {
+    if (entry.path().extension() == extension) files.insert(subfolder / entry.path().filename());
   }
-  _report.Require(!files.empty(), {(_folder / "texts").native()}, "holds no texts");
+  _report.Require(!files.empty(), {(_folder / subfolder).native()}, "holds no {} file", extension);
+  return files;
+}
 
+void ContentLoader::TryClips() {
+  for (const std::string& file : ListFiles("clips", ".json")) {
+    try {
+      if (const auto text = ReadFile(file)) AnimationSet::Parse(*text);
+    } catch (const std::exception& error) {
+      _report.Add({file}, "{}", error.what());
+    }
+  }
+}
+
+std::vector<LocalizationTable> ContentLoader::LoadTexts() {
   std::vector<LocalizationTable> tables;
-  for (const std::string& file : files) {
+  for (const std::string& file : ListFiles("texts", ".csv")) {
     LoadCsv(file, tables.emplace_back());
     for (LocalizationData& row : tables.back().rows) {
       for (const LanguageColumn& column : LanguageColumns) UnescapeLineBreaks(row.*column.text);
@@ -122,14 +143,8 @@ void ContentLoader::LoadFurnitureTemplates(DefineManager& defines) {
 }
 
 void ContentLoader::LoadSettings(DefineManager& defines) {
-  Table<ConfigDefines> config;
-  LoadCsv("tables/config.csv", config);
-  if (config.Count() > 0) defines.config = config[0];
-
-  Table<LocalizedTextSettings> fallback;
-  LoadCsv("tables/default_language.csv", fallback);
-  if (fallback.Count() > 0) defines.localization.defaultLanguage = fallback[0];
-
+  LoadOnlyRow("tables/config.csv", defines.config);
+  LoadOnlyRow("tables/default_language.csv", defines.localization.defaultLanguage);
   for (const char* language : {"en", "ja", "ko", "zh_cn"}) {
     const auto list = ReadWhole(_folder / fmt::format("questionnaire/{}.txt", language));
     if (list) defines.cache.questionnaireUserData.push_back(*list);

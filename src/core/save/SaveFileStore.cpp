@@ -13,8 +13,8 @@ std::string_view NameOf(const std::type_info& type) {
 
 }  // namespace
 
-SaveFileStore::SaveFileStore(Path path, const std::type_info& type)
-    : _path(std::move(path)), _twinPath(Path(_path) += BackupSuffix), _typeName(NameOf(type)) {}
+SaveFileStore::SaveFileStore(Path path, Path twinPath, const std::type_info& type)
+    : _path(std::move(path)), _twinPath(std::move(twinPath)), _typeName(NameOf(type)) {}
 
 bool SaveFileStore::ExistsFile() const {
   return FileSystem::Current().Exists(_path) || FileSystem::Current().Exists(_twinPath);

@@ -42,7 +42,7 @@ public:
   Signal<std::string> onWriteFailed;
 
 protected:
-  SaveFileStore(Path path, const std::type_info& type);
+  SaveFileStore(Path path, Path twinPath, const std::type_info& type);
   ~SaveFileStore() = default;
 
   bool TryLoadOnce() { return _isLoaded || Load(); }

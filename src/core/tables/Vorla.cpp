@@ -45,6 +45,11 @@ const QorvReaction* QorvReactionTable::FindFor(int vorlaId, ParamType petType) c
   return FindIf([&](const QorvReaction& row) { return row.vorlaId == vorlaId && HasAny(row.type, petType); });
 }
 
+void Digest(Param& personality, const Vorla& vorla, const QorvReaction& reaction) {
+  personality.Add(Param(vorla.paramType));
+  personality.Add(reaction.param());
+}
+
 bool CheckVorlaValidation(const Vorla& vorla, const QorvReactionTable& reactions) {
   const auto answers = reactions.WhereByVorlaId(vorla.vorlaId);
   const auto isSpeechless = [](const QorvReaction* answer) { return answer->reactionSerif().empty(); };

@@ -56,6 +56,9 @@ struct QorvReactionTable : KeyedTable<QorvReaction, &QorvReaction::reactionId> {
   const QorvReaction* FindFor(int vorlaId, ParamType petType) const;
 };
 
+/// What a meal does to a personality: the word's own type counts first, then the reaction.
+void Digest(Param& personality, const Vorla& vorla, const QorvReaction& reaction);
+
 /// Whether the vorla can be offered: its id is above 0, and it has reactions, none of them speechless.
 bool CheckVorlaValidation(const Vorla& vorla, const QorvReactionTable& reactions);
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include "core/content/Content.h"
 #include "core/content/checks/Checks.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/files/Paths.h"
 
 namespace {
@@ -49,6 +51,10 @@ const Damage Damages[] = {
     {"ranks.csv:3: needs four gauges", [](auto& d) { d.rankCondTable.rows[1].requireGuage[2] = 0; }},
     {"gem_bonus_ranks.csv: needs a row for Platinum", [](auto& d) { d.iapGemBonusRankTable.rows.clear(); }},
     {"needs three different gifts", [](auto& d) { d.dailyShopItemLineupTable.rows.resize(2); }},
+    {"shop id 0 is kept for a boost", [](auto& d) { d.shopItemTable.rows[0].rewardType = RewardType::Coin; }},
+    {"a paid row is priced in Money", [](auto& d) { d.iapShopItemTable.rows[0].priceType = PriceType::Free; }},
+    {"all-day line for OnOtherPlayerVisit", [](auto& d) { for (SerifBase& line : d.otherPlayerSerifTable.rows) line.friendShip = FriendShipType::Friend; }},
+    {"Kessan needs a starting vorla", [](auto& d) { Drop(d.vorlaTable, &Vorla::phase, Phase::Kessan); }},
     {"BigRoom level 9 needs a row", [](auto& d) { Drop(d.shopItemTable, &ShopItem::levelNumber, 9); }},
 };
 
@@ -61,7 +67,7 @@ TEST(ContentCheckTest, FindsEachKindOfDamage) {
     damage.apply(content.defines);
     for (auto check : {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules}) check(content.defines, report);
     CheckRowTexts(content.defines, content.texts, report);
-    CheckAssets(content.defines, Paths::content(), report);
+    CheckAssets(content.defines, Assets(Paths::content()), report);
     EXPECT_THAT(report.problems(), Contains(ContainsRegex(damage.problem)));
   }
 }
@@ -82,6 +88,24 @@ TEST(ContentCheckTest, ComparesTheLanguagesOfEachText) {
   CheckTextKeys(texts, report);
   CheckFonts(texts, report);
   EXPECT_THAT(report.problems(), ElementsAre("t.csv:3: gap is empty in ko", "t.csv:4: args has other placeholders in ja than in en", "t.csv:4: args has a malformed placeholder in zh-cn", "t.csv:5: duplicate key gap, first at t.csv:3", "t.csv:5: the fonts cannot draw U+10FFFD in gap (en)"));
+}
+
+TEST(ContentCheckTest, TheLaunchRefusesFilesThatOnlyShowTheirFaultLater) {
+  const Path folder = Path(testing::TempDir()) / fmt::format("vorlapet-content-{}", getpid());
+  std::filesystem::copy(Paths::content(), folder, std::filesystem::copy_options::recursive);
+  const ScopeExit tidy([&] { remove_all(folder); });
+  const auto problems = [&] {
+    ContentReport report;
+    const Content content(folder, report);
+    return report.problems();
+  };
+
+  remove(folder / "art/gift" / (Path(Defines().charaGift.infoTable[0].iconSprite.name()).filename() += ".svg"));
+  FileSystem::Current().Write(folder / "texts/zz.csv", "key,en,ja,ko,zh_cn\nlogo,icon/coin,icon/gone,icon/coin,icon/coin\nodd,\U0010FFFD,a,a,a", FileSystem::Flush::No);
+  EXPECT_THAT(problems(), testing::IsSupersetOf({HasSubstr("gifts.csv:2: missing picture"), HasSubstr("zz.csv:2: duplicate key logo"), HasSubstr("zz.csv:2: missing picture icon/gone (ja)"), HasSubstr("zz.csv:3: the fonts cannot draw")}));
+
+  FileSystem::Current().Write(folder / "clips/zz.json", R"({"layers": []})", FileSystem::Flush::No);
+  EXPECT_THAT(problems(), ElementsAre("clips/zz.json: no layers"));
 }
 
 TEST(ContentCheckTest, RefusesAFolderWithoutContent) {

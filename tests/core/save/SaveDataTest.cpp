@@ -1,3 +1,4 @@
+#include <fmt/ranges.h>
 #include <gmock/gmock.h>
 
 #include "core/save/Bytes.h"
@@ -74,12 +75,81 @@ TEST_F(SaveDataTest, NewFilesAreByteForByteWhatOtherPlayersExpect) {
                   "a2'_p' 00 a4'_key' a4'01_L' a4'_ids' c0 a5'inBox' c2 a6'likeId' 00 a7'_accIds' c0"
                   "a4'love' 00 a9'recLoveLv' 00 aa'nicknameId' 00 ab'hasNickname' c2 a3'acc' c0"
                   "a2'kc' 00 a2'tk' 00 b2'recentEatQorvTypes' 90"));
+}
 
-  EXPECT_THAT(BytesOf(SaveFile::Play), StartsWith(Bytes("87 a4'shop' 87")));
-  EXPECT_THAT(BytesOf(SaveFile::Play), HasSubstr(Bytes("a5'_left' 01 a7'mission' de 00 10")));
-  EXPECT_THAT(BytesOf(SaveFile::Play), HasSubstr(Bytes("aa'dailyBonus' de 00 17")));
-  EXPECT_THAT(BytesOf(SaveFile::Item), StartsWith(Bytes("de 00 16 a4'_gem' 00")));
-  EXPECT_THAT(BytesOf(SaveFile::Cached), StartsWith(Bytes("8d ac'dailyMission' 88")));
+TEST_F(SaveDataTest, SoAreTheFilesOfProgressAndPossessions) {
+  const auto date = [](std::string key) { return key + " 81 a9'_dateData' 00 "; };
+  const auto choice = [](std::string key, const char* value = "00") { return key + " 81 a7'value__' " + value + " "; };
+  const auto times = [](int count, const std::string& listing) { return fmt::format("{}", fmt::join(std::vector(count, listing), " ")); };
+
+  const std::string shop =
+      "a4'shop' 87 ae'levelOfFunRoom' 00 af'levelOfRichRoom' 00 af'levelOfNiceRoom' 00 ae'levelOfBigRoom' 00"
+      "aa'levelOfBox' 00 af'levelOfFingerUp' 00 b3'levelOfFavoriteList' 00";
+  const std::string passive =
+      "a7'passive' 89 af'qorvGuagePerTap' 64 ac'guagePerKTap' 14 b2'guagePercentPerTap' 00 ab'coinPercent' 00"
+      "af'maxSizeOfPlaces' 0a ad'maxSizeOfRoom' 0a ac'maxSizeOfBox' 0a af'maxHeartStamina' 28"
+      "af'maxFavoriteList' 32";
+  const std::string mission =
+      "a7'mission' de 00 10 b0'numberOfShopping' 00 b0'numberOfHeartTap' 00 b1'numberOfFurBought' 00"
+      "b1'numberOfLoginDays' 00 b0'numberOfTraining' 00 b3'numberOfFortuneDraw' 00"
+      "a6'status' 91 d1 27 10 81 a7'value__' 02 b0'ev2sizeOfCandies' 90 b6'event_NumberOfEatVorla' 00"
+      "b8'event_NumberOfGoShopping' 00 b7'event_NumberOfFeverTime' 00 b6'event_NumberOfSendGift' 00"
+      "bb'event_NumberOfLoveAffection' 00 b3'event_NumberOfLikes' 00 b2'graduatedParamType' 91 03 01"
+      "b1'graduatedCharaKey' 91 a5'05_LD' 01";
+  const std::string cards =
+      "aa'dailyBonus' de 00 17 ac'numberOfLaps' 00 b3'numberOfSpecialLaps' 00 b2'numberOfIapGemLaps' 00"
+      "b3'numberOf2000DayLaps' 00" + date("af'lastReceiveDate'") + date("b5'lastIapGemReceiveDate'") +
+      choice("ab'currentRank'") + choice("b2'currentSpecialRank'") + choice("b1'currentIapGemRank'", "04") +
+      choice("b2'current2000DayRank'") +
+      "ac'nextRankLaps' ff b3'nextSpecialRankLaps' ff b2'nextIapGemRankLaps' 04 b3'next2000DayRankLaps' ff"
+      "ac'currentIndex' 00 b3'currentSpecialIndex' 00 b2'currentIapGemIndex' 00 b3'current2000DayIndex' 00"
+      "ae'dailyBonusLaps' 90 b6'dailyBonusReceiveDates' 90 b6'dailyBonusCurrentRanks' 90"
+      "be'dailyBonusNextRankRequiredLaps' 90 b6'dailyBonusCurrentIndex' 90";
+  const std::string errand = "a8'shopping' 85 ae'characterIndex' ff" + choice("a8'timeType'") + date("aa'finishDate'") + date("af'timeSavableDate'") + "ac'skippedByAds' c2";
+  const std::string board =
+      "a8'sugoroku' 84 a6'lapNum' 00 b9'indexOfCurrentStandSquare' 00 b2'currentDiceFaceNum' ff"
+      "b6'indexOfDepartureSquare' ff";
+  Set("play.mission", R"({"status": {"10000": 2}, "graduatedParamType": {"3": 1}, "graduatedCharaKey": {"05_LD": 1}})");
+  EXPECT_EQ(BytesOf(SaveFile::Play), Bytes("87" + shop + passive + "a8'rankData' 82 a8'qorvRank' 01 a5'_left' 01" + mission + cards + errand + board));
+
+  saves.item().vorlaStocks = {ParamType::LLL};
+  saves.item().BuyShopItem(322);
+  saves.item().AddFortuneAdsDateTime(23, {});
+  EXPECT_EQ(BytesOf(SaveFile::Item),
+            Bytes("de 00 16 a4'_gem' 00 a7'_paygem' 00 a5'_used' 00" + choice("ab'vorlaStocks' 91", "d1 04 21") +
+                  "af'sizeOfFurniture' 90 ab'bufLeftSecs' 94 00 00 00 00 ae'bufPurchaseNum' 94 00 00 00 00"
+                  "ad'numberOfItems' dc 00 64" + times(100, "00") + date("ae'skillReuseDate'") +
+                  "aa'cntOfSkill' 00 b1'shopBoughtItemIds' 91 d1 01 42" + date("af'adsGemReuseDate'") +
+                  "af'sizeOfCharaGift' 90" + date("b1'adsEventReuseDate'") +
+                  "b1'sizeOfEventTicket' 90 ac'isAdsRemoved' c2" + date("b0'adsCoinReuseDate'") +
+                  date("b1'adsOtherReuseDate'") + date("b3'adsFortuneReuseDate' 91 17") +
+                  "b3'sizeOfFortuneTicket' 00 b1'numberOfGoldStock' 00 ae'sizeOfDiceCard' 90"));
+
+  EXPECT_EQ(BytesOf(SaveFile::Cached),
+            Bytes("8d ac'dailyMission' 88 a8'charaTap' 00 a8'playTime' 00 a8'shopping' 00 a3'eat' 00"
+                  "a5'share' 00 a6'status' 97" + times(7, choice("")) + "a5'visit' 00 b1'hodgepodgeFortune' 00"
+                  "a5'badge' 83 ac'viewedLayout' c2 ac'viewedConfig' c2 b0'_viewedCharaKeys' 90"
+                  "a6'config' 85 a7'muteBgm' c2 a6'muteSE' c2 b0'muteNotification' c2 ac'muteRndVisit' c2"
+                  "b1'autoServicesLogin' c3 a8'newsKeys' 90 ac'dailyItemIds' 93 ff ff ff"
+                  "b1'isDailyItemBought' 93 c2 c2 c2 b7'numberOfEventItemBought' 90 b1'numberOfSentLikes' 90"
+                  "aa'recentNews' 00 ae'visitedUserIds' 90 b4'fortuneNoneQorvTimes' 90"
+                  "da 00 22 'fortuneNoneGuaranteeUltraRareTimes' 90 b5'numberOfAdsItemBought' 90"));
+  EXPECT_EQ(BytesOf(SaveFile::Analytics), Bytes("82 b1'numberOfAdPressed' 00 ad'numberOfLogin' 00"));
+}
+
+TEST_F(SaveDataTest, SoAreALessonAnOutfitAndTheRoomNews) {
+  saves.state().training.Start(TrainingType::DJ);
+  EXPECT_THAT(BytesOf(SaveFile::State),
+              HasSubstr(Bytes("a6'_ticks' d3 0000000035a4e900 a4'info' 8b a4'name' a2'dj'"
+                              "a4'type' 81 a7'value__' 03 a9'paramType' 81 a7'value__' 00 a9'totalSecs' 5a"
+                              "aa'iconCircle' 80 a9'iconAlpha' 80 ac'requiredCoin' 00 ac'requiredRank' 00"
+                              "ab'description' a0 aa'endMessage' a0 b0'titleDescription' a0 a8'tutorial'")));
+
+  const auto pet = saves.chara().AddNewCharacter(true);
+  pet->MemoizeTryingAccInfo(std::make_shared<TryingAccessoryInfo>(2));
+  const std::string news = MsgPackSerializer::Serialize(RoomNewsData{pet});
+  EXPECT_THAT(news, StartsWith(Bytes("81 ad'lastCharaData' de 00 10")));
+  EXPECT_THAT(news, testing::EndsWith(Bytes("a3'acc' 81 a9'loc2accId' 92 ff ff")));
 }
 
 TEST_F(SaveDataTest, ALateGameComesBackUnchanged) {

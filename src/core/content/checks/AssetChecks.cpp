@@ -12,22 +12,14 @@ bool NeedsPicture(const Row& row, std::string_view column) {
 
 }  // namespace
 
-bool HasPicture(const Path& folder, std::string_view name) {
-  return std::filesystem::exists(folder / fmt::format("art/{}.svg", name.substr(0, name.find('@'))));
-}
-
-bool HasSound(const Path& folder, std::string_view name) {
-  return std::filesystem::exists(folder / fmt::format("sound/{}.ogg", name));
-}
-
-void CheckAssets(const DefineManager& defines, const Path& folder, ContentReport& report) {
+void CheckAssets(const DefineManager& defines, const Assets& assets, ContentReport& report) {
   ForEachContentRow(defines, [&](const auto& row, ContentPlace place) {
     ForEachValue<Sprite>(row, [&](std::string_view column, const Sprite& sprite) {
       report.Require(sprite || !NeedsPicture(row, column), place, "{} needs a picture", column);
-      report.Require(!sprite || HasPicture(folder, sprite.name()), place, "missing picture {}", sprite.name());
+      report.Require(!sprite || assets.HasPicture(sprite.name()), place, "missing picture {}", sprite.name());
     });
     ForEachValue<Sound>(row, [&](std::string_view, const Sound& sound) {
-      report.Require(!sound || HasSound(folder, sound.name()), place, "missing sound {}", sound.name());
+      report.Require(!sound || assets.HasSound(sound.name()), place, "missing sound {}", sound.name());
     });
   });
 }

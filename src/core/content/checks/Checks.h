@@ -1,10 +1,11 @@
 #pragma once
 
 #include "core/content/ContentReport.h"
+#include "core/content/checks/Assets.h"
 #include "core/defines/DefineManager.h"
 #include "core/text/LocalizationManager.h"
 
-// Run at every launch.
+// All of these run at every launch, so together they may take only a few milliseconds.
 
 /// No two rows share a key.
 void CheckKeys(const DefineManager& defines, ContentReport& report);
@@ -20,17 +21,15 @@ void CheckEconomyRules(const DefineManager& defines, ContentReport& report);
 void CheckTranslations(const LocalizationManager& texts, ContentReport& report);
 /// Every text that a row stands for exists.
 void CheckRowTexts(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report);
-
-// Left to the checker: these open fonts and folders, or search at length.
-
-/// No text key is written twice. The game would show the later text.
+/// No text key is written twice.
 void CheckTextKeys(const LocalizationManager& texts, ContentReport& report);
+/// Every picture and sound that a row or template names is in the folder.
+void CheckAssets(const DefineManager& defines, const Assets& assets, ContentReport& report);
+/// A text that names a picture names one that exists, in each language.
+void CheckTextPictures(const LocalizationManager& texts, const Assets& assets, ContentReport& report);
 /// The fonts can draw every text.
 void CheckFonts(const LocalizationManager& texts, ContentReport& report);
-/// Every picture and sound that a row or template names is in the folder.
-void CheckAssets(const DefineManager& defines, const Path& folder, ContentReport& report);
 /// Some diet leads to each character.
 void CheckDiets(const DefineManager& defines, ContentReport& report);
 
-bool HasPicture(const Path& folder, std::string_view name);
-bool HasSound(const Path& folder, std::string_view name);
+bool AreFontsInstalled();

@@ -32,8 +32,9 @@ class Nursery {
     std::vector<const Vorla*> favourites(1 + _random() % 3);
     for (const Vorla*& favourite : favourites) favourite = Pick(menu);
     for (int meal = 0; meal < _rank.requireSize.at(ToInt(pet.phase)); ++meal) {
-      _eaten.push_back(Pick(favourites)->vorlaId);
-      if (const QorvReaction* reaction = _defines.FindReaction(_eaten.back(), pet.type)) _param.Add(reaction->param());
+      const Vorla& vorla = *Pick(favourites);
+      _eaten.push_back(vorla.vorlaId);
+      if (const QorvReaction* reaction = _defines.FindReaction(vorla.vorlaId, pet.type)) Digest(_param, vorla, *reaction);
     }
   }
 

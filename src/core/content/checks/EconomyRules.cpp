@@ -1,5 +1,6 @@
 #include "core/content/checks/Checks.h"
 #include "core/content/checks/Walk.h"
+#include "core/save/data/PlayData.h"
 
 namespace {
 
@@ -9,7 +10,7 @@ struct Upgrade {
   int levels;
 };
 
-constexpr std::array<Upgrade, 7> Upgrades = {{{ShopItemType::FunRoom, 0, 20}, {ShopItemType::RichRoom, 1, 10}, {ShopItemType::NiceRoom, 2, 8}, {ShopItemType::BigRoom, 3, 10}, {ShopItemType::IncreaseBox, 4, 50}, {ShopItemType::FingerUp, 5, 10}, {ShopItemType::FavoriteList, 6, 20}}};
+constexpr std::array<Upgrade, 7> Upgrades = {{{ShopItemType::FunRoom, 0, ShopData::MaxFunRoom}, {ShopItemType::RichRoom, 1, ShopData::MaxRichRoom}, {ShopItemType::NiceRoom, 2, ShopData::MaxNiceRoom}, {ShopItemType::BigRoom, 3, ShopData::MaxBigRoom}, {ShopItemType::IncreaseBox, 4, ShopData::MaxBox}, {ShopItemType::FingerUp, 5, ShopData::MaxFingerUp}, {ShopItemType::FavoriteList, 6, ShopData::MaxFavoriteList}}};
 
 constexpr int RarityCount = 4;
 
@@ -120,9 +121,38 @@ void CheckShelves(const ShopItemTable& shop, ContentReport& report) {
   }
 }
 
+// The shop's pages have a place for each of these ids, made for a row that `fits`.
+void RequireShopRows(const auto& shop, std::initializer_list<int> ids, std::string_view meaning, auto fits, ContentReport& report) {
+  RequireRows(shop, ids, report);
+  for (const int id : ids) {
+    if (const auto* row = shop.Find(id)) report.Require(fits(*row), PlaceOf(shop, *row), "shop id {} is kept for {}", id, meaning);
+  }
+}
+
+auto Sells(RewardType type) {
+  return [type](const ShopItem& row) { return row.rewardType == type; };
+}
+
+void CheckFixedShopRows(const DefineManager& defines, ContentReport& report) {
+  const auto isAd = [](const ShopItem& row) { return row.priceType == PriceType::Ads; };
+  const auto isNumberedByKind = [](const ShopItem& row) { return ToInt(row.itemType) == row.shopId; };
+  const auto isMonthly = [](const ShopItem& row) { return row.itemType == ShopItemType::Day30Pack; };
+  const ShopItemTable& shop = defines.shopItemTable;
+  RequireShopRows(shop, {0, 1, 7}, "a boost", Sells(RewardType::Buf), report);
+  RequireShopRows(shop, {2, 3, 4, 6, 8, 9, 10, 11, 12, 13}, "an item", Sells(RewardType::Item), report);
+  RequireShopRows(shop, {200, 201, 202}, "the daily pack of that number", isNumberedByKind, report);
+  RequireShopRows(shop, {203, 204, 206}, "an ad's reward", isAd, report);
+  RequireShopRows(shop, {230, 231, 232}, "coins", Sells(RewardType::Coin), report);
+
+  const IAPShopItemTable& paid = defines.iapShopItemTable;
+  RequireShopRows(paid, {213}, "the pack that removes ads", isNumberedByKind, report);
+  RequireShopRows(paid, {220, 221, 222, 223, 224, 225, 311, 312, 313, 314, 315, 316}, "gems", Sells(RewardType::Gem), report);
+  RequireShopRows(paid, {322}, "the 30-day pack", isMonthly, report);
+  ForEachRow(paid, [&](const ShopItem& row, ContentPlace place) { report.Require(row.isPay(), place, "a paid row is priced in Money"); });
+}
+
 void CheckFixedIds(const DefineManager& defines, ContentReport& report) {
-  RequireRows(defines.shopItemTable, {0, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 200, 201, 202, 203, 204, 206, 230, 231, 232}, report);
-  RequireRows(defines.iapShopItemTable, {213, 220, 221, 222, 223, 224, 225, 311, 312, 313, 314, 315, 316, 322}, report);
+  CheckFixedShopRows(defines, report);
   RequireRows(defines.fortune.fortuneTable, {FortuneInfo::BonusSetId, FortuneInfo::StandardSetId, FortuneInfo::HodgepodgeSetId}, report);
   // Each of these sets off code that was written for one particular pack or event.
   const auto checkPack = [&](const ShopItem& row, ContentPlace place) {

@@ -34,10 +34,14 @@ void CheckCast(const DefineManager& defines, ContentReport& report) {
   }
 }
 
+// These have a reward's columns, but only to describe one or to pick a shelf.
+template <class Row>
+concept GrantsNoVorla = std::same_as<Row, RewardInfo> || std::same_as<Row, GradedSprite> || std::same_as<Row, DailyShopItemLineup> || std::same_as<Row, EventShopItemLineup>;
+
 std::set<int> GrantedVorlaIds(const DefineManager& defines) {
   std::set<int> ids;
   ForEachContentRow(defines, [&]<class Row>(const Row& row, ContentPlace) {
-    if constexpr (RewardRow<Row> && !std::same_as<Row, RewardInfo>) {
+    if constexpr (RewardRow<Row> && !GrantsNoVorla<Row>) {
       if (IsVorla(row.rewardType)) ids.insert(row.rewardId);
     }
   });
@@ -57,6 +61,16 @@ void CheckVorlas(const DefineManager& defines, ContentReport& report) {
       report.Require(HasAny(answered, chara.info.type), place, "vorla {} has no reaction for {}", vorla.vorlaId, chara.info.key);
     }
   });
+}
+
+// A new player has only the starting vorlas, and an offer can be of any axis.
+void CheckStartingVorlas(const VorlaTable& vorlas, ContentReport& report) {
+  for (Phase phase = Phase::Yosho1; phase != Phase::Sotsugyo; phase = Next(phase)) {
+    for (int axis = 0; axis < AxisCount; ++axis) {
+      const auto fits = [&](const Vorla& row) { return row.phase == phase && row.unlockType == QorvUnlockType::Initial && HasAxis(row.paramType, axis); };
+      report.Require(vorlas.Exists(fits), PlaceOf(vorlas), "the phase {} needs a starting vorla of the axis {}", phase, ParamTypeFromIndex(axis));
+    }
+  }
 }
 
 void CheckGraduation(const DefineManager& defines, ContentReport& report) {
@@ -83,10 +97,10 @@ void CheckLines(const DefineManager& defines, ContentReport& report) {
   using enum ContextType;
   for (const auto& [name, context] : EnumEntries<ContextType>) {
     if (context == Any || context == AffectionEv || context == WelcomeOtherPlayer) continue;
-    report.Require(HasFallbackLine(defines, context, FriendShipType::None), {"tables/*_serifs.csv"}, "needs an unconditional, all-day line for {}", name);
+    report.Require(HasFallbackLine(defines, context, FriendShipType::Any), {"tables/*_serifs.csv"}, "needs an unconditional, all-day line for {}", name);
   }
   for (const int tier : {0, 1, 2}) {
-    report.Require(HasFallbackLine(defines, AffectionEv, FriendShipType::None, tier), PlaceOf(defines.affectionSerifTable), "needs an unconditional, all-day line for AffectionEv at level {}", tier);
+    report.Require(HasFallbackLine(defines, AffectionEv, FriendShipType::Any, tier), PlaceOf(defines.affectionSerifTable), "needs an unconditional, all-day line for AffectionEv at level {}", tier);
   }
   for (const auto grade : {FriendShipType::Stranger, FriendShipType::Acquaintance, FriendShipType::Friend}) {
     report.Require(HasFallbackLine(defines, WelcomeOtherPlayer, grade), PlaceOf(defines.otherPlayerSerifTable), "needs an unconditional, all-day line to welcome a {}", grade);
@@ -113,6 +127,7 @@ void CheckWords(const DefineManager& defines, ContentReport& report) {
 void CheckPetRules(const DefineManager& defines, ContentReport& report) {
   CheckCast(defines, report);
   CheckVorlas(defines, report);
+  CheckStartingVorlas(defines.vorlaTable, report);
   CheckGraduation(defines, report);
   CheckLines(defines, report);
   CheckWords(defines, report);

@@ -1,14 +1,26 @@
+#include <unicode/utf8.h>
+
 #include "core/content/checks/Checks.h"
 #include "core/content/checks/Walk.h"
-#include "engine/base/Utf.h"
 #include "engine/text/Fonts.h"
 
 namespace {
+
+constexpr size_t UnicodeSize = 0x110000;
 
 using Keys = std::vector<std::string>;
 
 void ForEachText(const LocalizationManager& texts, auto visit) {
   for (const LocalizationTable& table : texts.GetAllTables()) ForEachRow(table, visit);
+}
+
+// Decoding every text into a string of its own would be felt at launch.
+void ForEachCharacter(std::string_view text, auto visit) {
+  for (size_t at = 0; at < text.size();) {
+    UChar32 character = 0;
+    U8_NEXT_OR_FFFD(text.data(), at, text.size(), character);
+    visit(static_cast<char32_t>(character));
+  }
 }
 
 Keys KeysByAxis(const auto& row, auto keyOf) {
@@ -85,18 +97,38 @@ void CheckRowTexts(const DefineManager& defines, const LocalizationManager& text
 void CheckTextKeys(const LocalizationManager& texts, ContentReport& report) {
   std::unordered_map<std::string_view, ContentPlace> seen;
   ForEachText(texts, [&](const LocalizationData& row, ContentPlace place) {
+    // The manager shows a key's last row, so only a row that it hides can be the first of several.
+    const bool isShown = texts.TryGetValue(row.key) == &texts.GetText(row, texts.usingLangCode());
+    if (isShown && !seen.contains(row.key)) return;
     const auto [first, isNew] = seen.emplace(row.key, place);
     report.Require(isNew, place, "duplicate key {}, first at {}:{}", row.key, first->second.file, first->second.line);
   });
 }
 
+void CheckTextPictures(const LocalizationManager& texts, const Assets& assets, ContentReport& report) {
+  ForEachText(texts, [&](const LocalizationData& row, ContentPlace place) {
+    if (!assets.LooksLikeName(row.en)) return;
+    for (const auto& [language, column] : LanguageColumns) {
+      report.Require(assets.HasPicture(row.*column), place, "missing picture {} ({})", row.*column, language);
+    }
+  });
+}
+
+bool AreFontsInstalled() {
+  return Fonts::CanDraw("A한");
+}
+
 void CheckFonts(const LocalizationManager& texts, ContentReport& report) {
+  // Each character is looked up, and so reported, only where it is first met.
+  std::vector<bool> isMet(UnicodeSize);
+  isMet['\n'] = true;
   ForEachText(texts, [&](const LocalizationData& row, ContentPlace place) {
     for (const auto& [language, column] : LanguageColumns) {
-      for (const char32_t character : Utf::Decode(row.*column)) {
-        if (character == '\n' || Fonts::CanDraw(character)) continue;
-        report.Add(place, "the fonts cannot draw U+{:04X} in {} ({})", uint32_t{character}, row.key, language);
-      }
+      ForEachCharacter(row.*column, [&](char32_t character) {
+        if (isMet[character]) return;
+        isMet[character] = true;
+        report.Require(Fonts::CanDraw(character), place, "the fonts cannot draw U+{:04X} in {} ({})", uint32_t{character}, row.key, language);
+      });
     }
   });
 }

@@ -51,8 +51,7 @@ void CharaData::EatVorla(const Vorla& vorla, const QorvReaction& reaction) {
   OneCharaData& pet = RequirePet();
   ++kc;
   ++tk;
-  pet.param.Add(Param(vorla.paramType));
-  pet.param.Add(reaction.param());
+  Digest(pet.param, vorla, reaction);
   pet.EatVorla(vorla.vorlaId);
 }
 
