@@ -13,7 +13,9 @@ struct SourceFile {
 using Parameter = std::pair<std::string, int>;
 
 bool NamesTextKey(std::string_view name) {
-  static constexpr std::array Endings = {"textkey", "headerkey", "contentkey", "titlekey", "labelkey", "messagekey", "msgkey", "bodykey", "captionkey", "namekey", "valuekey", "annotationkey", "yeskey", "nokey", "okkey"};
+  static constexpr std::array Endings = {
+      "textkey",    "headerkey", "contentkey", "titlekey",      "labelkey", "messagekey", "msgkey", "bodykey",
+      "captionkey", "namekey",   "valuekey",   "annotationkey", "yeskey",   "nokey",      "okkey"};
   std::string lower(name);
   for (char& letter : lower) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
   return std::ranges::any_of(Endings, [&](const char* ending) { return lower.ends_with(ending); });
@@ -24,7 +26,8 @@ std::vector<SourceFile> ReadSources(const Path& folder) {
   for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
     const Path& path = entry.path();
     if (path.extension() != ".h" && path.extension() != ".cpp") continue;
-    files.push_back({path.lexically_relative(folder.parent_path()), Tokenize(FileSystem::Current().Read(path).value_or(""))});
+    files.push_back({path.lexically_relative(folder.parent_path()),
+                     Tokenize(FileSystem::Current().Read(path).value_or(""))});
   }
   std::ranges::sort(files, {}, &SourceFile::name);
   return files;
@@ -85,7 +88,8 @@ public:
   bool Match(std::string_view text) const {
     const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) || letter == '_'; };
     if (FamilyOf(text).empty() || text.ends_with('_') || !std::ranges::all_of(text, isPlain)) return false;
-    return std::islower(static_cast<unsigned char>(text.front())) && _families.contains(FamilyOf(text)) && !_stems.contains(text);
+    return std::islower(static_cast<unsigned char>(text.front())) && _families.contains(FamilyOf(text)) &&
+           !_stems.contains(text);
   }
 
 private:
@@ -96,7 +100,8 @@ private:
 
 // The others name files, statistics and events in snake case.
 bool ShowsTexts(const SourceFile& file) {
-  static constexpr std::array Others = {"src/engine/", "src/backend/", "src/core/content/", "src/store/analytics/"};
+  static constexpr std::array Others = {"src/engine/", "src/backend/", "src/core/content/",
+                                        "src/store/analytics/"};
   return std::ranges::none_of(Others, [&](const char* folder) { return file.name.starts_with(folder); });
 }
 
@@ -106,19 +111,24 @@ bool MayBeAbsent(const Parameter& parameter) {
 
 }  // namespace
 
-void CheckSources(const Path& sourceFolder, const Assets& assets, const LocalizationManager& texts, ContentReport& report) {
+void CheckSources(const Path& sourceFolder, const Assets& assets, const LocalizationManager& texts,
+                  ContentReport& report) {
   const std::vector<SourceFile> files = ReadSources(sourceFolder);
   const std::set<Parameter> keyParameters = FindKeyParameters(files);
   const KeyLooks keyLooks(texts);
   for (const SourceFile& file : files) {
-    Walk(file, [&](const Token& previous, const Token& token, const Token& next, const Parameter& parameter, size_t at) {
-      if (token.kind != Token::Literal || token.text.empty() || previous.IsOneOf("+") || next.IsOneOf("+?")) return;
+    Walk(file, [&](const Token& previous, const Token& token, const Token& next, const Parameter& parameter,
+                   size_t at) {
+      if (token.kind != Token::Literal || token.text.empty() || previous.IsOneOf("+") || next.IsOneOf("+?"))
+        return;
       const ContentPlace place{file.name, token.line};
       const bool isAssigned = previous.IsOneOf("=") && at >= 2 && NamesTextKey(file.tokens[at - 2].text);
       const bool looksLikeKey = ShowsTexts(file) && !MayBeAbsent(parameter) && keyLooks.Match(token.text);
       if (assets.LooksLikeName(token.text)) {
-        report.Require(assets.HasPicture(token.text) || assets.HasSound(token.text), place, "missing picture or sound {}", token.text);
-      } else if (isAssigned || looksLikeKey || keyParameters.contains(parameter) || IsManagerLookup(file.tokens, at)) {
+        report.Require(assets.HasPicture(token.text) || assets.HasSound(token.text), place,
+                       "missing picture or sound {}", token.text);
+      } else if (isAssigned || looksLikeKey || keyParameters.contains(parameter) ||
+                 IsManagerLookup(file.tokens, at)) {
         report.Require(texts.ContainsKey(token.text), place, "missing text {}", token.text);
       }
     });

@@ -24,8 +24,10 @@ ContentReport Check(const Path& folder) {
   const Content content(folder, report);
   if (!content.isReadable) return report;
   CheckService(folder, report);
-  report.Require(AreFontsInstalled(), {"texts"}, "cannot be checked without the fonts that packages.txt names");
-  if (const Path sources = folder.parent_path() / "src"; is_directory(sources)) CheckSources(sources, Assets(folder), content.texts, report);
+  report.Require(AreFontsInstalled(), {"texts"},
+                 "cannot be checked without the fonts that packages.txt names");
+  if (const Path sources = folder.parent_path() / "src"; is_directory(sources))
+    CheckSources(sources, Assets(folder), content.texts, report);
   return report;
 }
 
@@ -44,6 +46,7 @@ int main(int argc, char** argv) {
   }
   const ContentReport report = Check(canonical(folder));
   for (const std::string& problem : report.problems()) fmt::print("{}\n", problem);
-  fmt::print("{}\n", report.isClean() ? "The content is sound." : fmt::format("Problems: {}", report.problems().size()));
+  fmt::print("{}\n", report.isClean() ? "The content is sound."
+                                      : fmt::format("Problems: {}", report.problems().size()));
   return report.isClean() ? 0 : 1;
 }

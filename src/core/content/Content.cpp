@@ -1,30 +1,46 @@
 #include "core/content/Content.h"
 
+#include <future>
+
 #include "core/content/ContentLoader.h"
 #include "core/content/checks/Checks.h"
 #include "engine/files/Paths.h"
 
-Content::Content(const Path& folder, ContentReport& report) : texts(ContentLoader(folder, report).LoadTexts()) {
+namespace {
+
+ContentReport Proofread(const LocalizationManager& texts) {
+  ContentReport report;
+  CheckTranslations(texts, report);
+  // A font that this computer lacks is no fault of the content, and English can be played without it.
+  if (AreFontsInstalled()) CheckFonts(texts, report);
+  return report;
+}
+
+void CheckTables(const DefineManager& defines, ContentReport& report) {
+  for (const auto check :
+       {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules, CheckDiets})
+    check(defines, report);
+}
+
+}  // namespace
+
+Content::Content(const Path& folder, ContentReport& report)
+    : texts(ContentLoader(folder, report).LoadTexts()) {
+  // It takes about as long as loading the tables, which touches neither the texts nor the fonts.
+  auto proofreading = std::async(std::launch::async, Proofread, std::cref(texts));
   ContentLoader loader(folder, report);
   loader.LoadTables(defines);
   loader.TryClips();
   isReadable = report.isClean();
   if (!isReadable) return;
-  CheckKeys(defines, report);
-  CheckReferences(defines, report);
-  CheckPetRules(defines, report);
-  CheckRoomRules(defines, report);
-  CheckEconomyRules(defines, report);
-  CheckDiets(defines, report);
-  CheckTranslations(texts, report);
-  CheckRowTexts(defines, texts, report);
-  CheckTextKeys(texts, report);
-  // A font that this computer lacks is no fault of the content, and English can be played without it.
-  if (AreFontsInstalled()) CheckFonts(texts, report);
 
   const Assets assets(folder);
+  CheckTables(defines, report);
   CheckAssets(defines, assets, report);
+  CheckRowTexts(defines, texts, report);
+  CheckTextKeys(texts, report);
   CheckTextPictures(texts, assets, report);
+  report.Append(proofreading.get());
 }
 
 Content& Content::Shipped() {

@@ -9,7 +9,8 @@ struct Content {
   /// Loads the folder and runs every check on it.
   Content(const Path& folder, ContentReport& report);
 
-  /// The game's own content, loaded on first use. Throws ContentError, in the checker's words, if it is broken.
+  /// The game's own content, loaded on first use. Throws ContentError, in the checker's words, if it is
+  /// broken.
   static Content& Shipped();
 
   LocalizationManager texts;

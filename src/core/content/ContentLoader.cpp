@@ -20,7 +20,8 @@ std::optional<std::string> ReadWhole(const Path& path) {
 }
 
 void UnescapeLineBreaks(std::string& text) {
-  for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at + 1)) text.replace(at, 2, "\n");
+  for (size_t at = text.find("\\n"); at != text.npos; at = text.find("\\n", at + 1))
+    text.replace(at, 2, "\n");
 }
 
 // The JSON reader keeps no positions, so an entry is found again by its quoted name.
@@ -104,7 +105,9 @@ std::vector<LocalizationTable> ContentLoader::LoadTexts() {
 }
 
 void ContentLoader::LoadTables(DefineManager& defines) {
-  ForEachTableFile(defines, [&](std::string_view name, auto& table) { LoadCsv(fmt::format("tables/{}.csv", name), table); });
+  ForEachTableFile(defines, [&](std::string_view name, auto& table) {
+    LoadCsv(fmt::format("tables/{}.csv", name), table);
+  });
   LoadCharacters(defines);
   LoadFurnitureTemplates(defines);
   LoadSettings(defines);
@@ -123,11 +126,13 @@ void ContentLoader::LoadCharacters(DefineManager& defines) {
     for (const auto& entry : json.items()) {
       const CharaTemplate* row = characters.Get(entry.key());
       CharaTemplate stray;
-      const int line = readEntry(entry.key(), entry.value(), row ? characters.rows[characters.IndexOf(*row)] : stray);
+      const int line =
+          readEntry(entry.key(), entry.value(), row ? characters.rows[characters.IndexOf(*row)] : stray);
       _report.Require(row, {file, line}, "no character has the key {}", entry.key());
     }
     for (const CharaTemplate& row : characters) {
-      _report.Require(json.contains(row.info.key), PlaceOf(characters, row), "{} has no entry in {}", row.info.key, file);
+      _report.Require(json.contains(row.info.key), PlaceOf(characters, row), "{} has no entry in {}",
+                      row.info.key, file);
     }
   });
 }
@@ -137,7 +142,8 @@ void ContentLoader::LoadFurnitureTemplates(DefineManager& defines) {
   templates.source.file = "templates/furniture.json";
   LoadJson(templates.source.file, [&](const Json& json, auto readEntry) {
     for (const Json& entry : json.at("templates")) {
-      templates.source.lines.push_back(readEntry(entry.value("name", ""), entry, templates.rows.emplace_back()));
+      templates.source.lines.push_back(
+          readEntry(entry.value("name", ""), entry, templates.rows.emplace_back()));
     }
   });
 }

@@ -12,7 +12,7 @@ class DefineManager;
 
 /// Reads the files of a content folder, and reports what cannot be read.
 class ContentLoader {
- public:
+public:
   ContentLoader(Path folder, ContentReport& report) : _folder(std::move(folder)), _report(report) {}
 
   /// Every file of texts/, in the order of their names.
@@ -22,7 +22,7 @@ class ContentLoader {
   /// Reads every file of clips/ only to report it; an animator loads its own when it is made.
   void TryClips();
 
- private:
+private:
   std::set<std::string> ListFiles(const std::string& subfolder, std::string_view extension);
   std::optional<std::string> ReadFile(const std::string& file);
   template <class Row>

@@ -32,11 +32,12 @@ ContentPlace PlaceOf(const Table<Row>& table, const Row& row) {
 
 /// Collects what is wrong with the content, each problem as "file:line: reason".
 class ContentReport {
- public:
+public:
   template <class... Args>
   void Add(ContentPlace place, fmt::format_string<Args...> reason, Args&&... args) {
     const std::string line = place.line > 0 ? fmt::format(":{}", place.line) : "";
-    _problems.push_back(fmt::format("{}{}: {}", place.file, line, fmt::format(reason, std::forward<Args>(args)...)));
+    _problems.push_back(
+        fmt::format("{}{}: {}", place.file, line, fmt::format(reason, std::forward<Args>(args)...)));
   }
 
   /// Adds the problem unless the rule holds, and tells whether it does.
@@ -46,13 +47,18 @@ class ContentReport {
     return holds;
   }
 
+  void Append(const ContentReport& other) {
+    _problems.insert(_problems.end(), other._problems.begin(), other._problems.end());
+  }
+
   const std::vector<std::string>& problems() const { return _problems; }
   bool isClean() const { return _problems.empty(); }
 
   void ThrowIfBroken() const {
-    if (!isClean()) throw ContentError(fmt::format("the game's content is broken:\n{}", fmt::join(_problems, "\n")));
+    if (!isClean())
+      throw ContentError(fmt::format("the game's content is broken:\n{}", fmt::join(_problems, "\n")));
   }
 
- private:
+private:
   std::vector<std::string> _problems;
 };

@@ -13,7 +13,8 @@ template <std::derived_from<SavableData> T>
 class SaveDataAccessor final : public SaveFileStore {
 public:
   explicit SaveDataAccessor(const Path& path) : SaveDataAccessor(path, Path(path) += BackupSuffix) {}
-  SaveDataAccessor(Path path, Path twinPath) : SaveFileStore(std::move(path), std::move(twinPath), typeid(T)) {}
+  SaveDataAccessor(Path path, Path twinPath)
+      : SaveFileStore(std::move(path), std::move(twinPath), typeid(T)) {}
 
   /// Null while the file cannot be loaded; each call then tries again.
   T* saveData() { return TryLoadOnce() ? &_saveData : nullptr; }

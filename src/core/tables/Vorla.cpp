@@ -16,30 +16,50 @@ std::optional<int> PickAxis(ParamType type) {
 
 }  // namespace
 
-std::string Vorla::wordKey() const { return fmt::format("qorv_{}_word", vorlaId); }
+std::string Vorla::wordKey() const {
+  return fmt::format("qorv_{}_word", vorlaId);
+}
 
-std::string Vorla::tweetKey(int axis) const { return fmt::format("qorv_{}{}_tweet", vorlaId, ParamTypeFromIndex(axis)); }
+std::string Vorla::tweetKey(int axis) const {
+  return fmt::format("qorv_{}{}_tweet", vorlaId, ParamTypeFromIndex(axis));
+}
 
-std::string Vorla::word() const { return LocalizeOr(wordKey(), "？？？"); }
+std::string Vorla::word() const {
+  return LocalizeOr(wordKey(), "？？？");
+}
 
-std::string Vorla::tweet(int axis) const { return LocalizeOr(tweetKey(axis)); }
+std::string Vorla::tweet(int axis) const {
+  return LocalizeOr(tweetKey(axis));
+}
 
 std::optional<std::string> Vorla::GetTweet(ParamType type) const {
   const auto axis = PickAxis(type);
   return axis ? std::optional(tweet(*axis)) : std::nullopt;
 }
 
-std::string Vorla::ToString() const { return fmt::format("{}({}, {})", word(), phase, category); }
+std::string Vorla::ToString() const {
+  return fmt::format("{}({}, {})", word(), phase, category);
+}
 
-std::string QorvReaction::serifKey() const { return fmt::format("qorv_{}{}_serif", vorlaId, type); }
+std::string QorvReaction::serifKey() const {
+  return fmt::format("qorv_{}{}_serif", vorlaId, type);
+}
 
-std::string QorvReaction::messageKey() const { return fmt::format("qorv_{}{}_msg", vorlaId, type); }
+std::string QorvReaction::messageKey() const {
+  return fmt::format("qorv_{}{}_msg", vorlaId, type);
+}
 
-std::string QorvReaction::reactionSerif() const { return LocalizeOr(serifKey()); }
+std::string QorvReaction::reactionSerif() const {
+  return LocalizeOr(serifKey());
+}
 
-std::string QorvReaction::reactionMessage() const { return LocalizeOr(messageKey()); }
+std::string QorvReaction::reactionMessage() const {
+  return LocalizeOr(messageKey());
+}
 
-std::string QorvReaction::ToString() const { return fmt::format("QorvReaction({}-{})", reactionId, vorlaId); }
+std::string QorvReaction::ToString() const {
+  return fmt::format("QorvReaction({}-{})", reactionId, vorlaId);
+}
 
 const QorvReaction* QorvReactionTable::FindFor(int vorlaId, ParamType petType) const {
   return FindIf([&](const QorvReaction& row) { return row.vorlaId == vorlaId && HasAny(row.type, petType); });
@@ -63,21 +83,31 @@ const std::vector<const Vorla*>& VorlaTable::validRows() const {
   return _validRows;
 }
 
-std::string PersonalDaignosis::messageKey() const { return fmt::format("pd_{}", key); }
+std::string PersonalDaignosis::messageKey() const {
+  return fmt::format("pd_{}", key);
+}
 
-std::string PersonalDaignosis::message() const { return LocalizeOr(messageKey(), "..."); }
+std::string PersonalDaignosis::message() const {
+  return LocalizeOr(messageKey(), "...");
+}
 
-std::string PersonalDaignosis::ToString() const { return fmt::format("{}_{}({})", key, type, message()); }
+std::string PersonalDaignosis::ToString() const {
+  return fmt::format("{}_{}({})", key, type, message());
+}
 
 std::string GraduateQorvWord::messageKey(int axis) const {
   return fmt::format("grad_qorv_word_{}_{}", key, std::string_view("ldmyc").at(axis));
 }
 
-std::string GraduateQorvWord::message(int axis) const { return LocalizeOr(messageKey(axis)); }
+std::string GraduateQorvWord::message(int axis) const {
+  return LocalizeOr(messageKey(axis));
+}
 
 std::optional<std::string> GraduateQorvWord::GetMessage(ParamType type) const {
   const auto axis = PickAxis(type);
   return axis ? std::optional(message(*axis)) : std::nullopt;
 }
 
-std::string GraduateQorvWord::ToString() const { return fmt::format("{}_{}({})", key, category, message(0)); }
+std::string GraduateQorvWord::ToString() const {
+  return fmt::format("{}_{}({})", key, category, message(0));
+}

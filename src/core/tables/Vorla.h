@@ -52,7 +52,9 @@ struct QorvReaction {
 };
 
 struct QorvReactionTable : KeyedTable<QorvReaction, &QorvReaction::reactionId> {
-  std::vector<const QorvReaction*> WhereByVorlaId(int vorlaId) const { return WhereEqual(&QorvReaction::vorlaId, vorlaId); }
+  std::vector<const QorvReaction*> WhereByVorlaId(int vorlaId) const {
+    return WhereEqual(&QorvReaction::vorlaId, vorlaId);
+  }
   const QorvReaction* FindFor(int vorlaId, ParamType petType) const;
 };
 
@@ -66,7 +68,7 @@ struct VorlaTable : KeyedTable<Vorla, &Vorla::vorlaId> {
   /// The vorlas that can be offered, worked out on first use.
   const std::vector<const Vorla*>& validRows() const;
 
- private:
+private:
   mutable std::vector<const Vorla*> _validRows;
 };
 

@@ -23,7 +23,8 @@ void SecsTimer::OnUpdate() {
   std::erase_if(_receivers, [](const auto& receiver) { return !receiver; });
   for (size_t i = _receivers.size(); i-- > 0;) {
     // An earlier receiver may have removed or destroyed this one.
-    if (i < _receivers.size() && _receivers[i]) dynamic_cast<SecsTimeReceiver&>(*_receivers[i]).OnSecsUpdate();
+    if (i < _receivers.size() && _receivers[i])
+      dynamic_cast<SecsTimeReceiver&>(*_receivers[i]).OnSecsUpdate();
   }
 }
 

@@ -28,32 +28,51 @@ struct Damage {
 };
 
 const Damage Damages[] = {
-    {"vorlas.csv:3: duplicate key .* first at tables/vorlas.csv:2", [](auto& d) { d.vorlaTable.rows[1].vorlaId = d.vorlaTable[0].vorlaId; }},
-    {"login_serifs.csv:2: duplicate key .* first at tables/gift_serifs.csv:2", [](auto& d) { d.loginSerifTable.rows[0].serifId = d.giftSerifTable[0].serifId; }},
-    {"pack_contents.csv:2: there is no gift 777", [](auto& d) { d.packContentTable.rows[0] = {{RewardType::CharaGift, 777, 1}, 200}; }},
-    {"events.csv:2: startDateStr \"soon\" is not a date", [](auto& d) { d.eventTable.rows[0].startDateStr = "soon"; }},
+    {"vorlas.csv:3: duplicate key .* first at tables/vorlas.csv:2",
+     [](auto& d) { d.vorlaTable.rows[1].vorlaId = d.vorlaTable[0].vorlaId; }},
+    {"login_serifs.csv:2: duplicate key .* first at tables/gift_serifs.csv:2",
+     [](auto& d) { d.loginSerifTable.rows[0].serifId = d.giftSerifTable[0].serifId; }},
+    {"pack_contents.csv:2: there is no gift 777",
+     [](auto& d) { d.packContentTable.rows[0] = {{RewardType::CharaGift, 777, 1}, 200}; }},
+    {"events.csv:2: startDateStr \"soon\" is not a date",
+     [](auto& d) { d.eventTable.rows[0].startDateStr = "soon"; }},
     {"tips.csv:2: missing text nothing", [](auto& d) { d.tipsTable.rows[0].msgKey = "nothing"; }},
-    {"items.csv:2: missing picture icon/nothing", [](auto& d) { d.items.rows[0].iconSprite = "icon/nothing"; }},
-    {"furniture.json:[0-9]+: missing sound effect/nothing", [](auto& d) { d.furniture.furnitureTemplates.rows[0].behaviours.push_back({.clip = "effect/nothing"}); }},
-    {"has no part \"nothing\"", [](auto& d) { d.furniture.furnitureTemplates.rows[0].behaviours.push_back({.part = "nothing"}); }},
+    {"items.csv:2: missing picture icon/nothing",
+     [](auto& d) { d.items.rows[0].iconSprite = "icon/nothing"; }},
+    {"furniture.json:[0-9]+: missing sound effect/nothing",
+     [](auto& d) {
+       d.furniture.furnitureTemplates.rows[0].behaviours.push_back({.clip = "effect/nothing"});
+     }},
+    {"has no part \"nothing\"",
+     [](auto& d) { d.furniture.furnitureTemplates.rows[0].behaviours.push_back({.part = "nothing"}); }},
     {"needs 02_M in the phase Yosho2", [](auto& d) { Chara(d, "02_M").phase = Phase::Shishun; }},
     {"the number 290 is reserved", [](auto& d) { Chara(d, "02_M").number = 290; }},
-    {"has no reaction for 01_L", [](auto& d) { Drop(d.reactionTable, &QorvReaction::vorlaId, d.vorlaTable[0].vorlaId); }},
-    {"no reward grants the hook vorla", [](auto& d) { d.vorlaTable.rows[0].unlockType = QorvUnlockType::Hook; }},
-    {"all-day line for OnLogin", [](auto& d) { Drop(d.loginSerifTable, &SerifBase::periodOfTime, PeriodType::Any); }},
+    {"has no reaction for 01_L",
+     [](auto& d) { Drop(d.reactionTable, &QorvReaction::vorlaId, d.vorlaTable[0].vorlaId); }},
+    {"no reward grants the hook vorla",
+     [](auto& d) { d.vorlaTable.rows[0].unlockType = QorvUnlockType::Hook; }},
+    {"all-day line for OnLogin",
+     [](auto& d) { Drop(d.loginSerifTable, &SerifBase::periodOfTime, PeriodType::Any); }},
     {"AffectionEv at level 2", [](auto& d) { Drop(d.affectionSerifTable, &SerifBase::level, 2); }},
     {"would ban every name", [](auto& d) { d.ngWordTable.rows[0].word = ""; }},
-    {"all its colours, but there is no furniture 10017", [](auto& d) { Drop(d.furniture.infoTable, &FurnitureInfo::id, 10017); }},
+    {"all its colours, but there is no furniture 10017",
+     [](auto& d) { Drop(d.furniture.infoTable, &FurnitureInfo::id, 10017); }},
     {"would show another character", [](auto& d) { std::ranges::reverse(d.affectionCharaRewardTable.rows); }},
-    {"rewards.csv: needs a row for Vorla -1", [](auto& d) { Drop(d.rewardTable, &RewardInfo::rewardType, RewardType::Vorla); }},
-    {"cannot depend on an event", [](auto& d) { d.affectionRewardTable.rows[0].rewardType = RewardType::Candy; }},
+    {"rewards.csv: needs a row for Vorla -1",
+     [](auto& d) { Drop(d.rewardTable, &RewardInfo::rewardType, RewardType::Vorla); }},
+    {"cannot depend on an event",
+     [](auto& d) { d.affectionRewardTable.rows[0].rewardType = RewardType::Candy; }},
     {"milestones must rise", [](auto& d) { d.loveMilestoneTable.rows[3].points = 1; }},
     {"ranks.csv:3: needs four gauges", [](auto& d) { d.rankCondTable.rows[1].requireGuage[2] = 0; }},
     {"gem_bonus_ranks.csv: needs a row for Platinum", [](auto& d) { d.iapGemBonusRankTable.rows.clear(); }},
     {"needs three different gifts", [](auto& d) { d.dailyShopItemLineupTable.rows.resize(2); }},
     {"shop id 0 is kept for a boost", [](auto& d) { d.shopItemTable.rows[0].rewardType = RewardType::Coin; }},
-    {"a paid row is priced in Money", [](auto& d) { d.iapShopItemTable.rows[0].priceType = PriceType::Free; }},
-    {"all-day line for OnOtherPlayerVisit", [](auto& d) { for (SerifBase& line : d.otherPlayerSerifTable.rows) line.friendShip = FriendShipType::Friend; }},
+    {"a paid row is priced in Money",
+     [](auto& d) { d.iapShopItemTable.rows[0].priceType = PriceType::Free; }},
+    {"all-day line for OnOtherPlayerVisit",
+     [](auto& d) {
+       for (SerifBase& line : d.otherPlayerSerifTable.rows) line.friendShip = FriendShipType::Friend;
+     }},
     {"Kessan needs a starting vorla", [](auto& d) { Drop(d.vorlaTable, &Vorla::phase, Phase::Kessan); }},
     {"BigRoom level 9 needs a row", [](auto& d) { Drop(d.shopItemTable, &ShopItem::levelNumber, 9); }},
 };
@@ -65,7 +84,8 @@ TEST(ContentCheckTest, FindsEachKindOfDamage) {
     ASSERT_THAT(report.problems(), IsEmpty());
 
     damage.apply(content.defines);
-    for (auto check : {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules}) check(content.defines, report);
+    for (auto check : {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules})
+      check(content.defines, report);
     CheckRowTexts(content.defines, content.texts, report);
     CheckAssets(content.defines, Assets(Paths::content()), report);
     EXPECT_THAT(report.problems(), Contains(ContainsRegex(damage.problem)));
@@ -82,12 +102,20 @@ TEST(ContentCheckTest, FindsACharacterThatNoDietReaches) {
 }
 
 TEST(ContentCheckTest, ComparesTheLanguagesOfEachText) {
-  const LocalizationManager texts({{{{"fine", "{0,plural,one{{1}} other{#}}", "{1}{0}", "{0}{1}", "{1} {0}"}, {"gap", "a", "a", "", "a"}, {"args", "{0}", "{1}", "{0}", "{0:N0}"}, {"gap", "\U0010FFFD", "a", "a", "a"}}, {"t.csv", {2, 3, 4, 5}}}});
+  const LocalizationManager texts({{{{"fine", "{0,plural,one{{1}} other{#}}", "{1}{0}", "{0}{1}", "{1} {0}"},
+                                     {"gap", "a", "a", "", "a"},
+                                     {"args", "{0}", "{1}", "{0}", "{0:N0}"},
+                                     {"gap", "\U0010FFFD", "a", "a", "a"}},
+                                    {"t.csv", {2, 3, 4, 5}}}});
   ContentReport report;
   CheckTranslations(texts, report);
   CheckTextKeys(texts, report);
   CheckFonts(texts, report);
-  EXPECT_THAT(report.problems(), ElementsAre("t.csv:3: gap is empty in ko", "t.csv:4: args has other placeholders in ja than in en", "t.csv:4: args has a malformed placeholder in zh-cn", "t.csv:5: duplicate key gap, first at t.csv:3", "t.csv:5: the fonts cannot draw U+10FFFD in gap (en)"));
+  EXPECT_THAT(report.problems(), ElementsAre("t.csv:3: gap is empty in ko",
+                                             "t.csv:4: args has other placeholders in ja than in en",
+                                             "t.csv:4: args has a malformed placeholder in zh-cn",
+                                             "t.csv:5: duplicate key gap, first at t.csv:3",
+                                             "t.csv:5: the fonts cannot draw U+10FFFD in gap (en)"));
 }
 
 TEST(ContentCheckTest, TheLaunchRefusesFilesThatOnlyShowTheirFaultLater) {
@@ -100,9 +128,16 @@ TEST(ContentCheckTest, TheLaunchRefusesFilesThatOnlyShowTheirFaultLater) {
     return report.problems();
   };
 
-  remove(folder / "art/gift" / (Path(Defines().charaGift.infoTable[0].iconSprite.name()).filename() += ".svg"));
-  FileSystem::Current().Write(folder / "texts/zz.csv", "key,en,ja,ko,zh_cn\nlogo,icon/coin,icon/gone,icon/coin,icon/coin\nodd,\U0010FFFD,a,a,a", FileSystem::Flush::No);
-  EXPECT_THAT(problems(), testing::IsSupersetOf({HasSubstr("gifts.csv:2: missing picture"), HasSubstr("zz.csv:2: duplicate key logo"), HasSubstr("zz.csv:2: missing picture icon/gone (ja)"), HasSubstr("zz.csv:3: the fonts cannot draw")}));
+  remove(folder / "art/gift" /
+         (Path(Defines().charaGift.infoTable[0].iconSprite.name()).filename() += ".svg"));
+  FileSystem::Current().Write(
+      folder / "texts/zz.csv",
+      "key,en,ja,ko,zh_cn\nlogo,icon/coin,icon/gone,icon/coin,icon/coin\nodd,\U0010FFFD,a,a,a",
+      FileSystem::Flush::No);
+  EXPECT_THAT(problems(), testing::IsSupersetOf({HasSubstr("gifts.csv:2: missing picture"),
+                                                 HasSubstr("zz.csv:2: duplicate key logo"),
+                                                 HasSubstr("zz.csv:2: missing picture icon/gone (ja)"),
+                                                 HasSubstr("zz.csv:3: the fonts cannot draw")}));
 
   FileSystem::Current().Write(folder / "clips/zz.json", R"({"layers": []})", FileSystem::Flush::No);
   EXPECT_THAT(problems(), ElementsAre("clips/zz.json: no layers"));
@@ -112,7 +147,8 @@ TEST(ContentCheckTest, RefusesAFolderWithoutContent) {
   ContentReport report;
   const Content content(Paths::content() / "nowhere", report);
   EXPECT_FALSE(content.isReadable);
-  EXPECT_THAT([&] { report.ThrowIfBroken(); }, testing::ThrowsMessage<ContentError>(HasSubstr("tables/ranks.csv: cannot be read")));
+  EXPECT_THAT([&] { report.ThrowIfBroken(); },
+              testing::ThrowsMessage<ContentError>(HasSubstr("tables/ranks.csv: cannot be read")));
 }
 
 }  // namespace

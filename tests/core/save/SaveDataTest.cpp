@@ -79,8 +79,12 @@ TEST_F(SaveDataTest, NewFilesAreByteForByteWhatOtherPlayersExpect) {
 
 TEST_F(SaveDataTest, SoAreTheFilesOfProgressAndPossessions) {
   const auto date = [](std::string key) { return key + " 81 a9'_dateData' 00 "; };
-  const auto choice = [](std::string key, const char* value = "00") { return key + " 81 a7'value__' " + value + " "; };
-  const auto times = [](int count, const std::string& listing) { return fmt::format("{}", fmt::join(std::vector(count, listing), " ")); };
+  const auto choice = [](std::string key, const char* value = "00") {
+    return key + " 81 a7'value__' " + value + " ";
+  };
+  const auto times = [](int count, const std::string& listing) {
+    return fmt::format("{}", fmt::join(std::vector(count, listing), " "));
+  };
 
   const std::string shop =
       "a4'shop' 87 ae'levelOfFunRoom' 00 af'levelOfRichRoom' 00 af'levelOfNiceRoom' 00 ae'levelOfBigRoom' 00"
@@ -98,36 +102,45 @@ TEST_F(SaveDataTest, SoAreTheFilesOfProgressAndPossessions) {
       "b1'graduatedCharaKey' 91 a5'05_LD' 01";
   const std::string cards =
       "aa'dailyBonus' de 00 17 ac'numberOfLaps' 00 b3'numberOfSpecialLaps' 00 b2'numberOfIapGemLaps' 00"
-      "b3'numberOf2000DayLaps' 00" + date("af'lastReceiveDate'") + date("b5'lastIapGemReceiveDate'") +
-      choice("ab'currentRank'") + choice("b2'currentSpecialRank'") + choice("b1'currentIapGemRank'", "04") +
+      "b3'numberOf2000DayLaps' 00" +
+      date("af'lastReceiveDate'") + date("b5'lastIapGemReceiveDate'") + choice("ab'currentRank'") +
+      choice("b2'currentSpecialRank'") + choice("b1'currentIapGemRank'", "04") +
       choice("b2'current2000DayRank'") +
       "ac'nextRankLaps' ff b3'nextSpecialRankLaps' ff b2'nextIapGemRankLaps' 04 b3'next2000DayRankLaps' ff"
       "ac'currentIndex' 00 b3'currentSpecialIndex' 00 b2'currentIapGemIndex' 00 b3'current2000DayIndex' 00"
       "ae'dailyBonusLaps' 90 b6'dailyBonusReceiveDates' 90 b6'dailyBonusCurrentRanks' 90"
       "be'dailyBonusNextRankRequiredLaps' 90 b6'dailyBonusCurrentIndex' 90";
-  const std::string errand = "a8'shopping' 85 ae'characterIndex' ff" + choice("a8'timeType'") + date("aa'finishDate'") + date("af'timeSavableDate'") + "ac'skippedByAds' c2";
+  const std::string errand = "a8'shopping' 85 ae'characterIndex' ff" + choice("a8'timeType'") +
+                             date("aa'finishDate'") + date("af'timeSavableDate'") + "ac'skippedByAds' c2";
   const std::string board =
       "a8'sugoroku' 84 a6'lapNum' 00 b9'indexOfCurrentStandSquare' 00 b2'currentDiceFaceNum' ff"
       "b6'indexOfDepartureSquare' ff";
-  Set("play.mission", R"({"status": {"10000": 2}, "graduatedParamType": {"3": 1}, "graduatedCharaKey": {"05_LD": 1}})");
-  EXPECT_EQ(BytesOf(SaveFile::Play), Bytes("87" + shop + passive + "a8'rankData' 82 a8'qorvRank' 01 a5'_left' 01" + mission + cards + errand + board));
+  Set("play.mission",
+      R"({"status": {"10000": 2}, "graduatedParamType": {"3": 1}, "graduatedCharaKey": {"05_LD": 1}})");
+  EXPECT_EQ(BytesOf(SaveFile::Play),
+            Bytes("87" + shop + passive + "a8'rankData' 82 a8'qorvRank' 01 a5'_left' 01" + mission + cards +
+                  errand + board));
 
   saves.item().vorlaStocks = {ParamType::LLL};
   saves.item().BuyShopItem(322);
   saves.item().AddFortuneAdsDateTime(23, {});
-  EXPECT_EQ(BytesOf(SaveFile::Item),
-            Bytes("de 00 16 a4'_gem' 00 a7'_paygem' 00 a5'_used' 00" + choice("ab'vorlaStocks' 91", "d1 04 21") +
-                  "af'sizeOfFurniture' 90 ab'bufLeftSecs' 94 00 00 00 00 ae'bufPurchaseNum' 94 00 00 00 00"
-                  "ad'numberOfItems' dc 00 64" + times(100, "00") + date("ae'skillReuseDate'") +
-                  "aa'cntOfSkill' 00 b1'shopBoughtItemIds' 91 d1 01 42" + date("af'adsGemReuseDate'") +
-                  "af'sizeOfCharaGift' 90" + date("b1'adsEventReuseDate'") +
-                  "b1'sizeOfEventTicket' 90 ac'isAdsRemoved' c2" + date("b0'adsCoinReuseDate'") +
-                  date("b1'adsOtherReuseDate'") + date("b3'adsFortuneReuseDate' 91 17") +
-                  "b3'sizeOfFortuneTicket' 00 b1'numberOfGoldStock' 00 ae'sizeOfDiceCard' 90"));
+  EXPECT_EQ(
+      BytesOf(SaveFile::Item),
+      Bytes("de 00 16 a4'_gem' 00 a7'_paygem' 00 a5'_used' 00" + choice("ab'vorlaStocks' 91", "d1 04 21") +
+            "af'sizeOfFurniture' 90 ab'bufLeftSecs' 94 00 00 00 00 ae'bufPurchaseNum' 94 00 00 00 00"
+            "ad'numberOfItems' dc 00 64" +
+            times(100, "00") + date("ae'skillReuseDate'") +
+            "aa'cntOfSkill' 00 b1'shopBoughtItemIds' 91 d1 01 42" + date("af'adsGemReuseDate'") +
+            "af'sizeOfCharaGift' 90" + date("b1'adsEventReuseDate'") +
+            "b1'sizeOfEventTicket' 90 ac'isAdsRemoved' c2" + date("b0'adsCoinReuseDate'") +
+            date("b1'adsOtherReuseDate'") + date("b3'adsFortuneReuseDate' 91 17") +
+            "b3'sizeOfFortuneTicket' 00 b1'numberOfGoldStock' 00 ae'sizeOfDiceCard' 90"));
 
   EXPECT_EQ(BytesOf(SaveFile::Cached),
             Bytes("8d ac'dailyMission' 88 a8'charaTap' 00 a8'playTime' 00 a8'shopping' 00 a3'eat' 00"
-                  "a5'share' 00 a6'status' 97" + times(7, choice("")) + "a5'visit' 00 b1'hodgepodgeFortune' 00"
+                  "a5'share' 00 a6'status' 97" +
+                  times(7, choice("")) +
+                  "a5'visit' 00 b1'hodgepodgeFortune' 00"
                   "a5'badge' 83 ac'viewedLayout' c2 ac'viewedConfig' c2 b0'_viewedCharaKeys' 90"
                   "a6'config' 85 a7'muteBgm' c2 a6'muteSE' c2 b0'muteNotification' c2 ac'muteRndVisit' c2"
                   "b1'autoServicesLogin' c3 a8'newsKeys' 90 ac'dailyItemIds' 93 ff ff ff"

@@ -16,7 +16,9 @@ bool Assets::HasSound(std::string_view name) const {
 }
 
 bool Assets::LooksLikeName(std::string_view text) const {
-  const auto isPlain = [](unsigned char letter) { return std::isalnum(letter) || letter == '_' || letter == '/' || letter == '@'; };
+  const auto isPlain = [](unsigned char letter) {
+    return std::isalnum(letter) || letter == '_' || letter == '/' || letter == '@';
+  };
   if (!std::ranges::all_of(text, isPlain) || text.ends_with('/') || text.ends_with('_')) return false;
   const size_t slash = text.find('/');
   return slash != text.npos && _entries.contains(std::string(text.substr(0, slash)));

@@ -11,7 +11,7 @@ constexpr int MaxLives = 20'000;
 // Raises pets on made-up diets and notes whom they can become. There are too many diets to try them all,
 // so each pet has a few favourite words in each phase, which reaches the sharp types and the flat ones.
 class Nursery {
- public:
+public:
   Nursery(const DefineManager& defines, const RankCond& rank) : _defines(defines), _rank(rank) {}
 
   const std::set<const CharaInfo*>& reached() const { return _reached; }
@@ -20,10 +20,11 @@ class Nursery {
     _param = {};
     _eaten.clear();
     _reached.insert(&newborn);
-    for (const CharaInfo* pet = &newborn; pet && pet->phase != Phase::Sotsugyo; pet = Evolve(*pet)) Feed(*pet);
+    for (const CharaInfo* pet = &newborn; pet && pet->phase != Phase::Sotsugyo; pet = Evolve(*pet))
+      Feed(*pet);
   }
 
- private:
+private:
   auto Pick(const auto& items) { return items[_random() % items.size()]; }
 
   void Feed(const CharaInfo& pet) {
@@ -34,7 +35,8 @@ class Nursery {
     for (int meal = 0; meal < _rank.requireSize.at(ToInt(pet.phase)); ++meal) {
       const Vorla& vorla = *Pick(favourites);
       _eaten.push_back(vorla.vorlaId);
-      if (const QorvReaction* reaction = _defines.FindReaction(vorla.vorlaId, pet.type)) Digest(_param, vorla, *reaction);
+      if (const QorvReaction* reaction = _defines.FindReaction(vorla.vorlaId, pet.type))
+        Digest(_param, vorla, *reaction);
     }
   }
 
@@ -61,8 +63,10 @@ void CheckDiets(const DefineManager& defines, ContentReport& report) {
   if (!newborn || !rank || rank->requireSize.size() != DefineManager::MAX_PHASE) return;
 
   Nursery nursery(defines, *rank);
-  for (int life = 0; life < MaxLives && nursery.reached().size() < cast.rows.size(); ++life) nursery.RaiseOne(newborn->info);
+  for (int life = 0; life < MaxLives && nursery.reached().size() < cast.rows.size(); ++life)
+    nursery.RaiseOne(newborn->info);
   ForEachRow(cast, [&](const CharaTemplate& row, ContentPlace place) {
-    report.Require(nursery.reached().contains(&row.info), place, "none of {} diets leads to {}", MaxLives, row.info.key);
+    report.Require(nursery.reached().contains(&row.info), place, "none of {} diets leads to {}", MaxLives,
+                   row.info.key);
   });
 }

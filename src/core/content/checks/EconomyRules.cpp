@@ -10,18 +10,27 @@ struct Upgrade {
   int levels;
 };
 
-constexpr std::array<Upgrade, 7> Upgrades = {{{ShopItemType::FunRoom, 0, ShopData::MaxFunRoom}, {ShopItemType::RichRoom, 1, ShopData::MaxRichRoom}, {ShopItemType::NiceRoom, 2, ShopData::MaxNiceRoom}, {ShopItemType::BigRoom, 3, ShopData::MaxBigRoom}, {ShopItemType::IncreaseBox, 4, ShopData::MaxBox}, {ShopItemType::FingerUp, 5, ShopData::MaxFingerUp}, {ShopItemType::FavoriteList, 6, ShopData::MaxFavoriteList}}};
+constexpr std::array<Upgrade, 7> Upgrades = {{{ShopItemType::FunRoom, 0, ShopData::MaxFunRoom},
+                                              {ShopItemType::RichRoom, 1, ShopData::MaxRichRoom},
+                                              {ShopItemType::NiceRoom, 2, ShopData::MaxNiceRoom},
+                                              {ShopItemType::BigRoom, 3, ShopData::MaxBigRoom},
+                                              {ShopItemType::IncreaseBox, 4, ShopData::MaxBox},
+                                              {ShopItemType::FingerUp, 5, ShopData::MaxFingerUp},
+                                              {ShopItemType::FavoriteList, 6, ShopData::MaxFavoriteList}}};
 
 constexpr int RarityCount = 4;
 
 void CheckRewardRows(const DefineManager& defines, ContentReport& report) {
   const auto require = [&](RewardType type, int id) {
-    report.Require(defines.rewardTable.Find(type, id), PlaceOf(defines.rewardTable), "needs a row for {} {}", type, id);
+    report.Require(defines.rewardTable.Find(type, id), PlaceOf(defines.rewardTable), "needs a row for {} {}",
+                   type, id);
   };
   for (const auto& type : EnumEntries<RewardType>) {
     if (CarriesOwnId(type.value)) require(type.value, -1);
   }
-  for (const auto type : {RewardType::Coin, RewardType::Gem, RewardType::FortuneTicket, RewardType::AdsRemoved}) require(type, -1);
+  for (const auto type :
+       {RewardType::Coin, RewardType::Gem, RewardType::FortuneTicket, RewardType::AdsRemoved})
+    require(type, -1);
   for (const BufMode& boost : defines.bufModes) require(RewardType::Buf, ToInt(boost.modeType));
   for (const Item& item : defines.items) require(RewardType::Item, item.index());
   for (const Upgrade& upgrade : Upgrades) require(RewardType::Passive, upgrade.passiveId);
@@ -32,56 +41,73 @@ void CheckRewardRows(const DefineManager& defines, ContentReport& report) {
 void CheckAffection(const DefineManager& defines, ContentReport& report) {
   const AffectionRewardTable& rewards = defines.affectionRewardTable;
   for (int tier = 0; tier < AffectionRewardTable::TierCount; ++tier) {
-    report.Require(!rewards.WhereEqual(&AffectionReward::level, tier).empty(), PlaceOf(rewards), "needs a row for level {}", tier);
+    report.Require(!rewards.WhereEqual(&AffectionReward::level, tier).empty(), PlaceOf(rewards),
+                   "needs a row for level {}", tier);
   }
   const auto requireTimeless = [&](const AffectionReward& row, ContentPlace place) {
     const bool isEventGift = row.rewardType == RewardType::CharaGift && row.rewardId == -1;
-    report.Require(!IsEventBound(row.rewardType) && !isEventGift, place, "an affection reward cannot depend on an event");
+    report.Require(!IsEventBound(row.rewardType) && !isEventGift, place,
+                   "an affection reward cannot depend on an event");
   };
   ForEachRow(rewards, requireTimeless);
   ForEachRow(defines.affectionCharaRewardTable, requireTimeless);
   ForEachRow(rewards, [&](const AffectionReward& row, ContentPlace place) {
-    report.Require(row.level >= 0 && row.level < AffectionRewardTable::TierCount, place, "the level must be from 0 to 3");
+    report.Require(row.level >= 0 && row.level < AffectionRewardTable::TierCount, place,
+                   "the level must be from 0 to 3");
     report.Require(row.weight > 0, place, "the weight must be above 0");
   });
 }
 
 void CheckMilestones(const LoveMilestoneTable& table, ContentReport& report) {
-  report.Require(table.Count() == DefineManager::MaxLoveLevel, PlaceOf(table), "needs {} rows", DefineManager::MaxLoveLevel);
+  report.Require(table.Count() == DefineManager::MaxLoveLevel, PlaceOf(table), "needs {} rows",
+                 DefineManager::MaxLoveLevel);
   LoveMilestone last;
   ForEachRow(table, [&](const LoveMilestone& row, ContentPlace place) {
-    report.Require(row.level == last.level + 1 && row.points > last.points, place, "levels must count up from 1, and milestones must rise");
+    report.Require(row.level == last.level + 1 && row.points > last.points, place,
+                   "levels must count up from 1, and milestones must rise");
     last = row;
   });
 }
 
 void CheckRanks(const DefineManager& defines, ContentReport& report) {
-  for (int rank = 1; rank <= DefineManager::MaxQorvRank; ++rank) RequireRows(defines.rankCondTable, {rank}, report);
-  const auto coversPhases = [](const std::vector<int>& values) { return values.size() == DefineManager::MAX_PHASE && std::ranges::min(values) > 0; };
+  for (int rank = 1; rank <= DefineManager::MaxQorvRank; ++rank)
+    RequireRows(defines.rankCondTable, {rank}, report);
+  const auto coversPhases = [](const std::vector<int>& values) {
+    return values.size() == DefineManager::MAX_PHASE && std::ranges::min(values) > 0;
+  };
   ForEachRow(defines.rankCondTable, [&](const RankCond& row, ContentPlace place) {
-    report.Require(coversPhases(row.requireGuage) && coversPhases(row.requireSize), place, "needs four gauges and four sizes, all above 0");
+    report.Require(coversPhases(row.requireGuage) && coversPhases(row.requireSize), place,
+                   "needs four gauges and four sizes, all above 0");
     report.Require(row.totalChara > 0, place, "totalChara must be above 0");
   });
   RequireRowForEachName(defines.unlockTable, report);
   RequireRowForEachName(defines.trainingTable, report);
 }
 
-void CheckCard(const DefineManager& defines, const auto& ranks, const DailyBonusRewardTable& cells, DailyBonusRank start, size_t length, ContentReport& report) {
+void CheckCard(const DefineManager& defines, const auto& ranks, const DailyBonusRewardTable& cells,
+               DailyBonusRank start, size_t length, ContentReport& report) {
   RequireRows(ranks, {start}, report);
   ForEachRow(ranks, [&](const DailyBonusRankInfo& row, ContentPlace place) {
-    report.Require(cells.FindAll(row.rankType).size() == length, place, "{} needs {} rows in {}", row.rankType, length, cells.source.file);
+    report.Require(cells.FindAll(row.rankType).size() == length, place, "{} needs {} rows in {}",
+                   row.rankType, length, cells.source.file);
   });
   ForEachRow(cells, [&](const DailyBonusReward& row, ContentPlace place) {
-    report.Require(defines.rewardTable.Find(row.rewardType, row.rewardId), place, "a card's reward needs a row of its own in {}", defines.rewardTable.source.file);
+    report.Require(defines.rewardTable.Find(row.rewardType, row.rewardId), place,
+                   "a card's reward needs a row of its own in {}", defines.rewardTable.source.file);
   });
 }
 
-void CheckScheduledCard(const DefineManager& defines, const DailyBonusInfo& card, ContentPlace place, ContentReport& report) {
+void CheckScheduledCard(const DefineManager& defines, const DailyBonusInfo& card, ContentPlace place,
+                        ContentReport& report) {
   report.Require(!card.bonusRankTypes.empty(), place, "a card needs a rank");
   for (const DailyBonusRank rank : card.bonusRankTypes) {
-    if (!report.Require(ToInt(rank) < std::ssize(card.requiredSizes), place, "requiredSizes has no entry for {}", rank)) continue;
-    const auto cells = defines.dailyBonusRewardInfoTable.Where([&](const auto& row) { return row.dailyBonusId == card.dailyBonusId && row.rankType == rank; });
-    report.Require(std::ssize(cells) >= int64_t{card.stampCellCount} * card.requiredSizes[ToInt(rank)], place, "{} needs a reward for every cell of every lap", rank);
+    if (!report.Require(ToInt(rank) < std::ssize(card.requiredSizes), place,
+                        "requiredSizes has no entry for {}", rank))
+      continue;
+    const auto cells = defines.dailyBonusRewardInfoTable.Where(
+        [&](const auto& row) { return row.dailyBonusId == card.dailyBonusId && row.rankType == rank; });
+    report.Require(std::ssize(cells) >= int64_t{card.stampCellCount} * card.requiredSizes[ToInt(rank)], place,
+                   "{} needs a reward for every cell of every lap", rank);
   }
 }
 
@@ -94,13 +120,15 @@ void CheckCards(const DefineManager& defines, ContentReport& report) {
   for (const DailyBonusRankTable* ladder : {&defines.dailyBonusRankTable, &defines.iapGemBonusRankTable}) {
     for (const DailyBonusRankInfo& row : *ladder) RequireRows(*ladder, {Next(row.rankType)}, report);
   }
-  ForEachRow(defines.dailyBonusInfoTable, [&](const auto& card, ContentPlace place) { CheckScheduledCard(defines, card, place, report); });
+  ForEachRow(defines.dailyBonusInfoTable,
+             [&](const auto& card, ContentPlace place) { CheckScheduledCard(defines, card, place, report); });
 }
 
 void CheckDailyLineup(const DailyShopItemLineupTable& lineup, ContentReport& report) {
   std::set<int> gifts;
   ForEachRow(lineup, [&](const DailyShopItemLineup& row, ContentPlace place) {
-    report.Require(row.number != DailyShopItemLineup::CakeNumber, place, "the number {} is the cake's", row.number);
+    report.Require(row.number != DailyShopItemLineup::CakeNumber, place, "the number {} is the cake's",
+                   row.number);
     if (row.rewardType == RewardType::CharaGift && row.weight > 0) gifts.insert(row.rewardId);
   });
   report.Require(gifts.size() >= 3, PlaceOf(lineup), "needs three different gifts with a weight above 0");
@@ -109,23 +137,29 @@ void CheckDailyLineup(const DailyShopItemLineupTable& lineup, ContentReport& rep
 void CheckShelves(const ShopItemTable& shop, ContentReport& report) {
   for (const auto& [name, item] : EnumEntries<ItemType>) {
     const ShopItem* row = shop.Find(item);
-    const bool sellsIt = row && row->priceType == PriceType::Gem && row->rewardType == RewardType::Item && row->rewardId == ToInt(item);
+    const bool sellsIt = row && row->priceType == PriceType::Gem && row->rewardType == RewardType::Item &&
+                         row->rewardId == ToInt(item);
     report.Require(sellsIt, PlaceOf(shop), "the first row of {} must sell that item for gems", name);
   }
   for (const Upgrade& upgrade : Upgrades) {
     for (int level = 0; level < upgrade.levels; ++level) {
       const ShopItem* row = shop.Find(upgrade.kind, level);
-      const bool hasEffect = row && row->rewardType == RewardType::Passive && row->rewardId == upgrade.passiveId && row->value > 0;
-      report.Require(hasEffect, row ? PlaceOf(shop, *row) : PlaceOf(shop), "{} level {} needs a row that grants Passive {}", upgrade.kind, level, upgrade.passiveId);
+      const bool hasEffect = row && row->rewardType == RewardType::Passive &&
+                             row->rewardId == upgrade.passiveId && row->value > 0;
+      report.Require(hasEffect, row ? PlaceOf(shop, *row) : PlaceOf(shop),
+                     "{} level {} needs a row that grants Passive {}", upgrade.kind, level,
+                     upgrade.passiveId);
     }
   }
 }
 
 // The shop's pages have a place for each of these ids, made for a row that `fits`.
-void RequireShopRows(const auto& shop, std::initializer_list<int> ids, std::string_view meaning, auto fits, ContentReport& report) {
+void RequireShopRows(const auto& shop, std::initializer_list<int> ids, std::string_view meaning, auto fits,
+                     ContentReport& report) {
   RequireRows(shop, ids, report);
   for (const int id : ids) {
-    if (const auto* row = shop.Find(id)) report.Require(fits(*row), PlaceOf(shop, *row), "shop id {} is kept for {}", id, meaning);
+    if (const auto* row = shop.Find(id))
+      report.Require(fits(*row), PlaceOf(shop, *row), "shop id {} is kept for {}", id, meaning);
   }
 }
 
@@ -146,18 +180,24 @@ void CheckFixedShopRows(const DefineManager& defines, ContentReport& report) {
 
   const IAPShopItemTable& paid = defines.iapShopItemTable;
   RequireShopRows(paid, {213}, "the pack that removes ads", isNumberedByKind, report);
-  RequireShopRows(paid, {220, 221, 222, 223, 224, 225, 311, 312, 313, 314, 315, 316}, "gems", Sells(RewardType::Gem), report);
+  RequireShopRows(paid, {220, 221, 222, 223, 224, 225, 311, 312, 313, 314, 315, 316}, "gems",
+                  Sells(RewardType::Gem), report);
   RequireShopRows(paid, {322}, "the 30-day pack", isMonthly, report);
-  ForEachRow(paid, [&](const ShopItem& row, ContentPlace place) { report.Require(row.isPay(), place, "a paid row is priced in Money"); });
+  ForEachRow(paid, [&](const ShopItem& row, ContentPlace place) {
+    report.Require(row.isPay(), place, "a paid row is priced in Money");
+  });
 }
 
 void CheckFixedIds(const DefineManager& defines, ContentReport& report) {
   CheckFixedShopRows(defines, report);
-  RequireRows(defines.fortune.fortuneTable, {FortuneInfo::BonusSetId, FortuneInfo::StandardSetId, FortuneInfo::HodgepodgeSetId}, report);
+  RequireRows(defines.fortune.fortuneTable,
+              {FortuneInfo::BonusSetId, FortuneInfo::StandardSetId, FortuneInfo::HodgepodgeSetId}, report);
   // Each of these sets off code that was written for one particular pack or event.
   const auto checkPack = [&](const ShopItem& row, ContentPlace place) {
-    report.Require(row.shopId != 317 || defines.furniture.GetInfo(3721), place, "shop id 317 is kept for the pack with furniture 3721 to 3723");
-    report.Require(row.shopId != 323 || defines.profileIconTable.Contains(1002), place, "shop id 323 is kept for the pack with profile icon 1002");
+    report.Require(row.shopId != 317 || defines.furniture.GetInfo(3721), place,
+                   "shop id 317 is kept for the pack with furniture 3721 to 3723");
+    report.Require(row.shopId != 323 || defines.profileIconTable.Contains(1002), place,
+                   "shop id 323 is kept for the pack with profile icon 1002");
   };
   ForEachRow(defines.shopItemTable, checkPack);
   ForEachRow(defines.iapShopItemTable, checkPack);
@@ -169,12 +209,16 @@ void CheckFixedIds(const DefineManager& defines, ContentReport& report) {
 
 void CheckFortunes(const FortuneDefines& fortune, ContentReport& report) {
   ForEachRow(fortune.fortuneTable, [&](const FortuneInfo& row, ContentPlace place) {
-    report.Require(row.weights.size() == RarityCount, place, "needs one weight for each of the four rarities");
-    report.Require(!fortune.fortuneContentTable.WhereEqual(&FortuneContent::fortuneSetId, row.fortuneSetId).empty(), place, "the set has no prizes");
+    report.Require(row.weights.size() == RarityCount, place,
+                   "needs one weight for each of the four rarities");
+    report.Require(
+        !fortune.fortuneContentTable.WhereEqual(&FortuneContent::fortuneSetId, row.fortuneSetId).empty(),
+        place, "the set has no prizes");
   });
   ForEachRow(fortune.fortuneContentTable, [&](const FortuneContent& row, ContentPlace place) {
     const auto slips = fortune.fortuneRarityTable.WhereEqual(&FortuneRarityInfo::rarity, row.rarityType);
-    report.Require(row.rarityType != Rarity::None && !slips.empty(), place, "no fortune slip has the rarity {}", row.rarityType);
+    report.Require(row.rarityType != Rarity::None && !slips.empty(), place,
+                   "no fortune slip has the rarity {}", row.rarityType);
   });
 }
 

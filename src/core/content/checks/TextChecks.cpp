@@ -30,23 +30,57 @@ Keys KeysByAxis(const auto& row, auto keyOf) {
 }
 
 // The keys that a row builds from its id.
-Keys OwnKeys(const auto&) { return {}; }
-Keys OwnKeys(const QorvReaction& row) { return {row.serifKey(), row.messageKey()}; }
-Keys OwnKeys(const PersonalDaignosis& row) { return {row.messageKey()}; }
-Keys OwnKeys(const GraduateQorvWord& row) { return KeysByAxis(row, &GraduateQorvWord::messageKey); }
-Keys OwnKeys(const SerifBase& row) { return {row.key()}; }
-Keys OwnKeys(const Narration& row) { return {row.key()}; }
-Keys OwnKeys(const Nickname& row) { return {Nickname::KeyOf(row.nicknameId)}; }
-Keys OwnKeys(const LastCharaNews& row) { return {row.newsKey()}; }
-Keys OwnKeys(const CharaGift& row) { return {row.NameKey(), row.DescKey()}; }
-Keys OwnKeys(const AccessoryInfo& row) { return {row.NameKey(), row.DescKey()}; }
-Keys OwnKeys(const FurnitureInfo& row) { return {row.NameKey(), row.DescKey()}; }
-Keys OwnKeys(const ShopItem& row) { return {row.nameKey(), row.descKey()}; }
-Keys OwnKeys(const ShoppingLogInfo& row) { return {row.key()}; }
-Keys OwnKeys(const FortuneInfo& row) { return {row.nameKey(), row.annotationKey()}; }
-Keys OwnKeys(const FortuneRarityInfo& row) { return {row.nameKey(), row.commentKey()}; }
-Keys OwnKeys(const QorvEventInfo& row) { return {row.headerKey(), row.candyKey(), row.boxKey(), row.ticketKey()}; }
-Keys OwnKeys(const LocalizedTextSettings& row) { return {"lang_" + row.langCode}; }
+Keys OwnKeys(const auto&) {
+  return {};
+}
+Keys OwnKeys(const QorvReaction& row) {
+  return {row.serifKey(), row.messageKey()};
+}
+Keys OwnKeys(const PersonalDaignosis& row) {
+  return {row.messageKey()};
+}
+Keys OwnKeys(const GraduateQorvWord& row) {
+  return KeysByAxis(row, &GraduateQorvWord::messageKey);
+}
+Keys OwnKeys(const SerifBase& row) {
+  return {row.key()};
+}
+Keys OwnKeys(const Narration& row) {
+  return {row.key()};
+}
+Keys OwnKeys(const Nickname& row) {
+  return {Nickname::KeyOf(row.nicknameId)};
+}
+Keys OwnKeys(const LastCharaNews& row) {
+  return {row.newsKey()};
+}
+Keys OwnKeys(const CharaGift& row) {
+  return {row.NameKey(), row.DescKey()};
+}
+Keys OwnKeys(const AccessoryInfo& row) {
+  return {row.NameKey(), row.DescKey()};
+}
+Keys OwnKeys(const FurnitureInfo& row) {
+  return {row.NameKey(), row.DescKey()};
+}
+Keys OwnKeys(const ShopItem& row) {
+  return {row.nameKey(), row.descKey()};
+}
+Keys OwnKeys(const ShoppingLogInfo& row) {
+  return {row.key()};
+}
+Keys OwnKeys(const FortuneInfo& row) {
+  return {row.nameKey(), row.annotationKey()};
+}
+Keys OwnKeys(const FortuneRarityInfo& row) {
+  return {row.nameKey(), row.commentKey()};
+}
+Keys OwnKeys(const QorvEventInfo& row) {
+  return {row.headerKey(), row.candyKey(), row.boxKey(), row.ticketKey()};
+}
+Keys OwnKeys(const LocalizedTextSettings& row) {
+  return {"lang_" + row.langCode};
+}
 
 Keys OwnKeys(const IAPShopItem& row) {
   Keys keys = {row.nameKey(), row.descKey()};
@@ -78,8 +112,11 @@ void CheckTranslations(const LocalizationManager& texts, ContentReport& report) 
     for (const auto& [language, column] : LanguageColumns) {
       if (!report.Require(!(row.*column).empty(), place, "{} is empty in {}", row.key, language)) continue;
       const auto placeholders = FindPlaceholders(row.*column);
-      if (!report.Require(placeholders.has_value(), place, "{} has a malformed placeholder in {}", row.key, language)) continue;
-      report.Require(!inEnglish || row.en.empty() || placeholders == inEnglish, place, "{} has other placeholders in {} than in en", row.key, language);
+      if (!report.Require(placeholders.has_value(), place, "{} has a malformed placeholder in {}", row.key,
+                          language))
+        continue;
+      report.Require(!inEnglish || row.en.empty() || placeholders == inEnglish, place,
+                     "{} has other placeholders in {} than in en", row.key, language);
     }
   });
 }
@@ -101,7 +138,8 @@ void CheckTextKeys(const LocalizationManager& texts, ContentReport& report) {
     const bool isShown = texts.TryGetValue(row.key) == &texts.GetText(row, texts.usingLangCode());
     if (isShown && !seen.contains(row.key)) return;
     const auto [first, isNew] = seen.emplace(row.key, place);
-    report.Require(isNew, place, "duplicate key {}, first at {}:{}", row.key, first->second.file, first->second.line);
+    report.Require(isNew, place, "duplicate key {}, first at {}:{}", row.key, first->second.file,
+                   first->second.line);
   });
 }
 
@@ -127,7 +165,8 @@ void CheckFonts(const LocalizationManager& texts, ContentReport& report) {
       ForEachCharacter(row.*column, [&](char32_t character) {
         if (isMet[character]) return;
         isMet[character] = true;
-        report.Require(Fonts::CanDraw(character), place, "the fonts cannot draw U+{:04X} in {} ({})", uint32_t{character}, row.key, language);
+        report.Require(Fonts::CanDraw(character), place, "the fonts cannot draw U+{:04X} in {} ({})",
+                       uint32_t{character}, row.key, language);
       });
     }
   });
