@@ -35,9 +35,10 @@ Routine<> NewGameEvent::OnEventStart() {
   Mgr::Analytics().OnCharacterCreate(Mgr::Save().chara().totalMadeCharacterSize());
   co_await WaitSeconds(1);
 
-  // Only now: a player who quits at the greeting must not miss what the graduation has earned.
-  SaveResumePoint(StateType::Main);
+  // This reaches the file with the rewards, so a player who quits at the greeting does not miss them.
+  data().currentState = StateType::Main;
   co_await RankupFlow::StartFlow(main());
+  SaveResumePoint(StateType::Main);
   RequestReview();
   main().OnEventEnd();
   stateManager().ChangeState(StateType::Main);

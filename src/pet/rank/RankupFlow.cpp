@@ -2,6 +2,7 @@
 
 #include "core/audio/AudioManager.h"
 #include "core/defines/DefineManager.h"
+#include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
 #include "flow/input/UIManager.h"
@@ -37,7 +38,7 @@ Routine<> LetPlayerClosePopups(Handle<Main> main) {
 
 Routine<> PresentVorlas(Handle<Main> main, Vorlas vorlas) {
   Grant(vorlas);
-  Mgr::Save().Save(SaveFile::Flag);
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Flag, SaveFile::State});
   main->rewardManager->ShowVorlaUnlockPopup(vorlas, false);
   co_await LetPlayerClosePopups(main);
 }
@@ -66,8 +67,8 @@ Routine<> RankUp(Handle<Main> main, Vorlas vorlas) {
   for (const FurnitureInfo* piece : furniture)
     RewardManager::AddReward(RewardType::FurnitureUnlock, piece->id, 1);
   Grant(vorlas);
-  // The unlocks go first: a rank that was saved without them would never give them again.
-  save.Save(SaveFile::Flag, SaveFile::Play, SaveFile::Item, SaveFile::InPlay);
+  SaveJournal::SaveTogether(
+      save, {SaveFile::Flag, SaveFile::Play, SaveFile::Item, SaveFile::InPlay, SaveFile::State});
   co_await Celebrate(main, rank, furniture, vorlas);
 }
 

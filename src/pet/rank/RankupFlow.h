@@ -13,7 +13,8 @@ struct Vorla;
 /// What greets each newborn: a few new words, and the next rank when enough pets have graduated.
 namespace RankupFlow {
 
-/// Call it with the interface locked; it leaves it so. Everything is saved before the first popup.
+/// Call it with the interface locked; it leaves it so. Everything is saved before the first popup, in one
+/// piece with the state file.
 Routine<> StartFlow(Handle<Main> main);
 /// Brings the back end up to date. Failures are only logged.
 Routine<> ServerSync();
