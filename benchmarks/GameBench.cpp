@@ -2,6 +2,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <sstream>
+
 #include "app/Game.h"
 #include "drive/Autoplay.h"
 #include "drive/Script.h"
@@ -100,28 +102,71 @@ void FullRoom(benchmark::State& state) {
 }
 BENCHMARK(FullRoom)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
-/// Our own work is a frame's logic, saving and picture loading: all of it but SDL's filling of pixels.
+/// Times our own work in every frame that the session plays: logic, flushed saves, making triangles and
+/// loading what they show. That is all of a frame but SDL's filling of pixels.
+class FrameWatch {
+public:
+  explicit FrameWatch(Session& session) {
+    session.Draw();
+    session.player.disk.flushes = true;
+    session.player.step = [this, &session] {
+      const double start = ProcessorMilliseconds();
+      const double wall = Milliseconds([&] {
+        Engine::Step();
+        session.renderer.Prepare();
+      });
+      _frames.push_back({ProcessorMilliseconds() - start, wall, StateName()});
+    };
+  }
+
+  /// The wall clock also counts the waits for the disk, and for whatever else the machine is doing.
+  void Report(benchmark::State& state) const {
+    const auto countSlow = [&](double Frame::* time) {
+      return static_cast<double>(std::ranges::count_if(_frames, [](double ms) { return ms > 16; }, time));
+    };
+    const Frame slowest = std::ranges::max(_frames, {}, &Frame::wall);
+    state.counters["frames"] = static_cast<double>(_frames.size());
+    state.counters["slowest_ms"] = slowest.wall;
+    state.counters["over_16_ms"] = countSlow(&Frame::wall);
+    state.counters["slowest_cpu_ms"] = std::ranges::max(_frames, {}, &Frame::processor).processor;
+    state.counters["over_16_cpu_ms"] = countSlow(&Frame::processor);
+    state.SetLabel("slowest in " + slowest.state);
+  }
+
+private:
+  struct Frame {
+    double processor, wall;
+    std::string state;
+  };
+
+  std::vector<Frame> _frames;
+};
+
 void SlowestFrameOfALife(benchmark::State& state) {
   Session session;
   Autoplay(session.player).ToRoom();
-  session.Draw();
-  session.player.disk.flushes = true;
-  std::vector<std::pair<double, std::string>> frames;
-  session.player.step = [&] {
-    const double logic = Milliseconds(Engine::Step);
-    const bool isIdle = StateName() == "Main" && EventSystem::isEnabled() && Time::frame() % 30 != 0;
-    frames.emplace_back(logic + (isIdle ? 0 : Milliseconds([&] { session.renderer.Prepare(); })),
-                        StateName());
-  };
+  FrameWatch watch(session);
   for (auto _ : state) Autoplay(session.player).ToGraduation();
-  std::ranges::sort(frames, std::greater());
-  state.counters["slowest_ms"] = frames.front().first;
-  state.counters["frames_over_16_ms"] =
-      static_cast<double>(std::ranges::count_if(frames, [](const auto& frame) { return frame.first > 16; }));
-  state.counters["frames"] = static_cast<double>(frames.size());
-  state.SetLabel("slowest in " + frames.front().second);
+  watch.Report(state);
 }
 BENCHMARK(SlowestFrameOfALife)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Each script is played in a full room, and is the first to show its screens.
+void SlowestFrameLate(benchmark::State& state, const char* commands) {
+  Session session;
+  session.FillRoom();
+  FrameWatch watch(session);
+  std::istringstream script(commands);
+  for (auto _ : state) RunScript(session.player, script);
+  watch.Report(state);
+}
+#define LATE_SCRIPT(name, commands) \
+  BENCHMARK_CAPTURE(SlowestFrameLate, name, commands)->Iterations(1)->Unit(benchmark::kSecond)
+LATE_SCRIPT(pals, "click menuList \n wait 1 \n click pal2 \n wait 1 \n click close \n wait 1");
+LATE_SCRIPT(furniture, "click menuFurniture \n wait 1 \n click furniture3 \n wait 1");
+LATE_SCRIPT(layout, "click layout \n wait 2 \n click layoutDone \n play-to room");
+LATE_SCRIPT(settings, "click config \n wait 1");
+LATE_SCRIPT(life, "play-to graduation");
 
 void HeadlessLife(benchmark::State& state) {
   Session session;

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # bake-art.sh SOURCE OUT: turns every changed SVG under SOURCE into PNGs under OUT, and lists them all in
-# OUT/manifest.txt as "name width height pivot-x pivot-y slice-left slice-top slice-right slice-bottom small-zoom".
-# A large picture also gets a copy at half the resolution, NAME.small.png, which is far quicker to read.
+# OUT/manifest.txt as "name width height pivot-x pivot-y slice-left slice-top slice-right slice-bottom".
+# NAME.png is for zooming in. NAME.medium.png has a pixel for each canvas unit and NAME.low.png half of one, as
+# the usual window has: they are four and sixteen times quicker to read.
 set -euo pipefail
 export LC_ALL=C
 source=$1 out=$2
@@ -27,9 +28,8 @@ describe() {
       split(attribute("data-slice", ""), slice, /[ ,]+/)
       # Twice the canvas size leaves room to zoom in; backdrops, which are never enlarged, get less.
       zoom = 2048 / (width > height ? width : height); if (zoom > 2) zoom = 2
-      small = width * height > 200 * 200 ? zoom / 2 : 0
-      facts = sprintf("%g %g %g %g %g %g %g %g %g", width, height, pivot[1] - origin[1], pivot[2] - origin[2],
-                      slice[1], slice[2], slice[3], slice[4], small)
+      facts = sprintf("%g %g %g %g %g %g %g %g", width, height, pivot[1] - origin[1], pivot[2] - origin[2],
+                      slice[1], slice[2], slice[3], slice[4])
       print zoom, name, facts
       count = split(attribute("data-variants", ""), variants, " ")
       for (i = 1; i <= count; i++) print zoom, name "@" variants[i], facts
@@ -54,12 +54,13 @@ export -f describe bake
 pictures=$([[ ! -d $source ]] || find "$source" -name '*.svg' -print0 | sort -z | xargs -0r bash -c 'describe "$@"' -)
 
 ask_if_stale() {
-  [[ -z $2 || $1 == 0 || $out/$3.png -nt $source/${2%@*}.svg ]] || echo "$@"
+  [[ -z $2 || $out/$3.png -nt $source/${2%@*}.svg ]] || echo "$@"
 }
 
-while read -r zoom name facts; do
+while read -r zoom name _; do
   ask_if_stale "$zoom" "$name" "$name"
-  ask_if_stale "${facts##* }" "$name" "$name.small"
+  ask_if_stale 1 "$name" "$name.medium"
+  ask_if_stale 0.5 "$name" "$name.low"
 done <<<"$pictures" | xargs -r -n3 -P"$(nproc)" bash -c 'bake "$@"' -
 
 cut -d' ' -f2- <<<"$pictures" >"$out/manifest.part"

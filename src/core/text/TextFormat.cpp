@@ -3,6 +3,8 @@
 #include <unicode/messagepattern.h>
 #include <unicode/msgfmt.h>
 
+#include <map>
+
 #include "engine/base/Log.h"
 
 namespace {
@@ -24,6 +26,14 @@ const icu::Locale& PlainLocale() {
   return locale;
 }
 
+/// Parsing a pattern takes far longer than filling it, and counters fill theirs every frame.
+const icu::MessageFormat* Parsed(std::string_view pattern, UErrorCode& status) {
+  static std::map<std::string, icu::MessageFormat, std::less<>> formats;
+  if (const auto known = formats.find(pattern); known != formats.end()) return &known->second;
+  const icu::MessageFormat format(ToPattern(pattern), PlainLocale(), status);
+  return U_SUCCESS(status) ? &formats.emplace(pattern, format).first->second : nullptr;
+}
+
 }  // namespace
 
 std::string FormatText(std::string_view pattern, std::span<const FormatArg> args) {
@@ -34,8 +44,8 @@ std::string FormatText(std::string_view pattern, std::span<const FormatArg> args
   UErrorCode status = U_ZERO_ERROR;
   icu::UnicodeString filled;
   icu::FieldPosition ignored;
-  const icu::MessageFormat format(ToPattern(pattern), PlainLocale(), status);
-  format.format(values.data(), static_cast<int32_t>(values.size()), filled, ignored, status);
+  if (const icu::MessageFormat* format = Parsed(pattern, status))
+    format->format(values.data(), static_cast<int32_t>(values.size()), filled, ignored, status);
   if (U_FAILURE(status)) {
     Log::Fault("cannot format \"{}\": {}", pattern, u_errorName(status));
     return std::string(pattern);

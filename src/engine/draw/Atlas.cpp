@@ -44,33 +44,55 @@ void Upload(SDL_Texture* texture, SDL_Point corner, const Bitmap& pixels) {
 
 }  // namespace
 
-Atlas::Atlas(SDL_Renderer* renderer, int pageBudget) : _renderer(renderer), _pageBudget(pageBudget) {
-  AddPage();
+Atlas::Atlas(SDL_Renderer* renderer, Budget budget) : _renderer(renderer), _budget(budget) {
+  AddPage(Use::Everyday);
+}
+
+/// Full close-up pages are emptied only if that wins room, or they would fill and empty for ever.
+void Atlas::BeginFrame() {
+  float unusedPages = 0;
+  for (auto& [key, closeUp] : _closeUps) {
+    if (!std::exchange(closeUp.isShown, false))
+      unusedPages += closeUp.patch.uvSize.x * closeUp.patch.uvSize.y;
+  }
+  if (_areCloseUpsFull && unusedPages > 0.25f) Clear(Use::CloseUp);
+  _closeUpPixelsLeft = _budget.closeUpPixelsAFrame;
 }
 
 const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int level) {
-  const std::uint64_t key = PictureKey(sprite, silhouette, level);
-  if (!_isFull && !_pictures.contains(key)) LoadLevels(sprite, silhouette, std::max(level, 0));
-  return _pictures[key];
+  for (level = std::min(level, _budget.highestLevel); level > 0; --level) {
+    if (const Patch* closeUp = FindCloseUp(sprite, silhouette, level)) return *closeUp;
+  }
+  const auto [entry, isNew] = _pictures.try_emplace(PictureKey(sprite, silhouette, level));
+  if (isNew && !_isFull) entry->second = Store(LoadLevel(sprite, silhouette, level), 1, Use::Everyday);
+  return entry->second;
 }
 
-/// The smaller levels come along, so a picture that grows from nothing reads its file only once.
-void Atlas::LoadLevels(const Sprite& sprite, bool silhouette, int highest) {
-  Bitmap pixels = sprite.LoadPixels(std::ldexp(_baseScale, highest));
-  if (pixels.empty()) return;
+const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, int level) {
+  const std::uint64_t key = PictureKey(sprite, silhouette, level);
+  auto entry = _closeUps.find(key);
+  if (entry == _closeUps.end()) {
+    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0) return nullptr;
+    const Bitmap pixels = LoadLevel(sprite, silhouette, level);
+    _closeUpPixelsLeft -= pixels.width() * pixels.height();
+    entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp)}).first;
+  }
+  entry->second.isShown = true;
+  return entry->second.patch.page >= 0 ? &entry->second.patch : nullptr;
+}
+
+Bitmap Atlas::LoadLevel(const Sprite& sprite, bool silhouette, int level) const {
+  const float zoom = std::ldexp(_baseScale, level);
+  Bitmap pixels = sprite.LoadPixels(zoom);
+  if (pixels.empty()) return {};
   if (silhouette) {
     for (Pixel& pixel : pixels.pixels()) pixel = {255, 255, 255, pixel.a};
   }
   const Vec2 largest = glm::min(Vec2(pixels.width(), pixels.height()), Vec2(PageSize - 8));
-  for (int level = highest; level >= LowestLevel; --level) {
-    const std::uint64_t key = PictureKey(sprite, silhouette, level);
-    if (level < highest && _pictures.contains(key)) break;
-    const glm::ivec2 size(
-        glm::clamp(glm::round(sprite.size() * std::ldexp(_baseScale, level)), Vec2(1), largest));
-    pixels.Resize(size.x, size.y);
-    pixels.BleedEdges();
-    _pictures[key] = Store(WithRepeatedEdge(pixels), 1);
-  }
+  const glm::ivec2 size(glm::clamp(glm::round(sprite.size() * zoom), Vec2(1), largest));
+  pixels.Resize(size.x, size.y);
+  pixels.BleedEdges();
+  return WithRepeatedEdge(pixels);
 }
 
 const Atlas::Patch& Atlas::Letter(FontFace& face, unsigned glyph, int size, int outline, int shift) {
@@ -81,15 +103,17 @@ const Atlas::Patch& Atlas::Letter(FontFace& face, unsigned glyph, int size, int 
   if (!isNew) return patch;
   const GlyphBitmap drawn = face.Rasterize(glyph, float(size) / 4, float(outline) / 4, float(shift) / 4);
   const Bitmap pixels = WithRim(drawn.pixels, ClearWhite);
-  patch = Store(pixels, 0);
+  patch = Store(pixels, 0, Use::Everyday);
   const Vec2 corner(drawn.left - 1, drawn.top + 1 - pixels.height());
   patch.box = {corner, corner + Vec2(pixels.width(), pixels.height())};
   return patch;
 }
 
-Atlas::Patch Atlas::Store(const Bitmap& pixels, int margin) {
-  for (int page = 0; page < _pageBudget || _isRefilling; ++page) {
-    if (page == pageCount()) AddPage();
+Atlas::Patch Atlas::Store(const Bitmap& pixels, int margin, Use use) {
+  if (pixels.empty()) return {};
+  for (int page = 0; page < pageCount() || MayAddPage(use); ++page) {
+    if (page == pageCount()) AddPage(use);
+    if (_pages[page].use != use) continue;
     const auto corner = _pages[page].Reserve(pixels.width(), pixels.height());
     if (!corner) continue;
     Upload(texture(page), *corner, pixels);
@@ -97,8 +121,13 @@ Atlas::Patch Atlas::Store(const Bitmap& pixels, int margin) {
             .uv = Vec2(corner->x + margin, corner->y + margin) / float(PageSize),
             .uvSize = Vec2(pixels.width() - 2 * margin, pixels.height() - 2 * margin) / float(PageSize)};
   }
-  _isFull = true;
+  (use == Use::CloseUp ? _areCloseUpsFull : _isFull) = true;
   return {};
+}
+
+bool Atlas::MayAddPage(Use use) const {
+  const auto count = std::ranges::count(_pages, use, &Page::use);
+  return use == Use::CloseUp ? count < _budget.closeUpPages : count < _budget.pages || _isRefilling;
 }
 
 /// Takes the highest free place, and of equals the leftmost.
@@ -123,8 +152,8 @@ float Atlas::Page::usedShare() const {
   return std::accumulate(depths.begin(), depths.end(), 0.0f) * ColumnWidth / (PageSize * PageSize);
 }
 
-void Atlas::AddPage() {
-  Page& page = _pages.emplace_back();
+void Atlas::AddPage(Use use) {
+  Page& page = _pages.emplace_back(use);
   page.texture.reset(
       SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize));
   if (!page.texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
@@ -138,26 +167,35 @@ void Atlas::Reset(Page& page) {
   Upload(page.texture.get(), *page.Reserve(4, 4), Bitmap(4, 4, White));
 }
 
-void Atlas::Clear() {
-  _pictures.clear();
-  _letters.clear();
-  for (Page& page : _pages) Reset(page);
-  _isFull = false;
+void Atlas::Clear(Use use) {
+  for (Page& page : _pages) {
+    if (page.use == use) Reset(page);
+  }
+  if (use == Use::CloseUp) {
+    _closeUps.clear();
+    _areCloseUpsFull = false;
+  } else {
+    _pictures.clear();
+    _letters.clear();
+    _isFull = false;
+  }
 }
 
 void Atlas::SetBaseScale(float pixelsPerUnit) {
-  if (std::exchange(_baseScale, pixelsPerUnit) != pixelsPerUnit) Clear();
+  if (std::exchange(_baseScale, pixelsPerUnit) == pixelsPerUnit) return;
+  Clear(Use::Everyday);
+  Clear(Use::CloseUp);
 }
 
 void Atlas::BeginRefill() {
-  Clear();
+  Clear(Use::Everyday);
   _isRefilling = true;
 }
 
 /// Leaves half as much room again as this one frame needed, so that refills stay rare.
 void Atlas::EndRefill() {
   float used = 0;
-  for (const Page& page : _pages) used += page.usedShare();
-  _pageBudget = std::max({_pageBudget, pageCount(), CeilToInt(used * 1.5f)});
+  for (const Page& page : _pages) used += page.use == Use::Everyday ? page.usedShare() : 0;
+  _budget.pages = std::max(_budget.pages, CeilToInt(used * 1.5f));
   _isRefilling = false;
 }

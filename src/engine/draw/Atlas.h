@@ -10,6 +10,8 @@ class FontFace;
 
 /// Keeps pictures and letters together in a few large textures, each at about the size it is drawn.
 /// Nothing is evicted singly: once the pages are full, the renderer empties them and draws afresh.
+/// Close-ups, the copies for enlarged pictures, have pages of their own. They are large and can be done
+/// without, so a zoom sharpens over a few frames instead of stalling one.
 class Atlas {
 public:
   static constexpr int PageSize = 2048;
@@ -24,9 +26,18 @@ public:
     Rect box;
   };
 
-  Atlas(SDL_Renderer* renderer, int pageBudget);
+  struct Budget {
+    int pages, closeUpPages, highestLevel;
+    /// A frame starts on no further close-up once it has loaded so many pixels of them.
+    int closeUpPixelsAFrame;
+  };
 
-  /// `level` 0 is `baseScale` pixels for a canvas unit; each level up doubles that.
+  Atlas(SDL_Renderer* renderer, Budget budget);
+
+  void BeginFrame();
+
+  /// `level` 0 is `baseScale` pixels for a canvas unit; each level up doubles that, and is a close-up.
+  /// Until a close-up is ready, the next smaller copy stands in.
   const Patch& Picture(const Sprite& sprite, bool silhouette, int level);
   /// The size, the outline and the shift to the right count quarters of a pixel.
   const Patch& Letter(FontFace& face, unsigned glyph, int size, int outline, int shift);
@@ -45,9 +56,17 @@ public:
   static constexpr int LowestLevel = -2, HighestLevel = 2;
 
 private:
+  enum class Use { Everyday, CloseUp };
+
+  struct CloseUp {
+    Patch patch;
+    bool isShown = false;
+  };
+
   struct Page {
     static constexpr int ColumnWidth = 4;
 
+    Use use;
     SdlOwned<SDL_Texture> texture;
     /// How far down each column is taken.
     std::array<int, PageSize / ColumnWidth> depths{};
@@ -56,16 +75,20 @@ private:
     float usedShare() const;
   };
 
-  void Clear();
-  void AddPage();
+  const Patch* FindCloseUp(const Sprite& sprite, bool silhouette, int level);
+  Bitmap LoadLevel(const Sprite& sprite, bool silhouette, int level) const;
+  Patch Store(const Bitmap& pixels, int margin, Use use);
+  bool MayAddPage(Use use) const;
+  void AddPage(Use use);
   void Reset(Page& page);
-  void LoadLevels(const Sprite& sprite, bool silhouette, int highest);
-  Patch Store(const Bitmap& pixels, int margin);
+  void Clear(Use use);
 
   SDL_Renderer* _renderer;
-  int _pageBudget;
+  Budget _budget;
   float _baseScale = 1;
-  bool _isFull = false, _isRefilling = false;
+  int _closeUpPixelsLeft = 0;
+  bool _isFull = false, _areCloseUpsFull = false, _isRefilling = false;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Patch> _pictures, _letters;
+  std::unordered_map<std::uint64_t, CloseUp> _closeUps;
 };

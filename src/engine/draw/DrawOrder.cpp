@@ -33,7 +33,7 @@ void DrawOrder::Visit(Node& node, Scope scope) {
   // In the order of their roles, so that a node's canvas and groups apply to its own drawables.
   _parts.clear();
   for (Component& component : node.components()) {
-    auto* part = dynamic_cast<DrawPart*>(&component);
+    auto* part = component.As<DrawPart>();
     if (part) _parts.insert(std::ranges::upper_bound(_parts, part->role(), {}, &DrawPart::role), part);
   }
   for (DrawPart* part : _parts) {

@@ -23,7 +23,7 @@ const Mesh& Graphic::mesh() {
   _mesh.Clear();
   BuildMesh(_mesh);
   for (Component& component : node().components()) {
-    auto* effect = dynamic_cast<MeshEffect*>(&component);
+    auto* effect = component.As<MeshEffect>();
     if (effect && effect->isEnabled()) effect->ModifyMesh(_mesh);
   }
   _builtRect = rect;

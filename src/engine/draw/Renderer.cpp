@@ -9,8 +9,13 @@
 
 namespace {
 
-/// Atlas pages of 16 MB that may fill before they are emptied; in software they are the game's own memory.
-constexpr int SoftwarePages = 1, GpuPages = 4;
+/// An atlas page is 16 MB, which in software is the game's own memory. A snapshot has no later frame.
+constexpr Atlas::Budget SoftwareBudget{
+    .pages = 1, .closeUpPages = 1, .highestLevel = 1, .closeUpPixelsAFrame = 100'000};
+constexpr Atlas::Budget GpuBudget{
+    .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000};
+constexpr Atlas::Budget SnapshotBudget{
+    .pages = 1, .closeUpPages = 16, .highestLevel = 2, .closeUpPixelsAFrame = 100'000'000};
 constexpr Color Paper = Color::Hex(0xFFF8EC);
 
 Renderer* windowRenderer = nullptr;
@@ -27,7 +32,7 @@ struct Renderer::Parts {
   SDL_Renderer* target;
   float density;
   bool isSnapshot;
-  Atlas atlas{target, IsSoftware(target) ? SoftwarePages : GpuPages};
+  Atlas atlas{target, isSnapshot ? SnapshotBudget : IsSoftware(target) ? SoftwareBudget : GpuBudget};
   DrawList list{IsSoftware(target)};
   DrawOrder order;
 };
@@ -51,6 +56,7 @@ void Renderer::Draw() {
 void Renderer::Prepare() {
   Atlas& atlas = _parts->atlas;
   atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
+  atlas.BeginFrame();
   if (!_parts->isSnapshot) Paint();
   if (_parts->isSnapshot || atlas.isFull()) {
     atlas.BeginRefill();

@@ -16,6 +16,11 @@ std::string ReadBytes(const std::filesystem::path& file) {
   return std::move(bytes).str();
 }
 
+/// The smallest baked copy that has that many pixels for a canvas unit; see tools/bake-art.sh.
+const char* SuffixFor(float zoom) {
+  return zoom <= 0.5f ? ".low.png" : zoom <= 1 ? ".medium.png" : ".png";
+}
+
 unsigned NextId() {
   static unsigned last = 0;
   return ++last;
@@ -30,8 +35,6 @@ struct Sprite::Data {
   Insets slice;
   /// Without the extension.
   std::filesystem::path file;
-  /// The resolution of its quicker copy; 0 without one.
-  float smallZoom = 0;
   Bitmap pixels;
   bool isReported = false;
 
@@ -65,8 +68,7 @@ public:
       Data& data = *Intern(name);
       Vec2 pivot;
       manifest >> data.size.x >> data.size.y >> pivot.x >> pivot.y;
-      manifest >> data.slice.left >> data.slice.top >> data.slice.right >> data.slice.bottom >>
-          data.smallZoom;
+      manifest >> data.slice.left >> data.slice.top >> data.slice.right >> data.slice.bottom;
       data.pivot = {pivot.x / data.size.x, 1 - pivot.y / data.size.y};
       data.file = folder / name;
     }
@@ -134,7 +136,8 @@ Insets Sprite::slice() const {
 }
 
 Sprite Sprite::Variant(std::string_view variant) const {
-  const std::string full = name().substr(0, name().find('@')).append("@").append(variant);
+  static std::string full;  // Kept, so that a blink allocates nothing.
+  full.assign(name(), 0, name().find('@')).append("@").append(variant);
   return Exists(full) ? Sprite(full) : *this;
 }
 
@@ -149,7 +152,7 @@ bool Sprite::Verify() const {
 Bitmap Sprite::LoadPixels(float zoom) const {
   if (!Verify() || _data->isReported) return {};
   if (!_data->pixels.empty()) return _data->pixels;
-  const std::string file = _data->file.string() + (zoom <= _data->smallZoom ? ".small.png" : ".png");
+  const std::string file = _data->file.string() + SuffixFor(zoom);
   Bitmap pixels = Bitmap::Decode(ReadBytes(file));
   if (pixels.empty()) {
     _data->isReported = true;

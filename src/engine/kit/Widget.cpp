@@ -118,8 +118,8 @@ Widget Widget::Padding(Insets padding) const {
 
 Widget Widget::Spacing(float spacing) const {
   return Edit<LayoutGroup>([=](LayoutGroup& group) {
-    if (auto* grid = dynamic_cast<GridLayout*>(&group)) grid->spacing = Vec2(spacing);
-    if (auto* line = dynamic_cast<LinearLayout*>(&group)) line->spacing = spacing;
+    if (auto* grid = group.As<GridLayout>()) grid->spacing = Vec2(spacing);
+    if (auto* line = group.As<LinearLayout>()) line->spacing = spacing;
   });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Signal.h"
@@ -22,6 +24,10 @@ public:
   void SetEnabled(bool isEnabled);
   /// Removes this component alone at the end of the frame; `node().Destroy()` removes the whole object.
   void RemoveFromNode();
+
+  /// Null unless this is a `T`.
+  template <class T>
+  T* As();
 
   /// Runs the routine up to its first wait now, and from then on as this component's.
   template <class T>
@@ -58,12 +64,26 @@ private:
   friend class Node;
   friend class Scenes;
 
+  static constexpr size_t MostKinds = 2048;
+  static inline size_t _kindCount = 0;
+
   void RefreshRunning();
 
   Handle<Node> _node;
+  /// The number of its class, given by `Node::Add`.
+  size_t _kind = 0;
   std::vector<Connection> _connections;
   bool _isEnabled = true;
   bool _isRunning = false;
   bool _hasStarted = false;
   bool _isEnding = false;
 };
+
+template <class T>
+T* Component::As() {
+  // A dynamic_cast compares class names, which would be a third of a frame; so each class is asked once.
+  static std::array<std::optional<bool>, MostKinds> answers;
+  std::optional<bool>& isT = answers.at(_kind);
+  if (!isT) isT = dynamic_cast<T*>(this) != nullptr;
+  return *isT ? static_cast<T*>(this) : nullptr;
+}

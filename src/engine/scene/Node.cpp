@@ -10,7 +10,8 @@ Vec3 DivideOrZero(Vec3 value, Vec3 scale) {
 }
 
 Handle<Node> FindNearest(const Node& top, std::string_view name) {
-  std::vector<const Node*> open{&top};
+  static std::vector<const Node*> open;  // Kept, so that a search allocates nothing.
+  open.assign({&top});
   for (size_t i = 0; i < open.size(); ++i) {
     for (Node& child : open[i]->children()) {
       if (child.name == name) return child;

@@ -115,6 +115,7 @@ private:
   friend class LayoutPass;
 
   enum Hooks : unsigned { FirstFrame = 1, Frame = 2, LateFrame = 4 };
+  enum class Among { All, Active };
 
   template <class T>
   static T& Dereference(const std::shared_ptr<T>& pointer) {
@@ -127,6 +128,9 @@ private:
     field = value;
     InvalidatePlace();
   }
+
+  template <class T>
+  void Gather(std::vector<Handle<T>>& all, Among among) const;
 
   void Attach(const std::shared_ptr<Component>& component, unsigned hooks);
   void Adopt(std::shared_ptr<Node> child);
@@ -165,6 +169,8 @@ T& Node::Add(Args&&... args) {
       (requires { requires std::same_as<decltype(&T::OnFrame), Inherited>; } ? 0u : Frame) |
       (requires { requires std::same_as<decltype(&T::OnLateFrame), Inherited>; } ? 0u : LateFrame);
   const auto component = std::make_shared<T>(std::forward<Args>(args)...);
+  static const size_t kind = ++Component::_kindCount;
+  component->Component::_kind = kind;
   Attach(component, hooks);
   return *component;
 }
@@ -172,7 +178,7 @@ T& Node::Add(Args&&... args) {
 template <class T>
 Handle<T> Node::Get() const {
   for (const auto& component : _components) {
-    if (auto* found = dynamic_cast<T*>(component.get())) return found;
+    if (T* found = component->As<T>()) return found;
   }
   return {};
 }
@@ -199,10 +205,15 @@ Handle<T> Node::GetInChildren() const {
 template <class T>
 std::vector<Handle<T>> Node::GetAllInChildren() const {
   std::vector<Handle<T>> all;
-  for (const auto& component : _components) {
-    if (auto* found = dynamic_cast<T*>(component.get())) all.emplace_back(found);
-  }
-  for (const auto& child : _children)
-    std::ranges::move(child->GetAllInChildren<T>(), std::back_inserter(all));
+  Gather(all, Among::All);
   return all;
+}
+
+template <class T>
+void Node::Gather(std::vector<Handle<T>>& all, Among among) const {
+  if (among == Among::Active && !_isActiveInHierarchy) return;
+  for (const auto& component : _components) {
+    if (T* found = component->As<T>()) all.emplace_back(found);
+  }
+  for (const auto& child : _children) child->Gather(all, among);
 }

@@ -136,6 +136,7 @@ void Scenes::RunHook(std::vector<Handle<Component>>& list, void (Component::*hoo
   std::erase_if(list, [](const auto& component) { return !component; });
   for (size_t i = 0, count = list.size(); i < count; ++i) {
     Component& component = *list[i];
+    if (!component._isRunning) continue;
     StartOnce(component);
     if (component._isRunning) Guarded([&] { (component.*hook)(); });
   }

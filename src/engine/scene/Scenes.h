@@ -41,14 +41,13 @@ public:
   /// The first active component of that type, in tree order.
   template <class T>
   static Handle<T> Find() {
-    const auto all = FindAll<T>();
-    return all.empty() ? Handle<T>() : all.front();
+    return FindActive<T>(root());
   }
 
   template <class T>
   static std::vector<Handle<T>> FindAll() {
-    auto all = root().GetAllInChildren<T>();
-    std::erase_if(all, [](const Handle<T>& found) { return !found->node().isActiveInHierarchy(); });
+    std::vector<Handle<T>> all;
+    root().Gather(all, Node::Among::Active);
     return all;
   }
 
@@ -59,6 +58,14 @@ private:
   friend class Component;
   friend class Engine;
   friend class Node;
+
+  template <class T>
+  static Handle<T> FindActive(const Node& node) {
+    if (!node.isActiveInHierarchy()) return {};
+    Handle<T> found = node.Get<T>();
+    for (int i = 0; !found && i < node.childCount(); ++i) found = FindActive<T>(node.child(i));
+    return found;
+  }
 
   static void Enlist(Component& component, unsigned hooks);
   static void DestroyAtFrameEnd(Node& node);

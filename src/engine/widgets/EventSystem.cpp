@@ -35,7 +35,7 @@ Handle<Handler> Above(Handle<Node> node, auto accepts) {
 
 void Tell(Handle<Node> node, void (PressHandler::*event)()) {
   for (size_t i = 0; node && i < node->components().size(); ++i) {
-    auto* handler = dynamic_cast<PressHandler*>(&node->components()[i]);
+    auto* handler = node->components()[i].As<PressHandler>();
     if (handler && handler->isEnabled()) Guarded([&] { (handler->*event)(); });
   }
 }

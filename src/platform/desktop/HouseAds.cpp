@@ -4,6 +4,7 @@
 #include "engine/kit/GaugeBar.h"
 #include "engine/kit/Kit.h"
 #include "engine/routine/Waits.h"
+#include "engine/text/Fonts.h"
 #include "engine/tween/Tweener.h"
 #include "platform/desktop/ActivityLog.h"
 #include "platform/desktop/Overlay.h"
@@ -66,12 +67,12 @@ public:
   void Show() override {}
 
   void OnFrame() override {
-    if (!_tip) return;
-    // Looked up every frame, so that it follows a change of language.
     const auto turn = static_cast<size_t>(Time::unscaledNow() / SecondsPerTip);
+    const std::pair wanted(turn, Fonts::language());
+    if (!_tip || std::exchange(_shown, wanted) == wanted) return;
     const std::string topic = Topics[turn % Topics.size()];
     _tip->SetText(Text("house_" + topic + "_body"));
-    if (std::exchange(_topic, topic) != topic) _picture->sprite = "house/" + topic;
+    _picture->sprite = "house/" + topic;
   }
 
 private:
@@ -89,7 +90,7 @@ private:
 
   Handle<UIImage> _picture;
   Handle<UIText> _tip;
-  std::string _topic;
+  std::optional<std::pair<size_t, TextLanguage>> _shown;
 };
 
 /// Fills the screen and ends by itself. A video can be left early, at the price of its reward.

@@ -10,15 +10,24 @@
 FurnitureComponent& AddFurnitureComponent(Node& piece, const FurnitureComponentData& settings) {
   using Class = FurnitureComponentClass;
   switch (settings.class_) {
-    case Class::Chair: return piece.Add<Chair>(settings);
-    case Class::FusumaController: return piece.Add<FusumaController>(settings);
-    case Class::PcController: return piece.Add<PcController>(settings);
-    case Class::SpriteChangeFurniture: return piece.Add<SpriteChangeFurniture>(settings);
-    case Class::FurTapRoll: return piece.Add<FurTapRoll>(settings);
-    case Class::FurTapSE: return piece.Add<FurTapSE>(settings);
-    case Class::TapSoundFurniture: return piece.Add<TapSoundFurniture>(settings);
-    case Class::TapOrderSoundsFurniture: return piece.Add<TapOrderSoundsFurniture>(settings);
-    case Class::BGMChangeFurniture: return piece.Add<BGMChangeFurniture>(settings);
+    case Class::Chair:
+      return piece.Add<Chair>(settings);
+    case Class::FusumaController:
+      return piece.Add<FusumaController>(settings);
+    case Class::PcController:
+      return piece.Add<PcController>(settings);
+    case Class::SpriteChangeFurniture:
+      return piece.Add<SpriteChangeFurniture>(settings);
+    case Class::FurTapRoll:
+      return piece.Add<FurTapRoll>(settings);
+    case Class::FurTapSE:
+      return piece.Add<FurTapSE>(settings);
+    case Class::TapSoundFurniture:
+      return piece.Add<TapSoundFurniture>(settings);
+    case Class::TapOrderSoundsFurniture:
+      return piece.Add<TapOrderSoundsFurniture>(settings);
+    case Class::BGMChangeFurniture:
+      return piece.Add<BGMChangeFurniture>(settings);
   }
   return piece.Add<FurnitureComponent>(settings);
 }
@@ -49,9 +58,9 @@ void PcController::OnTapped() {
   StartRoutine(WakeUp());
 }
 
-Routine<> PcController::Show(Sprite screen, float seconds) {
+WaitSeconds PcController::Show(Sprite screen, float seconds) {
   part(settings.spriteRenderer).Get<SpriteRenderer>()->sprite = screen;
-  co_await WaitSeconds(seconds);
+  return WaitSeconds(seconds);
 }
 
 Routine<> PcController::SaveScreen() {
@@ -85,7 +94,10 @@ void FurTapRoll::OnTapped() {
   Node& wheel = part(settings.tapRollObject);
   const float angle = ToEuler(wheel.localRotation()).z;
   Tweens::Kill(wheel);
-  tween().Value(angle, 2160.0f, 3, [&wheel](float degrees) { wheel.SetAngle(std::fmod(degrees, 360.0f)); }).SetEase(Ease::OutCubic).SetTarget(wheel);
+  tween()
+      .Value(angle, 2160.0f, 3, [&wheel](float degrees) { wheel.SetAngle(std::fmod(degrees, 360.0f)); })
+      .SetEase(Ease::OutCubic)
+      .SetTarget(wheel);
 }
 
 void BGMChangeFurniture::OnStart() {

@@ -27,7 +27,7 @@ public:
   void OnTapped() override;
 
 private:
-  Routine<> Show(Sprite screen, float seconds);
+  WaitSeconds Show(Sprite screen, float seconds);
   Routine<> SaveScreen();
   Routine<> WakeUp();
 };

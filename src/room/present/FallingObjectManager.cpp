@@ -30,8 +30,8 @@ void FallingObjectManager::Setup(Main& owner, float halfWidth) {
 
 void FallingObjectManager::OnUpdate() {
   if (!node().isActiveInHierarchy() || main->popupManager->countOfStack() > 0) return;
-  for (const Handle<FallingObject>& box : std::vector(objects)) {
-    if (box->destroyTimer.isFired()) Remove(box);
+  for (size_t i = objects.size(); i-- > 0;) {
+    if (objects[i]->destroyTimer.isFired()) Remove(objects[i]);
   }
   if (!canFall() || std::ssize(objects) >= maxSize) return;
   if (!_timer.isEnabled)

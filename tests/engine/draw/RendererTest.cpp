@@ -127,12 +127,11 @@ TEST_F(BakedArtTest, KeepsPivotsSlicesAndVariants) {
 TEST_F(BakedArtTest, AMissingOrCorruptPictureIsReportedOnceAndDrawsNothing) {
   canvas.Add<UIImage>("test/absent");
   EXPECT_THAT(faults, ElementsAre(HasSubstr("test/absent.svg")));
-  FileSystem::Current().Replace(folder / "baked/test/corrupt.small.png", "not a picture");
+  FileSystem::Current().Replace(folder / "baked/test/corrupt.low.png", "not a picture");
   scene.Add<SpriteRenderer>("test/corrupt");
   EXPECT_TRUE(Shows(Black));
   EXPECT_TRUE(Shows(Black));
-  EXPECT_THAT(std::exchange(faults, {}),
-              ElementsAre(HasSubstr("absent"), HasSubstr("test/corrupt.small.png")));
+  EXPECT_THAT(std::exchange(faults, {}), ElementsAre(HasSubstr("absent"), HasSubstr("test/corrupt.low.png")));
   EXPECT_FALSE(Sprite::Exists("test/absent"));
   EXPECT_FALSE(Sprite::FromBytes("<html>", "download"));
 }
