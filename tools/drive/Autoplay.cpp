@@ -123,8 +123,7 @@ void Autoplay::ToRank(int rank) {
   while (Mgr::Save().play().rankData.qorvRank < rank) ToGraduation();
 }
 
-void Autoplay::MonkeyAround(const std::vector<Stage::Spot>& touchable) {
-  const Vec2 point = touchable.empty() || Random::Value() < 0.2f ? AnyPoint() : Random::Pick(touchable).point;
+void Autoplay::MonkeyAround(Vec2 point) {
   const int roll = Random::Range(0, 100);
   if (roll < 76) return _player.Tap(point);
   if (roll < 84) return _player.Drag(point, AnyPoint(), 0.1f);
@@ -140,12 +139,12 @@ void Autoplay::MonkeyAround(const std::vector<Stage::Spot>& touchable) {
 void Autoplay::Monkey(int inputCount) {
   double lastOpenTime = Time::unscaledNow();
   for (int i = 0; i < inputCount; ++i) {
-    const std::vector<Stage::Spot> touchable = Stage::Touchable();
-    if (!touchable.empty()) lastOpenTime = Time::unscaledNow();
+    const std::optional<Stage::Spot> spot = Stage::AnyTouchable();
+    if (spot) lastOpenTime = Time::unscaledNow();
     if (Time::unscaledNow() - lastOpenTime > LongestLockSeconds) {
       throw ScriptError(fmt::format("nothing takes input in the state {}, after {} inputs", StateName(), i));
     }
-    MonkeyAround(touchable);
-    _player.Wait(Random::Range(0.0f, 0.2f));
+    MonkeyAround(spot && Random::Value() < 0.8f ? spot->point : AnyPoint());
+    _player.Wait(Random::Range(0.0f, 0.12f));
   }
 }

@@ -28,7 +28,7 @@ private:
   void PlayUntil(const std::function<bool()>& isThere);
   void PlayThrough(const std::string& state);
   std::optional<Vec2> ChooseTap() const;
-  void MonkeyAround(const std::vector<Stage::Spot>& touchable);
+  void MonkeyAround(Vec2 point);
 
   Player& _player;
 };

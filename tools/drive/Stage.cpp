@@ -1,5 +1,6 @@
 #include "Stage.h"
 
+#include "engine/base/Random.h"
 #include "engine/draw/Canvas.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Screen.h"
@@ -74,6 +75,22 @@ std::string RoomObstacle(const Node& node, Vec2 point) {
   return hit ? "it is covered by " + hit->node().path() : "";
 }
 
+void CollectCandidates(Node& node, std::vector<Node*>& found) {
+  if (!node.isActive()) return;
+  const bool isScenery = node.layer() == Layer::Default || node.layer() == Layer::UI;
+  const Handle<Collider> collider = isScenery ? nullptr : node.Get<Collider>();
+  if (collider ? collider->shape() != Collider::Shape::Plane : static_cast<bool>(node.Get<Selectable>()))
+    found.push_back(&node);
+  for (Node& child : node.children()) CollectCandidates(child, found);
+}
+
+/// The active widgets and room objects, whether or not they can be reached.
+std::vector<Node*> Candidates() {
+  std::vector<Node*> found;
+  CollectCandidates(Scenes::root(), found);
+  return found;
+}
+
 std::vector<std::string> Texts(auto isWanted) {
   std::vector<std::string> texts;
   for (const Handle<UIText>& text : Scenes::FindAll<UIText>()) {
@@ -115,14 +132,19 @@ void Reveal(const std::string& target) {
 
 std::vector<Spot> Touchable() {
   std::vector<Spot> spots;
-  for (const auto& control : Scenes::FindAll<Selectable>()) spots.push_back(Locate(control->node()));
-  for (const auto& collider : Scenes::FindAll<Collider>()) {
-    const bool isScenery =
-        collider->node().layer() == Layer::Default || collider->shape() == Collider::Shape::Plane;
-    if (!isScenery) spots.push_back(Locate(collider->node()));
-  }
+  for (Node* node : Candidates()) spots.push_back(Locate(*node));
   std::erase_if(spots, [](const Spot& spot) { return !spot.isReachable(); });
   return spots;
+}
+
+std::optional<Spot> AnyTouchable() {
+  if (!EventSystem::isEnabled()) return std::nullopt;
+  std::vector<Node*> candidates = Candidates();
+  Random::Shuffle(candidates);
+  for (Node* node : candidates) {
+    if (const Spot spot = Locate(*node); spot.isReachable()) return spot;
+  }
+  return std::nullopt;
 }
 
 std::vector<std::string> VisibleTexts() {

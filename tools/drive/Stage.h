@@ -26,6 +26,7 @@ void Reveal(const std::string& target);
 
 /// Every widget and room object that a touch would reach now.
 std::vector<Spot> Touchable();
+std::optional<Spot> AnyTouchable();
 std::vector<std::string> VisibleTexts();
 /// Visible texts that do not fit their boxes.
 std::vector<std::string> OverflowingTexts();
