@@ -69,6 +69,8 @@ void Renew(SaveManager& save, SaveFile file) {
   // New flags must remember the first launch, or it would come again and overwrite coins, gems and rank.
   if (file != SaveFile::Flag || save.item().sizeOfFurniture.Get(FurnitureDefines::DefaultWallId) > 0)
     GrantStartingGoods(save, file);
+  // Or the boot would upload what is left over the backup on the server.
+  if (file == SaveFile::User) save.user().publicUpload = true;
   save.Save(file);
 }
 

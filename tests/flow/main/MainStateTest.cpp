@@ -1,6 +1,8 @@
 #include "flow/main/MainState.h"
 
 #include "core/save/QorvPrefs.h"
+#include "flow/boot/Account.h"
+#include "flow/boot/AsyncServerDataFetchFlow.h"
 #include "flow/main/InitialState.h"
 #include "flow/main/Main.h"
 #include "flow/main/Shortcuts.h"
@@ -123,6 +125,27 @@ TEST_F(MainStateTest, AnErrandIsShortenedForGemsOrForAnAd) {
   EXPECT_TRUE(errand.skippedByAds);
   EXPECT_EQ(errand.finishDate, start.AddHours(4));
   EXPECT_EQ(save.item().gem(), 50);
+}
+
+TEST_F(MainStateTest, LikesThatCameMeanwhileReachTheTickerOnce) {
+  save.flag().SetFlagOn(FlagType::UnlockedFriend);
+  const std::string ann = Mgr::Server().myBackendId();
+  LogIn("BOB");
+  Mgr::Server().SendLikes(ann, 3, [] {});
+  Seconds(1);
+  LogIn("ANN");
+  for (const bool isNews : {true, false}) {
+    Await(AsyncServerDataFetchFlow::OnLoginAsync());
+    Seconds(1);
+    EXPECT_EQ(main->ui->tinyNewsUI->isShowing(), isNews);
+    Seconds(4);
+  }
+}
+
+TEST_F(MainStateTest, APlayerWithFriendsGetsAPublicRoomAndAStartDate) {
+  Await(Boot::CompletePublicProfile());
+  EXPECT_TRUE(save.user().publicUpload);
+  EXPECT_EQ(save.user().startDate.year(), StartUtc.year());
 }
 
 TEST(InitialStateTest, ResumesOnlyWhatCanBeResumed) {
