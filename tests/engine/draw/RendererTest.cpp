@@ -2,6 +2,7 @@
 #include <unistd.h>
 
 #include "DrawTest.h"
+#include "engine/draw/Atlas.h"
 #include "engine/draw/SdlSurface.h"
 #include "engine/files/Paths.h"
 #include "engine/text/UIText.h"
@@ -88,6 +89,29 @@ TEST_F(RendererTest, AFullAtlasIsEmptiedInsteadOfGrowing) {
   EXPECT_EQ(renderer.statistics().atlasPages, 1);
   EXPECT_EQ(renderer.statistics().drawCalls, 1);
   EXPECT_TRUE(Shows(Red, {200, 200}));
+}
+
+TEST_F(RendererTest, CloseUpsArriveOneByOneAndGiveWayOnlyWhenNoLongerShown) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Atlas atlas(target.get(), {.pages = 1, .closeUpPages = 1, .highestLevel = 1, .closeUpPixelsAFrame = 1});
+  atlas.SetBaseScale(0.5f);
+  std::vector<Sprite> pictures;
+  for (int i = 0; i < 5; ++i) pictures.push_back(Sprite::FromBitmap(Bitmap(1000, 1000)));
+  const auto widthsInAFrame = [&](std::span<const Sprite> shown) {
+    atlas.BeginFrame();
+    std::vector<int> widths;
+    for (const Sprite& picture : shown)
+      widths.push_back(RoundToInt(atlas.Picture(picture, false, 1).uvSize.x * Atlas::PageSize));
+    return widths;
+  };
+
+  EXPECT_THAT(widthsInAFrame(pictures), ElementsAre(1000, 500, 500, 500, 500));
+  for (int i = 0; i < 6; ++i) widthsInAFrame(pictures);
+  EXPECT_THAT(widthsInAFrame(pictures), ElementsAre(1000, 1000, 1000, 1000, 500));
+  widthsInAFrame(std::span(pictures).last(1));
+  EXPECT_THAT(widthsInAFrame(std::span(pictures).last(1)), ElementsAre(1000));
 }
 
 /// Bakes a blue frame around red, whose middle turns green when it blinks.
