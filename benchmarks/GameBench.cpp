@@ -57,6 +57,13 @@ struct Session {
     });
   }
 
+  /// Our own work in a frame: logic, saves, making triangles and loading what they show. That is all of it
+  /// but SDL's filling of pixels.
+  void StepAndPrepare() {
+    Engine::Step();
+    renderer.Prepare();
+  }
+
   double Redraw() {
     return Milliseconds([&] {
       renderer.Redraw();
@@ -88,22 +95,24 @@ void FullRoom(benchmark::State& state) {
   session.FillRoom();
   session.player.Wait(30);
   for (int i = 0; i < 30; ++i) session.Draw();
-  double whole = 0, ready = 0, quietFrames = 0;
+  double own = 0, whole = 0, ready = 0, quietFrames = 0;
   for (auto _ : state) {
     const std::size_t before = allocations;
-    whole += Milliseconds(Engine::Step) + session.Draw();
+    const double work = Milliseconds([&] { session.StepAndPrepare(); });
+    own += work;
+    whole += work + session.Redraw();
     quietFrames += allocations == before;
     ready += session.Redraw();
   }
   state.counters["frame_ms"] = whole / static_cast<double>(state.iterations());
+  state.counters["own_ms"] = own / static_cast<double>(state.iterations());
   state.counters["times_sdl_alone"] = whole / ready;
   state.counters["frames_without_allocation"] = quietFrames / static_cast<double>(state.iterations());
   state.counters["draw_calls"] = session.renderer.statistics().drawCalls;
 }
 BENCHMARK(FullRoom)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
-/// Times our own work in every frame that the session plays: logic, flushed saves, making triangles and
-/// loading what they show. That is all of a frame but SDL's filling of pixels.
+/// Times our own work in every frame that the session plays, with saves flushed to the disk.
 class FrameWatch {
 public:
   explicit FrameWatch(Session& session) {
@@ -111,10 +120,7 @@ public:
     session.player.disk.flushes = true;
     session.player.step = [this, &session] {
       const double start = ProcessorMilliseconds();
-      const double wall = Milliseconds([&] {
-        Engine::Step();
-        session.renderer.Prepare();
-      });
+      const double wall = Milliseconds([&] { session.StepAndPrepare(); });
       _frames.push_back({ProcessorMilliseconds() - start, wall, StateName()});
     };
   }
@@ -159,11 +165,13 @@ void SlowestFrameLate(benchmark::State& state, const char* commands) {
   std::istringstream script(commands);
   for (auto _ : state) RunScript(session.player, script);
   watch.Report(state);
+  state.counters["peak_mb"] = Megabytes("VmHWM:");
 }
 #define LATE_SCRIPT(name, commands) \
   BENCHMARK_CAPTURE(SlowestFrameLate, name, commands)->Iterations(1)->Unit(benchmark::kSecond)
 LATE_SCRIPT(pals, "click menuList \n wait 1 \n click pal2 \n wait 1 \n click close \n wait 1");
 LATE_SCRIPT(furniture, "click menuFurniture \n wait 1 \n click furniture3 \n wait 1");
+LATE_SCRIPT(shop, "click menuShop \n wait 1 \n click shopItemTab \n wait 1 \n click shop6 \n wait 1");
 LATE_SCRIPT(layout, "click layout \n wait 2 \n click layoutDone \n play-to room");
 LATE_SCRIPT(settings, "click config \n wait 1");
 LATE_SCRIPT(life, "play-to graduation");
