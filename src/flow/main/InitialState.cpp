@@ -14,7 +14,6 @@
 #include "store/ads/AdManager.h"
 #include "store/analytics/QorvAnalytics.h"
 #include "store/analytics/QorvRankAnalytics.h"
-#include "store/shop/EarlyGraduation.h"
 #include "store/shop/ShopRules.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/menu/MainMenu.h"
@@ -74,7 +73,6 @@ void CheckSaveValidation(SaveManager& save) {
   EnsureDailyItems(save);
   CapSkillRest(save.item());
   ShopRules::CapAdCoolTimes(save.item());
-  EarlyGraduation::Settle(save);
 }
 
 }  // namespace

@@ -1,18 +1,12 @@
 #include "store/shop/EarlyGraduation.h"
 
+#include "core/save/SaveJournal.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "room/heart/HeartGenerator.h"
 
 namespace EarlyGraduation {
-namespace {
-
-bool HoldsDiploma(SaveManager& save) {
-  return save.item().GetSizeOfItem(ItemType::ForceGrad) > 0;
-}
-
-}  // namespace
 
 bool IsPossible(SaveManager& save) {
   const auto pet = save.chara().mainCharaData();
@@ -21,22 +15,17 @@ bool IsPossible(SaveManager& save) {
 
 bool BeginIfPaidFor(Main& main) {
   SaveManager& save = Mgr::Save();
-  if (!HoldsDiploma(save) || !IsPossible(save) || main.stateManager->isCurrentTraining()) return false;
+  const bool holdsDiploma = save.item().GetSizeOfItem(ItemType::ForceGrad) > 0;
+  if (!holdsDiploma || !IsPossible(save) || main.stateManager->isCurrentTraining()) return false;
   save.state().graduate.isNew = false;
   save.state().currentState = StateType::Graduate;
-  save.Save(SaveFile::State);
-  Settle(save);
+  save.item().UseItem(ItemType::ForceGrad);
+  SaveJournal::SaveTogether(save, {SaveFile::Item, SaveFile::State});
 
   main.heartGenerator->Hide();
   main.OnMainCharacterEventStart(/*isInstant=*/false);
   main.stateManager->ChangeState(StateType::Graduate);
   return true;
-}
-
-void Settle(SaveManager& save) {
-  if (save.state().currentState != StateType::Graduate || !HoldsDiploma(save)) return;
-  save.item().UseItem(ItemType::ForceGrad);
-  save.Save(SaveFile::Item);
 }
 
 }  // namespace EarlyGraduation

@@ -11,7 +11,5 @@ namespace EarlyGraduation {
 bool IsPossible(SaveManager& save);
 /// Changes to the graduation when the player holds a diploma; false otherwise.
 bool BeginIfPaidFor(Main& main);
-/// Uses up the diploma of a graduation that has begun.
-void Settle(SaveManager& save);
 
 }  // namespace EarlyGraduation

@@ -65,7 +65,7 @@ Routine<> QorvPurchaseManager::Buy(ShopItem item, OnBoughtEnd onBoughtEnd) {
   Grant(item);
   Pay(item, *topUpGems);
   CheckHeartMax();
-  ShopRules::SavePurchase(item.priceType, Mgr::Save());
+  ShopRules::SavePurchase(Mgr::Save());
 
   _main->menuUI().CheckShopBadge();
   if (onBoughtEnd) onBoughtEnd(item);

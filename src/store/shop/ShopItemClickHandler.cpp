@@ -47,7 +47,7 @@ void GrantAdReward(const ShopItem& item, Main& main) {
   const int amount = ShopRules::DrawAdAmount(item);
   RewardManager::AddReward(item.rewardType, item.rewardId, amount);
   ShopRules::OnAdWatched(item, Mgr::Save());
-  ShopRules::SavePurchase(item.priceType, Mgr::Save());
+  ShopRules::SavePurchase(Mgr::Save());
   main.rewardManager->ShowRewardPopup(item.rewardType, item.rewardId, amount, /*isPush=*/false);
   main.menuUI().CheckShopBadge();
 }

@@ -2,6 +2,7 @@
 
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
+#include "flow/state/StateManager.h"
 #include "store/shop/EarlyGraduation.h"
 #include "store/shop/ShopRules.h"
 #include "ui/popup/PopupManager.h"
@@ -95,5 +96,7 @@ void ShopItemInnerPanelUI::OnBoughtEnd(const ShopItem& item) {
 
 Routine<> ShopItemInnerPanelUI::OnForceGradBough() {
   co_await main->popupManager->Emptied();
-  EarlyGraduation::BeginIfPaidFor(*main);
+  // If something else has taken the stage meanwhile, the room begins it on its return.
+  const Vorlapet::StateManager& states = *main->stateManager;
+  if (states.currentStateType() == StateType::Main && !states.isChanging()) EarlyGraduation::BeginIfPaidFor(*main);
 }

@@ -5,6 +5,7 @@
 
 #include "core/defines/DefineManager.h"
 #include "core/defines/HeldEvent.h"
+#include "core/save/SaveJournal.h"
 #include "core/types/ServerClock.h"
 #include "engine/base/Random.h"
 
@@ -36,13 +37,6 @@ DateTime* ReuseDate(const ShopItem& ad, ItemData& item) {
   }
 }
 
-std::array<SaveFile, 4> SaveOrder(PriceType paidIn) {
-  using enum SaveFile;
-  if (paidIn == PriceType::Coin) return {Play, Flag, Item, InPlay};
-  if (paidIn == PriceType::Candy) return {Flag, InPlay, Item, Play};
-  return {Play, Flag, InPlay, Item};  // Gems and cool times are in the item file.
-}
-
 }  // namespace
 
 const ShopItem& RowOf(int shopId) {
@@ -67,11 +61,9 @@ void Pay(const ShopItem& item, int topUpGems, SaveManager& save) {
     save.play().mission.ConsumeCandies(HeldEvent::id(), std::min(item.price, Candies(save)));
 }
 
-void SavePurchase(PriceType paidIn, SaveManager& save) {
-  for (const SaveFile file : SaveOrder(paidIn)) {
-    if (!save.Save(file)) return;
-  }
-  save.Save(SaveFile::Cached);
+void SavePurchase(SaveManager& save) {
+  using enum SaveFile;
+  SaveJournal::SaveTogether(save, {Play, Flag, Item, InPlay, Cached});
 }
 
 const ShopItem& NextUpgrade(ShopItemType type, const ShopData& levels) {

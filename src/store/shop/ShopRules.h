@@ -20,9 +20,8 @@ bool CanPay(const ShopItem& item, SaveManager& save);
 int TopUpGems(const ShopItem& item, SaveManager& save);
 /// With `topUpGems` above 0, those gems and all the coins or candies held.
 void Pay(const ShopItem& item, int topUpGems, SaveManager& save);
-/// Writes the goods before the price and stops at a failed write, so that the files never show a price paid
-/// for nothing.
-void SavePurchase(PriceType paidIn, SaveManager& save);
+/// However the game dies, the next start has both the goods and the price, or neither.
+void SavePurchase(SaveManager& save);
 
 /// The next level of an upgrade; at the cap, the last.
 const ShopItem& NextUpgrade(ShopItemType type, const ShopData& levels);

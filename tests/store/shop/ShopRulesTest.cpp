@@ -2,13 +2,14 @@
 
 #include <set>
 
+#include "core/save/SaveJournal.h"
 #include "engine/files/Paths.h"
 #include "pet/reward/RewardManager.h"
 #include "support/GameTest.h"
 
 namespace {
 
-/// Lets so many operations through, like a game that is killed or a disk that fills up.
+/// Lets so many operations through, like a game that is killed.
 class DyingDisk : public FileSystem {
 public:
   explicit DyingDisk(int operations) : _left(operations) { Use(this); }
@@ -23,6 +24,10 @@ public:
   void Rename(const Path& from, const Path& to) override {
     Spend();
     FileSystem::Rename(from, to);
+  }
+  void Remove(const Path& path) override {
+    Spend();
+    FileSystem::Remove(path);
   }
 
 private:
@@ -58,7 +63,7 @@ TEST_F(Shop, ATopUpRoundsUpAndTakesEveryCoin) {
   }
 }
 
-TEST_F(Shop, NoDeathBetweenWritesTakesThePriceWithoutTheGoods) {
+TEST_F(Shop, ADeathAtAnyWriteLeavesBothPriceAndGoodsOrNeither) {
   const ShopItem upgrade = ShopRules::NextUpgrade(ShopItemType::BigRoom, {});
   const struct {
     ShopItem item;
@@ -79,12 +84,13 @@ TEST_F(Shop, NoDeathBetweenWritesTakesThePriceWithoutTheGoods) {
       ShopRules::Pay(item, topUp, save);
       {
         const DyingDisk disk(operations);
-        ShopRules::SavePurchase(item.priceType, save);
+        ShopRules::SavePurchase(save);
         hasDied = disk.hasDied();
       }
       SaveManager onDisk(Paths::data());
+      ASSERT_TRUE(SaveJournal::Finish(onDisk));
       const bool hasPaid = onDisk.inplay().coin < coins || onDisk.item().gem() < 500;
-      EXPECT_TRUE(!hasPaid || hasGoods(onDisk)) << item.itemName() << " after " << operations;
+      EXPECT_EQ(hasPaid, hasGoods(onDisk)) << item.itemName() << " after " << operations;
       EXPECT_TRUE(hasPaid || hasDied);
     }
   }
