@@ -18,8 +18,8 @@ constexpr double LongestLockSeconds = 120;
 
 /// The buttons that carry a flow onward, best first. An offer with a price is declined.
 constexpr const char* OnwardButtons[] = {
-    "gemYesNo/no", "dataRestore/close", "birthdaySkip", "birthdayParty", "yes",        "ok",     "next", "no",
-    "close",       "menuBackdrop",      "focusBack",    "backdrop",      "layoutDone", "choice1"};
+    "gemYesNo/no", "dataRestore/close", "birthdaySkip", "birthdayParty", "yes", "ok", "next", "no",
+    "close",       "focusBack",         "backdrop",     "layoutDone", "choice1"};
 
 constexpr std::array Typings{"Mochi", "<size=", "]", "ことば", "😀", " ", "{0}"};
 constexpr std::array Absences{0.0, 90.0, 4000.0, 90000.0};
@@ -46,10 +46,14 @@ std::optional<Vec2> AnyHeart() {
   return std::nullopt;
 }
 
+bool IsMenuOpen() {
+  return Stage::Locate("menuBackdrop").has_value();
+}
+
 bool IsInQuietRoom() {
   const Handle<Main> main = Scenes::Find<Main>();
   return StateName() == "Main" && !main->stateManager->isChanging() && !Mgr::UI().isEventSystemLocked() &&
-         !Mgr::GS().isTapLocked() && Mgr::Popup().countOfStack() == 0 && !Reach("menuBackdrop");
+         !Mgr::GS().isTapLocked() && Mgr::Popup().countOfStack() == 0 && !IsMenuOpen();
 }
 
 Vec2 AnyPoint() {
@@ -71,6 +75,7 @@ std::optional<Vec2> Autoplay::ChooseTap() const {
   for (const char* name : OnwardButtons) {
     if (const auto point = Reach(name)) return point;
   }
+  if (IsMenuOpen()) return Screen::size() * Vec2(0.02f, 0.98f);  // Above the tallest panel.
   if (const auto card = AnyCard()) return card;
   if (Mgr::UI().isEvent) return Screen::size() * Vec2(0.02f, 0.5f);  // It may be waiting for a tap anywhere.
   return AnyHeart();
