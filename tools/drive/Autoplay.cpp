@@ -18,8 +18,8 @@ constexpr double LongestLockSeconds = 120;
 
 /// The buttons that carry a flow onward, best first. An offer with a price is declined.
 constexpr const char* OnwardButtons[] = {
-    "gemYesNo/no", "dataRestore/close", "birthdaySkip", "birthdayParty", "yes", "ok", "next", "no",
-    "close",       "focusBack",         "backdrop",     "layoutDone", "choice1"};
+    "gemYesNo/no", "dataRestore/close", "birthdaySkip", "birthdayParty", "yes",    "ok", "next", "no",
+    "close",       "focusBack",         "backdrop",     "layoutDone",    "choice1"};
 
 constexpr std::array Typings{"Mochi", "<size=", "]", "ことば", "😀", " ", "{0}"};
 constexpr std::array Absences{0.0, 90.0, 4000.0, 90000.0};
