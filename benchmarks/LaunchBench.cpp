@@ -32,6 +32,8 @@ double MillisecondsTo(std::string_view mark, const std::string& command) {
 
 void Launch(benchmark::State& state, const char* driver) {
   setenv("SDL_RENDER_DRIVER", driver, 1);
+  // Or SDL shows even software's pixels through OpenGL, whose slow start would hide ours.
+  setenv("SDL_FRAMEBUFFER_ACCELERATION", "0", 1);
   const Path data = Paths::programs().parent_path() / "launch-data";
   std::filesystem::remove_all(data);
   const std::string play =
