@@ -72,7 +72,8 @@ const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, in
   const std::uint64_t key = PictureKey(sprite, silhouette, level);
   auto entry = _closeUps.find(key);
   if (entry == _closeUps.end()) {
-    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0) return nullptr;
+    const Vec2 size = sprite.size() * std::ldexp(_baseScale, level);
+    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0 || size.x * size.y > _budget.largestCloseUp) return nullptr;
     const Bitmap pixels = LoadLevel(sprite, silhouette, level);
     _closeUpPixelsLeft -= pixels.width() * pixels.height();
     entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp)}).first;

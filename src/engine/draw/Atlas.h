@@ -30,6 +30,8 @@ public:
     int pages, closeUpPages, highestLevel;
     /// A frame starts on no further close-up once it has loaded so many pixels of them.
     int closeUpPixelsAFrame;
+    /// A picture whose close-up would have more pixels keeps its everyday copy.
+    float largestCloseUp = PageSize * PageSize;
   };
 
   Atlas(SDL_Renderer* renderer, Budget budget);
