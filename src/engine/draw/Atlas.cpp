@@ -73,7 +73,8 @@ const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, in
   auto entry = _closeUps.find(key);
   if (entry == _closeUps.end()) {
     const Vec2 size = sprite.size() * std::ldexp(_baseScale, level);
-    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0 || size.x * size.y > _budget.largestCloseUp) return nullptr;
+    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0 || size.x * size.y > _budget.largestCloseUp)
+      return nullptr;
     const Bitmap pixels = LoadLevel(sprite, silhouette, level);
     _closeUpPixelsLeft -= pixels.width() * pixels.height();
     entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp)}).first;
@@ -118,9 +119,10 @@ Atlas::Patch Atlas::Store(const Bitmap& pixels, int margin, Use use) {
     const auto corner = _pages[page].Reserve(pixels.width(), pixels.height());
     if (!corner) continue;
     Upload(texture(page), *corner, pixels);
+    const Vec2 pageSize(PageSize, _pages[page].height);
     return {.page = page,
-            .uv = Vec2(corner->x + margin, corner->y + margin) / float(PageSize),
-            .uvSize = Vec2(pixels.width() - 2 * margin, pixels.height() - 2 * margin) / float(PageSize)};
+            .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
+            .uvSize = Vec2(pixels.width() - 2 * margin, pixels.height() - 2 * margin) / pageSize};
   }
   (use == Use::CloseUp ? _areCloseUpsFull : _isFull) = true;
   return {};
@@ -132,7 +134,7 @@ bool Atlas::MayAddPage(Use use) const {
 }
 
 /// Takes the highest free place, and of equals the leftmost.
-std::optional<SDL_Point> Atlas::Page::Reserve(int width, int height) {
+std::optional<SDL_Point> Atlas::Page::Reserve(int width, int rows) {
   const int columns = (width + ColumnWidth - 1) / ColumnWidth;
   int bestColumn = 0, bestTop = PageSize;
   for (int column = 0; column + columns <= std::ssize(depths);) {
@@ -144,8 +146,8 @@ std::optional<SDL_Point> Atlas::Page::Reserve(int width, int height) {
     // No place that still covers the deepest column can be better.
     column = static_cast<int>(deepest - depths.data()) + 1;
   }
-  if (bestTop + height > PageSize) return std::nullopt;
-  std::fill_n(&depths[bestColumn], columns, bestTop + height);
+  if (bestTop + rows > height) return std::nullopt;
+  std::fill_n(&depths[bestColumn], columns, bestTop + rows);
   return SDL_Point{bestColumn * ColumnWidth, bestTop};
 }
 
@@ -154,9 +156,9 @@ float Atlas::Page::usedShare() const {
 }
 
 void Atlas::AddPage(Use use) {
-  Page& page = _pages.emplace_back(use);
+  Page& page = _pages.emplace_back(use, use == Use::CloseUp ? _budget.closeUpPageHeight : PageSize);
   page.texture.reset(
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize));
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSize, page.height));
   if (!page.texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
   SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);

@@ -32,6 +32,7 @@ public:
     int closeUpPixelsAFrame;
     /// A picture whose close-up would have more pixels keeps its everyday copy.
     float largestCloseUp = PageSize * PageSize;
+    int closeUpPageHeight = PageSize;
   };
 
   Atlas(SDL_Renderer* renderer, Budget budget);
@@ -69,11 +70,12 @@ private:
     static constexpr int ColumnWidth = 4;
 
     Use use;
+    int height;
     SdlOwned<SDL_Texture> texture;
     /// How far down each column is taken.
     std::array<int, PageSize / ColumnWidth> depths{};
 
-    std::optional<SDL_Point> Reserve(int width, int height);
+    std::optional<SDL_Point> Reserve(int width, int rows);
     float usedShare() const;
   };
 

@@ -31,11 +31,11 @@ bool IsOneColor(const DrawList::Corners& corners) {
 }
 
 /// Moves both ends to whole texels, at least one apart.
-void SnapToTexels(float& from, float& to) {
+void SnapToTexels(float& from, float& to, float texels) {
   const float direction = to < from ? -1 : 1;
-  const float first = std::round(from * Atlas::PageSize), last = std::round(to * Atlas::PageSize);
-  from = first / Atlas::PageSize;
-  to = (last == first ? first + direction : last) / Atlas::PageSize;
+  const float first = std::round(from * texels), last = std::round(to * texels);
+  from = first / texels;
+  to = (last == first ? first + direction : last) / texels;
 }
 
 }  // namespace
@@ -67,8 +67,10 @@ void DrawList::AddSoftwareQuad(Corners corners) {
     corner->position = {std::floor(corner->position.x + 0.51f), std::floor(corner->position.y + 0.51f)};
   }
   if (!IsPlain(bottomLeft)) {
-    SnapToTexels(bottomLeft.tex_coord.x, topRight.tex_coord.x);
-    SnapToTexels(topRight.tex_coord.y, bottomLeft.tex_coord.y);
+    int width = 0, height = 0;
+    SDL_QueryTexture(_texture, nullptr, nullptr, &width, &height);
+    SnapToTexels(bottomLeft.tex_coord.x, topRight.tex_coord.x, float(width));
+    SnapToTexels(topRight.tex_coord.y, bottomLeft.tex_coord.y, float(height));
   }
   for (const auto member : {&SDL_Vertex::position, &SDL_Vertex::tex_coord}) {
     topLeft.*member = {(bottomLeft.*member).x, (topRight.*member).y};

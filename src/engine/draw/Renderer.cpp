@@ -10,8 +10,12 @@
 namespace {
 
 /// An atlas page is 16 MB, which in software is the game's own memory. A snapshot has no later frame.
-constexpr Atlas::Budget SoftwareBudget{
-    .pages = 1, .closeUpPages = 1, .highestLevel = 1, .closeUpPixelsAFrame = 100'000, .largestCloseUp = 200'000};
+constexpr Atlas::Budget SoftwareBudget{.pages = 1,
+                                       .closeUpPages = 1,
+                                       .highestLevel = 1,
+                                       .closeUpPixelsAFrame = 100'000,
+                                       .largestCloseUp = 200'000,
+                                       .closeUpPageHeight = 1024};
 constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000};
 constexpr Atlas::Budget SnapshotBudget{
