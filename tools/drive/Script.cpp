@@ -217,7 +217,8 @@ void RunScript(Player& player, std::istream& script) {
     try {
       if (!Words(line).isEmpty() && !Words(line).Rest().starts_with('#')) RunLine(player, Words(line));
     } catch (const std::exception& error) {
-      throw ScriptError(fmt::format("line {}: {}: {}", number, line, error.what()));
+      throw ScriptError(fmt::format("line {}: {}: {}\non the screen: {}", number, line, error.what(),
+                                    Json(Stage::VisibleTexts()).dump()));
     }
   }
 }
