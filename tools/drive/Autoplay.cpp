@@ -40,7 +40,9 @@ std::optional<Vec2> AnyCard() {
 
 /// In a full house, somebody from the list has to leave before a graduate can stay.
 std::optional<Vec2> WayToMakeRoom() {
-  if (const auto point = Reach("boxInOut")) return point;
+  for (const char* name : {"yes", "boxInOut", "ok"}) {
+    if (const auto point = Reach(name)) return point;
+  }
   for (const auto& pal : Mgr::Save().chara().allCharacters()) {
     if (const auto point = pal->tg ? std::nullopt : Reach(fmt::format("pal{}", pal->idx))) return point;
   }
@@ -81,7 +83,7 @@ std::string StateName() {
 std::optional<Vec2> Autoplay::ChooseTap() const {
   // Without a window, saying yes to quitting ends nothing.
   if (const auto point = Engine::isQuitRequested() ? Reach("no") : std::nullopt) return point;
-  if (const auto point = StateName() == "Graduate" ? WayToMakeRoom() : std::nullopt) return point;
+  if (StateName() == "Graduate" && IsMenuOpen()) return WayToMakeRoom();
   for (const char* name : OnwardButtons) {
     if (const auto point = Reach(name)) return point;
   }
