@@ -82,7 +82,8 @@ std::string StateName() {
 
 std::optional<Vec2> Autoplay::ChooseTap() const {
   // Without a window, saying yes to quitting ends nothing.
-  if (const auto point = Engine::isQuitRequested() ? Reach("no") : std::nullopt) return point;
+  if (const auto point = Engine::isQuitRequested() && StateName() == "Main" ? Reach("no") : std::nullopt)
+    return point;
   if (StateName() == "Graduate" && IsMenuOpen()) return WayToMakeRoom();
   for (const char* name : OnwardButtons) {
     if (const auto point = Reach(name)) return point;
