@@ -36,12 +36,17 @@ Routine<> TutorialEvent::OnEventStart() {
 
 Routine<> TutorialEvent::Play() {
   switch (data().tutorial.currentType) {
-    case TutorialType::Intro: co_return co_await ShowHelpPopup(HelpPages::First());
+    case TutorialType::Intro:
+      co_return co_await ShowHelpPopup(HelpPages::First());
     // TODO(dictionary): follow this with the notice "notify_book_unlock".
-    case TutorialType::FirstEvolve: co_return co_await ShowHelpPopup(HelpPages::Evolve());
-    case TutorialType::FirstTV: co_return co_await OnTvTutorial();
-    case TutorialType::Vorla: co_return co_await ShowHelpPopup(HelpPages::Vorla());
-    case TutorialType::FirstTraining: co_return co_await ShowNotification("header_congrats", "notify_okeiko_unlock");
+    case TutorialType::FirstEvolve:
+      co_return co_await ShowHelpPopup(HelpPages::Evolve());
+    case TutorialType::FirstTV:
+      co_return co_await OnTvTutorial();
+    case TutorialType::Vorla:
+      co_return co_await ShowHelpPopup(HelpPages::Vorla());
+    case TutorialType::FirstTraining:
+      co_return co_await ShowNotification("header_congrats", "notify_okeiko_unlock");
   }
 }
 
@@ -53,8 +58,7 @@ Routine<> TutorialEvent::ShowHelpPopup(HelpPage page) {
 }
 
 Routine<> TutorialEvent::ShowNotification(std::string headerKey, std::string contentKey) {
-  const Handle<NotificationPopup> popup = main().popupManager->AddStack<NotificationPopup>();
-  popup->SetupLocal(headerKey, contentKey);
+  const auto popup = NotificationPopup::Add(*main().popupManager, headerKey, contentKey);
   const auto unlocked = Mgr::UI().Unlocked();
   co_await popup->Closed();
 }
@@ -95,5 +99,8 @@ Routine<> TutorialEvent::HideFocus(float duration) {
 
 void TutorialEvent::MoveFocus(float scale, float alpha, float duration, Ease ease) {
   _tween.Kill();
-  _tween = tween().Sequence().Append(tween().Scale(*_focus, scale, duration).SetEase(ease)).Join(tween().Fade(*_black, alpha, duration));
+  _tween = tween()
+               .Sequence()
+               .Append(tween().Scale(*_focus, scale, duration).SetEase(ease))
+               .Join(tween().Fade(*_black, alpha, duration));
 }

@@ -10,9 +10,7 @@
 namespace Boot {
 
 Routine<> Notify(std::string headerKey, std::string textKey) {
-  const Handle<NotificationPopup> popup = Mgr::Popup().AddStack<NotificationPopup>();
-  popup->SetupLocal(headerKey, textKey);
-  co_await popup->Closed();
+  co_await NotificationPopup::Add(Mgr::Popup(), headerKey, textKey)->Closed();
 }
 
 Routine<bool> Ask(std::string question) {

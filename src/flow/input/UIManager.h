@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/ScopeExit.h"
 #include "engine/scene/Component.h"
 
 class ConnectingUI;
@@ -33,6 +34,13 @@ public:
   /// Lets input through, whatever the count does, until ReleaseForceUnlock.
   void ForceUnlock();
   void ReleaseForceUnlock();
+  /// The same, for a scope.
+  [[nodiscard]] auto ForceUnlocked() {
+    ForceUnlock();
+    return ScopeExit([self = Handle(*this)] {
+      if (self) self->ReleaseForceUnlock();
+    });
+  }
   /// A restart leaves no lock behind.
   void OnReset();
 

@@ -31,22 +31,18 @@ struct OwedPiece {
 constexpr int HideAndSeekPackId = 317;
 constexpr OwedPiece HideAndSeekPieces[] = {{3721, 30000}, {3722, 30000}, {3723, 100000}};
 
-bool Owns(int furnitureId) { return Mgr::Save().item().sizeOfFurniture.Get(furnitureId) > 0; }
+bool Owns(int furnitureId) {
+  return Mgr::Save().item().sizeOfFurniture.Get(furnitureId) > 0;
+}
 
 bool OwnsAnyColor(int firstFrameId) {
   return std::ranges::any_of(std::views::iota(firstFrameId, firstFrameId + CharaFrameColors), Owns);
 }
 
-auto ForceUnlocked() {
-  Mgr::UI().ForceUnlock();
-  return ScopeExit([ui = Handle(Mgr::UI())] {
-    if (ui) ui->ReleaseForceUnlock();
-  });
-}
-
 void SetupHeartStamina(TimeSpan away) {
   int& stamina = Mgr::Save().inplay().heartStamina;
-  stamina = std::min(Mgr::Save().play().passive.maxHeartStamina, stamina + QorvLogic::CalcHealedStaminaHeart(away));
+  stamina =
+      std::min(Mgr::Save().play().passive.maxHeartStamina, stamina + QorvLogic::CalcHealedStaminaHeart(away));
 }
 
 void AddCoins(int coins) {
@@ -65,7 +61,8 @@ Routine<> MainState::CheckAffectionOfAllCharacter() {
 }
 
 Routine<> MainState::PayAffectionLevel(std::shared_ptr<OneCharaData> chara) {
-  const QorvReward reward = AffectionRules::ChooseReward(++chara->recLoveLv, chara->charaInfo()->number).ToReward();
+  const QorvReward reward =
+      AffectionRules::ChooseReward(++chara->recLoveLv, chara->charaInfo()->number).ToReward();
   RewardManager::AddReward(reward);
   // The character goes last, so that a level is never marked as paid before it is.
   Mgr::Save().Save(SaveFile::Item, SaveFile::Flag, SaveFile::InPlay, SaveFile::Play, SaveFile::Chara);
@@ -73,7 +70,8 @@ Routine<> MainState::PayAffectionLevel(std::shared_ptr<OneCharaData> chara) {
 }
 
 Routine<> MainState::PayAffectionExtras(std::shared_ptr<OneCharaData> chara) {
-  const auto extra = std::ranges::find(AffectionExtras, chara->charaInfo()->number, &AffectionExtra::charaNumber);
+  const auto extra =
+      std::ranges::find(AffectionExtras, chara->charaInfo()->number, &AffectionExtra::charaNumber);
   if (extra == std::end(AffectionExtras)) co_return;
   if (chara->recLoveLv >= ExtraIconLevel && !Mgr::Save().flag().IsProfileIconUnlock(extra->profileIconId)) {
     const QorvReward icon(RewardType::ProfileIcon, extra->profileIconId, 1);
@@ -90,29 +88,33 @@ Routine<> MainState::PayAffectionExtras(std::shared_ptr<OneCharaData> chara) {
 }
 
 Routine<> MainState::Announce(QorvReward reward) {
-  const auto unlocked = ForceUnlocked();
-  if (const auto popup = main().rewardManager->ShowRewardPopup(reward, /*isPush=*/true)) co_await popup->Closed();
+  const auto unlocked = Mgr::UI().ForceUnlocked();
+  if (const auto popup = main().rewardManager->ShowRewardPopup(reward, /*isPush=*/true))
+    co_await popup->Closed();
 }
 
 Routine<> MainState::RepairHideAndSeekPack() {
   SaveManager& save = Mgr::Save();
-  if (save.flag().IsFlagOn(FlagType::Fix_HideAndSeekPack) || !save.item().IsShopItemBought(HideAndSeekPackId)) co_return;
+  if (save.flag().IsFlagOn(FlagType::Fix_HideAndSeekPack) || !save.item().IsShopItemBought(HideAndSeekPackId))
+    co_return;
   std::vector<QorvReward> rewards;
   for (const auto [furnitureId, coins] : HideAndSeekPieces) {
-    rewards.push_back(Owns(furnitureId) ? QorvReward(RewardType::Coin, coins) : QorvReward(RewardType::Furniture, furnitureId, 1));
+    rewards.push_back(Owns(furnitureId) ? QorvReward(RewardType::Coin, coins)
+                                        : QorvReward(RewardType::Furniture, furnitureId, 1));
     RewardManager::AddReward(rewards.back());
   }
   save.flag().SetFlagOn(FlagType::Fix_HideAndSeekPack);
   save.Save(SaveFile::Item, SaveFile::InPlay, SaveFile::Play, SaveFile::Flag);
   for (const QorvReward& reward : rewards) main().rewardManager->ShowRewardPopup(reward, /*isPush=*/false);
-  const auto unlocked = ForceUnlocked();
+  const auto unlocked = Mgr::UI().ForceUnlocked();
   co_await main().popupManager->Emptied();
 }
 
 Routine<> MainState::CheckReturnBonus() {
   const DateTime now = ServerClock::Now();
   // A clock that was set back gives nothing, and takes nothing.
-  const TimeSpan away = std::max(now - std::exchange(Mgr::Save().inplay().hasRewardReceivedTime, now), TimeSpan());
+  const TimeSpan away =
+      std::max(now - std::exchange(Mgr::Save().inplay().hasRewardReceivedTime, now), TimeSpan());
   SetupHeartStamina(away);
   data().main.stockedHeart = std::min(QorvLogic::CalcStockedHeart(away), MaxStockedHearts);
   if (Mgr::Save().chara().totalMadeCharacterSize() >= 2 && away.totalMinutes() >= ReturnBonusMinutes) {

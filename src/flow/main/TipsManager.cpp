@@ -5,15 +5,16 @@
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
 
-const TipsInfo* TipsManager::Find(int tipsId) { return Defines().tipsTable.Find(tipsId); }
+const TipsInfo* TipsManager::Find(int tipsId) {
+  return Defines().tipsTable.Find(tipsId);
+}
 
-const TipsInfo& TipsManager::ChooseRandomTips() { return Random::Pick(Defines().tipsTable.rows); }
+const TipsInfo& TipsManager::ChooseRandomTips() {
+  return Random::Pick(Defines().tipsTable.rows);
+}
 
 Handle<NotificationPopup> TipsManager::ShowTips(const TipsInfo& tips) {
-  const Handle<NotificationPopup> popup = _popups->AddStack<NotificationPopup>();
-  popup->SetupLocal("tips", tips.msgKey);
-  popup->SetImage("chara/05_MM");
-  return popup;
+  return NotificationPopup::Add(*_popups, "tips", tips.msgKey, "chara/05_MM");
 }
 
 Routine<> TipsManager::ShowAndWaitRandomTips() {

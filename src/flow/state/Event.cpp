@@ -1,6 +1,7 @@
 #include "flow/state/Event.h"
 
 #include "flow/Mgr.h"
+#include "flow/input/Taps.h"
 #include "flow/main/Main.h"
 #include "pet/character/Character.h"
 #include "pet/speech/MessageArea.h"
@@ -24,7 +25,7 @@ Routine<> Event::OnExit(StateType next) {
 }
 
 void Event::OnUpdate() {
-  if (!Input::touches().empty() && Input::touches().front().phase == TouchPhase::Ended) _isTouchEnded = true;
+  if (IsFirstTouch(TouchPhase::Ended)) _isTouchEnded = true;
 }
 
 std::optional<UIManager::Scope> Event::LockUnlessGraduating() const {

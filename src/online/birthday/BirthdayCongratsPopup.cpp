@@ -2,6 +2,7 @@
 
 #include "engine/base/Random.h"
 #include "flow/Mgr.h"
+#include "flow/input/Taps.h"
 #include "ui/widget/Decorations.h"
 #include "ui/widget/PrizeStage.h"
 
@@ -52,8 +53,7 @@ Routine<> BirthdayCongratsPopup::StartFlow() {
       .SetLoops(Tween::Forever);
   co_await WaitSeconds(2);
   _tapEffect->SetActive(true);
-  co_await WaitUntil(
-      [] { return !Input::touches().empty() && Input::touches().front().phase == TouchPhase::Ended; });
+  co_await WaitForTap(TouchPhase::Ended);
   co_await tween().Fade(*_whole, 0, 0.5f);
   Close();
 }

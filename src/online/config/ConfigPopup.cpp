@@ -17,16 +17,6 @@
 #include "ui/popup/general/TextPopup.h"
 #include "ui/popup/share/ShareSheetUtils.h"
 
-namespace {
-
-Routine<> Notify(std::string headerKey, std::string textKey) {
-  const Handle<NotificationPopup> popup = Mgr::Popup().PushStack<NotificationPopup>();
-  popup->SetupLocal(headerKey, textKey);
-  co_await popup->Closed();
-}
-
-}  // namespace
-
 void ConfigPopup::Setup(Handle<RewardManager> rewardManager) {
   _rewardManager = rewardManager;
   _presentBadge->SetActive(Mgr::GS().hasPresent);
@@ -64,11 +54,15 @@ Routine<> ConfigPopup::UpdateRoomPermission(bool isOpen) {
   const auto answer = co_await WhileConnecting(Mgr::Server().UpdateRoomPermission(isOpen));
   if (answer.isError) {
     _visitsRow->UpdateUI(!configData().muteRndVisit);
-    co_return co_await Notify("friend_connectError_header", "friend_connectError_content");
+    co_return co_await NotificationPopup::Push(Mgr::Popup(), "friend_connectError_header",
+                                               "friend_connectError_content")
+        ->Closed();
   }
   Store(&ConfigData::muteRndVisit, !isOpen);
-  co_await (isOpen ? Notify("rndVisit_open_header", "rndVisit_open_content")
-                   : Notify("rndVisit_mute_header", "rndVisit_mute_content"));
+  const auto notice =
+      isOpen ? NotificationPopup::Push(Mgr::Popup(), "rndVisit_open_header", "rndVisit_open_content")
+             : NotificationPopup::Push(Mgr::Popup(), "rndVisit_mute_header", "rndVisit_mute_content");
+  co_await notice->Closed();
 }
 
 void ConfigPopup::OnHowToPlayOpen() {

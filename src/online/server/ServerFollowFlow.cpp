@@ -9,9 +9,8 @@ namespace {
 Routine<> TellOfLimit(int limit) {
   const auto popup = Mgr::Popup().PushStack<NotificationPopup>();
   popup->Setup(LocalizeOr("check"), Localize("friend_max_follow_size", limit));
-  Mgr::UI().ForceUnlock();
+  const auto unlocked = Mgr::UI().ForceUnlocked();
   co_await popup->Closed();
-  Mgr::UI().ReleaseForceUnlock();
 }
 
 }  // namespace
@@ -31,7 +30,6 @@ Routine<> ServerManager::FollowUserAsync(std::shared_ptr<QorvUserInfo> user, Act
                   [&](const auto& other) { return other->backendId == user->backendId; });
     if (onSuccess) onSuccess();
   } else {
-    Mgr::Popup().PushStack<NotificationPopup>()->SetupLocal("friend_connectError_header",
-                                                            "friend_connectError_content");
+    NotificationPopup::Push(Mgr::Popup(), "friend_connectError_header", "friend_connectError_content");
   }
 }

@@ -5,6 +5,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweener.h"
 #include "flow/Mgr.h"
+#include "flow/input/Taps.h"
 #include "pet/utils/QorvUtils.h"
 #include "ui/CanvasOrder.h"
 #include "ui/chara/CharaCardUI.h"
@@ -190,5 +191,5 @@ void PhaseNoteUI::OnSkipPressed() {
 }
 
 void PhaseNoteUI::OnFrame() {
-  if (!Input::touches().empty() && Input::touches().front().phase == TouchPhase::Ended) OnSkipPressed();
+  if (IsFirstTouch(TouchPhase::Ended)) OnSkipPressed();
 }

@@ -116,7 +116,7 @@ void CharaFocusState::OnAccessoryButtonPressed() {
   } else if (!target->data->accessoryIds().empty()) {
     stateManager().ChangeState(StateType::ChangeAccessory);
   } else {
-    main().popupManager->AddStack<NotificationPopup>()->SetupLocal("check", "notif_changeAcc_no_acc");
+    NotificationPopup::Add(*main().popupManager, "check", "notif_changeAcc_no_acc");
   }
 }
 

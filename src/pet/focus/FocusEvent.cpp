@@ -82,7 +82,5 @@ Routine<> FocusEvent::ShowTipOnce(FlagType shownFlag, std::string headerKey, std
   Mgr::Save().Save(SaveFile::Flag);
 
   const auto unlocked = Mgr::UI().Unlocked();
-  const Handle<NotificationPopup> tip = main().popupManager->AddStack<NotificationPopup>();
-  tip->SetupLocal(headerKey, contentKey);
-  co_await tip->Closed();
+  co_await NotificationPopup::Add(*main().popupManager, headerKey, contentKey)->Closed();
 }

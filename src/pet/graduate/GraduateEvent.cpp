@@ -194,7 +194,7 @@ Routine<bool> GraduateEvent::Ask(std::string headerKey, std::string contentKey) 
 }
 
 Routine<bool> GraduateEvent::MakeRoom() {
-  main().popupManager->AddStack<NotificationPopup>()->SetupLocal("grad_full_header", "grad_full");
+  NotificationPopup::Add(*main().popupManager, "grad_full_header", "grad_full");
   co_await main().popupManager->Emptied();
 
   MainMenu& menu = menuUI();
@@ -245,7 +245,8 @@ void GraduateEvent::OnSotsugyoEventEnd(const GraduationOutcome& outcome) {
   }
   data().graduate.Init();
   data().currentState = StateType::NewGame;
-  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::InPlay, SaveFile::Chara, SaveFile::Cached, SaveFile::State});
+  SaveJournal::SaveTogether(
+      Mgr::Save(), {SaveFile::Play, SaveFile::InPlay, SaveFile::Chara, SaveFile::Cached, SaveFile::State});
 
   Mgr::Audio().PlayPhaseMusic(Phase::Yosho1);
   characters().ResetCharacterTransparent(/*excludeTarget=*/false);

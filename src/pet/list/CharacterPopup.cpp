@@ -156,9 +156,10 @@ void CharacterPopup::OnOkPressed() {
 }
 
 void CharacterPopup::OnBoxInOutPressed() {
-  if (currentData->inBox && IsRoomFull())
-    return popupManager->PushStack<NotificationPopup>()->SetupLocal("menu_list_roomsize_error_h",
-                                                                    "menu_list_roomsize_error_d");
+  if (currentData->inBox && IsRoomFull()) {
+    NotificationPopup::Push(*popupManager, "menu_list_roomsize_error_h", "menu_list_roomsize_error_d");
+    return;
+  }
   currentData->inBox ? TakeOutOfBox() : PutInBox();
   Mgr::Save().Save(SaveFile::Chara);
   UpdateButton();

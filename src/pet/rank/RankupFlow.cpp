@@ -53,9 +53,7 @@ Routine<> Celebrate(Handle<Main> main, int rank, std::vector<const FurnitureInfo
   if (rank < DefineManager::MaxQorvRank) co_return;
 
   Mgr::Audio().PlaySound(AudioManager::decisionPop);
-  const Handle<NotificationPopup> notice = main->popupManager->PushStack<NotificationPopup>();
-  notice->SetupLocal("congrats", "notif_rank_max");
-  notice->SetImage("icon/crown");
+  NotificationPopup::Push(*main->popupManager, "congrats", "notif_rank_max", "icon/crown");
   co_await LetPlayerClosePopups(main);
 }
 

@@ -4,6 +4,7 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
+#include "flow/input/Taps.h"
 #include "pet/utils/QorvUtils.h"
 #include "ui/widget/PrizeStage.h"
 
@@ -132,11 +133,6 @@ void RankupPopup::ShowRank() {
   rankCanvasGroup->node().SetLocalScale(2.4f);
   tween().Scale(rankCanvasGroup->node(), 1, 0.6f).SetEase(Ease::OutBounce);
   tween().DelayedCall(0.22f, [this] { _confetti->Play(); });
-}
-
-Routine<> RankupPopup::WaitForTap(TouchPhase phase) {
-  co_await WaitUntil(
-      [phase] { return !Input::touches().empty() && Input::touches().front().phase == phase; });
 }
 
 void RankupPopup::OnFrame() {

@@ -15,7 +15,6 @@ public:
   void Setup(int rank, int nextRank);
   /// Plays the party and closes the popup. Ends at once if the popup is closed sooner.
   Routine<> StartFlow();
-  static Routine<> WaitForTap(TouchPhase phase);
 
   void OnCreated() override;
   void OnFrame() override;

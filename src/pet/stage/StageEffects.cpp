@@ -1,15 +1,9 @@
 #include "pet/stage/StageEffects.h"
 
 #include "engine/kit/Theme.h"
+#include "ui/widget/Decorations.h"
 
 namespace StageEffects {
-namespace {
-
-std::vector<Color> Festive() {
-  return {Theme::Heart, Theme::Violet, Theme::Mint, Theme::Sun, Theme::Sky};
-}
-
-}  // namespace
 
 SpriteRenderer& AddVeil(Node& parent, Color color, SortingLayer layer, int order) {
   auto& veil = parent.AddChild("veil").Add<SpriteRenderer>(Sprite(), layer, order);
@@ -70,7 +64,7 @@ ParticleSettings RisingSparks() {
 
 ParticleSettings Starburst() {
   return {.sprites = {"effect/star", "effect/sparkle", "effect/heart"},
-          .colors = Festive(),
+          .colors = Decorations::FestiveColors(),
           .burst = 48,
           .lifetime = {0.9f, 1.6f},
           .speed = {8, 22},
@@ -110,7 +104,7 @@ ParticleSettings CoinFountain() {
 
 ParticleSettings ConfettiRain() {
   return {.sprites = {"effect/confetti", "effect/confetti", "effect/star"},
-          .colors = Festive(),
+          .colors = Decorations::FestiveColors(),
           .rate = 26,
           .loop = true,
           .area = {14, 6},

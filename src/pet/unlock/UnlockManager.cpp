@@ -110,10 +110,7 @@ void UnlockManager::RefreshButtons() {
 
 Handle<NotificationPopup> UnlockManager::Announce(std::string_view headerKey, std::string_view contentKey,
                                                   Sprite picture) {
-  const Handle<NotificationPopup> popup = _main->popupManager->AddStack<NotificationPopup>();
-  popup->SetupLocal(headerKey, contentKey);
-  popup->SetImage(std::move(picture));
-  return popup;
+  return NotificationPopup::Add(*_main->popupManager, headerKey, contentKey, std::move(picture));
 }
 
 Handle<NotificationPopup> UnlockManager::ShowTip(int tipId) {

@@ -28,8 +28,8 @@ Routine<> ShowRoomNews(std::string playerId, int newsId, Handle<PopupManager> qu
   if (CachedData::GetRecentNewsHeader(newsId) == RecentNewsType::LastGraduateChara)
     graduate = co_await FetchLastGraduate(playerId);
   if (!graduate) {
-    co_return queue->PushStack<NotificationPopup>()->SetupLocal("friend_recentNews_nodata_header",
-                                                                "friend_recentNews_nodata_content");
+    NotificationPopup::Push(*queue, "friend_recentNews_nodata_header", "friend_recentNews_nodata_content");
+    co_return;
   }
   const Handle<CharacterNewsDetailPopup> popup = queue->PushStack<CharacterNewsDetailPopup>();
   popup->Setup(graduate);

@@ -1,6 +1,7 @@
 #include "room/menu/LayoutMenuCellUI.h"
 
 #include "core/defines/DefineManager.h"
+#include "room/furniture/CharaFrame.h"
 
 using namespace kit;
 
@@ -8,10 +9,7 @@ namespace {
 
 /// A frame is named after the character in it.
 std::string NameOf(const FurnitureInfo& row) {
-  if (!IsCharaFrame(row.id)) return row.displayName();
-  const CharaTemplate* sitter =
-      Defines().charaTable.Get(Defines().affectionCharaRewardTable.GetCorrespondingCharaNumber(row.id));
-  return Localize(row.NameKey(), sitter ? sitter->info.defaultName() : "");
+  return IsCharaFrame(row.id) ? Localize(row.NameKey(), FrameOwnerName(row.id)) : row.displayName();
 }
 
 }  // namespace

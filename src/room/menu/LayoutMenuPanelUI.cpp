@@ -104,9 +104,11 @@ void LayoutMenuPanelUI::Select(const FurnitureInfo* row) {
 }
 
 void LayoutMenuPanelUI::OnPlacePressed(const FurnitureInfo& row) {
-  if (!row.isWallPaper() && main().room->layout->sizeOfPlaces() >= Mgr::Save().play().passive.maxSizeOfPlaces)
-    return main().popupManager->AddStack<NotificationPopup>()->SetupLocal("menu_fur_size_error_h",
-                                                                          "menu_fur_size_error_d");
+  if (!row.isWallPaper() &&
+      main().room->layout->sizeOfPlaces() >= Mgr::Save().play().passive.maxSizeOfPlaces) {
+    NotificationPopup::Add(*main().popupManager, "menu_fur_size_error_h", "menu_fur_size_error_d");
+    return;
+  }
   Mgr::Save().state().layout.furnitureId = row.id;
   if (main().stateManager->currentStateType() != StateType::Layout)
     main().stateManager->ChangeState(StateType::Layout);

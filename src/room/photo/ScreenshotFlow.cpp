@@ -74,6 +74,6 @@ std::vector<Handle<Node>> ScreenshotFlow::FindClutter() const {
 
 bool ScreenshotFlow::Save(const ScreenshotMaker& photo) {
   if (photo.SaveAsPng(Defines().config.screenshotPath())) return true;
-  main->popupManager->PushStack<NotificationPopup>()->SetupLocal("check", "photo_not_saved");
+  NotificationPopup::Push(*main->popupManager, "check", "photo_not_saved");
   return false;
 }

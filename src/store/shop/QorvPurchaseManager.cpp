@@ -99,9 +99,7 @@ Routine<bool> QorvPurchaseManager::OfferTopUp(ShopItem item, int gems) {
 }
 
 void QorvPurchaseManager::TellGemsAreShort() {
-  const Handle<NotificationPopup> notice = _main->popupManager->PushStack<NotificationPopup>();
-  notice->SetupLocal("menu_shop_ins_gem_h", "menu_shop_ins_gem_c");
-  notice->SetImage("icon/gem");
+  NotificationPopup::Push(*_main->popupManager, "menu_shop_ins_gem_h", "menu_shop_ins_gem_c", "icon/gem");
 }
 
 void QorvPurchaseManager::Grant(const ShopItem& item) {

@@ -26,7 +26,8 @@ struct VideoOutcome {
 
 Routine<VideoOutcome> PlayVideo(Handle<Main> main) {
   const auto lock = Mgr::UI().Locked();
-  Mgr::UI().ForceUnlock();  // For the cancel button; the waiting popup covers everything else.
+  // For the cancel button; the waiting popup covers everything else.
+  const auto unlocked = Mgr::UI().ForceUnlocked();
   const Handle<LoadingPopup> loading = main->popupManager->PushStack<LoadingPopup>();
   loading->Setup([] { Mgr::Ad().reward->CancelVideo(); });
   loading->SetContent(Localize("loading_rewar_video"));
@@ -39,7 +40,6 @@ Routine<VideoOutcome> PlayVideo(Handle<Main> main) {
 
   video.Stop();
   if (loading) loading->Close();
-  Mgr::UI().ReleaseForceUnlock();
   co_return outcome;
 }
 
@@ -88,9 +88,8 @@ void HandleItemClick(const ShopItem& item, Main& main, OnBoughtEnd onBoughtEnd) 
   } else if (IsAdsPlayable(item)) {
     main.StartRoutine(WatchAd(item, main, std::move(onBoughtEnd)));
   } else {
-    const Handle<NotificationPopup> notice = main.popupManager->PushStack<NotificationPopup>();
-    notice->SetupLocal("menu_shop_ads_incooltime_header", "menu_shop_ads_incooltime_content");
-    notice->SetImage("icon/clock");
+    NotificationPopup::Push(*main.popupManager, "menu_shop_ads_incooltime_header",
+                            "menu_shop_ads_incooltime_content", "icon/clock");
   }
 }
 

@@ -86,7 +86,7 @@ void ShopItemInnerPanelUI::UpdatePassiveUI() {
 void ShopItemInnerPanelUI::OnCellClicked(const ShopItem& item) {
   if (!IsDiploma(item) || EarlyGraduation::IsPossible(Mgr::Save()))
     return ShopInnerPanelUI::OnCellClicked(item);
-  main->popupManager->AddStack<NotificationPopup>()->SetupLocal("check", "shop_diploma_too_soon");
+  NotificationPopup::Add(*main->popupManager, "check", "shop_diploma_too_soon");
 }
 
 void ShopItemInnerPanelUI::OnBoughtEnd(const ShopItem& item) {
@@ -98,5 +98,6 @@ Routine<> ShopItemInnerPanelUI::OnForceGradBough() {
   co_await main->popupManager->Emptied();
   // If something else has taken the stage meanwhile, the room begins it on its return.
   const Vorlapet::StateManager& states = *main->stateManager;
-  if (states.currentStateType() == StateType::Main && !states.isChanging()) EarlyGraduation::BeginIfPaidFor(*main);
+  if (states.currentStateType() == StateType::Main && !states.isChanging())
+    EarlyGraduation::BeginIfPaidFor(*main);
 }

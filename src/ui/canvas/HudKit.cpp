@@ -1,7 +1,5 @@
 #include "ui/canvas/HudKit.h"
 
-#include <numbers>
-
 #include "core/text/TextFormat.h"
 #include "room/photo/ScreenshotFlow.h"
 
@@ -9,22 +7,6 @@ using namespace kit;
 
 namespace hud {
 namespace {
-
-/// Hands a sine wave to a function every frame.
-class Wave : public Component {
-public:
-  using Apply = std::function<void(Node&, float)>;
-
-  Wave(float period, Apply apply) : _period(period), _apply(std::move(apply)) {}
-
-  void OnFrame() override {
-    _apply(node(), static_cast<float>(std::sin(Time::now() * 2 * std::numbers::pi / _period)));
-  }
-
-private:
-  float _period;
-  Apply _apply;
-};
 
 void LetPressesThrough(Plate& plate) {
   plate.SetCatchesPresses(false);
@@ -65,16 +47,6 @@ Widget LockMark() {
 
 Color FaceColor(Color color, bool isUnlocked) {
   return isUnlocked ? color : Lerp(color, Theme::Paper, 0.55f);
-}
-
-Widget Breathing(const Widget& widget, float amount, float period) {
-  return widget.Add<Wave>(
-      period, Wave::Apply([=](Node& node, float wave) { node.SetLocalScale(1 + amount * wave); }));
-}
-
-Widget Rocking(const Widget& widget, float degrees, float period) {
-  return widget.Add<Wave>(period,
-                          Wave::Apply([=](Node& node, float wave) { node.SetAngle(degrees * wave); }));
 }
 
 Widget OffPhoto(const Widget& widget) {

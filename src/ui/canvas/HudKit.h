@@ -15,10 +15,6 @@ kit::Widget Meter(Color color, float head);
 kit::Widget LockMark();
 /// The face of a button, which is paler while it is locked.
 Color FaceColor(Color color, bool isUnlocked);
-/// Swells and shrinks by that share, for ever.
-kit::Widget Breathing(const kit::Widget& widget, float amount, float period);
-/// Rocks by that many degrees each way, for ever.
-kit::Widget Rocking(const kit::Widget& widget, float degrees, float period);
 /// Keeps it out of the player's photos.
 kit::Widget OffPhoto(const kit::Widget& widget);
 

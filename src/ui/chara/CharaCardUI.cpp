@@ -5,6 +5,7 @@
 #include "pet/character/CharaManager.h"
 #include "room/Room.h"
 #include "ui/canvas/HudKit.h"
+#include "ui/widget/Decorations.h"
 
 using namespace kit;
 
@@ -22,7 +23,7 @@ void PhaseUI::UpdateUI(Phase phase) {
 }
 
 void CharaCardUI::OnCreated() {
-  const Widget portrait = Box({hud::Rocking(Icon({}, 112).Bind(_charaImage), 4, 3.2f),
+  const Widget portrait = Box({Decorations::Rocking(Icon({}, 112).Bind(_charaImage), 4, 3.2f),
                                Icon({}, 64).Add<PhaseUI>().Bind(_phaseUI).At(Anchor::BottomRight, 14, -8)})
                               .Size(148, 148)
                               .Plated(Theme::Cream, Theme::Round)

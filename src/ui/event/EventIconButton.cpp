@@ -4,6 +4,7 @@
 #include "core/defines/HeldEvent.h"
 #include "core/types/ServerClock.h"
 #include "ui/canvas/HudKit.h"
+#include "ui/widget/Decorations.h"
 
 using namespace kit;
 
@@ -46,7 +47,7 @@ std::string UIUtils::GetLeftTimeString(TimeSpan left) {
 }
 
 void EventIconButton::OnCreated() {
-  Box({hud::Rocking(Icon({}, 132).At(Anchor::Top, 0, -76).Pivot(Anchor::Center), 4, 2.6f)
+  Box({Decorations::Rocking(Icon({}, 132).At(Anchor::Top, 0, -76).Pivot(Anchor::Center), 4, 2.6f)
            .Bind(_iconImage)
            .Hidden(),
        Icon({}, 56).At(Anchor::TopRight).Bind(_statusImage).Hidden(),

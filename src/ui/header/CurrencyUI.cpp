@@ -8,6 +8,7 @@
 #include "ui/canvas/HudKit.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
+#include "ui/widget/Decorations.h"
 
 using namespace kit;
 
@@ -102,7 +103,8 @@ void HeaderCurrencyGroup::OnCreated() {
   const Widget coins = Widget("coins").Add<CurrencyUI>(Sprite("icon/coin")).Bind(coinUI).Width(372);
   const Widget gems = Widget("gems").Add<CurrencyUI>(Sprite("icon/gem")).Bind(gemUI).Width(302);
   // Each swells around its pivot, which keeps it on the screen.
-  Box({rank.At(Anchor::Left, 50), hud::Rocking(medal.At(Anchor::Left, 62, 6).Pivot(Anchor::Center), 3, 4),
+  Box({rank.At(Anchor::Left, 50),
+       Decorations::Rocking(medal.At(Anchor::Left, 62, 6).Pivot(Anchor::Center), 3, 4),
        coins.At(Anchor::Right, -512).Pivot(Anchor::Center), gems.At(Anchor::Right)})
       .Height(PillHeight)
       .Become(node());
@@ -116,7 +118,6 @@ void HeaderCurrencyGroup::UpdateUI(const PlayData& play, const InPlayData& inpla
 }
 
 void HeaderCurrencyGroup::OnRankHelpPressed() {
-  const auto popup = Scenes::Find<Main>()->popupManager->AddStack<NotificationPopup>();
-  popup->SetupLocal("help_qorvrank_header", "help_qorvrank_content");
-  popup->SetImage("hud/rank_star");
+  NotificationPopup::Add(*Scenes::Find<Main>()->popupManager, "help_qorvrank_header", "help_qorvrank_content",
+                         "hud/rank_star");
 }

@@ -3,6 +3,7 @@
 #include "core/save/SaveManager.h"
 #include "core/text/Localize.h"
 #include "ui/canvas/HudKit.h"
+#include "ui/widget/Decorations.h"
 
 using namespace kit;
 
@@ -26,7 +27,7 @@ void FeverHeartGuage::OnCreated() {
       .Spacing(4)
       .Padding({22, 0, 22, 4})
       .Height(78)
-      .Holding({hud::Breathing(cheer, 0.05f, 0.5f).Bind(_celebration).Hidden()})
+      .Holding({Decorations::Breathing(cheer, 0.05f, 0.5f).Bind(_celebration).Hidden()})
       .Become(node());
   _currentIndex = SaveManager::Instance().inplay().feverHeart;
   UpdateUI();

@@ -1,6 +1,7 @@
 #include "ui/header/QorvGuage.h"
 
 #include "ui/canvas/HudKit.h"
+#include "ui/widget/Decorations.h"
 
 using namespace kit;
 
@@ -13,8 +14,8 @@ constexpr float MarkFadeSeconds = 0.5f;
 void QorvGuage::OnCreated() {
   Widgets marks;
   for (Handle<UIImage>& mark : _stocks)
-    marks.push_back(hud::Rocking(Icon("icon/vorla", 64).Bind(mark).Tint(Theme::Clear), 5, 2.4f));
-  const Widget heart = hud::Breathing(Icon("icon/heart", 124).Bind(_indicatorImage), 0.035f, 1.6f);
+    marks.push_back(Decorations::Rocking(Icon("icon/vorla", 64).Bind(mark).Tint(Theme::Clear), 5, 2.4f));
+  const Widget heart = Decorations::Breathing(Icon("icon/heart", 124).Bind(_indicatorImage), 0.035f, 1.6f);
   hud::Meter(Theme::Heart, 44)
       .Holding({Label("", 34).Heavy().OneLine().Right().Fill({80, 0, 34, 6}).Bind(_numbers),
                 Box({heart}).Named("indicator").At(Anchor::Left).Bind(_indicator),

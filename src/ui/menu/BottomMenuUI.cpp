@@ -2,6 +2,7 @@
 
 #include "core/text/Localize.h"
 #include "ui/canvas/HudKit.h"
+#include "ui/widget/Decorations.h"
 
 using namespace kit;
 
@@ -46,7 +47,8 @@ Widget BottomMenuButtonUI::Face() {
 void BottomMenuButtonUI::OnCreated() {
   Face()
       .Holding({hud::LockMark().Bind(_lockObject),
-                hud::Breathing(Icon({}, 60).At(Anchor::TopRight, -22, -8).Pivot(Anchor::Center), 0.08f, 1.2f)
+                Decorations::Breathing(Icon({}, 60).At(Anchor::TopRight, -22, -8).Pivot(Anchor::Center),
+                                       0.08f, 1.2f)
                     .Bind(_badge)
                     .Hidden(),
                 hud::Tag(Localize("event"), Theme::Sun).At(Anchor::Top, 0, 36).Bind(eventLabel).Hidden()})

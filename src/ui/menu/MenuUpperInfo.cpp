@@ -1,18 +1,9 @@
 #include "ui/menu/MenuUpperInfo.h"
 
 #include "core/defines/DefineManager.h"
+#include "room/furniture/CharaFrame.h"
 
 using namespace kit;
-
-namespace {
-
-std::string WithFrameOwner(std::string_view format, int furnitureId) {
-  const int number = Defines().affectionCharaRewardTable.GetCorrespondingCharaNumber(furnitureId);
-  const CharaTemplate* owner = Defines().charaTable.Get(number);
-  return FormatText(format, std::array{FormatArg(owner ? owner->info.defaultName() : "")});
-}
-
-}  // namespace
 
 Widget MenuUpperInfo::InfoRow::Build() {
   return Row({Note().OneLine().Bind(header), Label("", Theme::SmallText).Heavy().OneLine().Bind(content)})

@@ -1,6 +1,7 @@
 #include "ui/widget/PrizeStage.h"
 
 #include "engine/kit/Kit.h"
+#include "ui/widget/Decorations.h"
 
 using namespace kit;
 
@@ -35,7 +36,7 @@ void PrizeStage::OnFrame() {
 
 ParticleSettings PrizeStage::Confetti() {
   return {.sprites = {"effect/confetti", "effect/confetti", "effect/star", "effect/dot"},
-          .colors = {Theme::Heart, Theme::Violet, Theme::Mint, Theme::Sun, Theme::Sky},
+          .colors = Decorations::FestiveColors(),
           .playOnEnable = true,
           .burst = 44,
           .followsNode = true,

@@ -2,6 +2,7 @@
 
 #include "core/defines/DefineManager.h"
 #include "engine/base/Utf.h"
+#include "room/furniture/CharaFrame.h"
 #include "ui/widget/PrizeStage.h"
 #include "ui/widget/RarityStarUI.h"
 
@@ -48,13 +49,10 @@ void FurnitureGetPopup::ShowPiece(const FurnitureInfo& furniture, std::string_vi
 
 // A frame's name has a placeholder of its own, for whoever is in the picture.
 void FurnitureGetPopup::ShowFrameOwner(int frameId) {
-  const DefineManager& defines = Defines();
-  const CharaTemplate* owner =
-      defines.charaTable.Get(defines.affectionCharaRewardTable.GetCorrespondingCharaNumber(frameId));
-  if (!owner) return;
-  const std::string name = owner->info.defaultName();
-  icon_image2->sprite = defines.GetFramePortrait(frameId);
+  const std::string name = FrameOwnerName(frameId);
+  if (name.empty()) return;
+  icon_image2->sprite = Defines().GetFramePortrait(frameId);
   icon_image2->node().SetActive(true);
-  main_text->SetText(FormatText(main_text->text(), std::array{FormatArg(name)}));
+  main_text->SetText(WithFrameOwner(main_text->text(), frameId));
   main_text->fontSize = FontSizeBeside(name);
 }

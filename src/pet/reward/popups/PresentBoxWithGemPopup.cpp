@@ -74,9 +74,10 @@ void PresentBoxWithGemPopup::OnOkPressed() {
 
 void PresentBoxWithGemPopup::OnPayConfirmed() {
   popupManager->HideCurrentPopup();
-  if (Mgr::Save().item().gem() < requiredGem)
-    return popupManager->PushStack<NotificationPopup>()->SetupLocal("menu_shop_ins_gem_h",
-                                                                    "menu_shop_ins_gem_c");
+  if (Mgr::Save().item().gem() < requiredGem) {
+    NotificationPopup::Push(*popupManager, "menu_shop_ins_gem_h", "menu_shop_ins_gem_c");
+    return;
+  }
   Close();
   if (onGemPaid) onGemPaid();
   Mgr::Analytics().OnAdsEvent(adsType, requiredGem, SkipAdsResultType::Success);

@@ -1,6 +1,28 @@
 #include "ui/popup/general/NotificationPopup.h"
 
 #include "core/text/Localize.h"
+#include "ui/popup/PopupManager.h"
+
+namespace {
+
+Handle<NotificationPopup> Filled(Handle<NotificationPopup> popup, std::string_view headerKey,
+                                 std::string_view textKey, Sprite picture) {
+  popup->SetupLocal(headerKey, textKey);
+  popup->SetImage(std::move(picture));
+  return popup;
+}
+
+}  // namespace
+
+Handle<NotificationPopup> NotificationPopup::Add(PopupManager& queue, std::string_view headerKey,
+                                                 std::string_view textKey, Sprite picture) {
+  return Filled(queue.AddStack<NotificationPopup>(), headerKey, textKey, std::move(picture));
+}
+
+Handle<NotificationPopup> NotificationPopup::Push(PopupManager& queue, std::string_view headerKey,
+                                                  std::string_view textKey, Sprite picture) {
+  return Filled(queue.PushStack<NotificationPopup>(), headerKey, textKey, std::move(picture));
+}
 
 void NotificationPopup::OnCreated() {
   using namespace kit;
