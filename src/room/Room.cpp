@@ -24,7 +24,8 @@ void Room::OnCreated() {
   background = node().AddChild("background").Add<RoomBack>();
   background->marginWidth = BackdropMargin;
   floorBounds = Bounds2D::OnFloor(node(), "floorArea", {0, 0, (WallZ + FrontZ) / 2}, {0, WallZ - FrontZ});
-  wallBounds = Bounds2D::OnWall(node(), "wallArea", {0, (WallTop + WallBottom) / 2, WallZ}, {0, WallTop - WallBottom});
+  wallBounds =
+      Bounds2D::OnWall(node(), "wallArea", {0, (WallTop + WallBottom) / 2, WallZ}, {0, WallTop - WallBottom});
   layout = node().AddChild("placedFurniture").Add<FurnitureLayout>();
   chara = node().AddChild("characters").Add<CharaManager>();
   fallingObjectManager = node().AddChild("heartBoxes").Add<HeartBoxManager>();
@@ -46,10 +47,12 @@ void Room::Furnish(const LayoutData& saved) {
   const FurnitureDefines& furniture = Defines().furniture;
   layout->Setup();
   for (const LayoutInfo& info : saved.infos) {
-    if (const auto model = furniture.GetTemplate(info.furnitureId())) layout->InstantiateAndAddFurniture(*model, info).FreezeAll();
+    if (const auto model = furniture.GetTemplate(info.furnitureId()))
+      layout->InstantiateAndAddFurniture(*model, info).FreezeAll();
   }
   const FurnitureInfo& wall = Covering(saved.wallId(), FurnitureType::WallPaper, *furniture.defaultWall());
-  const FurnitureInfo& floor = Covering(saved.floorId(), FurnitureType::FloorPaper, *furniture.defaultFloor());
+  const FurnitureInfo& floor =
+      Covering(saved.floorId(), FurnitureType::FloorPaper, *furniture.defaultFloor());
   background->SetWallSprite(wall.mainSprite, wall.fullscreenSprite);
   background->SetBasicFloorSprite(floor.mainSprite, floor.fullscreenSprite);
 }

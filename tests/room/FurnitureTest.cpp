@@ -193,7 +193,8 @@ TEST_F(FurnitureTest, WalkersCrossRugsAndFindChairs) {
   Place(Rug, {-3, 0, 0}).FreezeAll();
   Place(Sofa, {5, 0, 0}).FreezeAll();
   room.layout->SeTappable(false);
-  const Handle<Character> walker = room.chara->CreateAndAddWanderCharacter(save.chara().AddNewCharacter(false), false);
+  const Handle<Character> walker =
+      room.chara->CreateAndAddWanderCharacter(save.chara().AddNewCharacter(false), false);
   const auto walk = [&](Vec3 from, Vec3 to) {
     walker->node().SetPosition(from);
     walker->SetWalking(to);

@@ -3,7 +3,7 @@
 namespace {
 
 class CsvScanner {
- public:
+public:
   explicit CsvScanner(std::string_view text) : _rest(text) { Skip("\xEF\xBB\xBF"); }
 
   // Moves past blank lines; false at the end of the text.
@@ -27,7 +27,7 @@ class CsvScanner {
     return _rest.empty() || SkipLineEnd();
   }
 
- private:
+private:
   bool Skip(std::string_view prefix) {
     const bool isThere = _rest.starts_with(prefix);
     if (isThere) _rest.remove_prefix(prefix.size());

@@ -1,6 +1,7 @@
 #include "core/content/TableReader.h"
 
-std::vector<int> MatchColumns(const CsvRecord& header, std::span<const std::string_view> fields, std::string_view file, ContentReport& report) {
+std::vector<int> MatchColumns(const CsvRecord& header, std::span<const std::string_view> fields,
+                              std::string_view file, ContentReport& report) {
   std::vector<int> columns(fields.size(), -1);
   for (int column = 0; column < std::ssize(header.cells); ++column) {
     const std::string& name = header.cells[column];

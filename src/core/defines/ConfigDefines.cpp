@@ -3,7 +3,9 @@
 #include "core/text/LocalizationManager.h"
 #include "engine/files/Paths.h"
 
-Path ConfigDefines::screenshotPath() const { return Paths::data() / screenshotName; }
+Path ConfigDefines::screenshotPath() const {
+  return Paths::data() / screenshotName;
+}
 
 const std::string& ConfigDefines::formUrl() const {
   const std::string& language = LocalizationManager::Instance().usingLangCode();

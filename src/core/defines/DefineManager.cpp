@@ -5,7 +5,8 @@
 namespace {
 
 auto SerifTablesOf(auto& defines) {
-  return std::array{&defines.giftSerifTable, &defines.affectionSerifTable, &defines.loginSerifTable, &defines.otherPlayerSerifTable, &defines.changeAccSerifTable};
+  return std::array{&defines.giftSerifTable, &defines.affectionSerifTable, &defines.loginSerifTable,
+                    &defines.otherPlayerSerifTable, &defines.changeAccSerifTable};
 }
 
 void LinkNarrations(SerifTable& serifs, const NarrationTable& narrations) {
@@ -38,12 +39,15 @@ std::vector<const Vorla*> DefineManager::GetVorlaListAt(Phase phase) const {
   return vorlas;
 }
 
-std::array<const SerifTable*, 5> DefineManager::serifTables() const { return SerifTablesOf(*this); }
+std::array<const SerifTable*, 5> DefineManager::serifTables() const {
+  return SerifTablesOf(*this);
+}
 
 Sprite DefineManager::GetSprite(RewardType type, int rewardId) const {
   if (IsFurniture(type)) return PictureOf(furniture.GetInfo(rewardId), &FurnitureInfo::sprite);
   if (type == RewardType::CharaGift) return PictureOf(charaGift.GetInfo(rewardId), &CharaGift::iconSprite);
-  if (type == RewardType::ProfileIcon) return PictureOf(profileIconTable.Find(rewardId), &ProfileIconInfo::iconSprite);
+  if (type == RewardType::ProfileIcon)
+    return PictureOf(profileIconTable.Find(rewardId), &ProfileIconInfo::iconSprite);
   return PictureOf(rewardTable.FindAny(type, rewardId), &RewardInfo::iconSprite);
 }
 
@@ -54,5 +58,6 @@ Sprite DefineManager::GetGradedSprite(RewardType type, int rewardId, int amount)
 
 Sprite DefineManager::GetFramePortrait(int furnitureId) const {
   const int charaNumber = affectionCharaRewardTable.GetCorrespondingCharaNumber(furnitureId);
-  return GetSprite(RewardType::ProfileIcon, affectionCharaRewardTable.GetCorrespondingProfIconId(charaNumber));
+  return GetSprite(RewardType::ProfileIcon,
+                   affectionCharaRewardTable.GetCorrespondingProfIconId(charaNumber));
 }

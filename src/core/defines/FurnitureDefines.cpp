@@ -21,7 +21,8 @@ FurnitureTemplate FillFrame(FurnitureTemplate frame, int id) {
 
 const FurnitureTemplate* FurnitureDefines::FindCharaFrameFurnitureTemplate(int colorNumber) const {
   const std::string digits = std::to_string(colorNumber);
-  return furnitureTemplates.FindIf([&](const FurnitureTemplate& frame) { return frame.name.substr(0, ColorDigits) == digits; });
+  return furnitureTemplates.FindIf(
+      [&](const FurnitureTemplate& frame) { return frame.name.substr(0, ColorDigits) == digits; });
 }
 
 bool FurnitureDefines::UsesSharedFrame(int id) const {

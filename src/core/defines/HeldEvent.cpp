@@ -2,4 +2,6 @@
 
 #include "core/defines/DefineManager.h"
 
-const QorvEventInfo* HeldEvent::info() { return Defines().eventTable.Find(id()); }
+const QorvEventInfo* HeldEvent::info() {
+  return Defines().eventTable.Find(id());
+}

@@ -11,7 +11,8 @@ const AffectionReward& AffectionRewardTable::ChooseOne(int level) const {
 }
 
 const AffectionCharaReward* AffectionCharaRewardTable::ChooseOne(int level, int charaNumber) const {
-  const auto own = Where([&](const Row& row) { return row.level == level && row.charaNumber == charaNumber; });
+  const auto own =
+      Where([&](const Row& row) { return row.level == level && row.charaNumber == charaNumber; });
   return own.empty() ? nullptr : Random::Pick(own);
 }
 
@@ -29,7 +30,9 @@ int AffectionCharaRewardTable::GetCorrespondingCharaNumber(int rewardId) const {
 }
 
 int AffectionCharaRewardTable::GetCorrespondingProfIconId(int charaNumber) const {
-  const Row* found = FindIf([&](const Row& row) { return row.charaNumber == charaNumber && row.rewardType == RewardType::ProfileIcon; });
+  const Row* found = FindIf([&](const Row& row) {
+    return row.charaNumber == charaNumber && row.rewardType == RewardType::ProfileIcon;
+  });
   return found ? found->rewardId : -1;
 }
 

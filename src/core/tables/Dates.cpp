@@ -1,6 +1,8 @@
 #include "core/tables/Dates.h"
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == text.npos; }
+bool IsBlank(std::string_view text) {
+  return text.find_first_not_of(" \t\r\n") == text.npos;
+}
 
 std::optional<DateTime> ParseLocalDate(std::string_view text) {
   const auto date = DateTime::Parse(text);

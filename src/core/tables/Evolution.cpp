@@ -30,13 +30,18 @@ NearestCharas FindNearestCharas(const Param& pet, const CharaList& candidates) {
 
 CharaList EvolutionPool(CharaList candidates, std::span<const int> eatenVorlaIds, const Param& pet) {
   const CharaList eligible = Keep(std::move(candidates), [&](const CharaInfo& chara) {
-    return chara.reqType == ParamType::None || pet.GetValue(chara.reqType) >= static_cast<float>(chara.reqVal);
+    return chara.reqType == ParamType::None ||
+           pet.GetValue(chara.reqType) >= static_cast<float>(chara.reqVal);
   });
-  const auto ateHook = [&](const CharaInfo& chara) { return chara.hasHook() && std::ranges::count(eatenVorlaIds, chara.hookVorlaId) > 0; };
+  const auto ateHook = [&](const CharaInfo& chara) {
+    return chara.hasHook() && std::ranges::count(eatenVorlaIds, chara.hookVorlaId) > 0;
+  };
   const NearestCharas hooked = FindNearestCharas(pet, Keep(eligible, ateHook));
   if (hooked.distance <= MaxHookDistance) return hooked.charas;
 
   const CharaList plain = Prefer(eligible, std::not_fn(&CharaInfo::hasHook));
-  const auto sharesStrongestAxis = [&](const CharaInfo& chara) { return HasAny(chara.type, pet.GetMaxParamType()); };
+  const auto sharesStrongestAxis = [&](const CharaInfo& chara) {
+    return HasAny(chara.type, pet.GetMaxParamType());
+  };
   return Prefer(FindNearestCharas(pet, plain).charas, sharesStrongestAxis);
 }

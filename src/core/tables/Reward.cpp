@@ -13,7 +13,9 @@ int ResolveId(RewardType type, int id) {
   return type == RewardType::CharaGift && event ? event->eventGiftId : -1;
 }
 
-const QorvEventInfo* FindEvent(int id) { return Defines().eventTable.Find(id == -1 ? HeldEvent::id() : id); }
+const QorvEventInfo* FindEvent(int id) {
+  return Defines().eventTable.Find(id == -1 ? HeldEvent::id() : id);
+}
 
 std::string EventRewardName(RewardType type, int id) {
   const QorvEventInfo* event = FindEvent(id);
@@ -46,11 +48,17 @@ const RewardInfo* RewardTable::FindAny(RewardType type, int id) const {
   return FindIf([&](const RewardInfo& row) { return row.rewardType == type; });
 }
 
-QorvReward::QorvReward(const RewardInfo& row, int amount) : info(&row), rewardId(row.rewardId), value(amount), _type(row.rewardType) {}
+QorvReward::QorvReward(const RewardInfo& row, int amount)
+    : info(&row), rewardId(row.rewardId), value(amount), _type(row.rewardType) {}
 
-QorvReward::QorvReward(RewardType type, int amount) : info(Defines().rewardTable.FindAny(type, -1)), value(amount), _type(type) {}
+QorvReward::QorvReward(RewardType type, int amount)
+    : info(Defines().rewardTable.FindAny(type, -1)), value(amount), _type(type) {}
 
-QorvReward::QorvReward(RewardType type, int id, int amount) : info(Defines().rewardTable.FindAny(type, CarriesOwnId(type) ? -1 : id)), rewardId(ResolveId(type, id)), value(amount), _type(type) {
+QorvReward::QorvReward(RewardType type, int id, int amount)
+    : info(Defines().rewardTable.FindAny(type, CarriesOwnId(type) ? -1 : id)),
+      rewardId(ResolveId(type, id)),
+      value(amount),
+      _type(type) {
   if (CarriesOwnId(type) && rewardId == -1) Log::Error("{}に対する不適切な rewardId: {}", type, rewardId);
 }
 
@@ -61,14 +69,22 @@ std::string QorvReward::rewardName() const {
   if (IsEventBound(_type)) return EventRewardName(_type, rewardId);
   const auto byNameKey = [](const auto& row) { return LocalizeOr(row.nameKey, "NO TEXT"); };
   switch (_type) {
-    case RewardType::Coin: return Localize("coin");
-    case RewardType::Gem: return Localize("gem");
-    case RewardType::AdsRemoved: return Localize("reward_removeads");
-    case RewardType::Buf: return NameOf(defines.FindBufMode(ToModeType(rewardId)), byNameKey);
-    case RewardType::Item: return NameOf(defines.FindItem(ToItemType(rewardId)), &Item::nameText);
-    case RewardType::CharaGift: return NameOf(defines.charaGift.GetInfo(rewardId), &CharaGift::displayName);
-    case RewardType::ProfileIcon: return NameOf(defines.profileIconTable.Find(rewardId), &ProfileIconInfo::displayName);
-    default: return NameOf(info, byNameKey);
+    case RewardType::Coin:
+      return Localize("coin");
+    case RewardType::Gem:
+      return Localize("gem");
+    case RewardType::AdsRemoved:
+      return Localize("reward_removeads");
+    case RewardType::Buf:
+      return NameOf(defines.FindBufMode(ToModeType(rewardId)), byNameKey);
+    case RewardType::Item:
+      return NameOf(defines.FindItem(ToItemType(rewardId)), &Item::nameText);
+    case RewardType::CharaGift:
+      return NameOf(defines.charaGift.GetInfo(rewardId), &CharaGift::displayName);
+    case RewardType::ProfileIcon:
+      return NameOf(defines.profileIconTable.Find(rewardId), &ProfileIconInfo::displayName);
+    default:
+      return NameOf(info, byNameKey);
   }
 }
 
@@ -84,13 +100,19 @@ bool QorvReward::IsValid(const DefineManager& defines) const {
   if (IsFurniture(_type)) return defines.furniture.GetInfo(rewardId) != nullptr;
   if (IsVorla(_type)) return defines.FindVorla(rewardId) != nullptr;
   switch (_type) {
-    case RewardType::Buf: return defines.FindBufMode(ToModeType(rewardId)) != nullptr;
-    case RewardType::Item: return defines.FindItem(ToItemType(rewardId)) != nullptr;
+    case RewardType::Buf:
+      return defines.FindBufMode(ToModeType(rewardId)) != nullptr;
+    case RewardType::Item:
+      return defines.FindItem(ToItemType(rewardId)) != nullptr;
     case RewardType::EventTicket:
-    case RewardType::DiceCard: return rewardId != -1 || HeldEvent::isHeld();
-    case RewardType::ProfileIcon: return defines.profileIconTable.Find(rewardId) != nullptr;
-    case RewardType::Pack: return defines.iapShopItemTable.ContainsKey(rewardId);
-    default: return true;
+    case RewardType::DiceCard:
+      return rewardId != -1 || HeldEvent::isHeld();
+    case RewardType::ProfileIcon:
+      return defines.profileIconTable.Find(rewardId) != nullptr;
+    case RewardType::Pack:
+      return defines.iapShopItemTable.ContainsKey(rewardId);
+    default:
+      return true;
   }
 }
 

@@ -20,18 +20,28 @@ const EventHoldInfo* SchedulingEvent(const IAPShopItem& item) {
 
 }  // namespace
 
-std::string ShopItem::itemName() const { return overrideItemName ? *overrideItemName : RowText(nameKey(), eventTextObject); }
+std::string ShopItem::itemName() const {
+  return overrideItemName ? *overrideItemName : RowText(nameKey(), eventTextObject);
+}
 
-std::string ShopItem::effectText() const { return overrideEffectText ? *overrideEffectText : RowText(descKey(), eventTextObject); }
+std::string ShopItem::effectText() const {
+  return overrideEffectText ? *overrideEffectText : RowText(descKey(), eventTextObject);
+}
 
-const IAPShopItem* ShopItem::paidRow() const { return isPay() ? Defines().iapShopItemTable.Find(shopId) : nullptr; }
+const IAPShopItem* ShopItem::paidRow() const {
+  return isPay() ? Defines().iapShopItemTable.Find(shopId) : nullptr;
+}
 
 bool ShopItem::isSufficient(const InPlayData& inPlay, const ItemData& item, PlayData& play) const {
   switch (priceType) {
-    case PriceType::Coin: return inPlay.coin >= price;
-    case PriceType::Gem: return item.gem() >= price;
-    case PriceType::Candy: return play.mission.GetSizeOfCandies(HeldEvent::id()) >= price;
-    default: return priceType == PriceType::Money || priceType == PriceType::Free;
+    case PriceType::Coin:
+      return inPlay.coin >= price;
+    case PriceType::Gem:
+      return item.gem() >= price;
+    case PriceType::Candy:
+      return play.mission.GetSizeOfCandies(HeldEvent::id()) >= price;
+    default:
+      return priceType == PriceType::Money || priceType == PriceType::Free;
   }
 }
 
@@ -55,7 +65,9 @@ int GetCandyPrice(int price, PriceType priceType) {
   return static_cast<int>(std::nearbyint(candies));
 }
 
-bool IAPShopItem::HasDateLimit() const { return !IsBlank(startTimeStr) || (isEventPack() && HeldEvent::isHeld()); }
+bool IAPShopItem::HasDateLimit() const {
+  return !IsBlank(startTimeStr) || (isEventPack() && HeldEvent::isHeld());
+}
 
 DateTime IAPShopItem::StartTime() const {
   const EventHoldInfo* event = SchedulingEvent(*this);
@@ -68,7 +80,8 @@ DateTime IAPShopItem::EndTime() const {
 }
 
 int IAPShopItem::CompareTo(const IAPShopItem& other) const {
-  const auto order = std::pair(other.calculatedPriority, EndTime()) <=> std::pair(calculatedPriority, other.EndTime());
+  const auto order =
+      std::pair(other.calculatedPriority, EndTime()) <=> std::pair(calculatedPriority, other.EndTime());
   return order < 0 ? -1 : order > 0;
 }
 

@@ -5,7 +5,8 @@
 #include "engine/base/Random.h"
 
 int SerifBase::priority() const {
-  return (targetCharas.empty() ? 0 : 100) + (charaCategory == CharaCategory::Common ? 0 : 50) + (rewardType == RewardType::None ? 0 : 50) + (rewardIds.empty() ? 0 : 50);
+  return (targetCharas.empty() ? 0 : 100) + (charaCategory == CharaCategory::Common ? 0 : 50) +
+         (rewardType == RewardType::None ? 0 : 50) + (rewardIds.empty() ? 0 : 50);
 }
 
 const Nickname* NicknameTable::ChooseNickname(ParamType charaType) const {
@@ -22,7 +23,8 @@ int LastCharaNews::GetNewsBody(int charaNumber) const {
   const int id = std::clamp(charaNewsId, 0, MaxId);
   const int number = std::clamp(charaNumber, 0, MaxCharaNumber);
   if (id != charaNewsId) Log::Error("不適切な charaNewsId です(0~999の値にする必要あり): {}", charaNewsId);
-  if (number != charaNumber) Log::Error("不適切な charaNumber です(0~9999の値にする必要あり): {}", charaNumber);
+  if (number != charaNumber)
+    Log::Error("不適切な charaNumber です(0~9999の値にする必要あり): {}", charaNumber);
   return number + id * (MaxCharaNumber + 1);
 }
 

@@ -13,6 +13,10 @@ std::string LocalizeOr(std::string_view key, std::string_view fallback) {
   return LocalizationManager::Instance().Get(key, fallback);
 }
 
-bool HasText(std::string_view key) { return LocalizationManager::Instance().ContainsKey(key); }
+bool HasText(std::string_view key) {
+  return LocalizationManager::Instance().ContainsKey(key);
+}
 
-Sprite LocalizeSprite(std::string_view key) { return LocalizationManager::Instance().GetSprite(key); }
+Sprite LocalizeSprite(std::string_view key) {
+  return LocalizationManager::Instance().GetSprite(key);
+}

@@ -13,14 +13,18 @@ void LocalizedComponent::OnFirstFrame() {
   Log::Fault("指定のキーは存在しない: {}, node: {}", key, node().name);
 }
 
-void LocalizedText::UpdateText() { node().Get<UIText>()->SetText(Localize(key)); }
+void LocalizedText::UpdateText() {
+  node().Get<UIText>()->SetText(Localize(key));
+}
 
 std::string LocalizedText::text() {
   UpdateText();
   return node().Get<UIText>()->text();
 }
 
-void LocalizedSprite::UpdateSprite() { slot() = LocalizeSprite(key); }
+void LocalizedSprite::UpdateSprite() {
+  slot() = LocalizeSprite(key);
+}
 
 SpriteSlot& LocalizedSprite::slot() const {
   const auto image = node().Get<UIImage>();

@@ -3,8 +3,8 @@
 #include "core/save/QorvPrefs.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
-#include "ui/news/TinyNewsManager.h"
 #include "online/server/ServerManager.h"
+#include "ui/news/TinyNewsManager.h"
 #include "ui/widget/ConnectingUI.h"
 
 namespace AsyncServerDataFetchFlow {
@@ -42,7 +42,9 @@ Routine<> FetchServerDataAsync() {
 
 }  // namespace
 
-bool IsCacheTimeElapsed() { return Mgr::Server().Now() > nextCachedTime; }
+bool IsCacheTimeElapsed() {
+  return Mgr::Server().Now() > nextCachedTime;
+}
 
 bool CheckServerDataFetch() {
   if (!IsCacheTimeElapsed()) return false;

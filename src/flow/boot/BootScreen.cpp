@@ -24,10 +24,10 @@ struct Onlooker {
 };
 
 constexpr Onlooker Onlookers[] = {
-    {"04_D", Anchor::TopLeft, {150, 10}, 196, 1.1f},     {"05_comet", Anchor::TopRight, {-170, -290}, 8, 0.85f},
-    {"04_C", Anchor::Left, {-20, -330}, -24, 1.15f},      {"04_Y", Anchor::Right, {10, -320}, 22, 1.1f},
-    {"02_M", Anchor::Center, {-400, -650}, 0, 1.15f},     {"02_C", Anchor::Center, {405, -640}, 0, 1.15f},
-    {"02_L", Anchor::Center, {-215, -800}, 0, 1.2f},      {"03_Y", Anchor::Center, {225, -810}, 0, 1.05f}};
+    {"04_D", Anchor::TopLeft, {150, 10}, 196, 1.1f},  {"05_comet", Anchor::TopRight, {-170, -290}, 8, 0.85f},
+    {"04_C", Anchor::Left, {-20, -330}, -24, 1.15f},  {"04_Y", Anchor::Right, {10, -320}, 22, 1.1f},
+    {"02_M", Anchor::Center, {-400, -650}, 0, 1.15f}, {"02_C", Anchor::Center, {405, -640}, 0, 1.15f},
+    {"02_L", Anchor::Center, {-215, -800}, 0, 1.2f},  {"03_Y", Anchor::Center, {225, -810}, 0, 1.05f}};
 
 struct Snack {
   const char *textKey, *mark;
@@ -54,14 +54,17 @@ Widget Backdrop() {
     node.SetSizeDelta({0, 1600});
     node.SetAnchoredPosition({0, -250});
   });
-  return Box({Tiles("boot/wall"), floor, Image("boot/rug").At(Anchor::Center, 0, StageY - 60)}).Fill().Blocking();
+  return Box({Tiles("boot/wall"), floor, Image("boot/rug").At(Anchor::Center, 0, StageY - 60)})
+      .Fill()
+      .Blocking();
 }
 
 Widget Cast() {
   Widgets cast;
   for (const Onlooker& one : Onlookers) {
     const float lag = static_cast<float>(cast.size()) * 0.37f;
-    cast.push_back(Figure(one.key, one.scale, lag).At(one.anchor, one.place.x, one.place.y).Turned(one.angle));
+    cast.push_back(
+        Figure(one.key, one.scale, lag).At(one.anchor, one.place.x, one.place.y).Turned(one.angle));
   }
   return Box(std::move(cast)).Fill();
 }
@@ -69,26 +72,32 @@ Widget Cast() {
 Widget FloatingWords() {
   Widgets words;
   for (const Snack& snack : Snacks) {
-    const IdleMotion::Swing swing{.bob = 12, .rock = 4, .period = 3.2f, .lag = static_cast<float>(words.size()) / 3};
-    words.push_back(Moving(WordCard(Localize(snack.textKey), snack.mark, snack.color), swing).At(Anchor::Center, snack.place.x, snack.place.y));
+    const IdleMotion::Swing swing{
+        .bob = 12, .rock = 4, .period = 3.2f, .lag = static_cast<float>(words.size()) / 3};
+    words.push_back(Moving(WordCard(Localize(snack.textKey), snack.mark, snack.color), swing)
+                        .At(Anchor::Center, snack.place.x, snack.place.y));
   }
   return Box(std::move(words)).Fading();
 }
 
 bool WasTapped() {
-  return std::ranges::any_of(Input::touches(), [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
+  return std::ranges::any_of(Input::touches(),
+                             [](const Touch& touch) { return touch.phase == TouchPhase::Ended; });
 }
 
 }  // namespace
 
 Widget BootScreen::Logo() {
-  return Moving(Image(LocalizeSprite("logo")), {.bob = 8, .period = 3.2f}).Named("logo").At(Anchor::Center, 0, 500);
+  return Moving(Image(LocalizeSprite("logo")), {.bob = 8, .period = 3.2f})
+      .Named("logo")
+      .At(Anchor::Center, 0, 500);
 }
 
 void BootScreen::OnCreated() {
   node().Add<Canvas>(CanvasOrder::Boot);
   const Widget tagline = Label(Localize("boot_tagline"), 46).Heavy().Width(960).At(Anchor::Center, 0, 280);
-  const Widget footer = Row({Label("", Theme::SmallestText).Bind(_versionText), Spacer(), Label("", Theme::SmallestText).Bind(_userIdText)});
+  const Widget footer = Row({Label("", Theme::SmallestText).Bind(_versionText), Spacer(),
+                             Label("", Theme::SmallestText).Bind(_userIdText)});
   Box({Backdrop(), tagline, Cast().Bind(_cast), FloatingWords().Bind(_words), Loading(), FirstBoot(),
        footer.AlongBottom(24, 36), Sheet(Theme::Paper).Bind(_cover), Logo()})
       .Fill()
@@ -102,20 +111,31 @@ Widget BootScreen::Loading() {
   const Widget muncher = Image(newborn).Pivot(newborn.pivot()).Scaled(1.6f).With([newborn](Node& node) {
     node.Add<CharaImageAnim>(std::vector{newborn.Variant("eat"), newborn.Variant("blink")}, 0.3f).Play();
   });
-  const Widget step = Label("", 36).Heavy().OneLine().Size(620, 60).At(Anchor::Center, 0, -70).Bind(_loadingText);
-  return Box({Moving(muncher, {.breath = 0.04f, .period = 0.6f}), step}).At(Anchor::Center, 0, StageY).Fading().Bind(_loading);
+  const Widget step =
+      Label("", 36).Heavy().OneLine().Size(620, 60).At(Anchor::Center, 0, -70).Bind(_loadingText);
+  return Box({Moving(muncher, {.breath = 0.04f, .period = 0.6f}), step})
+      .At(Anchor::Center, 0, StageY)
+      .Fading()
+      .Bind(_loading);
 }
 
 Widget BootScreen::FirstBoot() {
-  const Widget balloon = Box({Image("boot/balloon"), Label("", 46).Heavy().Size(720, 200).At(Anchor::Center, 0, 24).Bind(_balloonText)});
+  const Widget balloon =
+      Box({Image("boot/balloon"),
+           Label("", 46).Heavy().Size(720, 200).At(Anchor::Center, 0, 24).Bind(_balloonText)});
   const Widget speaker = Figure("01_L", 2.1f).At(Anchor::Center, 0, StageY - 60).Bind(_speaker);
-  return Box({speaker, balloon.At(Anchor::Center, 0, 10).Fading(0).Bind(_balloon)}).Fading(0).Bind(_firstBoot);
+  return Box({speaker, balloon.At(Anchor::Center, 0, 10).Fading(0).Bind(_balloon)})
+      .Fading(0)
+      .Bind(_firstBoot);
 }
 
 void BootScreen::LetTheCastIn() {
   for (Node& one : _cast->children()) {
     one.SetLocalScale(0);
-    tween().Scale(one, 1, 0.35f).SetEase(Ease::OutBack).SetDelay(0.04f * static_cast<float>(one.siblingIndex()));
+    tween()
+        .Scale(one, 1, 0.35f)
+        .SetEase(Ease::OutBack)
+        .SetDelay(0.04f * static_cast<float>(one.siblingIndex()));
   }
 }
 
@@ -124,7 +144,9 @@ void BootScreen::SetFooter(std::string_view version, std::string_view userId) {
   _userIdText->SetText(userId);
 }
 
-void BootScreen::ShowStep(std::string_view textKey) { _loadingText->SetText(Localize(textKey)); }
+void BootScreen::ShowStep(std::string_view textKey) {
+  _loadingText->SetText(Localize(textKey));
+}
 
 Routine<> BootScreen::PlayFirstBoot() {
   tween().Fade(*_loading, 0, FadeSecs);

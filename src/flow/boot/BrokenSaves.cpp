@@ -14,9 +14,10 @@ namespace Boot {
 namespace {
 
 /// What the player loses with each file, in the order of `SaveFile`.
-constexpr std::array LossKeys = {
-    "savedata_loss_user",   "savedata_loss_inplay", "savedata_loss_play",   "savedata_loss_chara",     "savedata_loss_item",
-    "savedata_loss_layout", "savedata_loss_flag",   "savedata_loss_cached", "savedata_loss_analytics", "savedata_loss_state"};
+constexpr std::array LossKeys = {"savedata_loss_user",  "savedata_loss_inplay", "savedata_loss_play",
+                                 "savedata_loss_chara", "savedata_loss_item",   "savedata_loss_layout",
+                                 "savedata_loss_flag",  "savedata_loss_cached", "savedata_loss_analytics",
+                                 "savedata_loss_state"};
 static_assert(LossKeys.size() == AllSaveFiles.size());
 
 std::vector<SaveFile> BrokenFiles() {
@@ -35,9 +36,11 @@ public:
     std::vector<std::string> losses;
     for (const SaveFile file : BrokenFiles()) losses.push_back(Localize(LossKeys[ToInt(file)]));
     const Widget list = Label(fmt::format("{}", fmt::join(losses, "\n")), Theme::SmallText).Heavy();
-    const Widget goOn = Button("yes", Localize("savedata_renew_yes"), Style::Danger).OnClick([this] { OnOkPressed(); });
-    Window("renewSaves", {Body(Localize("savedata_renew_msg")), Column({list}).Padding(24).Backed(),
-                          Note(Localize("savedata_renew_note")), Row({NoButton(Localize("back")).Grow(), goOn.Grow()})})
+    const Widget goOn =
+        Button("yes", Localize("savedata_renew_yes"), Style::Danger).OnClick([this] { OnOkPressed(); });
+    Window("renewSaves",
+           {Body(Localize("savedata_renew_msg")), Column({list}).Padding(24).Backed(),
+            Note(Localize("savedata_renew_note")), Row({NoButton(Localize("back")).Grow(), goOn.Grow()})})
         .Become(node());
     SetHeader(Localize("savedata_renew_header"));
   }
@@ -48,7 +51,8 @@ void SetAside(const Path& file) {
   FileSystem& disk = FileSystem::Current();
   if (!disk.Exists(file)) return;
   Path aside = file.string() + ".broken";
-  for (int number = 2; disk.Exists(aside); ++number) aside = fmt::format("{}.broken{}", file.string(), number);
+  for (int number = 2; disk.Exists(aside); ++number)
+    aside = fmt::format("{}.broken{}", file.string(), number);
   disk.Rename(file, aside);
 }
 

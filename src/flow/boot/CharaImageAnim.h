@@ -18,7 +18,8 @@ public:
     _sequence.Kill();
     _sequence = tween().Sequence().SetLoops(Tween::Forever);
     for (const Sprite& sprite : sprites)
-      _sequence.AppendCallback([this, sprite] { node().Get<UIImage>()->sprite = sprite; }).AppendInterval(intervalSecs);
+      _sequence.AppendCallback([this, sprite] { node().Get<UIImage>()->sprite = sprite; })
+          .AppendInterval(intervalSecs);
   }
 
   void Hide() {

@@ -18,7 +18,9 @@ void RepairCacheOnce(FlagType done, void (*repair)(CachedData&)) {
   save.Save(SaveFile::Cached, SaveFile::Flag);
 }
 
-void ClearEventPurchases(CachedData& cached) { cached.ClearEventData(); }
+void ClearEventPurchases(CachedData& cached) {
+  cached.ClearEventData();
+}
 
 void ResetShops(CachedData& cached) {
   cached.ClearEventData();
@@ -53,11 +55,13 @@ void RenewProducts() {
 /// Waits for a boot on which no card is running.
 void RestartGemCard() {
   SaveManager& save = Mgr::Save();
-  if (save.flag().IsFlagOn(FlagType::Fix_ResetDailyGemPack) || save.item().IsShopItemBought(GemCardShopId)) return;
+  if (save.flag().IsFlagOn(FlagType::Fix_ResetDailyGemPack) || save.item().IsShopItemBought(GemCardShopId))
+    return;
   save.play().dailyBonus.ResetIAPGemData();
   save.flag().SetFlagOn(FlagType::Fix_ResetDailyGemPack);
   save.Save(SaveFile::Play, SaveFile::Flag);
-  Log::Info("バグ修正プロセス：30日デイリージェムパックの周回が完了しても、周回の記録が残ってしまう問題を修正");
+  Log::Info(
+      "バグ修正プロセス：30日デイリージェムパックの周回が完了しても、周回の記録が残ってしまう問題を修正");
 }
 
 }  // namespace

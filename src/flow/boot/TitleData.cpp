@@ -16,13 +16,16 @@ namespace {
 constexpr float PauseSecs = 1;
 constexpr int SilentFailures = 3;
 
-std::string Value(const platform::DataAnswer& title, const std::string& key) { return title.Find(key).value_or(""); }
+std::string Value(const platform::DataAnswer& title, const std::string& key) {
+  return title.Find(key).value_or("");
+}
 
 std::string Member(const Json& object, const std::string& key) {
   return object.is_object() && object.contains(key) ? LooseJson::AsText(object[key]) : "";
 }
 
-std::optional<TitleStatus::Maintenance> ReadMaintenance(const std::string& text, const std::string& language) {
+std::optional<TitleStatus::Maintenance> ReadMaintenance(const std::string& text,
+                                                        const std::string& language) {
   if (IsBlank(text)) return std::nullopt;
   const Json notice = LooseJson::Parse(text);
   const std::optional<bool> isOn = LooseJson::AsBool(Member(notice, "isInMaintenance"));
@@ -80,7 +83,8 @@ Routine<Verdict> Process(platform::DataAnswer title) {
 }  // namespace
 
 TitleStatus TitleStatus::Read(const platform::DataAnswer& title, const std::string& language) {
-  return {ReadMaintenance(Value(title, "maintenance"), language), QorvVersion::TryParse(Value(title, "version"))};
+  return {ReadMaintenance(Value(title, "maintenance"), language),
+          QorvVersion::TryParse(Value(title, "version"))};
 }
 
 Routine<> Boot::CheckTitleData() {
@@ -89,6 +93,7 @@ Routine<> Boot::CheckTitleData() {
     const Verdict verdict = co_await Process(answer.content);
     if (verdict == Verdict::Open) co_return;
     failures = verdict == Verdict::Shut ? 0 : failures + 1;
-    if (failures >= SilentFailures) co_await OfferRetry(answer.isError ? answer.errorName() : "InvalidTitleData");
+    if (failures >= SilentFailures)
+      co_await OfferRetry(answer.isError ? answer.errorName() : "InvalidTitleData");
   }
 }

@@ -4,7 +4,8 @@
 #include "flow/version/QorvVersion.h"
 #include "platform/service/Answers.h"
 
-/// What the operator's title data says about entering the game. A part that is missing or unreadable is empty.
+/// What the operator's title data says about entering the game. A part that is missing or unreadable is
+/// empty.
 struct TitleStatus {
   /// The notice comes in the language asked for, or else in English.
   struct Maintenance {

@@ -10,7 +10,8 @@ DynamicLinkReceiver::LinkEvent DynamicLinkReceiver::LinkEvent::Parse(std::string
 
 void DynamicLinkReceiver::Setup() {
   links.clear();
-  _subscription = platform::Get<platform::DeepLinks>().Subscribe([this](const std::string& url) { OnDynamicLink(url); });
+  _subscription =
+      platform::Get<platform::DeepLinks>().Subscribe([this](const std::string& url) { OnDynamicLink(url); });
 }
 
 void DynamicLinkReceiver::OnDynamicLink(const std::string& url) {

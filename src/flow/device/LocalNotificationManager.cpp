@@ -6,7 +6,9 @@
 
 namespace {
 
-platform::Notifications& Notices() { return platform::Get<platform::Notifications>(); }
+platform::Notifications& Notices() {
+  return platform::Get<platform::Notifications>();
+}
 
 void LogScheduling(const std::optional<std::string>& error) {
   if (error) return Log::Warning("Request to schedule notification failed: {}", *error);
@@ -21,7 +23,8 @@ void LocalNotificationManager::Setup() {
 
 void LocalNotificationManager::RequestPermission() {
   Log::Info("通知許可確認");
-  const platform::NotificationAccess wanted{.badge = true, .sound = true, .alert = true, .explainsFirst = true};
+  const platform::NotificationAccess wanted{
+      .badge = true, .sound = true, .alert = true, .explainsFirst = true};
   Notices().RequestAccess(wanted, [](std::string_view status) {
     Log::Info("Request for access finished.");
     Log::Info("Notification access status: {}", status);
@@ -42,4 +45,6 @@ void LocalNotificationManager::ClearAllNotifications() {
   ClearDisplayedNotifications();
 }
 
-void LocalNotificationManager::ClearDisplayedNotifications() { Notices().RemoveDelivered(); }
+void LocalNotificationManager::ClearDisplayedNotifications() {
+  Notices().RemoveDelivered();
+}

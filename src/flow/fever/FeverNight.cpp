@@ -29,9 +29,16 @@ constexpr float FeverSecs = 19, TitleSecs = 2, DuskSecs = 0.8f;
 constexpr Color NightColor = Color::Hex(0x2C2160);
 
 Widget NightSky() {
-  const ParticleSettings twinkles{.sprites = {"effect/sparkle"}, .colors = {Theme::Sun, Theme::Sky, Theme::White},
-                                  .playOnEnable = true, .rate = 22, .loop = true, .area = {1500, 2200},
-                                  .lifetime = {1, 2}, .size = {14, 40}, .fadeIn = 0.4f, .fadeOut = 0.5f};
+  const ParticleSettings twinkles{.sprites = {"effect/sparkle"},
+                                  .colors = {Theme::Sun, Theme::Sky, Theme::White},
+                                  .playOnEnable = true,
+                                  .rate = 22,
+                                  .loop = true,
+                                  .area = {1500, 2200},
+                                  .lifetime = {1, 2},
+                                  .size = {14, 40},
+                                  .fadeIn = 0.4f,
+                                  .fadeOut = 0.5f};
   const Widget dark = Sheet(NightColor).Edit<UIImage>([](UIImage& image) { image.SetAlpha(0.7f); });
   return Box({dark, Box().Add<ParticleSystem>(twinkles)}).Fill();
 }
@@ -40,7 +47,8 @@ Widget TitleCard() {
   const Widget rays = Moving(Icon("effect/rays", 1000).Tint(Theme::Sun), {.rock = 30, .period = 8});
   const Widget words = Column({Label(Localize("fever_title"), 140).Heavy().Outlined(Theme::Sun).OneLine(),
                                Label(Localize("fever_hint"), 54).Heavy().Outlined()});
-  return Box({rays, Figure("05_comet", 1.2f).At(Anchor::Center, 0, 40), words.Spacing(0).Width(960).At(Anchor::Center, 0, -100)});
+  return Box({rays, Figure("05_comet", 1.2f).At(Anchor::Center, 0, 40),
+              words.Spacing(0).Width(960).At(Anchor::Center, 0, -100)});
 }
 
 }  // namespace
@@ -86,7 +94,8 @@ void FeverNight::ClearRoom() {
 }
 
 void FeverNight::PlayTitle() {
-  tween().Sequence()
+  tween()
+      .Sequence()
       .Append(tween().Scale(*_title, 1, 0.45f).SetEase(Ease::OutBack))
       .AppendInterval(TitleSecs - 0.6f)
       .Append(tween().Scale(*_title, 0, 0.3f).SetEase(Ease::InBack))

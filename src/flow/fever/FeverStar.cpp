@@ -9,9 +9,16 @@
 
 void FeverStar::OnCreated() {
   BuildBody(HeartType::FeverStar, "fever/star", 0.7f);
-  _twinkle = body->AddChild("twinkle").Add<ParticleSystem>(ParticleSettings{
-      .sprites = {"effect/sparkle"}, .colors = {Theme::Sun, Theme::White}, .rate = 5, .loop = true, .area = Vec2(1.2f),
-      .lifetime = 0.6f, .size = {0.25f, 0.5f}, .endScale = 0.3f, .maxParticles = 5});
+  _twinkle =
+      body->AddChild("twinkle").Add<ParticleSystem>(ParticleSettings{.sprites = {"effect/sparkle"},
+                                                                     .colors = {Theme::Sun, Theme::White},
+                                                                     .rate = 5,
+                                                                     .loop = true,
+                                                                     .area = Vec2(1.2f),
+                                                                     .lifetime = 0.6f,
+                                                                     .size = {0.25f, 0.5f},
+                                                                     .endScale = 0.3f,
+                                                                     .maxParticles = 5});
   _twinkle->SetSorting(SortingLayer::Object, RoomGeometry::ObjectOrder);
 }
 
@@ -21,9 +28,13 @@ void FeverStar::Setup() {
   _twinkle->Play();
 }
 
-void FeverStar::OnFrame() { lastFrameVelocity = rigidbody->velocity; }
+void FeverStar::OnFrame() {
+  lastFrameVelocity = rigidbody->velocity;
+}
 
-void FeverStar::OnContact(const Contact& contact) { Bounce(contact.normal, 1.5f); }
+void FeverStar::OnContact(const Contact& contact) {
+  Bounce(contact.normal, 1.5f);
+}
 
 bool FeverStar::OnTapped(Main& main) {
   Take(AudioManager::feverStarTap, 1);

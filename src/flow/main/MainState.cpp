@@ -1,8 +1,8 @@
 #include "flow/main/MainState.h"
 
+#include "core/save/SaveJournal.h"
 #include "core/types/ServerClock.h"
 #include "engine/Engine.h"
-#include "core/save/SaveJournal.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"

@@ -75,7 +75,8 @@ void MainState::Prepare() {
   qorvTap->Setup(main(), /*heartTap=*/true, /*worldObjTap=*/true, /*charaTap=*/true);
   qorvTap->SetCharaTapAction([state = Handle(*this)](Character& character) {
     // A finger that slid off the character leaves its press running while the player goes elsewhere.
-    if (state && !state->stateManager().isChanging() && !state->menuUI().isMenuOpen()) character.OnTap(state.get());
+    if (state && !state->stateManager().isChanging() && !state->menuUI().isMenuOpen())
+      character.OnTap(state.get());
   });
   if (trans().isFadingOut()) trans().StartRoutine(trans().FadeIn(0.7f));
   AsyncServerDataFetchFlow::CheckServerDataFetch();

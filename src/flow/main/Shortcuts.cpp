@@ -22,7 +22,9 @@ constexpr int SkillSecs = 60;
 
 enum class Payment { Ad, Gems };
 
-void Tell(Main& main, std::string_view text) { main.popupManager->AddStack<NotificationPopup>()->Setup(Localize("check"), text); }
+void Tell(Main& main, std::string_view text) {
+  main.popupManager->AddStack<NotificationPopup>()->Setup(Localize("check"), text);
+}
 
 void Charge(Main& main, Payment payment) {
   if (payment != Payment::Gems) return;
@@ -73,7 +75,9 @@ void OfferSkillRecovery(Main& main) {
 }
 
 void MoveErrandNotice(DateTime finish) {
-  if (!ServerClock::hasFetched() || finish <= ServerClock::Now() || Mgr::Save().cached().config.muteNotification) return;
+  if (!ServerClock::hasFetched() || finish <= ServerClock::Now() ||
+      Mgr::Save().cached().config.muteNotification)
+    return;
   Log::Info("Clear notifications and set to -> {}", finish.ToString());
   Mgr::Notif().ClearAllNotifications();
   Mgr::Notif().RegisterShoppingNotification(finish);

@@ -4,10 +4,16 @@
 #include "core/save/SaveUtils.h"
 #include "engine/base/Log.h"
 
-bool VersionData::isAlpha() const { return VersionManager::IsAlpha(version); }
-bool VersionData::isBeta() const { return VersionManager::IsBeta(version); }
+bool VersionData::isAlpha() const {
+  return VersionManager::IsAlpha(version);
+}
+bool VersionData::isBeta() const {
+  return VersionManager::IsBeta(version);
+}
 
-void VersionManager::Setup() { _saveDataPath = SaveManager::GetSavePath("version.dat"); }
+void VersionManager::Setup() {
+  _saveDataPath = SaveManager::GetSavePath("version.dat");
+}
 
 void VersionManager::LoadAndCheckValidation() {
   if (std::exchange(_isLoaded, true)) return;

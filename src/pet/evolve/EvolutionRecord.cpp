@@ -16,13 +16,15 @@ void Evolve() {
 
   StateData& state = save.state();
   state.reaction.Init();
-  state.evolve = {.currentKey = pet.currentCharacterKey(), .nextKey = key, .isNew = save.flag().UnlockChara(key)};
+  state.evolve = {
+      .currentKey = pet.currentCharacterKey(), .nextKey = key, .isNew = save.flag().UnlockChara(key)};
   state.currentState = StateType::Evolve;
   save.chara().Evolve(*Defines().charaTable.Get(key));
   if (pet.phaseType() == Phase::Sotsugyo) save.play().rankData.OnCharacterGrad();
   if (state.evolve.isNew) Mgr::GameServices().CheckCharacterAchivement();
 
-  SaveJournal::SaveTogether(save, {SaveFile::Play, SaveFile::Flag, SaveFile::Chara, SaveFile::Cached, SaveFile::State});
+  SaveJournal::SaveTogether(
+      save, {SaveFile::Play, SaveFile::Flag, SaveFile::Chara, SaveFile::Cached, SaveFile::State});
   Mgr::Analytics().OnEvolve(key);
 }
 

@@ -9,10 +9,12 @@
 using namespace kit;
 
 void CharaNameEditPopup::OnCreated() {
-  const Widget field = Field("nameField", Localize("chara_name_edit_hint"), MaxCharacter).Grow().Bind(_inputField);
-  Window("charaNameEdit", {Row({Icon("icon/pencil", 88), field}),
-                           Note(Localize("friend_editname_wordcount_content", MaxFullAngleCharacter, MaxCharacter)),
-                           Answers(Localize("cancel"), Localize("ok"))})
+  const Widget field =
+      Field("nameField", Localize("chara_name_edit_hint"), MaxCharacter).Grow().Bind(_inputField);
+  Window("charaNameEdit",
+         {Row({Icon("icon/pencil", 88), field}),
+          Note(Localize("friend_editname_wordcount_content", MaxFullAngleCharacter, MaxCharacter)),
+          Answers(Localize("cancel"), Localize("ok"))})
       .Become(node());
   SetHeader(Localize("chara_name_edit_header"));
 }
@@ -27,9 +29,11 @@ void CharaNameEditPopup::Setup(std::string currentName, NameChanged onNameChange
 
 CharaNameEditPopup::Verdict CharaNameEditPopup::Judge(std::string_view name) {
   const int length = Utf::Utf16Length(name);
-  if (length < 2 || (length > MaxFullAngleCharacter && GetByteCount(name) > MaxCharacter)) return Verdict::WrongLength;
+  if (length < 2 || (length > MaxFullAngleCharacter && GetByteCount(name) > MaxCharacter))
+    return Verdict::WrongLength;
   if (!Defines().localization.ContainsFontChars(name)) return Verdict::Undrawable;
-  const bool isBanned = Defines().ngWordTable.HasNGwords(name) || name.find(DefineManager::spChara) != name.npos;
+  const bool isBanned =
+      Defines().ngWordTable.HasNGwords(name) || name.find(DefineManager::spChara) != name.npos;
   return isBanned ? Verdict::Banned : Verdict::Accepted;
 }
 
@@ -37,11 +41,15 @@ void CharaNameEditPopup::OnOkPressed() {
   const std::string name = _inputField->text();
   if (name == _nowName) return Close();
   switch (Judge(name)) {
-    case Verdict::Accepted: return UpdateCharaName(name);
+    case Verdict::Accepted:
+      return UpdateCharaName(name);
     case Verdict::WrongLength:
-      return Refuse("friend_editname_wordcount_header", Localize("friend_editname_wordcount_content", MaxFullAngleCharacter, MaxCharacter));
-    case Verdict::Undrawable: return Refuse("check", Localize("friend_editname_hasNGword_content"));
-    case Verdict::Banned: return Refuse("friend_editname_hasNGword_header", Localize("friend_editname_hasNGword_content"));
+      return Refuse("friend_editname_wordcount_header",
+                    Localize("friend_editname_wordcount_content", MaxFullAngleCharacter, MaxCharacter));
+    case Verdict::Undrawable:
+      return Refuse("check", Localize("friend_editname_hasNGword_content"));
+    case Verdict::Banned:
+      return Refuse("friend_editname_hasNGword_header", Localize("friend_editname_hasNGword_content"));
   }
 }
 

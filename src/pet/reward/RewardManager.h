@@ -68,7 +68,8 @@ private:
   T& Open(bool isPush);
 
   Popup ShowCurrencyPopup(const RewardInfo& row, int size, Handle<CurrencyUI> counter, bool isPush);
-  Popup ShowCountedPopup(const RewardInfo& row, const std::string& name, const Sprite& icon, int size, int total, bool isPush);
+  Popup ShowCountedPopup(const RewardInfo& row, const std::string& name, const Sprite& icon, int size,
+                         int total, bool isPush);
   Popup ShowFurnitureUnlockAndGetPopups(int furnitureId, bool isPush);
   Popup ShowAdsRemovedPopup(bool isPush);
   Popup ShowPackPopup(int shopId, bool isPush);

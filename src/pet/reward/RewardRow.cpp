@@ -6,7 +6,8 @@
 using namespace kit;
 
 void RewardCellUI::OnCreated() {
-  Column({Icon({}, 92).Bind(iconImage), Label("", Theme::SmallText).Heavy().OneLine().Height(40).Bind(valText)})
+  Column(
+      {Icon({}, 92).Bind(iconImage), Label("", Theme::SmallText).Heavy().OneLine().Height(40).Bind(valText)})
       .Spacing(2)
       .Padding(8, 10)
       .Width(144)
@@ -23,12 +24,16 @@ std::string RewardCellUI::AmountText(const QorvReward& reward) {
   if (!reward.info) return "";
   const RewardInfo& row = *reward.info;
   if (row.hasValue) return row.opText + std::to_string(reward.value) + row.unitText();
-  const bool isUnlock = row.rewardType == RewardType::FurnitureUnlock || row.rewardType == RewardType::FurnitureUnlockAndGet;
-  if (isUnlock && !SaveManager::Instance().flag().IsFurnitureUnlock(reward.rewardId)) return Localize("new_furniture");
+  const bool isUnlock =
+      row.rewardType == RewardType::FurnitureUnlock || row.rewardType == RewardType::FurnitureUnlockAndGet;
+  if (isUnlock && !SaveManager::Instance().flag().IsFurnitureUnlock(reward.rewardId))
+    return Localize("new_furniture");
   return row.opText + (isUnlock ? "1" : "") + row.unitText();
 }
 
-void RewardRow::OnCreated() { Row({}).Spacing(12).Become(node()); }
+void RewardRow::OnCreated() {
+  Row({}).Spacing(12).Become(node());
+}
 
 void RewardRow::CreateCells(std::span<const QorvReward> rewards) {
   node().DestroyAllChildren();

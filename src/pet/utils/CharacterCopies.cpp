@@ -11,12 +11,14 @@ Character& InstantiateCharacterOnCanvas(std::string_view key, Node& parent, floa
   return InstantiateCharacterOnCanvas(*chara, parent, scale, halfDown);
 }
 
-Character& InstantiateCharacterOnCanvas(const CharaTemplate& chara, Node& parent, float scale, bool halfDown) {
+Character& InstantiateCharacterOnCanvas(const CharaTemplate& chara, Node& parent, float scale,
+                                        bool halfDown) {
   return *Character::CreateOnCanvas(chara, parent, scale, halfDown);
 }
 
-Character& InstantiateCharacterOnCanvasWithAcc(std::shared_ptr<OneCharaData> data, std::shared_ptr<TryingAccessoryInfo> outfit,
-                                               Node& parent, float scale, bool halfDown) {
+Character& InstantiateCharacterOnCanvasWithAcc(std::shared_ptr<OneCharaData> data,
+                                               std::shared_ptr<TryingAccessoryInfo> outfit, Node& parent,
+                                               float scale, bool halfDown) {
   Character& copy = InstantiateCharacterOnCanvas(data->currentCharacterKey(), parent, scale, halfDown);
   copy.SetupForUI(std::move(data));
   if (!outfit) {

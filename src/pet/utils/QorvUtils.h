@@ -79,10 +79,8 @@ Routine<std::vector<Handle<T>>> WaitForLoadScene(std::string sceneName) {
 // Copies of characters for a canvas: CharacterCopies.cpp
 // At scale 1 a copy is as large as in the room. It stands on `parent`, or with `halfDown` is centred on it.
 
-Character& InstantiateCharacterOnCanvas(std::string_view key, Node& parent, float scale,
-                                        bool halfDown);
-Character& InstantiateCharacterOnCanvas(const CharaTemplate& chara, Node& parent, float scale,
-                                        bool halfDown);
+Character& InstantiateCharacterOnCanvas(std::string_view key, Node& parent, float scale, bool halfDown);
+Character& InstantiateCharacterOnCanvas(const CharaTemplate& chara, Node& parent, float scale, bool halfDown);
 /// Wears the outfit if that fits it; without one, some of its accessories at random.
 Character& InstantiateCharacterOnCanvasWithAcc(std::shared_ptr<OneCharaData> data,
                                                std::shared_ptr<TryingAccessoryInfo> outfit, Node& parent,

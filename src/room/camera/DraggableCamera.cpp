@@ -95,7 +95,8 @@ void DraggableCamera::Zoom() {
   const float before = _targetDistance;
   if (fingers.size() == 2) {
     const float pinch = glm::distance(fingers[0].position, fingers[1].position);
-    if (fingers[1].phase != TouchPhase::Began) _targetDistance += (_prevFramePinchDist - pinch) * zoomSpeed / Screen::dpi();
+    if (fingers[1].phase != TouchPhase::Began)
+      _targetDistance += (_prevFramePinchDist - pinch) * zoomSpeed / Screen::dpi();
     _prevFramePinchDist = pinch;
   }
   if (!Mgr::GS().isTapLocked()) _targetDistance -= Input::ConsumeWheel() * wheelSpeed;

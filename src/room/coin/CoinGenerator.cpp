@@ -15,7 +15,8 @@ constexpr int BaseCoins = 50;
 bool CanCarryBubble(const Handle<Character>& character) {
   using enum Character::CharaState;
   const bool isBusy = character->current == Talk || character->current == Meet || character->current == Sit;
-  return !isBusy && !character->hasIcon && !character->data->isTarget() && !Mgr::Save().play().shopping.IsShopping(*character->data);
+  return !isBusy && !character->hasIcon && !character->data->isTarget() &&
+         !Mgr::Save().play().shopping.IsShopping(*character->data);
 }
 
 }  // namespace

@@ -51,6 +51,8 @@ void IconFukidashi::OnTapped() {
   OnTappedInner();
   if (tapSound) Mgr::Audio().PlaySound(tapSound);
   PlayAnimationInner();
-  character->PlayCoinAnimation([bubble = Handle(node())] { if (bubble) bubble->Destroy(); });
+  character->PlayCoinAnimation([bubble = Handle(node())] {
+    if (bubble) bubble->Destroy();
+  });
   if (onTapped) onTapped();
 }

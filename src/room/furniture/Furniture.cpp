@@ -30,14 +30,16 @@ const FurnitureInfo* Furniture::info() const {
 }
 
 std::string Furniture::ToString() const {
-  return info() ? fmt::format("{} ({} - {})", furnitureId, info()->displayName(), info()->type) : WorldObject::ToString();
+  return info() ? fmt::format("{} ({} - {})", furnitureId, info()->displayName(), info()->type)
+                : WorldObject::ToString();
 }
 
 void Furniture::OnCreated() {
   BuildBox();
   for (const FurniturePart& part : _model.parts) BuildPart(part);
   if (info() && info()->type == FurnitureType::Chair) BuildBackrest();
-  for (const FurnitureComponentData& settings : _model.components) components.emplace_back(AddFurnitureComponent(node(), settings));
+  for (const FurnitureComponentData& settings : _model.components)
+    components.emplace_back(AddFurnitureComponent(node(), settings));
   for (const FurnitureBehaviourData& settings : _model.behaviours) AddFurnitureBehaviour(*this, settings);
 }
 
@@ -46,7 +48,8 @@ void Furniture::BuildBox() {
   BuildBody(size, center, isWall() ? WallPieceOrder : isCarpet() ? CarpetOrder : ObjectOrder);
   // At rest, the shadow is part of the picture.
   SetShadowOn(false);
-  moveBounds = isWall() ? Bounds2D::OnWall(node(), "moveBounds", center, {size.x, size.y}) : Bounds2D::OnFloor(node(), "moveBounds", center, {size.x, size.z});
+  moveBounds = isWall() ? Bounds2D::OnWall(node(), "moveBounds", center, {size.x, size.y})
+                        : Bounds2D::OnFloor(node(), "moveBounds", center, {size.x, size.z});
   if (isWall()) {
     FreezeAll();
     boxCollider->meets = {};
@@ -68,7 +71,10 @@ void Furniture::BuildPart(const FurniturePart& part) {
 /// A chair's box ends at its seat; this lets the rest of its picture be picked too.
 void Furniture::BuildBackrest() {
   const float height = mainSprite->localBounds().max.y * 2 / Sqrt3;
-  _backrest = node().AddChild("backrest").Add<BoxCollider>(Vec3(boxCollider->size.x * 0.9f, height * 0.9f, 0.05f), Vec3(0, height * 0.45f, 0));
+  _backrest = node()
+                  .AddChild("backrest")
+                  .Add<BoxCollider>(Vec3(boxCollider->size.x * 0.9f, height * 0.9f, 0.05f),
+                                    Vec3(0, height * 0.45f, 0));
   _backrest->meets = {};
 }
 
@@ -98,8 +104,13 @@ void Furniture::SetFocus(bool isOn) {
   _tremble.Kill();
   const auto tilt = [this](float degrees) { root->SetLocalRotation(FromEuler({Pitch, 0, degrees})); };
   tilt(0);
-  if (isOn) _tremble = tween().Value(-2.0f, 2.0f, 0.08f, tilt).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);
-  for (const auto& picture : root->GetAllInChildren<SpriteRenderer>()) picture->SetColor((isOn ? Theme::Pink : Theme::White).WithAlpha(picture->alpha()));
+  if (isOn)
+    _tremble = tween()
+                   .Value(-2.0f, 2.0f, 0.08f, tilt)
+                   .SetEase(Ease::InOutSine)
+                   .SetLoops(Tween::Forever, LoopType::Yoyo);
+  for (const auto& picture : root->GetAllInChildren<SpriteRenderer>())
+    picture->SetColor((isOn ? Theme::Pink : Theme::White).WithAlpha(picture->alpha()));
 }
 
 void Furniture::GlideTo(Vec3 position) {

@@ -34,19 +34,34 @@ void AddFurnitureBehaviour(Furniture& piece, const FurnitureBehaviourData& setti
   using Class = FurnitureBehaviourClass;
   Node& part = settings.part.empty() ? *piece.root : *piece.root->Find(settings.part);
   switch (settings.class_) {
-    case Class::FloatMovement: part.Add<FloatMovement>(settings); break;
-    case Class::BlinkingTween: part.Add<BlinkingTween>(settings); break;
-    case Class::Picture: OnTap(piece, part.Add<Picture>(settings), &Picture::Nudge); break;
-    case Class::Fennick: OnTap(piece, part.Add<Fennick>(), &Fennick::OnTap); break;
-    case Class::AnimationClipSE: OnTap(piece, part.Add<AnimationClipSE>(settings), &AnimationClipSE::OnEventCalled); break;
-    case Class::ParticleChangeFurniture: OnTap(piece, part.Add<ParticleChangeFurniture>(settings), &ParticleChangeFurniture::Puff); break;
+    case Class::FloatMovement:
+      part.Add<FloatMovement>(settings);
+      break;
+    case Class::BlinkingTween:
+      part.Add<BlinkingTween>(settings);
+      break;
+    case Class::Picture:
+      OnTap(piece, part.Add<Picture>(settings), &Picture::Nudge);
+      break;
+    case Class::Fennick:
+      OnTap(piece, part.Add<Fennick>(), &Fennick::OnTap);
+      break;
+    case Class::AnimationClipSE:
+      OnTap(piece, part.Add<AnimationClipSE>(settings), &AnimationClipSE::OnEventCalled);
+      break;
+    case Class::ParticleChangeFurniture:
+      OnTap(piece, part.Add<ParticleChangeFurniture>(settings), &ParticleChangeFurniture::Puff);
+      break;
   }
 }
 
 void FloatMovement::RestartFloating() {
   _floatTween.Kill();
   // Within its piece, so that it comes along when that is moved.
-  _floatTween = tween().LocalMoveY(node(), node().localPosition().y + floatDistance, duration).SetEase(easeType).SetLoops(Tween::Forever, LoopType::Yoyo);
+  _floatTween = tween()
+                    .LocalMoveY(node(), node().localPosition().y + floatDistance, duration)
+                    .SetEase(easeType)
+                    .SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 void BlinkingTween::OnCreated() {
@@ -69,8 +84,10 @@ void Picture::OnFrame() {
 
 bool Picture::IsPieceAt(Vec2 screenPoint) const {
   const Handle<Camera> camera = Camera::Main();
-  if (!camera || Mgr::GS().isTapLocked() || Mgr::UI().isUIEvent() || Mgr::UI().isEventSystemLocked()) return false;
-  const auto hit = Physics::Raycast(camera->ScreenToWorld(screenPoint), camera->forward(), Layer::WorldObject);
+  if (!camera || Mgr::GS().isTapLocked() || Mgr::UI().isUIEvent() || Mgr::UI().isEventSystemLocked())
+    return false;
+  const auto hit =
+      Physics::Raycast(camera->ScreenToWorld(screenPoint), camera->forward(), Layer::WorldObject);
   return hit && node().IsInside(hit->collider->node());
 }
 
@@ -116,7 +133,8 @@ void AnimationClipSE::OnEventCalled() {
 
 void Fennick::OnTap() {
   Tweens::Kill(node());
-  tween().Sequence()
+  tween()
+      .Sequence()
       .Append(tween().Scale(node(), 0.55f, 0.15f))
       .AppendInterval(1)
       .Append(tween().Scale(node(), 1, 0.5f).SetEase(Ease::OutBack))

@@ -35,7 +35,9 @@ public:
   Ease easeType = Ease::InOutSine;
 
   explicit BlinkingTween(const FurnitureBehaviourData& settings)
-      : startAlpha(settings.startAlpha.value_or(0.2f)), endAlpha(settings.endAlpha.value_or(0.36f)), duration(settings.duration.value_or(1.2f)) {}
+      : startAlpha(settings.startAlpha.value_or(0.2f)),
+        endAlpha(settings.endAlpha.value_or(0.36f)),
+        duration(settings.duration.value_or(1.2f)) {}
 
   void OnCreated() override;
 };
@@ -46,7 +48,8 @@ public:
   /// The pull back to straight, and the damping.
   float A, B;
 
-  explicit Picture(const FurnitureBehaviourData& settings) : A(settings.A.value_or(30)), B(settings.B.value_or(0.03f)) {}
+  explicit Picture(const FurnitureBehaviourData& settings)
+      : A(settings.A.value_or(30)), B(settings.B.value_or(0.03f)) {}
 
   void Nudge() { _angularVelocity += _angle < 0 ? -90 : 90; }
   void OnFrame() override;

@@ -6,7 +6,9 @@ namespace {
 
 LayoutInfo PlacementOf(const Furniture& piece) {
   // Saving cuts positions short, so a piece that is saved anew each time would creep.
-  if (piece.node().position() == piece.layoutInfo.position() && piece.node().rotation() == FromEuler(piece.layoutInfo.eulerAngles())) return piece.layoutInfo;
+  if (piece.node().position() == piece.layoutInfo.position() &&
+      piece.node().rotation() == FromEuler(piece.layoutInfo.eulerAngles()))
+    return piece.layoutInfo;
   LayoutInfo placement(piece.furnitureId);
   placement.SetTransform(piece.node().position(), ToEuler(piece.node().rotation()));
   return placement;
@@ -19,7 +21,8 @@ void Discard(Furniture& piece) {
 
 }  // namespace
 
-Furniture& FurnitureLayout::InstantiateAndAddFurniture(const FurnitureTemplate& model, const LayoutInfo& info) {
+Furniture& FurnitureLayout::InstantiateAndAddFurniture(const FurnitureTemplate& model,
+                                                       const LayoutInfo& info) {
   Node& holder = node().AddChild(FreeName(model.name));
   Furniture& piece = model.television ? holder.Add<FurnitureTV>(model) : holder.Add<Furniture>(model);
   piece.Setup();
@@ -34,7 +37,8 @@ Furniture& FurnitureLayout::InstantiateAndAddFurniture(const FurnitureTemplate& 
 std::string FurnitureLayout::FreeName(const std::string& name) const {
   std::string free = name;
   const auto isTaken = [&](const Handle<Furniture>& piece) { return piece->node().name == free; };
-  for (int number = 2; std::ranges::any_of(allFurnitures, isTaken); ++number) free = fmt::format("{}_{}", name, number);
+  for (int number = 2; std::ranges::any_of(allFurnitures, isTaken); ++number)
+    free = fmt::format("{}_{}", name, number);
   return free;
 }
 
@@ -57,7 +61,8 @@ std::vector<LayoutInfo> FurnitureLayout::CreateCurrentLayoutInfoList() const {
 }
 
 int FurnitureLayout::GetCurrentSizeOf(int furnitureId) const {
-  return static_cast<int>(std::ranges::count(allFurnitures, furnitureId, [](const auto& piece) { return piece->furnitureId; }));
+  return static_cast<int>(
+      std::ranges::count(allFurnitures, furnitureId, [](const auto& piece) { return piece->furnitureId; }));
 }
 
 void FurnitureLayout::SetFreezeAll() {

@@ -35,5 +35,8 @@ void FurnitureTV::SwitchOn(int index) {
 void FurnitureTV::SwitchOff() {
   Mgr::Audio().PlaySound(settings().ac_off);
   Node& picture = channel(std::exchange(_currentChannelIndex, -1));
-  _switching = tween().Scale(picture, Collapsed, SwitchSeconds).SetEase(Ease::OutCubic).OnComplete([&picture] { picture.SetActive(false); });
+  _switching =
+      tween().Scale(picture, Collapsed, SwitchSeconds).SetEase(Ease::OutCubic).OnComplete([&picture] {
+        picture.SetActive(false);
+      });
 }

@@ -66,7 +66,8 @@ void Heart::Take(const Sound& sound, float volume) {
 }
 
 void Heart::FlyToGuage(Main& main, Action onArrival, float seconds) {
-  main.heartGetFlow->OnHeartTap(*this, Mgr::Save().play().passive.qorvGuagePerTapWithCap(), std::move(onArrival), seconds);
+  main.heartGetFlow->OnHeartTap(*this, Mgr::Save().play().passive.qorvGuagePerTapWithCap(),
+                                std::move(onArrival), seconds);
 }
 
 void Heart::Hide() {

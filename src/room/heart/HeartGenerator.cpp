@@ -57,7 +57,8 @@ HeartType HeartGenerator::ChooseType(bool forceGold) {
 bool HeartGenerator::DrawGold() const {
   SaveManager& save = Mgr::Save();
   if (save.play().rankData.qorvRank != NewcomerRank)
-    return Random::Value() < probabilityOfGold * (BoostSecondsLeft(ModeType::GoldUp) >= 1 ? GoldBoostFactor : 1);
+    return Random::Value() <
+           probabilityOfGold * (BoostSecondsLeft(ModeType::GoldUp) >= 1 ? GoldBoostFactor : 1);
   const auto pet = save.chara().mainCharaData();
   if (!pet || !TakeTutorialGold(save.flag(), pet->phaseType(), Random::Value())) return false;
   save.Save(SaveFile::Flag);
@@ -67,7 +68,8 @@ bool HeartGenerator::DrawGold() const {
 /// Each gold boost owes one gold heart, at some moment in the first half of its time.
 bool HeartGenerator::TakeStockedGold() {
   int& stock = Mgr::Save().item().numberOfGoldStock;
-  if (stock > 0 && !_goldHeartTime) _goldHeartTime = Time::now() + Random::Range(0, BoostSecondsLeft(ModeType::GoldUp) / 2);
+  if (stock > 0 && !_goldHeartTime)
+    _goldHeartTime = Time::now() + Random::Range(0, BoostSecondsLeft(ModeType::GoldUp) / 2);
   if (!_goldHeartTime || Time::now() <= *_goldHeartTime) return false;
   _goldHeartTime.reset();
   --stock;
@@ -97,16 +99,22 @@ Handle<Heart> HeartGenerator::Spawn(ElemObjectPool& pool, bool isForced) {
 }
 
 void HeartGenerator::SetHeartsActive(bool isActive) {
-  for (const auto& pool : {smallHeartPool, bigHeartPool, countHeartPool, goldHeartPool}) pool->node().SetActive(isActive);
+  for (const auto& pool : {smallHeartPool, bigHeartPool, countHeartPool, goldHeartPool})
+    pool->node().SetActive(isActive);
 }
 
 Handle<ElemObjectPool> HeartGenerator::GetPool(HeartType type) const {
   switch (type) {
-    case HeartType::Small: return smallHeartPool;
-    case HeartType::Big: return bigHeartPool;
-    case HeartType::Gold: return goldHeartPool;
-    case HeartType::Count: return countHeartPool;
-    default: return {};
+    case HeartType::Small:
+      return smallHeartPool;
+    case HeartType::Big:
+      return bigHeartPool;
+    case HeartType::Gold:
+      return goldHeartPool;
+    case HeartType::Count:
+      return countHeartPool;
+    default:
+      return {};
   }
 }
 

@@ -83,7 +83,13 @@ void CountingHeart::OnCreated() {
   BuildBody(HeartType::Count, "room/heart_count", 1);
   Node& canvas = sprite->node().AddChild("numberCanvas");
   canvas.Add<Canvas>(Canvas::Mode::World).SetSorting(SortingLayer::UI, 0);
-  kit::Label("", 64).Heavy().Outlined().Size(140, 100).At(kit::Anchor::Center, 0, 6).Bind(_numberText).Build(canvas);
+  kit::Label("", 64)
+      .Heavy()
+      .Outlined()
+      .Size(140, 100)
+      .At(kit::Anchor::Center, 0, 6)
+      .Bind(_numberText)
+      .Build(canvas);
 }
 
 void CountingHeart::SetStartNumber(int number) {

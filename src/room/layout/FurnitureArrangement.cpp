@@ -75,7 +75,8 @@ Vec3 FurnitureArrangement::PlaceOnWall(Vec3 point) {
 }
 
 Vec3 FurnitureArrangement::PlaceOnFloor(Vec3 point) {
-  Vec3 place = KeepInside(*_target, QorvUtils::CalcWolrdPositionWithHeight(*_camera, point, moveingHeight), *_room->floorBounds);
+  Vec3 place = KeepInside(*_target, QorvUtils::CalcWolrdPositionWithHeight(*_camera, point, moveingHeight),
+                          *_room->floorBounds);
   // A carpet slides under everything.
   const std::optional<CastHit> below = _target->isCarpet() ? std::nullopt : _target->CastToFloor(place);
   place.y = (below ? below->point.y : 0) + moveingHeight;

@@ -31,7 +31,8 @@ Node& MakePuff(Node& parent) {
                                   .size = {0.4f, 0.7f},
                                   .endScale = 0.3f,
                                   .spin = {-180, 180}};
-  for (const ParticleSettings& settings : {cloud, sparkles}) puff.Add<ParticleSystem>(settings).SetSorting(SortingLayer::Effect, 0);
+  for (const ParticleSettings& settings : {cloud, sparkles})
+    puff.Add<ParticleSystem>(settings).SetSorting(SortingLayer::Effect, 0);
   return puff;
 }
 

@@ -32,7 +32,9 @@ public:
   /// The highest object within its footprint; the bare floor is no hit.
   std::optional<CastHit> CastToFloor() const { return CastDown(startPointOfFloorCast()); }
   /// The same, were it to stand at `place`.
-  std::optional<CastHit> CastToFloor(Vec3 place) const { return CastDown(startPointOfFloorCast() + place - node().position()); }
+  std::optional<CastHit> CastToFloor(Vec3 place) const {
+    return CastDown(startPointOfFloorCast() + place - node().position());
+  }
   std::optional<CastHit> CastToFloorFromSelf() const { return CastDown(startPointOfFloorCastSelf()); }
 
   void UpdateShadow();

@@ -15,7 +15,8 @@ constexpr float OpenScale = 48;
 void FrameFade::OnCreated() {
   node().Add<Canvas>(CanvasOrder::Frame);
   _hole = node().AddChild("hole");
-  kit::Sheet(Theme::Ink).Named("cover").Blocking().Build(node()).Get<UIImage>()->mask = _hole->Add<CircleMask>();
+  kit::Sheet(Theme::Ink).Named("cover").Blocking().Build(node()).Get<UIImage>()->mask =
+      _hole->Add<CircleMask>();
   node().SetActive(false);
 }
 

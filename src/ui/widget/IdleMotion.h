@@ -24,7 +24,8 @@ public:
     const auto wave = static_cast<float>(std::sin(turn));
     node().SetAnchoredPosition({0, _swing.bob * wave});
     node().SetAngle(_swing.rock * static_cast<float>(std::cos(turn)));
-    node().SetLocalScale(Vec3(1 - _swing.breath * wave, 1 + _swing.breath * wave, 1) * (1 + _swing.pulse * wave));
+    node().SetLocalScale(Vec3(1 - _swing.breath * wave, 1 + _swing.breath * wave, 1) *
+                         (1 + _swing.pulse * wave));
   }
 
 private:

@@ -42,9 +42,13 @@ void NumberUpPool::OnCreated() {
   }
 }
 
-void NumberUpPool::ShowTest(int number) { Show(Scenes::Find<TopHeaderUI>()->guage->indicator().position(), number); }
+void NumberUpPool::ShowTest(int number) {
+  Show(Scenes::Find<TopHeaderUI>()->guage->indicator().position(), number);
+}
 
-void NumberUpPool::ShowLeftTest(int number) { ShowLeftAside(Scenes::Find<TopHeaderUI>()->currency->coinUI->iconTransform().position(), number); }
+void NumberUpPool::ShowLeftTest(int number) {
+  ShowLeftAside(Scenes::Find<TopHeaderUI>()->currency->coinUI->iconTransform().position(), number);
+}
 
 NumberUpUI& NumberUpPool::ShowNext(void (NumberUpUI::*show)(Vec3, int), Vec3 position, int number) {
   _currentIndex = (_currentIndex + 1) % _objects.size();

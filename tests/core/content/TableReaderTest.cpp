@@ -10,7 +10,10 @@ using testing::ElementsAre;
 
 TEST(TableReaderTest, ReadsQuotingAndCountsLines) {
   ContentReport report;
-  const auto records = ParseCsv("\xEF\xBB\xBF" "a,b\r\n\n\"x,\"\"y\"\"\nz\",\n,last", "t.csv", report);
+  const auto records = ParseCsv(
+      "\xEF\xBB\xBF"
+      "a,b\r\n\n\"x,\"\"y\"\"\nz\",\n,last",
+      "t.csv", report);
 
   ASSERT_EQ(records.size(), 3u);
   EXPECT_THAT(records[0].cells, ElementsAre("a", "b"));
@@ -23,7 +26,8 @@ TEST(TableReaderTest, ReadsQuotingAndCountsLines) {
 TEST(TableReaderTest, TakesColumnsInAnyOrderAndKeepsDefaults) {
   ContentReport report;
   SerifTable table;
-  ReadTable("periodOfTime,serifId,rewardIds,charaType\nMorning|Night,7,1;-2,YM\n,8,,\n", "t.csv", table, report);
+  ReadTable("periodOfTime,serifId,rewardIds,charaType\nMorning|Night,7,1;-2,YM\n,8,,\n", "t.csv", table,
+            report);
 
   ASSERT_EQ(table.Count(), 2);
   EXPECT_EQ(table[0].periodOfTime, PeriodType::Morning | PeriodType::Night);

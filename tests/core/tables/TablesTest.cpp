@@ -11,26 +11,31 @@ namespace {
 using testing::ElementsAre;
 
 class FakeEvent : public HeldEvent {
- public:
+public:
   EventHoldInfo schedule{{"2027-07-01", "2027-07-14"}, 7};
 
- private:
+private:
   int CurrentEventId() const override { return 7; }
   bool IsEventHeld() const override { return true; }
   const EventHoldInfo* CurrentHoldInfo() const override { return &schedule; }
 };
 
 class TablesTest : public testing::Test {
- protected:
+protected:
   TablesTest() { Random::Seed(1); }
 
   DefineManager defines;
-  LocalizationManager texts{{{{{.key = "qorv_1L_serif", .ja = "yum"}, {.key = "qorv_2L_serif", .ja = "yum"}, {.key = "qorv_0L_serif", .ja = "yum"}, {.key = "event_7_candy", .ja = "Sugar"}, {.key = "shop_300_name", .ja = "Bag of {0}"}}}}};
+  LocalizationManager texts{{{{{.key = "qorv_1L_serif", .ja = "yum"},
+                               {.key = "qorv_2L_serif", .ja = "yum"},
+                               {.key = "qorv_0L_serif", .ja = "yum"},
+                               {.key = "event_7_candy", .ja = "Sugar"},
+                               {.key = "shop_300_name", .ja = "Bag of {0}"}}}}};
 };
 
 TEST_F(TablesTest, OnlyVorlasWithEveryReactionSpokenAreOffered) {
   defines.vorlaTable.rows = {{.vorlaId = 0}, {.vorlaId = 1}, {.vorlaId = 2}, {.vorlaId = 3}};
-  defines.reactionTable.rows = {{10, 0, ParamType::L}, {11, 1, ParamType::L}, {12, 2, ParamType::L}, {13, 2, ParamType::D}};
+  defines.reactionTable.rows = {
+      {10, 0, ParamType::L}, {11, 1, ParamType::L}, {12, 2, ParamType::L}, {13, 2, ParamType::D}};
 
   EXPECT_THAT(defines.GetVorlaListAt(Phase::Yosho1), ElementsAre(defines.FindVorla(1)));
   EXPECT_EQ(defines.FindReaction(2, ParamType::DC)->reactionId, 13);
@@ -41,11 +46,13 @@ TEST_F(TablesTest, OnlyVorlasWithEveryReactionSpokenAreOffered) {
 
 TEST_F(TablesTest, DrawsLeaveOutRowsThatDoNotFit) {
   defines.nicknameTable.rows = {{0, 1, ParamType::None}, {1, 100, ParamType::LD}, {2, 1, ParamType::L}};
-  defines.lastcharaNewsTable.rows = {{1, {"cat"}, ParamType::None}, {2, {}, ParamType::LD}, {3, {"dog"}, ParamType::M}};
+  defines.lastcharaNewsTable.rows = {
+      {1, {"cat"}, ParamType::None}, {2, {}, ParamType::LD}, {3, {"dog"}, ParamType::M}};
   std::set<int> nicknames, news;
   for (int draw = 0; draw < 100; ++draw) {
     nicknames.insert(defines.nicknameTable.ChooseNickname(ParamType::LM)->nicknameId);
-    news.insert(defines.lastcharaNewsTable.ChooseRandomCharaNews({.key = "cat", .type = ParamType::L})->GetNewsBody(42));
+    news.insert(defines.lastcharaNewsTable.ChooseRandomCharaNews({.key = "cat", .type = ParamType::L})
+                    ->GetNewsBody(42));
   }
   EXPECT_THAT(nicknames, ElementsAre(0, 2));
   EXPECT_THAT(news, ElementsAre(10042, 20042));
@@ -55,7 +62,8 @@ TEST_F(TablesTest, DrawsLeaveOutRowsThatDoNotFit) {
 TEST_F(TablesTest, AFrameBelongsToTheListedIdBelowIt) {
   AffectionCharaRewardTable& table = defines.affectionCharaRewardTable;
   EXPECT_EQ(table.GetCorrespondingCharaNumber(100), -1);
-  for (const int number : {1, 2, 3}) table.rows.push_back({{{RewardType::Furniture, number * 100, 1}, 15, 1}, number});
+  for (const int number : {1, 2, 3})
+    table.rows.push_back({{{RewardType::Furniture, number * 100, 1}, 15, 1}, number});
   for (const auto& [id, number] : {std::pair{200, 2}, {240, 2}, {250, 2}, {260, 2}, {999, 3}, {50, -1}}) {
     EXPECT_EQ(table.GetCorrespondingCharaNumber(id), number) << id;
   }
@@ -63,10 +71,17 @@ TEST_F(TablesTest, AFrameBelongsToTheListedIdBelowIt) {
 
 TEST_F(TablesTest, AFrameIsBuiltFromItsColourWithItsCharactersPortrait) {
   FurnitureDefines& furniture = defines.furniture;
-  for (const int id : {10500, 12500, 12501}) furniture.infoTable.rows.push_back({.id = id, .mainSprite = "furniture/10003_frame"});
-  furniture.furnitureTemplates.rows = {{.id = 10500, .name = "ignored"}, {.id = 12500, .name = "own"}, {.id = 10003, .name = "10003_frame", .parts = {{.name = "sprite (1)"}}}};
-  defines.profileIconTable.rows = {{.iconId = 0, .iconSprite = "icon/coin"}, {.iconId = 9, .iconSprite = "icon/gem"}};
-  defines.affectionCharaRewardTable.rows = {{{{RewardType::ProfileIcon, 9, 1}}, 4}, {{{RewardType::Furniture, 10498, 1}}, 4}, {{{RewardType::Furniture, 12501, 1}}, 5}};
+  for (const int id : {10500, 12500, 12501})
+    furniture.infoTable.rows.push_back({.id = id, .mainSprite = "furniture/10003_frame"});
+  furniture.furnitureTemplates.rows = {
+      {.id = 10500, .name = "ignored"},
+      {.id = 12500, .name = "own"},
+      {.id = 10003, .name = "10003_frame", .parts = {{.name = "sprite (1)"}}}};
+  defines.profileIconTable.rows = {{.iconId = 0, .iconSprite = "icon/coin"},
+                                   {.iconId = 9, .iconSprite = "icon/gem"}};
+  defines.affectionCharaRewardTable.rows = {{{{RewardType::ProfileIcon, 9, 1}}, 4},
+                                            {{{RewardType::Furniture, 10498, 1}}, 4},
+                                            {{{RewardType::Furniture, 12501, 1}}, 5}};
 
   EXPECT_EQ(furniture.GetTemplate(10500)->id, 10500);
   EXPECT_EQ(furniture.GetTemplate(10500)->parts.at(0).sprite.name(), "icon/gem");
@@ -84,7 +99,8 @@ TEST_F(TablesTest, RewardsAndShopRowsFollowTheHeldEvent) {
   bag.priceType = PriceType::Coin;
   bag.price = 300;
   defines.shopItemTable.rows = {bag};
-  defines.eventShopLineupTable.rows = {{.eventId = 7, .shopId = 300, .convertToCandyPrice = true}, {.eventId = 7, .shopId = 404}};
+  defines.eventShopLineupTable.rows = {{.eventId = 7, .shopId = 300, .convertToCandyPrice = true},
+                                       {.eventId = 7, .shopId = 404}};
   IAPShopItem pack;
   pack.itemType = ShopItemType::EventPack;
 
@@ -113,7 +129,14 @@ TEST_F(TablesTest, APriceIsJudgedByItsOwnPurse) {
   item.AddGem(4);
   item.AddPayGem(5);
   using enum PriceType;
-  for (const auto& [type, price, canPay] : {std::tuple{Coin, 10, true}, {Coin, 11, false}, {Gem, 9, true}, {Gem, 10, false}, {Candy, 1, false}, {Money, 99, true}, {Free, 99, true}, {Ads, 0, false}}) {
+  for (const auto& [type, price, canPay] : {std::tuple{Coin, 10, true},
+                                            {Coin, 11, false},
+                                            {Gem, 9, true},
+                                            {Gem, 10, false},
+                                            {Candy, 1, false},
+                                            {Money, 99, true},
+                                            {Free, 99, true},
+                                            {Ads, 0, false}}) {
     ShopItem offer;
     offer.priceType = type;
     offer.price = price;
@@ -126,15 +149,18 @@ TEST_F(TablesTest, TheDailyDrawEndsWhenCandidatesRunOut) {
     return DailyShopItemLineup{.number = number, .rewardType = type, .rewardId = number, .weight = weight};
   };
   DailyShopItemLineupTable& lineup = defines.dailyShopItemLineupTable;
-  lineup.rows = {row(9, RewardType::CharaGift, 1), row(2, RewardType::CharaGift, 0), row(5, RewardType::ProfileIcon, 1), row(4, RewardType::ProfileIcon, 1000)};
+  lineup.rows = {row(9, RewardType::CharaGift, 1), row(2, RewardType::CharaGift, 0),
+                 row(5, RewardType::ProfileIcon, 1), row(4, RewardType::ProfileIcon, 1000)};
   EXPECT_THAT(lineup.ChooseDailyItemNumbers(3, [](int iconId) { return iconId == 5; }), ElementsAre(5, 9));
   EXPECT_THAT(lineup.ChooseDailyItemNumbers(3, [](int) { return true; }), ElementsAre(4, 5, 9));
 }
 
 TEST_F(TablesTest, ASchedulesBadRowsAreSkipped) {
   ShopHoldInfoTable& packs = defines.shopHoldInfoTable;
-  ASSERT_TRUE(ReadSchedule(R"([{"shopId":1,"endDateStr":null,"future":0}, {"shopId":2,"endDateStr":"soon"}, {"shopId":"x"}, 4,
-                               {"shopId":5,"endDateStr":"2027/01/02 03:04:05"}])", packs));
+  ASSERT_TRUE(ReadSchedule(
+      R"([{"shopId":1,"endDateStr":null,"future":0}, {"shopId":2,"endDateStr":"soon"}, {"shopId":"x"}, 4,
+                               {"shopId":5,"endDateStr":"2027/01/02 03:04:05"}])",
+      packs));
   EXPECT_FALSE(ReadSchedule("{", packs));
   ASSERT_EQ(packs.Count(), 2);
   EXPECT_TRUE(packs.Find(1)->IsHeldAt(DateTime::Max()));
@@ -147,7 +173,9 @@ TEST_F(TablesTest, ASchedulesBadRowsAreSkipped) {
 }
 
 TEST_F(TablesTest, AHookWinsOnlyForAPetThatIsCloseToIt) {
-  const CharaInfo loving{.type = ParamType::L}, demanding{.type = ParamType::LD, .reqType = ParamType::LD, .reqVal = 9}, hooked{.type = ParamType::L, .hookVorlaId = 901};
+  const CharaInfo loving{.type = ParamType::L},
+      demanding{.type = ParamType::LD, .reqType = ParamType::LD, .reqVal = 9},
+      hooked{.type = ParamType::L, .hookVorlaId = 901};
   const CharaList cast = {&loving, &demanding, &hooked};
   const std::array hook = {901};
   EXPECT_THAT(EvolutionPool(cast, hook, {8, 8, 0, 0, 0}), ElementsAre(&hooked));
@@ -159,7 +187,8 @@ TEST_F(TablesTest, AHookWinsOnlyForAPetThatIsCloseToIt) {
 TEST_F(TablesTest, OnlyAWholeIdHasAnsweredTheQuestionnaire) {
   defines.cache.questionnaireUserData = {"", "a1,b2,c3\n"};
   EXPECT_TRUE(defines.cache.CheckQuestionnaireAnswered("b2"));
-  for (const char* id : {"", "B2", "b2 ", "b", "c3", "a1,b2"}) EXPECT_FALSE(defines.cache.CheckQuestionnaireAnswered(id)) << id;
+  for (const char* id : {"", "B2", "b2 ", "b", "c3", "a1,b2"})
+    EXPECT_FALSE(defines.cache.CheckQuestionnaireAnswered(id)) << id;
 }
 
 }  // namespace

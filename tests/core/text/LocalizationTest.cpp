@@ -12,7 +12,7 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 
 class LocalizationTest : public EngineTest {
- protected:
+protected:
   LocalizationManager texts{{
       {{{"hello", "Hello", "やあ", "안녕", "哈囉"}, {"twice", "first", "", "", ""}}},
       {{{"twice", "second", "", "", ""}, {"logo", "icon/coin", "icon/gem", "icon/nothing", ""}}},
@@ -41,7 +41,8 @@ TEST_F(LocalizationTest, OnlyARequiredKeyIsAFaultWhenMissing) {
 }
 
 TEST_F(LocalizationTest, PicturesFollowTheLanguage) {
-  for (const auto& [language, name] : {std::pair{"en", "icon/coin"}, {"ja", "icon/gem"}, {"ko", "icon/heart"}, {"zh-cn", "icon/heart"}}) {
+  for (const auto& [language, name] :
+       {std::pair{"en", "icon/coin"}, {"ja", "icon/gem"}, {"ko", "icon/heart"}, {"zh-cn", "icon/heart"}}) {
     texts.SetLanguage(language);
     EXPECT_EQ(texts.GetSprite("logo", "icon/heart").name(), name);
   }

@@ -35,7 +35,8 @@ TEST_F(BootTest, AnIdThatSurvivesInEitherPlaceKeepsItsAccount) {
 TEST_F(BootTest, ABrokenFileOfAPlayerWhoNeverGotInIsSimplyMadeAgain) {
   Await(Boot::CheckSaveData());
   EXPECT_TRUE(Mgr::Save().user().publicUpload);
-  for (const char* name : {"item.dat", "item.dat.backup"}) SaveUtils::WriteAllBytes(Paths::data() / name, "?");
+  for (const char* name : {"item.dat", "item.dat.backup"})
+    SaveUtils::WriteAllBytes(Paths::data() / name, "?");
   Await(Boot::CheckSaveData());
   EXPECT_TRUE(Mgr::Save().accessor(SaveFile::Item).Load());
 }
@@ -54,7 +55,8 @@ TEST_F(BootTest, FailedWritesAreToldOnceAndOnlyWhenThePopupCanBeClosed) {
 
 TEST_F(BootTest, RepairsRunOnceAndTheGemCardWaitsWhileItIsRunning) {
   SaveManager& save = Mgr::Save();
-  for (const FlagType done : {FlagType::Fix_ResetEvItemNumber, FlagType::Fix_ResetEvItemNumber2, FlagType::Fix_ResetEvItemNumber4})
+  for (const FlagType done :
+       {FlagType::Fix_ResetEvItemNumber, FlagType::Fix_ResetEvItemNumber2, FlagType::Fix_ResetEvItemNumber4})
     save.flag().SetFlagOn(done);
   for (const int item : {6, 7, 9, 9}) save.cached().BuyEventItem(item);
   save.cached().dailyMission.UpdateStatus(0, MissionStatusType::Completed);
@@ -77,7 +79,9 @@ TEST_F(BootTest, TheQuestionnaireGiftIsAskedForUntilItIsGivenAndRefreshesKeepThe
   LogIn();
   QorvPrefs::SetUserId("ANN");
   const auto before = std::exchange(Defines().cache.questionnaireUserData, {"BOB,ANN"});
-  const auto isMarked = [] { return Mgr::Save().flag().questionnairePresentExecutedKeys.contains("questionnairePresent_second"); };
+  const auto isMarked = [] {
+    return Mgr::Save().flag().questionnairePresentExecutedKeys.contains("questionnairePresent_second");
+  };
   platform::FailNext("function", "Timeout");
   Await(AsyncServerDataFetchFlow::OnLoginAsync());
   EXPECT_FALSE(isMarked());
@@ -110,11 +114,16 @@ TEST_F(BootTest, OnlyAMoveToALaterStageWipesTheSaves) {
 }
 
 TEST_F(BootTest, ReadsAMaintenanceNoticeHoweverLooselyItIsWritten) {
-  const auto read = [](std::string text) { return TitleStatus::Read({{{"maintenance", text}}}, "ja").maintenance; };
-  for (const char* broken : {"", "[]", "{", "{}", R"({"isInMaintenance":"perhaps"})"}) EXPECT_FALSE(read(broken)) << broken;
+  const auto read = [](std::string text) {
+    return TitleStatus::Read({{{"maintenance", text}}}, "ja").maintenance;
+  };
+  for (const char* broken : {"", "[]", "{", "{}", R"({"isInMaintenance":"perhaps"})"})
+    EXPECT_FALSE(read(broken)) << broken;
   EXPECT_FALSE(read(R"({"isInMaintenance":"FALSE"})").value().isOn);
 
-  const auto full = read(R"({"isInMaintenance":"True","endTime":"2026-03-05 12:00","message":"{\"ja\":\"まて\"}"})").value();
+  const auto full =
+      read(R"({"isInMaintenance":"True","endTime":"2026-03-05 12:00","message":"{\"ja\":\"まて\"}"})")
+          .value();
   EXPECT_TRUE(full.isOn);
   EXPECT_EQ(full.endTime, DateTime(2026, 3, 5, 21));
   EXPECT_EQ(full.message, "まて");
@@ -127,7 +136,8 @@ TEST_F(BootTest, ReadsAMaintenanceNoticeHoweverLooselyItIsWritten) {
 
 TEST_F(BootTest, OnlyALinkThatEndsInTheEventWordIsAnEventLink) {
   DynamicLinkReceiver& receiver = Mgr::DynamicLink();
-  for (const char* url : {"x://a/eventingame", "x://a/eventingame/", "eventingame", "x://a/eventingame?b"}) receiver.OnDynamicLink(url);
+  for (const char* url : {"x://a/eventingame", "x://a/eventingame/", "eventingame", "x://a/eventingame?b"})
+    receiver.OnDynamicLink(url);
   receiver.RemoveEventLinkEvents();
   ASSERT_EQ(receiver.links.size(), 2u);
   EXPECT_EQ(receiver.links[0].originalUrl, "x://a/eventingame/");
@@ -135,7 +145,8 @@ TEST_F(BootTest, OnlyALinkThatEndsInTheEventWordIsAnEventLink) {
 
 TEST(ScreenInitializerTest, TheInsetFollowsTheWindow) {
   const Vec2 before = Screen::size();
-  const std::pair<Vec2, float> cases[] = {{{1080, 2160}, 120}, {{720, 1280}, 0}, {{720, 960}, 0}, {{300, 960}, 126.72f}};
+  const std::pair<Vec2, float> cases[] = {
+      {{1080, 2160}, 120}, {{720, 1280}, 0}, {{720, 960}, 0}, {{300, 960}, 126.72f}};
   for (const auto& [size, inset] : cases) {
     Screen::Resize(size);
     EXPECT_NEAR(ScreenInitializer::TallScreenInset(size.y), inset, 0.01f);

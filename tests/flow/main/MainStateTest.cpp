@@ -73,7 +73,11 @@ TEST_F(MainStateTest, PaysEachAffectionLevelOnceAndSavesItBeforeItsPopup) {
   const auto pet = save.chara().mainCharaData();
   while (pet->currentLoveLevel() < 3) pet->AddLovePoint(1);
   EnterAgain();
-  EXPECT_EQ(MsgPackSerializer::Deserialize<CharaData>(*FileSystem::Current().Read(Paths::data() / "chara.dat")).mainCharaData()->recLoveLv, 1);
+  EXPECT_EQ(
+      MsgPackSerializer::Deserialize<CharaData>(*FileSystem::Current().Read(Paths::data() / "chara.dat"))
+          .mainCharaData()
+          ->recLoveLv,
+      1);
   EXPECT_GE(CloseAllPopups(), 3);
   EXPECT_EQ(pet->recLoveLv, 3);
   EnterAgain();
@@ -153,9 +157,10 @@ TEST(InitialStateTest, ResumesOnlyWhatCanBeResumed) {
   StateData bare, filled;
   filled.evolve = {"01_L", "02_L"};
   filled.reaction = {101};
-  const std::array<StateType, 3> savedBareFilled[] = {{NewGame, NewGame, NewGame},    {Evolve, Main, Evolve},
-                                                      {Graduate, Graduate, Graduate}, {Reaction, Main, Reaction},
-                                                      {QorvSelect, QorvSelect, QorvSelect}, {Layout, Main, Main}};
+  const std::array<StateType, 3> savedBareFilled[] = {
+      {NewGame, NewGame, NewGame},          {Evolve, Main, Evolve},
+      {Graduate, Graduate, Graduate},       {Reaction, Main, Reaction},
+      {QorvSelect, QorvSelect, QorvSelect}, {Layout, Main, Main}};
   for (const auto [saved, fromBare, fromFilled] : savedBareFilled) {
     bare.currentState = filled.currentState = saved;
     EXPECT_EQ(InitialState::StateToResume(bare, true), fromBare) << EnumName(saved);

@@ -5,22 +5,28 @@ namespace {
 
 // Follows the ids in one row.
 class References {
- public:
-  References(const DefineManager& defines, ContentReport& report, ContentPlace place) : _defines(defines), _report(report), _place(place) {}
+public:
+  References(const DefineManager& defines, ContentReport& report, ContentPlace place)
+      : _defines(defines), _report(report), _place(place) {}
 
   template <class Row>
   void Check(const Row& row) {
     CheckDates(row);
     CheckOwn(row);
     if constexpr (RewardRow<Row> && !std::same_as<Row, RewardInfo>) CheckReward(row.rewardType, row.rewardId);
-    if constexpr (requires { row.eventId; } && !std::same_as<Row, QorvEventInfo>) Optional("event", _defines.eventTable, row.eventId);
+    if constexpr (requires { row.eventId; } && !std::same_as<Row, QorvEventInfo>)
+      Optional("event", _defines.eventTable, row.eventId);
     if constexpr (requires { row.targetCharas; }) Characters(row.targetCharas);
     if constexpr (requires { row.excludeCharaKeys; }) Characters(row.excludeCharaKeys);
   }
 
- private:
-  void Require(bool exists, std::string_view what, const auto& id) { _report.Require(exists, _place, "there is no {} {}", what, id); }
-  void Required(std::string_view what, const auto& table, const auto& id) { Require(table.ContainsKey(id), what, id); }
+private:
+  void Require(bool exists, std::string_view what, const auto& id) {
+    _report.Require(exists, _place, "there is no {} {}", what, id);
+  }
+  void Required(std::string_view what, const auto& table, const auto& id) {
+    Require(table.ContainsKey(id), what, id);
+  }
   void Optional(std::string_view what, const auto& table, int id) {
     if (id != -1) Required(what, table, id);
   }
@@ -44,16 +50,23 @@ class References {
     if (type == CharaGift) Gift(id);
     if (type == ProfileIcon) Required("profile icon", _defines.profileIconTable, id);
     if (type == Pack) Required("paid shop row", _defines.iapShopItemTable, id);
-    if (type == Buf || type == Item || type == Passive) Require(_defines.rewardTable.Find(type, id), EnumName(type), id);
+    if (type == Buf || type == Item || type == Passive)
+      Require(_defines.rewardTable.Find(type, id), EnumName(type), id);
   }
 
   void CheckOwn(const auto&) {}
   void CheckOwn(const CharaInfo& row) { Optional("vorla", _defines.vorlaTable, row.hookVorlaId); }
   void CheckOwn(const QorvReaction& row) { Required("vorla", _defines.vorlaTable, row.vorlaId); }
   void CheckOwn(const FurnitureTemplate& row) { Required("furniture", _defines.furniture.infoTable, row.id); }
-  void CheckOwn(const AffectionCharaReward& row) { Require(_defines.charaTable.Get(row.charaNumber), "character number", row.charaNumber); }
-  void CheckOwn(const FortuneContent& row) { Required("fortune set", _defines.fortune.fortuneTable, row.fortuneSetId); }
-  void CheckOwn(const DailyBonusRewardInfo& row) { Required("scheduled bonus", _defines.dailyBonusInfoTable, row.dailyBonusId); }
+  void CheckOwn(const AffectionCharaReward& row) {
+    Require(_defines.charaTable.Get(row.charaNumber), "character number", row.charaNumber);
+  }
+  void CheckOwn(const FortuneContent& row) {
+    Required("fortune set", _defines.fortune.fortuneTable, row.fortuneSetId);
+  }
+  void CheckOwn(const DailyBonusRewardInfo& row) {
+    Required("scheduled bonus", _defines.dailyBonusInfoTable, row.dailyBonusId);
+  }
 
   void CheckOwn(const SerifBase& row) {
     for (const int id : row.rewardIds) CheckReward(row.rewardType, id);
@@ -71,7 +84,8 @@ class References {
   }
 
   void CheckOwn(const EventShopItemLineup& row) {
-    const bool copiesShopRow = row.rewardType != RewardType::CharaGift && row.rewardType != RewardType::Furniture;
+    const bool copiesShopRow =
+        row.rewardType != RewardType::CharaGift && row.rewardType != RewardType::Furniture;
     if (copiesShopRow) Required("shop row", _defines.shopItemTable, row.shopId);
   }
 
@@ -100,5 +114,6 @@ class References {
 }  // namespace
 
 void CheckReferences(const DefineManager& defines, ContentReport& report) {
-  ForEachContentRow(defines, [&](const auto& row, ContentPlace place) { References(defines, report, place).Check(row); });
+  ForEachContentRow(
+      defines, [&](const auto& row, ContentPlace place) { References(defines, report, place).Check(row); });
 }

@@ -12,15 +12,20 @@ Widget Card(const Vorla* vorla, float tilt) {
   std::string line = QorvUnlockPopup::CreateText({vorla});
   line.pop_back();
   const Widget text = Label(line).Heavy().OneLine().Grow();
-  return Row({text}).Padding({36, 0, 36, Theme::Lip}).Height(112).Plated(Theme::White, Theme::Round, Theme::Lip).Turned(tilt).Scaled(0);
+  return Row({text})
+      .Padding({36, 0, 36, Theme::Lip})
+      .Height(112)
+      .Plated(Theme::White, Theme::Round, Theme::Lip)
+      .Turned(tilt)
+      .Scaled(0);
 }
 
 }  // namespace
 
 void QorvUnlockPopup::OnCreated() {
   BuildDialog("vorlaUnlock", "qorv_unlock_popup_header",
-              {PrizeStage::Around(Icon("icon/vorla", 200).Bind(_icon), 280, Theme::Pink), Column({}).Bind(_cards),
-               Note(Localize("qorv_unlock_popup_content"))});
+              {PrizeStage::Around(Icon("icon/vorla", 200).Bind(_icon), 280, Theme::Pink),
+               Column({}).Bind(_cards), Note(Localize("qorv_unlock_popup_content"))});
 }
 
 void QorvUnlockPopup::Setup(std::vector<const Vorla*> vorlas) {
@@ -32,12 +37,13 @@ void QorvUnlockPopup::Setup(std::vector<const Vorla*> vorlas) {
 }
 
 void QorvUnlockPopup::OnFirstFrame() {
-  for (float delay = 0.1f; Node& card : _cards->children())
+  for (float delay = 0.1f; Node & card : _cards->children())
     tween().Scale(card, 1, 0.4f).SetEase(Ease::OutBack).SetDelay(delay += 0.16f);
 }
 
 std::string QorvUnlockPopup::CreateText(const std::vector<const Vorla*>& vorlas) {
   std::string text;
-  for (const Vorla* vorla : vorlas) text += fmt::format("<color=red>{}</color> ({})\n", vorla->word(), GetName(vorla->phase));
+  for (const Vorla* vorla : vorlas)
+    text += fmt::format("<color=red>{}</color> ({})\n", vorla->word(), GetName(vorla->phase));
   return text;
 }

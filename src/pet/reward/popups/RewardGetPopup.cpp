@@ -5,14 +5,17 @@
 using namespace kit;
 
 void RewardGetPopup::OnCreated() {
-  BuildDialog("rewardGet", "reward_get_header", {PrizeStage::Around(Icon({}, 250).Bind(icon_image)), Body().Bind(main_text)});
+  BuildDialog("rewardGet", "reward_get_header",
+              {PrizeStage::Around(Icon({}, 250).Bind(icon_image)), Body().Bind(main_text)});
 }
 
-void RewardGetPopup::Setup(const RewardInfo& row, const std::string& name, const Sprite& icon, int size, int newSize) {
+void RewardGetPopup::Setup(const RewardInfo& row, const std::string& name, const Sprite& icon, int size,
+                           int newSize) {
   Show(icon, Localize(row.rewardTextKey, name, size, newSize));
 }
 
-void RewardGetPopup::SetupFor5thDoubleBalloon(const RewardInfo& row, int oldNum, int doubledNum, int totalNum) {
+void RewardGetPopup::SetupFor5thDoubleBalloon(const RewardInfo& row, int oldNum, int doubledNum,
+                                              int totalNum) {
   Show(row.iconSprite, Localize("r_event_candy_doubling_receive", oldNum, doubledNum, totalNum));
 }
 

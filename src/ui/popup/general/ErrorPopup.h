@@ -2,7 +2,8 @@
 
 #include "ui/popup/PopUpWindowBase.h"
 
-/// Owns up to a fault. Its button opens the support form and leaves it open; where there is no form, it closes.
+/// Owns up to a fault. Its button opens the support form and leaves it open; where there is no form, it
+/// closes.
 class ErrorPopup : public PopUpWindowBase {
 public:
   void Setup(std::string_view header, std::string_view text, std::string_view stackTrace);

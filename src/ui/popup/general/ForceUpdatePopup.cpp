@@ -6,6 +6,7 @@
 void ForceUpdatePopup::OnCreated() {
   using namespace kit;
   const bool hasStorePage = !Defines().config.storePageUrl.empty();
-  Window("forceUpdate", {Icon("chara/05_rocket", 260), Body().Bind(_contentText), OkButton(hasStorePage ? Localize("new_update_button") : Localize("retry"))})
+  Window("forceUpdate", {Icon("chara/05_rocket", 260), Body().Bind(_contentText),
+                         OkButton(hasStorePage ? Localize("new_update_button") : Localize("retry"))})
       .Become(node());
 }

@@ -16,7 +16,9 @@ void HelpPopup::Setup(HelpPage entry) {
   ShowPage(0);
 }
 
-void HelpPopup::OnOkPressed() { isLastPage() ? Close() : ShowPage(_currentIndex + 1); }
+void HelpPopup::OnOkPressed() {
+  isLastPage() ? Close() : ShowPage(_currentIndex + 1);
+}
 
 void HelpPopup::ShowPage(int index) {
   const HelpPage::Page& page = _helpPage.pages.at(index);
