@@ -73,7 +73,7 @@ public:
   Routine<ConnRes<std::optional<RestoreInfo>>> FetchRestoreInfo(std::string playerId = "");
   void UpdateLayoutData();
   /// Under the connecting overlay.
-  Routine<ConnRes<>> UpdateLayoutDataAsync(SaveManager& save);
+  Routine<ConnRes<>> UpdateLayoutDataAsync();
   /// These two clear the record's mark as the main pet.
   Routine<ConnRes<>> UpdateRoomNewsData(std::shared_ptr<OneCharaData> chara);
   static std::string CreateRoomNewsData(std::shared_ptr<OneCharaData> chara);

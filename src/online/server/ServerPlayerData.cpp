@@ -100,16 +100,16 @@ Routine<ConnRes<std::optional<RestoreInfo>>> ServerManager::FetchRestoreInfo(std
 }
 
 void ServerManager::UpdateLayoutData() {
-  StartRoutine(UpdateLayoutDataAsync(Mgr::Save()));
+  StartRoutine(UpdateLayoutDataAsync());
 }
 
-Routine<ConnRes<>> ServerManager::UpdateLayoutDataAsync(SaveManager& save) {
+Routine<ConnRes<>> ServerManager::UpdateLayoutDataAsync() {
   const Handle<ConnectingUI> overlay = Mgr::UI().connecting;
   overlay->Show();
   const ScopeExit hide([overlay] {
     if (overlay) overlay->Hide();
   });
-  co_return co_await Upload(save, std::array{SaveFile::Layout});
+  co_return co_await Upload(Mgr::Save(), std::array{SaveFile::Layout});
 }
 
 Routine<ConnRes<>> ServerManager::UpdateRoomNewsData(std::shared_ptr<OneCharaData> chara) {
