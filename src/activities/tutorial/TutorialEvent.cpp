@@ -58,7 +58,7 @@ Routine<> TutorialEvent::ShowHelpPopup(HelpPage page) {
 }
 
 Routine<> TutorialEvent::ShowNotification(std::string headerKey, std::string contentKey) {
-  const auto popup = NotificationPopup::Add(*main().popupManager, headerKey, contentKey);
+  const auto popup = NotificationPopup::Enqueue(*main().popupManager, headerKey, contentKey);
   const auto unlocked = Mgr::UI().Unlocked();
   co_await popup->Closed();
 }

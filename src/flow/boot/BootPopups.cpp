@@ -10,7 +10,7 @@
 namespace Boot {
 
 Routine<> Notify(std::string headerKey, std::string textKey) {
-  co_await NotificationPopup::Add(Mgr::Popup(), headerKey, textKey)->Closed();
+  co_await NotificationPopup::Enqueue(Mgr::Popup(), headerKey, textKey)->Closed();
 }
 
 Routine<bool> Ask(std::string question) {

@@ -14,7 +14,7 @@ const TipsInfo& TipsManager::ChooseRandomTips() {
 }
 
 Handle<NotificationPopup> TipsManager::ShowTips(const TipsInfo& tips) {
-  return NotificationPopup::Add(*_popups, "tips", tips.msgKey, "chara/05_MM");
+  return NotificationPopup::Enqueue(*_popups, "tips", tips.msgKey, "chara/05_MM");
 }
 
 Routine<> TipsManager::ShowAndWaitRandomTips() {

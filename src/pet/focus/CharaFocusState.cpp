@@ -116,7 +116,7 @@ void CharaFocusState::OnAccessoryButtonPressed() {
   } else if (!target->data->accessoryIds().empty()) {
     stateManager().ChangeState(StateType::ChangeAccessory);
   } else {
-    NotificationPopup::Add(*main().popupManager, "check", "notif_changeAcc_no_acc");
+    NotificationPopup::Enqueue(*main().popupManager, "check", "notif_changeAcc_no_acc");
   }
 }
 

@@ -82,5 +82,5 @@ Routine<> FocusEvent::ShowTipOnce(FlagType shownFlag, std::string headerKey, std
   Mgr::Save().Save(SaveFile::Flag);
 
   const auto unlocked = Mgr::UI().Unlocked();
-  co_await NotificationPopup::Add(*main().popupManager, headerKey, contentKey)->Closed();
+  co_await NotificationPopup::Enqueue(*main().popupManager, headerKey, contentKey)->Closed();
 }

@@ -194,7 +194,7 @@ Routine<bool> GraduateEvent::Ask(std::string headerKey, std::string contentKey) 
 }
 
 Routine<bool> GraduateEvent::MakeRoom() {
-  NotificationPopup::Add(*main().popupManager, "grad_full_header", "grad_full");
+  NotificationPopup::Enqueue(*main().popupManager, "grad_full_header", "grad_full");
   co_await main().popupManager->Emptied();
 
   MainMenu& menu = menuUI();

@@ -78,7 +78,7 @@ Routine<> NewGameEvent::ExplainFullRoom() {
   const auto open = Mgr::UI().Unlocked();
   save.flag().SetFlagOn(FlagType::ViewCharaSizeUpper);
   save.Save(SaveFile::Flag);
-  NotificationPopup::Add(*main().popupManager, "grad_full_annotation_header", "grad_full_annotation");
+  NotificationPopup::Enqueue(*main().popupManager, "grad_full_annotation_header", "grad_full_annotation");
   co_await main().popupManager->Emptied();
 }
 

@@ -152,7 +152,7 @@ Routine<OfferItems::Payment> OfferItems::AskPayment(ItemType item, std::string c
 Routine<OfferItems::Payment> OfferItems::AskToBuy(ItemType item) {
   const int price = GemPrice(item);
   if (Mgr::Save().item().gem() < price) {
-    NotificationPopup::Add(*_main->popupManager, "menu_shop_ins_gem_h", "menu_shop_ins_gem_c");
+    NotificationPopup::Enqueue(*_main->popupManager, "menu_shop_ins_gem_h", "menu_shop_ins_gem_c");
     co_return Payment::Declined;
   }
 

@@ -110,7 +110,7 @@ void UnlockManager::RefreshButtons() {
 
 Handle<NotificationPopup> UnlockManager::Announce(std::string_view headerKey, std::string_view contentKey,
                                                   Sprite picture) {
-  return NotificationPopup::Add(*_main->popupManager, headerKey, contentKey, std::move(picture));
+  return NotificationPopup::Enqueue(*_main->popupManager, headerKey, contentKey, std::move(picture));
 }
 
 Handle<NotificationPopup> UnlockManager::ShowTip(int tipId) {

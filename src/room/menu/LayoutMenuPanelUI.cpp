@@ -106,7 +106,7 @@ void LayoutMenuPanelUI::Select(const FurnitureInfo* row) {
 void LayoutMenuPanelUI::OnPlacePressed(const FurnitureInfo& row) {
   if (!row.isWallPaper() &&
       main().room->layout->sizeOfPlaces() >= Mgr::Save().play().passive.maxSizeOfPlaces) {
-    NotificationPopup::Add(*main().popupManager, "menu_fur_size_error_h", "menu_fur_size_error_d");
+    NotificationPopup::Enqueue(*main().popupManager, "menu_fur_size_error_h", "menu_fur_size_error_d");
     return;
   }
   Mgr::Save().state().layout.furnitureId = row.id;

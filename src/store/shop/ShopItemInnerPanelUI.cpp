@@ -86,7 +86,7 @@ void ShopItemInnerPanelUI::UpdatePassiveUI() {
 void ShopItemInnerPanelUI::OnCellClicked(const ShopItem& item) {
   if (!IsDiploma(item) || EarlyGraduation::IsPossible(Mgr::Save()))
     return ShopInnerPanelUI::OnCellClicked(item);
-  NotificationPopup::Add(*main->popupManager, "check", "shop_diploma_too_soon");
+  NotificationPopup::Enqueue(*main->popupManager, "check", "shop_diploma_too_soon");
 }
 
 void ShopItemInnerPanelUI::OnBoughtEnd(const ShopItem& item) {

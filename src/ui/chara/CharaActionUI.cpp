@@ -118,7 +118,7 @@ void CharaActionUI::StartPresentEvent(const CharaGift& gift) {
 
 void CharaActionUI::OnTalkButtonPressed() {
   if (Mgr::Save().flag().IsFlagOn(FlagType::UnlockedTalk)) return;
-  NotificationPopup::Add(*_main->popupManager, "check", "func_unlock_update_msg");
+  NotificationPopup::Enqueue(*_main->popupManager, "check", "func_unlock_update_msg");
 }
 
 void CharaActionUI::OnEditButtonClicked() {

@@ -118,6 +118,6 @@ void HeaderCurrencyGroup::UpdateUI(const PlayData& play, const InPlayData& inpla
 }
 
 void HeaderCurrencyGroup::OnRankHelpPressed() {
-  NotificationPopup::Add(*Scenes::Find<Main>()->popupManager, "help_qorvrank_header", "help_qorvrank_content",
-                         "hud/rank_star");
+  NotificationPopup::Enqueue(*Scenes::Find<Main>()->popupManager, "help_qorvrank_header",
+                             "help_qorvrank_content", "hud/rank_star");
 }

@@ -14,8 +14,8 @@ Handle<NotificationPopup> Filled(Handle<NotificationPopup> popup, std::string_vi
 
 }  // namespace
 
-Handle<NotificationPopup> NotificationPopup::Add(PopupManager& queue, std::string_view headerKey,
-                                                 std::string_view textKey, Sprite picture) {
+Handle<NotificationPopup> NotificationPopup::Enqueue(PopupManager& queue, std::string_view headerKey,
+                                                     std::string_view textKey, Sprite picture) {
   return Filled(queue.AddStack<NotificationPopup>(), headerKey, textKey, std::move(picture));
 }
 

@@ -6,8 +6,8 @@
 class NotificationPopup : public PopUpWindowBase {
 public:
   /// Queues a notice whose texts need no arguments, to wait its turn or to open at once.
-  static Handle<NotificationPopup> Add(PopupManager& queue, std::string_view headerKey,
-                                       std::string_view textKey, Sprite picture = {});
+  static Handle<NotificationPopup> Enqueue(PopupManager& queue, std::string_view headerKey,
+                                           std::string_view textKey, Sprite picture = {});
   static Handle<NotificationPopup> Push(PopupManager& queue, std::string_view headerKey,
                                         std::string_view textKey, Sprite picture = {});
 
