@@ -31,7 +31,8 @@ public:
   using OnScheduled = std::function<void(const std::optional<std::string>& error)>;
 
   /// Where no permission is needed, it is granted at once.
-  virtual void RequestAccess(NotificationAccess /*wanted*/, std::function<void(std::string_view status)> onAnswer) {
+  virtual void RequestAccess(NotificationAccess /*wanted*/,
+                             std::function<void(std::string_view status)> onAnswer) {
     onAnswer("Authorized");
   }
   /// Replaces a scheduled one with the same id.

@@ -40,7 +40,7 @@ void RoomButtons::OnCreated() {
   // TODO(errands): the errand button calls Shortcuts::OnErrandPressed.
   _main->ui->header->coinPlusButton->SetOnclick([this] { OnPlusPressed(); });
   _main->ui->header->gemPlusButton->SetOnclick([this] { OnPlusPressed(); });
-  // TODO(events): pass ListEventIcons(), once the square, the fortunes and the shop are there to be opened.
+  // TODO(events): pass ListEventIcons(), once the square and the fortunes are there to be opened.
   _main->ui->eventButtonArea->Setup({}, [this](const EventIconData& icon) { OnEventIconClicked(icon); });
 }
 

@@ -32,7 +32,8 @@ void Chair::Seat(Character& character) {
     SetWorldY(who->node(), floor);
     who->EscapeSelf(node());
   };
-  _sitting = tween().Sequence()
+  _sitting = tween()
+                 .Sequence()
                  .Append(tween().Path(sitter, {mid, _seat}, jumpAnimTime).SetEase(Ease::InOutSine))
                  .AppendInterval(Random::Range(minSitTime, maxSitTime))
                  .Append(tween().Path(sitter, {mid, off}, jumpAnimTime).SetEase(Ease::InOutSine))

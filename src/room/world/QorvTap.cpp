@@ -19,7 +19,8 @@ Handle<WorldTapObject> TappableOf(const std::optional<CastHit>& hit) {
 
 /// The id alone will not do: it is left over from the finger's last touch when this one began elsewhere.
 bool BeganOn(const MyTouch& touch, const WorldTapObject& object) {
-  return touch.beginTouchZPos != MyTouch().beginTouchZPos && touch.beginTouchObjInstanceId == object.instanceId();
+  return touch.beginTouchZPos != MyTouch().beginTouchZPos &&
+         touch.beginTouchObjInstanceId == object.instanceId();
 }
 
 Routine<> AwaitLongPress(Handle<Character> character, QorvTap::CharaAction action) {
@@ -95,5 +96,6 @@ void QorvTap::ProcessCharaTap(const MyTouch& touch) {
   if (!character) return;
   character->OnStroked(*_main, true);
   _delayedCharaTap.Stop();
-  if (touch.phase() == TouchPhase::Began) _delayedCharaTap = _main->StartRoutine(AwaitLongPress(character, _charaTapAction));
+  if (touch.phase() == TouchPhase::Began)
+    _delayedCharaTap = _main->StartRoutine(AwaitLongPress(character, _charaTapAction));
 }

@@ -30,7 +30,8 @@ void WorldObject::Setup() {
 }
 
 std::optional<CastHit> WorldObject::CastDown(Vec3 from) const {
-  return Physics::BoxCastDown(from, Vec2(boxCollider->size.x, boxCollider->size.z) / 2.0f, Layer::WorldObject);
+  return Physics::BoxCastDown(from, Vec2(boxCollider->size.x, boxCollider->size.z) / 2.0f,
+                              Layer::WorldObject);
 }
 
 void WorldObject::OnLateFrame() {
