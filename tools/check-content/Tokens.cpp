@@ -2,7 +2,9 @@
 
 namespace {
 
-bool IsWordLetter(unsigned char letter) { return std::isalnum(letter) || letter == '_'; }
+bool IsWordLetter(unsigned char letter) {
+  return std::isalnum(letter) || letter == '_';
+}
 
 size_t LengthThrough(std::string_view text, std::string_view end) {
   const size_t at = text.find(end, 2);
@@ -25,7 +27,8 @@ size_t WordLength(std::string_view text) {
 size_t SkippedLength(std::string_view text) {
   if (text.starts_with("//")) return LengthThrough(text, "\n");
   if (text.starts_with("/*")) return LengthThrough(text, "*/");
-  if (text.starts_with("R\"")) return LengthThrough(text, fmt::format("){}\"", text.substr(2, text.find('(') - 2)));
+  if (text.starts_with("R\""))
+    return LengthThrough(text, fmt::format("){}\"", text.substr(2, text.find('(') - 2)));
   if (text.starts_with('\'')) return QuotedLength(text);
   return std::isspace(static_cast<unsigned char>(text.front())) ? 1 : 0;
 }
@@ -37,7 +40,8 @@ size_t ReadToken(std::string_view text, int line, std::vector<Token>& tokens) {
     return length;
   }
   const size_t word = WordLength(text);
-  tokens.push_back({word > 0 ? Token::Word : Token::Sign, std::string(text.substr(0, std::max<size_t>(word, 1))), line});
+  tokens.push_back(
+      {word > 0 ? Token::Word : Token::Sign, std::string(text.substr(0, std::max<size_t>(word, 1))), line});
   return tokens.back().text.size();
 }
 

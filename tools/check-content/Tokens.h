@@ -12,7 +12,9 @@ struct Token {
   std::string text;
   int line = 0;
 
-  bool IsOneOf(std::string_view signs) const { return kind == Sign && signs.find(text.front()) != signs.npos; }
+  bool IsOneOf(std::string_view signs) const {
+    return kind == Sign && signs.find(text.front()) != signs.npos;
+  }
 };
 
 /// Leaves out comments, character literals and raw strings. Just enough of a lexer to find literals in calls.

@@ -46,7 +46,8 @@ template <class T>
 Complaint Read(std::string_view text, std::vector<T>& field) {
   for (size_t start = 0; start <= text.size();) {
     const size_t end = std::min(text.find(';', start), text.size());
-    if (const Complaint complaint = Read(text.substr(start, end - start), field.emplace_back())) return complaint;
+    if (const Complaint complaint = Read(text.substr(start, end - start), field.emplace_back()))
+      return complaint;
     start = end + 1;
   }
   return nullptr;
@@ -55,10 +56,12 @@ Complaint Read(std::string_view text, std::vector<T>& field) {
 }  // namespace table_cell
 
 /// For each field, the column of the header that holds it, or -1. Reports unknown and repeated columns.
-std::vector<int> MatchColumns(const CsvRecord& header, std::span<const std::string_view> fields, std::string_view file, ContentReport& report);
+std::vector<int> MatchColumns(const CsvRecord& header, std::span<const std::string_view> fields,
+                              std::string_view file, ContentReport& report);
 
 template <Record Row>
-Row ReadRow(const CsvRecord& record, std::span<const int> columns, std::string_view file, ContentReport& report) {
+Row ReadRow(const CsvRecord& record, std::span<const int> columns, std::string_view file,
+            ContentReport& report) {
   Row row{};
   size_t next = 0;
   ForEachField(row, [&](std::string_view key, auto& field) {

@@ -16,7 +16,8 @@ struct ConfigDefines {
   std::string storePageUrl;
   /// What the forms call the six values that the game fills in. The questionnaire has four sets of six.
   std::vector<std::string> formFieldIds, questionnaireFieldIds;
-  VORLAPET_FIELDS(screenshotName, packageName, formUrlEn, formUrlJa, formUrlKo, questionnaireUrl, storePageUrl, formFieldIds, questionnaireFieldIds)
+  VORLAPET_FIELDS(screenshotName, packageName, formUrlEn, formUrlJa, formUrlKo, questionnaireUrl,
+                  storePageUrl, formFieldIds, questionnaireFieldIds)
 
   Path screenshotPath() const;
   /// The support form in the player's language, or else in English.

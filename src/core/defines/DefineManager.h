@@ -29,7 +29,7 @@
 /// The game's fixed numbers and every table. Nothing here changes after loading, but for the schedules.
 /// A test makes one of its own, fills the rows it needs and calls `Setup`.
 class DefineManager : public Newest<DefineManager> {
- public:
+public:
   /// The most that one heart can add to the gauge.
   static constexpr int MaxTapHeartUp = 10000;
   static constexpr int MinutesOfSkillReuse = 60;
@@ -48,9 +48,12 @@ class DefineManager : public Newest<DefineManager> {
   static constexpr std::string_view spChara = "]";
   static constexpr int MAX_PHASE = 4;
 
-  static constexpr Layer HeartLayer = Layer::Heart, UILayer = Layer::UI, IgnoreRaycastLayer = Layer::IgnoreRaycast;
-  static constexpr LayerMask HeartLayerMask = Layer::Heart, characterLayerMask = Layer::Character, WorldObjectLayerMask = Layer::WorldObject;
-  static constexpr SortingLayer SortingLayer_UI = SortingLayer::UI, SortingLayer_Object = SortingLayer::Object;
+  static constexpr Layer HeartLayer = Layer::Heart, UILayer = Layer::UI,
+                         IgnoreRaycastLayer = Layer::IgnoreRaycast;
+  static constexpr LayerMask HeartLayerMask = Layer::Heart, characterLayerMask = Layer::Character,
+                             WorldObjectLayerMask = Layer::WorldObject;
+  static constexpr SortingLayer SortingLayer_UI = SortingLayer::UI,
+                                SortingLayer_Object = SortingLayer::Object;
 
   /// The newest registry. When there is none, loads the game's content; throws ContentError if it is broken.
   static DefineManager& Instance();
@@ -61,7 +64,9 @@ class DefineManager : public Newest<DefineManager> {
   const BufMode* FindBufMode(ModeType mode) const { return bufModes.Find(mode); }
   const Item* FindItem(ItemType item) const { return items.Find(item); }
   const Vorla* FindVorla(int vorlaId) const { return vorlaTable.Find(vorlaId); }
-  const QorvReaction* FindReaction(int vorlaId, ParamType petType) const { return reactionTable.FindFor(vorlaId, petType); }
+  const QorvReaction* FindReaction(int vorlaId, ParamType petType) const {
+    return reactionTable.FindFor(vorlaId, petType);
+  }
   /// The vorlas that can be offered in that phase.
   std::vector<const Vorla*> GetVorlaListAt(Phase phase) const;
   /// The five tables of spoken lines, in the order in which they are searched.
@@ -116,7 +121,8 @@ class DefineManager : public Newest<DefineManager> {
   DailyBonusRankTable dailyBonusRankTable, iapGemBonusRankTable;
   SummerBonusRankTable summerBonusRankTable;
   TwoTDaysBonusRankTable twoTDaysBonusRankTable;
-  DailyBonusRewardTable dailyBonusRewardTable, iapGemBonusRewardTable, summerBonusRewardTable, twoTDaysBonusRewardTable;
+  DailyBonusRewardTable dailyBonusRewardTable, iapGemBonusRewardTable, summerBonusRewardTable,
+      twoTDaysBonusRewardTable;
   DailyBonusInfoTable dailyBonusInfoTable;
   DailyBonusRewardInfoTable dailyBonusRewardInfoTable;
 
@@ -142,4 +148,6 @@ class DefineManager : public Newest<DefineManager> {
   QorvCacheManager cache;
 };
 
-inline DefineManager& Defines() { return DefineManager::Instance(); }
+inline DefineManager& Defines() {
+  return DefineManager::Instance();
+}

@@ -13,9 +13,12 @@ struct LocalizedTextSettings {
   float textSpeed = 0, charaSerifSpeed = 0;
   /// The characters that play each vowel's blip, and those that play none.
   std::string vowel_a{}, vowel_i{}, vowel_u{}, vowel_e{}, vowel_o{}, vowel_non{};
-  VORLAPET_FIELDS(langCode, systemLanguage, textSpeed, charaSerifSpeed, vowel_a, vowel_i, vowel_u, vowel_e, vowel_o, vowel_non)
+  VORLAPET_FIELDS(langCode, systemLanguage, textSpeed, charaSerifSpeed, vowel_a, vowel_i, vowel_u, vowel_e,
+                  vowel_o, vowel_non)
 
-  std::array<std::string, 6> vowels() const { return {vowel_a, vowel_i, vowel_u, vowel_e, vowel_o, vowel_non}; }
+  std::array<std::string, 6> vowels() const {
+    return {vowel_a, vowel_i, vowel_u, vowel_e, vowel_o, vowel_non};
+  }
   /// The language's name for itself.
   std::string Localize() const;
 };
@@ -31,9 +34,15 @@ struct LocalizationDefines {
   const LocalizedTextSettings& curent() const;
 
   float GetDurationTimePerChar() const { return defaultLanguage.textSpeed; }
-  float GetDurationTimePerChar(const std::string& langCode) const { return GetLocalization(langCode).textSpeed; }
-  float GetDurationTimePerCharaSerifChar(const std::string& langCode) const { return GetLocalization(langCode).charaSerifSpeed; }
-  std::array<std::string, 6> GetVowels(const std::string& langCode) const { return GetLocalization(langCode).vowels(); }
+  float GetDurationTimePerChar(const std::string& langCode) const {
+    return GetLocalization(langCode).textSpeed;
+  }
+  float GetDurationTimePerCharaSerifChar(const std::string& langCode) const {
+    return GetLocalization(langCode).charaSerifSpeed;
+  }
+  std::array<std::string, 6> GetVowels(const std::string& langCode) const {
+    return GetLocalization(langCode).vowels();
+  }
 
   /// Whether the game's fonts can draw it.
   bool ContainsFontChars(char32_t character) const;

@@ -13,8 +13,8 @@ namespace SaveJournal {
 /// Fails as `SaveManager::Save` does.
 bool SaveTogether(SaveManager& save, std::initializer_list<SaveFile> files);
 
-/// Completes a save that was cut short, if any; the boot calls it before it loads. False when the disk refused:
-/// the game must not go on then, or a later try would undo its progress.
+/// Completes a save that was cut short, if any; the boot calls it before it loads. False when the disk
+/// refused: the game must not go on then, or a later try would undo its progress.
 [[nodiscard]] bool Finish(SaveManager& save);
 
 }  // namespace SaveJournal

@@ -13,7 +13,8 @@
 /// Who a character is, and what a pet must be like to become it.
 struct CharaInfo {
   /// Each character has a text under its key with each of these endings.
-  static constexpr std::array TextSuffixes = {"_name", "_evolve", "_graduate_ev", "_graduate", "_intro", "_tap_coin", "_shopping", "_leave"};
+  static constexpr std::array TextSuffixes = {"_name",  "_evolve",   "_graduate_ev", "_graduate",
+                                              "_intro", "_tap_coin", "_shopping",    "_leave"};
 
   Sprite basicSprite{};
   std::string key{};
@@ -31,7 +32,8 @@ struct CharaInfo {
   float upWeight = 0;
   int hookVorlaId = -1;
   CharaCategory category{};
-  VORLAPET_FIELDS(basicSprite, key, number, phase, type, rarity, reqType, reqVal, weight, weightUpStartDateStr, weightUpEndDateStr, upWeight, hookVorlaId, category)
+  VORLAPET_FIELDS(basicSprite, key, number, phase, type, rarity, reqType, reqVal, weight,
+                  weightUpStartDateStr, weightUpEndDateStr, upWeight, hookVorlaId, category)
 
   std::string defaultName() const { return LocalizeOr(key + "_name", "NO NAME"); }
   std::string evolveSerif() const { return LocalizeOr(key + "_evolve"); }

@@ -24,7 +24,8 @@ struct DailyBonusRankInfo {
 struct SummerBonusRankInfo : DailyBonusRankInfo {
   std::string startDateStr{}, endDateStr{};
   Sprite upgradeSpriteNormal{}, upgradeSpriteBronze{}, upgradeSpriteSilver{}, upgradeSpriteGold{};
-  VORLAPET_FIELDS(rankType, rankName, requiredSize, pointCardSprite, startDateStr, endDateStr, upgradeSpriteNormal, upgradeSpriteBronze, upgradeSpriteSilver, upgradeSpriteGold)
+  VORLAPET_FIELDS(rankType, rankName, requiredSize, pointCardSprite, startDateStr, endDateStr,
+                  upgradeSpriteNormal, upgradeSpriteBronze, upgradeSpriteSilver, upgradeSpriteGold)
 
   DateTime StartDate() const { return ParsePeriodStart(startDateStr); }
   DateTime EndDate() const { return ParsePeriodEnd(endDateStr); }
@@ -52,7 +53,9 @@ struct DailyBonusReward : RewardColumns {
 };
 
 struct DailyBonusRewardTable : Table<DailyBonusReward> {
-  std::vector<const DailyBonusReward*> FindAll(DailyBonusRank rank) const { return WhereEqual(&Row::rankType, rank); }
+  std::vector<const DailyBonusReward*> FindAll(DailyBonusRank rank) const {
+    return WhereEqual(&Row::rankType, rank);
+  }
   std::vector<QorvReward> FindAllAsReward(DailyBonusRank rank) const;
 };
 
@@ -67,7 +70,8 @@ struct DailyBonusInfo {
   /// These two are indexed by the rank's value, not by its place in `bonusRankTypes`.
   std::vector<Sprite> stampCardSprites{};
   std::vector<int> requiredSizes{};
-  VORLAPET_FIELDS(dailyBonusId, dailyBonusType, eventId, stampCellCount, bonusRankTypes, stampCardSprites, requiredSizes)
+  VORLAPET_FIELDS(dailyBonusId, dailyBonusType, eventId, stampCellCount, bonusRankTypes, stampCardSprites,
+                  requiredSizes)
 
   bool IsEventBonus() const { return dailyBonusType == DailyBonusType::Event; }
 };

@@ -17,6 +17,6 @@ struct NearestCharas {
 
 NearestCharas FindNearestCharas(const Param& pet, const CharaList& candidates);
 
-/// The candidates between which a pet's evolution is drawn: those close to it whose hook it has eaten, or else
-/// the nearest without a hook. Empty only when it meets nobody's requirement.
+/// The candidates between which a pet's evolution is drawn: those close to it whose hook it has eaten, or
+/// else the nearest without a hook. Empty only when it meets nobody's requirement.
 CharaList EvolutionPool(CharaList candidates, std::span<const int> eatenVorlaIds, const Param& pet);

@@ -30,7 +30,9 @@ struct FortuneInfo {
   /// Draws until an ultra-rare is certain; -1 for never.
   int guaranteedTimes = -1;
   Sprite eventIconSprite{};
-  VORLAPET_FIELDS(fortuneSetId, priority, fortuneType, weights, priceType, price, banner, footerRibbon, titleSpriteKey, eventId, isPermanent, startDateStr, endDateStr, isNew, guaranteedTimes, eventIconSprite)
+  VORLAPET_FIELDS(fortuneSetId, priority, fortuneType, weights, priceType, price, banner, footerRibbon,
+                  titleSpriteKey, eventId, isPermanent, startDateStr, endDateStr, isNew, guaranteedTimes,
+                  eventIconSprite)
 
   std::string nameKey() const { return fmt::format("fortune_name_{}", fortuneSetId); }
   std::string annotationKey() const { return fmt::format("fortune_annotation_{}", fortuneSetId); }

@@ -12,7 +12,9 @@
 class ItemData;
 
 /// Whether the furniture id is that of a frame around a character's portrait.
-constexpr bool IsCharaFrame(int furnitureId) { return furnitureId >= 10000 && furnitureId <= 19999; }
+constexpr bool IsCharaFrame(int furnitureId) {
+  return furnitureId >= 10000 && furnitureId <= 19999;
+}
 /// A character's frame comes in this many colours, with consecutive ids.
 inline constexpr int CharaFrameColors = 9;
 
@@ -36,10 +38,13 @@ struct FurnitureInfo {
   Sprite fullscreenSprite{};
   /// The icon in menus.
   Sprite sprite{};
-  VORLAPET_FIELDS(id, type, rarity, price, priceType, maxSize, effectValue, unlockType, unlockValue, isHidden, mainSprite, fullscreenSprite, sprite)
+  VORLAPET_FIELDS(id, type, rarity, price, priceType, maxSize, effectValue, unlockType, unlockValue, isHidden,
+                  mainSprite, fullscreenSprite, sprite)
 
   /// Whether it hangs on the wall.
-  bool isWall() const { return HasAny(type, FurnitureType::Picture | FurnitureType::Window | FurnitureType::WallOrnament); }
+  bool isWall() const {
+    return HasAny(type, FurnitureType::Picture | FurnitureType::Window | FurnitureType::WallOrnament);
+  }
   /// Whether it covers the wall or the floor instead of being an object.
   bool isWallPaper() const { return HasAny(type, FurnitureType::FloorPaper | FurnitureType::WallPaper); }
   bool IsSoldOut(ItemData& item) const;

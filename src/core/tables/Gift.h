@@ -39,7 +39,8 @@ struct CharaGift {
 struct AccessoryInfo : CharaGift {
   AccessoryType accessoryType{};
   SeasonType seasonType{};
-  VORLAPET_FIELDS(giftId, iconSprite, giftType, priceType, price, lovePoint, rarity, excludeCharaKeys, accessoryType, seasonType)
+  VORLAPET_FIELDS(giftId, iconSprite, giftType, priceType, price, lovePoint, rarity, excludeCharaKeys,
+                  accessoryType, seasonType)
 };
 
 using CharaGiftTable = KeyedTable<CharaGift, &CharaGift::giftId>;

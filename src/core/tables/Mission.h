@@ -30,16 +30,20 @@ struct MissionInfo {
 struct NormalMissionInfo : MissionInfo {
   MissionCategory category{};
   int categoryLevel = 0;
-  VORLAPET_FIELDS(missionId, order, missionType, nameKey, value, rewardType, rewardId, rewardValue, category, categoryLevel)
+  VORLAPET_FIELDS(missionId, order, missionType, nameKey, value, rewardType, rewardId, rewardValue, category,
+                  categoryLevel)
 
-  std::string ToString() const { return fmt::format("category: {}, categoryLevel: {}", category, categoryLevel); }
+  std::string ToString() const {
+    return fmt::format("category: {}, categoryLevel: {}", category, categoryLevel);
+  }
 };
 
 /// A number of an event's candies to gather.
 struct EventMissionInfo : MissionInfo {
   MissionCategory category{};
   int eventId = 0;
-  VORLAPET_FIELDS(missionId, order, missionType, nameKey, value, rewardType, rewardId, rewardValue, category, eventId)
+  VORLAPET_FIELDS(missionId, order, missionType, nameKey, value, rewardType, rewardId, rewardValue, category,
+                  eventId)
 };
 
 /// One rung of a ladder of deeds during an event.
@@ -49,7 +53,8 @@ struct OtherEventMissionInfo : MissionInfo {
   ParamType paramType{};
   std::string charaKey{};
   int eventId = 0;
-  VORLAPET_FIELDS(missionId, order, missionType, nameKey, value, rewardType, rewardId, rewardValue, category, categoryLevel, paramType, charaKey, eventId)
+  VORLAPET_FIELDS(missionId, order, missionType, nameKey, value, rewardType, rewardId, rewardValue, category,
+                  categoryLevel, paramType, charaKey, eventId)
 
   /// Whether both are rungs of the same ladder.
   bool EqualsClassification(const OtherEventMissionInfo& other) const {
@@ -65,7 +70,8 @@ struct MissionLadderTable : KeyedTable<Row, &Row::missionId> {
 
   std::vector<const Row*> Find(Category category) const { return this->WhereEqual(&Row::category, category); }
   const Row* Find(Category category, int level) const {
-    return this->FindIf([&](const Row& row) { return row.category == category && row.categoryLevel == level; });
+    return this->FindIf(
+        [&](const Row& row) { return row.category == category && row.categoryLevel == level; });
   }
 };
 

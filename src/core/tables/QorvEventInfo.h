@@ -25,7 +25,10 @@ struct QorvEventInfo {
   int sugorokuId = -1;
   /// The furniture whose music plays in the event square.
   int bgmFurId = -1;
-  VORLAPET_FIELDS(eventId, seasonType, startDateStr, endDateStr, receivedFlagStr, candySprite, boxSprite, ticketSprite, missionSprite, diceCardSprite, eventIconSpriteKey, rewardQorvIds, rewardFurIds, rewardTicketValue, shopPackIds, eventGiftId, hasMission, hasShop, hasSugoroku, sugorokuId, bgmFurId)
+  VORLAPET_FIELDS(eventId, seasonType, startDateStr, endDateStr, receivedFlagStr, candySprite, boxSprite,
+                  ticketSprite, missionSprite, diceCardSprite, eventIconSpriteKey, rewardQorvIds,
+                  rewardFurIds, rewardTicketValue, shopPackIds, eventGiftId, hasMission, hasShop, hasSugoroku,
+                  sugorokuId, bgmFurId)
 
   std::string candyKey() const { return fmt::format("event_{}_candy", eventId); }
   std::string headerKey() const { return fmt::format("event_{}_header", eventId); }

@@ -24,7 +24,8 @@ struct RewardInfo {
   /// Restoring a purchase does not grant it again.
   bool isComsumable = false;
   std::string rewardTextKey{};
-  VORLAPET_FIELDS(rewardType, rewardId, nameKey, iconSprite, unitTextKey, opText, hasValue, isComsumable, rewardTextKey)
+  VORLAPET_FIELDS(rewardType, rewardId, nameKey, iconSprite, unitTextKey, opText, hasValue, isComsumable,
+                  rewardTextKey)
 
   std::string unitText() const { return LocalizeOr(unitTextKey); }
   std::string rewardText() const { return LocalizeOr(rewardTextKey); }
@@ -34,12 +35,14 @@ struct RewardTable : Table<RewardInfo> {
   const RewardInfo* Find(RewardType type, int id) const;
   /// The exact row, or else the first of the type.
   const RewardInfo* FindAny(RewardType type, int id) const;
-  std::vector<const RewardInfo*> FindByRewardType(RewardType type) const { return WhereEqual(&RewardInfo::rewardType, type); }
+  std::vector<const RewardInfo*> FindByRewardType(RewardType type) const {
+    return WhereEqual(&RewardInfo::rewardType, type);
+  }
 };
 
 /// Something that the player receives: a kind, an id within it and an amount.
 class QorvReward {
- public:
+public:
   QorvReward() = default;
   QorvReward(const RewardInfo& row, int amount);
   /// For a type that needs no id.
@@ -58,7 +61,7 @@ class QorvReward {
   int rewardId = -1;
   int value = 0;
 
- private:
+private:
   RewardType _type = RewardType::None;
 };
 

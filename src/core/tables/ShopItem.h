@@ -37,7 +37,8 @@ struct ShopItem : RewardColumns {
   /// The id that a lineup counts its purchases under, and how many it allows.
   int eventShopId = -1;
   int purchaseLimit = -1;
-  VORLAPET_FIELDS(shopId, itemType, rewardType, iconSprite, rarity, rewardId, isConsume, value, priceType, price, isPack, sizeHeaderKey, sizeValueKey, levelNumber, eventShopId, purchaseLimit)
+  VORLAPET_FIELDS(shopId, itemType, rewardType, iconSprite, rarity, rewardId, isConsume, value, priceType,
+                  price, isPack, sizeHeaderKey, sizeValueKey, levelNumber, eventShopId, purchaseLimit)
 
   /// The texts of an offer without a row.
   std::optional<std::string> overrideItemName{}, overrideEffectText{};
@@ -81,7 +82,11 @@ struct IAPShopItem : ShopItem {
   std::string renewFlag{};
   BannerColorType headerColor{}, backColor{};
   Sprite eventIconSprite{};
-  VORLAPET_FIELDS(shopId, itemType, rewardType, iconSprite, rarity, rewardId, isConsume, value, priceType, price, isPack, sizeHeaderKey, sizeValueKey, levelNumber, eventShopId, purchaseLimit, bannerSprite, purchaseItemId, addedValue, productType, bannerNumber, isPermanent, isValuable, priority, calculatedPriority, startTimeStr, endTimeStr, renewFlag, headerColor, backColor, eventIconSprite)
+  VORLAPET_FIELDS(shopId, itemType, rewardType, iconSprite, rarity, rewardId, isConsume, value, priceType,
+                  price, isPack, sizeHeaderKey, sizeValueKey, levelNumber, eventShopId, purchaseLimit,
+                  bannerSprite, purchaseItemId, addedValue, productType, bannerNumber, isPermanent,
+                  isValuable, priority, calculatedPriority, startTimeStr, endTimeStr, renewFlag, headerColor,
+                  backColor, eventIconSprite)
 
   bool isBanner() const { return bannerNumber != -1; }
   bool isEventPack() const { return itemType == ShopItemType::EventPack; }
@@ -109,7 +114,9 @@ struct ShopItemTable : KeyedTable<ShopItem, &ShopItem::shopId> {
 };
 
 struct IAPShopItemTable : KeyedTable<IAPShopItem, &IAPShopItem::shopId> {
-  std::vector<const Row*> GetBannerItems(int bannerNumber) const { return WhereEqual(&Row::bannerNumber, bannerNumber); }
+  std::vector<const Row*> GetBannerItems(int bannerNumber) const {
+    return WhereEqual(&Row::bannerNumber, bannerNumber);
+  }
   std::vector<const Row*> GetValuableItem() const { return Where(&Row::isValuable); }
 };
 

@@ -13,7 +13,8 @@
 /// A line for the message box that follows a spoken one.
 struct Narration {
   /// The narrations that events ask for by id; they follow no line of their own.
-  static constexpr int AffectionId = 20000, GiftReceiveId = 20001, RefuseId = 20010, TryAccessoryId = 20015, EndChangeAccId = 28000;
+  static constexpr int AffectionId = 20000, GiftReceiveId = 20001, RefuseId = 20010, TryAccessoryId = 20015,
+                       EndChangeAccId = 28000;
 
   int narrationId = 0;
   int serifId = -1;
@@ -41,7 +42,8 @@ struct SerifBase {
   JoyType joyType{};
   /// Affection lines only: 0 for love levels 1-2, 1 for 3-10, 2 from 11.
   int level = 0;
-  VORLAPET_FIELDS(serifId, contextType, targetCharas, charaType, charaCategory, rewardType, rewardIds, qorvType, qorvCategory, hasPlayerName, periodOfTime, friendShip, joyType, level)
+  VORLAPET_FIELDS(serifId, contextType, targetCharas, charaType, charaCategory, rewardType, rewardIds,
+                  qorvType, qorvCategory, hasPlayerName, periodOfTime, friendShip, joyType, level)
 
   /// The narration that follows it, if any; linked when the tables are set up.
   const Narration* narration = nullptr;
@@ -64,7 +66,9 @@ struct Nickname {
   VORLAPET_FIELDS(nicknameId, weight, charaType)
 
   static std::string KeyOf(int nicknameId) { return fmt::format("nickname_{}", nicknameId); }
-  static std::string localize(int nicknameId, std::string_view name) { return Localize(KeyOf(nicknameId), name); }
+  static std::string localize(int nicknameId, std::string_view name) {
+    return Localize(KeyOf(nicknameId), name);
+  }
 };
 
 struct NicknameTable : KeyedTable<Nickname, &Nickname::nicknameId> {

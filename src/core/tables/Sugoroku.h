@@ -22,7 +22,8 @@ struct SugorokuInfo {
   Sprite backgroundImage{};
   bool isLoop = false;
   int lapId = 0;
-  VORLAPET_FIELDS(sugorokuId, boardId, eventId, requiredCardValue, requiredGemValue, IAPShopItemId, titleImageKey, backgroundImage, isLoop, lapId)
+  VORLAPET_FIELDS(sugorokuId, boardId, eventId, requiredCardValue, requiredGemValue, IAPShopItemId,
+                  titleImageKey, backgroundImage, isLoop, lapId)
 
   bool IsGemPaymentEnabled() const { return requiredGemValue >= 0; }
 };
@@ -42,7 +43,9 @@ struct SugorokuBoardInfo {
   int upMinValue = 0, upMaxValue = 0;
   /// Passing it is enough to get the reward.
   bool canThroughGet = false;
-  VORLAPET_FIELDS(boardId, index, squareType, squareMainImage, squareFrameImage, squareColor, rewardType, rewardId, rewardMinValue, rewardMaxValue, isGemUp, isAdsUp, upMinValue, upMaxValue, canThroughGet)
+  VORLAPET_FIELDS(boardId, index, squareType, squareMainImage, squareFrameImage, squareColor, rewardType,
+                  rewardId, rewardMinValue, rewardMaxValue, isGemUp, isAdsUp, upMinValue, upMaxValue,
+                  canThroughGet)
 };
 
 /// A reward for finishing a lap.

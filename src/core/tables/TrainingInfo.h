@@ -17,7 +17,8 @@ struct TrainingInfo {
   int requiredCoin = 0;
   int requiredRank = 0;
   std::string nameKey{}, descriptionKey{}, endMessageKey{}, titleDescriptionKey{};
-  VORLAPET_FIELDS(type, paramType, totalSecs, iconCircle, iconAlpha, requiredCoin, requiredRank, nameKey, descriptionKey, endMessageKey, titleDescriptionKey)
+  VORLAPET_FIELDS(type, paramType, totalSecs, iconCircle, iconAlpha, requiredCoin, requiredRank, nameKey,
+                  descriptionKey, endMessageKey, titleDescriptionKey)
 
   std::string name() const { return Localize(nameKey); }
   std::string description() const { return Localize(descriptionKey); }

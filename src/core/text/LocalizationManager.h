@@ -14,7 +14,7 @@
 /// Every text that the player sees, by key, in the current language. There is no fallback language.
 /// Game code mostly uses the short forms in core/text/Localize.h.
 class LocalizationManager : public Newest<LocalizationManager> {
- public:
+public:
   /// Where several rows share a key, the last one wins.
   explicit LocalizationManager(std::vector<LocalizationTable> tables = {}) : _tables(std::move(tables)) {}
 
@@ -45,7 +45,7 @@ class LocalizationManager : public Newest<LocalizationManager> {
   /// An unknown language is logged and gives the empty text.
   static const std::string& GetText(const LocalizationData& row, std::string_view languageCode);
 
- private:
+private:
   void Check() const;
   void MakeCache(std::string_view languageCode) const;
 

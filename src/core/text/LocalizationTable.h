@@ -21,4 +21,7 @@ struct LanguageColumn {
   std::string LocalizationData::* text;
 };
 
-inline constexpr std::array<LanguageColumn, 4> LanguageColumns = {{{"en", &LocalizationData::en}, {"ja", &LocalizationData::ja}, {"ko", &LocalizationData::ko}, {"zh-cn", &LocalizationData::zh_cn}}};
+inline constexpr std::array<LanguageColumn, 4> LanguageColumns = {{{"en", &LocalizationData::en},
+                                                                   {"ja", &LocalizationData::ja},
+                                                                   {"ko", &LocalizationData::ko},
+                                                                   {"zh-cn", &LocalizationData::zh_cn}}};

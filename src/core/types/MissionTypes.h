@@ -6,7 +6,9 @@
 VORLAPET_ENUM(MissionType, Daily, Normal, Event, OtherEvent);
 
 /// What a ladder of normal missions counts.
-VORLAPET_ENUM(MissionCategory, None, GoShopping, CharaFound, Furniture, Qorv, Training, HeartTap, Login, Grad, Rank);
+VORLAPET_ENUM(MissionCategory, None, GoShopping, CharaFound, Furniture, Qorv, Training, HeartTap, Login, Grad,
+              Rank);
 
 /// What a ladder of other-event missions counts.
-VORLAPET_ENUM(EventMissionCategory, None, EventParamGrad, EventCharaGrad, EventEatVorla, EventGoShopping, EventFeverTime, EventSendGift, EventLoveAffection, EventSendLikes);
+VORLAPET_ENUM(EventMissionCategory, None, EventParamGrad, EventCharaGrad, EventEatVorla, EventGoShopping,
+              EventFeverTime, EventSendGift, EventLoveAffection, EventSendLikes);

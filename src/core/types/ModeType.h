@@ -13,5 +13,9 @@ inline int ToIndex(ModeType type) {
   return flag > 0 ? static_cast<int>(std::nearbyint(std::log2(static_cast<float>(flag)))) : -1;
 }
 
-constexpr ModeType ModeTypeFromIndex(int index) { return static_cast<ModeType>(1 << (index & 31)); }
-constexpr ModeType ToModeType(int rewardId) { return static_cast<ModeType>(rewardId); }
+constexpr ModeType ModeTypeFromIndex(int index) {
+  return static_cast<ModeType>(1 << (index & 31));
+}
+constexpr ModeType ToModeType(int rewardId) {
+  return static_cast<ModeType>(rewardId);
+}

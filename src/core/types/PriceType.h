@@ -8,8 +8,11 @@ VORLAPET_ENUM(PriceType, None = -1, Coin, Gem, Money, Free, Ads, Candy, Ticket, 
 
 constexpr RewardType ToRewardType(PriceType type) {
   switch (type) {
-    case PriceType::Coin: return RewardType::Coin;
-    case PriceType::Gem: return RewardType::Gem;
-    default: return RewardType::None;
+    case PriceType::Coin:
+      return RewardType::Coin;
+    case PriceType::Gem:
+      return RewardType::Gem;
+    default:
+      return RewardType::None;
   }
 }

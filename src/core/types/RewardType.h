@@ -3,13 +3,18 @@
 #include "engine/base/Enum.h"
 
 /// Every kind of thing that the player can receive.
-VORLAPET_ENUM(RewardType, None, Coin, Gem, Buf, Item, Passive, Furniture, Vorla, FurnitureUnlock, FurnitureUnlockAndGet, CharaGift, Candy, EventTicket, ProfileIcon, AdsRemoved, FurnitureWithoutBuf, FortuneTicket, HookVorla, DiceCard, Pack);
+VORLAPET_ENUM(RewardType, None, Coin, Gem, Buf, Item, Passive, Furniture, Vorla, FurnitureUnlock,
+              FurnitureUnlockAndGet, CharaGift, Candy, EventTicket, ProfileIcon, AdsRemoved,
+              FurnitureWithoutBuf, FortuneTicket, HookVorla, DiceCard, Pack);
 
-constexpr bool IsVorla(RewardType type) { return type == RewardType::Vorla || type == RewardType::HookVorla; }
+constexpr bool IsVorla(RewardType type) {
+  return type == RewardType::Vorla || type == RewardType::HookVorla;
+}
 
 constexpr bool IsFurniture(RewardType type) {
   using enum RewardType;
-  return type == Furniture || type == FurnitureUnlock || type == FurnitureUnlockAndGet || type == FurnitureWithoutBuf;
+  return type == Furniture || type == FurnitureUnlock || type == FurnitureUnlockAndGet ||
+         type == FurnitureWithoutBuf;
 }
 
 /// Whether the reward's id names an event, with -1 for the one held now.
@@ -22,5 +27,6 @@ constexpr bool IsEventBound(RewardType type) {
 /// rewards of such a type; the other types have a reward row for each id.
 constexpr bool CarriesOwnId(RewardType type) {
   using enum RewardType;
-  return IsVorla(type) || IsFurniture(type) || IsEventBound(type) || type == CharaGift || type == ProfileIcon || type == Pack;
+  return IsVorla(type) || IsFurniture(type) || IsEventBound(type) || type == CharaGift ||
+         type == ProfileIcon || type == Pack;
 }

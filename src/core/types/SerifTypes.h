@@ -3,7 +3,9 @@
 #include "engine/base/Enum.h"
 
 /// The situation that a line is spoken in.
-VORLAPET_ENUM(ContextType, Any = 0, Thank = 1, ReceiveGift = 10, TryAccessory, RefuseGift, AffectionEv = 15, GiftToPlayer, OnLogin, OnOtherPlayerVisit, WelcomeOtherPlayer, GetOtherPlayerGood, AccChangeStart = 25, AccChangeCheck, AccChangeReCheck, AccChangeThank);
+VORLAPET_ENUM(ContextType, Any = 0, Thank = 1, ReceiveGift = 10, TryAccessory, RefuseGift, AffectionEv = 15,
+              GiftToPlayer, OnLogin, OnOtherPlayerVisit, WelcomeOtherPlayer, GetOtherPlayerGood,
+              AccChangeStart = 25, AccChangeCheck, AccChangeReCheck, AccChangeThank);
 
 /// The times of day.
 VORLAPET_FLAGS(PeriodType, Morning = 1, Afternoon = 2, Evening = 4, Night = 8, MidNight = 16, Any = 31);

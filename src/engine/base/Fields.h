@@ -7,10 +7,14 @@
 /// Names a record's stored fields, once and in order; the save codec, JSON and the table loader walk
 /// this list. A field's key is its name, less the trailing underscore of a keyword (`friend_`).
 /// Goes in the record's public part, below the fields. A derived record lists inherited fields too.
-#define VORLAPET_FIELDS(...) \
+#define VORLAPET_FIELDS(...)                                                                   \
   static constexpr auto FieldKeys = FieldKeysOf<name_list::Count(#__VA_ARGS__)>(#__VA_ARGS__); \
-  void PassFieldsTo(auto&& function) { function(__VA_ARGS__); } \
-  void PassFieldsTo(auto&& function) const { function(__VA_ARGS__); }
+  void PassFieldsTo(auto&& function) {                                                         \
+    function(__VA_ARGS__);                                                                     \
+  }                                                                                            \
+  void PassFieldsTo(auto&& function) const {                                                   \
+    function(__VA_ARGS__);                                                                     \
+  }
 
 template <size_t N>
 constexpr std::array<std::string_view, N> FieldKeysOf(std::string_view list) {

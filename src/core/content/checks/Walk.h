@@ -11,7 +11,8 @@ void ForEachRow(const auto& table, auto&& visit) {
 /// Calls `visit(row, place)` for each row of every table, characters and furniture templates included.
 void ForEachContentRow(const DefineManager& defines, auto&& visit) {
   ForEachTableFile(defines, [&](std::string_view, const auto& table) { ForEachRow(table, visit); });
-  ForEachRow(defines.charaTable, [&](const CharaTemplate& row, ContentPlace place) { visit(row.info, place); });
+  ForEachRow(defines.charaTable,
+             [&](const CharaTemplate& row, ContentPlace place) { visit(row.info, place); });
   ForEachRow(defines.furniture.furnitureTemplates, visit);
 }
 
@@ -21,7 +22,8 @@ void ForEachValue(const T& value, auto&& visit, std::string_view key = {}) {
   if constexpr (std::same_as<T, Wanted>) {
     visit(key, value);
   } else if constexpr (Record<T>) {
-    ForEachField(value, [&](std::string_view name, const auto& field) { ForEachValue<Wanted>(field, visit, name); });
+    ForEachField(value,
+                 [&](std::string_view name, const auto& field) { ForEachValue<Wanted>(field, visit, name); });
   } else if constexpr (requires { value.has_value(); }) {
     if (value) ForEachValue<Wanted>(*value, visit, key);
   } else if constexpr (std::ranges::range<T> && !std::same_as<T, std::string>) {
@@ -32,7 +34,8 @@ void ForEachValue(const T& value, auto&& visit, std::string_view key = {}) {
 /// Reports each of the keys that the table has no row for.
 template <class Keyed>
 void RequireRows(const Keyed& table, std::initializer_list<typename Keyed::Key> keys, ContentReport& report) {
-  for (const auto& key : keys) report.Require(table.ContainsKey(key), PlaceOf(table), "needs a row for {}", key);
+  for (const auto& key : keys)
+    report.Require(table.ContainsKey(key), PlaceOf(table), "needs a row for {}", key);
 }
 
 /// Reports each value of the table's key, an enum, that has no row. None needs no row.
