@@ -16,8 +16,10 @@ void BirthdayCongratsPopup::OnCreated() {
   };
   const Widget greeting =
       Label(Localize("birthday_congrats"), 110).Outlined(Theme::Sun).Width(960).At(Anchor::Center, 0, 520);
-  const Widget hint =
-      Label(Localize("birthday_tap"), Theme::ButtonText).Outlined().At(Anchor::Center, 0, -660);
+  const Widget hint = Row({Label(Localize("birthday_tap"), Theme::ButtonText).Heavy()})
+                          .Padding(48, 24)
+                          .Plated(Theme::Paper, Theme::Round)
+                          .At(Anchor::Center, 0, -660);
   Box({Box().Add<ParticleSystem>(PrizeStage::Confetti()).Bind(_fireworks),
        PrizeStage::Teasing(Icon("gift/25", 380), 600).Width(900).At(Anchor::Center, 0, 60),
        guest("02_LD", -330, -400), guest("02_M", 0, -480), guest("02_YC", 330, -400),

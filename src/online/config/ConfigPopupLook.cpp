@@ -67,8 +67,10 @@ Widget ConfigPopup::Switches() {
                               &ConfigPopup::OnRndVisitToggled)
                         .Bind(_visitsRow)
                         .Hidden(),
+                    // TODO(missions): show this row; the trophy shelf opens from the mission menu.
                     SwitchRow("autoLoginSwitch", "icon/trophy", autoLogin, config.autoServicesLogin,
-                              &ConfigPopup::OnAutoGameServiceLogin),
+                              &ConfigPopup::OnAutoGameServiceLogin)
+                        .Hidden(),
                 })
       .Spacing(20)
       .Padding(28)
