@@ -54,6 +54,7 @@ void OpenStoreUrl() {
 
 void OpenFormURL(std::string_view userId, std::string_view programMessage) {
   const ConfigDefines& config = Defines().config;
+  if (config.formUrl().empty()) return;
   const Device device = ThisDevice();
   const std::vector<std::string> values{device.platform,     device.model,
                                         device.system,       Mgr::Version().version(),
