@@ -17,6 +17,7 @@
 #include "flow/state/StateManager.h"
 #include "flow/version/VersionManager.h"
 #include "online/news/NewsManager.h"
+#include "online/server/MaskedUserId.h"
 #include "online/server/ServerManager.h"
 #include "pet/utils/QorvUtils.h"
 #include "platform/Analytics.h"
@@ -38,7 +39,7 @@ std::string VersionLine() {
 
 std::string UserIdLine() {
   const std::optional<std::string> id = QorvPrefs::TryGetUserId();
-  return id ? Localize("transmit_user_id") + ":" + *id : "";
+  return id ? Localize("transmit_user_id") + ":" + MaskedUserId(*id) : "";
 }
 
 Routine<> CheckAnalyticsDependencies() {

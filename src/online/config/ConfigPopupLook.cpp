@@ -2,6 +2,7 @@
 #include "flow/Mgr.h"
 #include "online/config/ConfigPopup.h"
 #include "online/config/ConfigUpperRow.h"
+#include "online/server/MaskedUserId.h"
 #include "pet/utils/QorvUtils.h"
 #include "store/services/QorvGameServices.h"
 
@@ -45,7 +46,7 @@ Widgets WebLinks() {
 
 void ConfigPopup::OnCreated() {
   showClose = true;
-  const Widget id = Note(Localize("transmit_user_id") + "  " + UserId()).Literal();
+  const Widget id = Note(Localize("transmit_user_id") + "  " + MaskedUserId(UserId())).Literal();
   Window("config", {Switches(), Tiles(), SmallPrint(), id}).Become(node());
   SetHeader(Localize("config_header"));
 }
