@@ -19,6 +19,10 @@ provide() {
   missing=$(comm -23 - <(dpkg-query -W -f='${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u) <<<"$wanted")
   [ -n "$missing" ] || return 0
   [ "$(id -u)" = 0 ] || as_root=(sudo)
+  if [ -n "${as_root[*]}" ] && ! command -v sudo >/dev/null; then
+    echo "As root, run: apt-get update && apt-get install --no-install-recommends" $missing >&2
+    exit 1
+  fi
   echo "Installing missing packages${as_root[*]:+ with sudo}:" $missing >&2
   "${as_root[@]}" apt-get update -qq
   # shellcheck disable=SC2086
