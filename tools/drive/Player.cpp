@@ -13,6 +13,10 @@ Player::Player()
 
 void Player::Step() {
   step();
+  ThrowFault();
+}
+
+void Player::ThrowFault() const {
   if (!_fault.empty() && !std::getenv("VORLAPET_IGNORE_FAULTS")) throw ScriptError(_fault);
 }
 

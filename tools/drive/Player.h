@@ -24,6 +24,8 @@ public:
   Player();
 
   void Step();
+  /// Throws the first fault that the game has logged so far, unless VORLAPET_IGNORE_FAULTS is set.
+  void ThrowFault() const;
   void Wait(float seconds);
   /// `unmet` says what is still missing, or nothing once the wait is over.
   void Until(const std::function<std::string()>& unmet, float watchdogSeconds = WatchdogSeconds);

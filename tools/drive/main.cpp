@@ -34,10 +34,14 @@ void Play(const Options& options) {
   if (!options.content.empty()) Paths::SetContent(options.content);
 
   Player player;
-  Game game(options);
-  game.Start();
-  std::ifstream file(options.script);
-  RunScript(player, options.script == "-" ? std::cin : file);
+  {
+    Game game(options);
+    game.Start();
+    std::ifstream file(options.script);
+    RunScript(player, options.script == "-" ? std::cin : file);
+  }
+  // A fault in the last command, or in the shutdown, fails the run as one in any other frame does.
+  player.ThrowFault();
 }
 
 /// A script never plays on the real player's pet unless it is told to.

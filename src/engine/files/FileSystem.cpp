@@ -81,3 +81,10 @@ void FileSystem::Replace(const Path& path, std::string_view bytes, Flush flush) 
   Write(draft, bytes, flush);
   Rename(draft, path);
 }
+
+void FileSystem::SetAside(const Path& path) {
+  if (!Exists(path)) return;
+  Path aside = path.string() + ".broken";
+  for (int number = 2; Exists(aside); ++number) aside = fmt::format("{}.broken{}", path.string(), number);
+  Rename(path, aside);
+}

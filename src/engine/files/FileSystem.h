@@ -37,4 +37,6 @@ public:
 
   /// Writes beside the file and renames over it, so that it holds the old bytes or the new, never a part.
   void Replace(const Path& path, std::string_view bytes, Flush flush = Flush::ToDisk);
+  /// Renames a file that cannot be used to `NAME.broken`, or `.broken2` and on, never over an earlier one.
+  void SetAside(const Path& path);
 };

@@ -16,29 +16,38 @@ Path File() {
   return Paths::data() / "preferences.json";
 }
 
-Values Load() {
+struct OpenedFile {
+  Path folder;
+  Values values;
+  /// The file on disk could not be read; its bytes go aside before the first write, so nothing in it is lost.
+  bool isUnreadable = false;
+};
+
+OpenedFile& Opened() {
+  static OpenedFile stored;
+  if (stored.folder == Paths::data()) return stored;
+  stored = {.folder = Paths::data()};
   try {
     const auto text = FileSystem::Current().Read(File());
-    return text ? nlohmann::json::parse(*text).get<Values>() : Values();
+    if (text) stored.values = nlohmann::json::parse(*text).get<Values>();
   } catch (const std::exception&) {
     // The parser's own message would quote the file, which holds the login id.
     Log::Error("{} cannot be read", File().string());
-    return {};
+    stored.isUnreadable = true;
   }
+  return stored;
 }
 
 Values& Stored() {
-  static Path folder;
-  static Values values;
-  if (folder != Paths::data()) {
-    folder = Paths::data();
-    values = Load();
-  }
-  return values;
+  return Opened().values;
 }
 
 void Store() {
   try {
+    if (Opened().isUnreadable) {
+      FileSystem::Current().SetAside(File());
+      Opened().isUnreadable = false;
+    }
     FileSystem::Current().Replace(File(), nlohmann::json(Stored()).dump(2));
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());

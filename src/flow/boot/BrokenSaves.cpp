@@ -46,20 +46,10 @@ public:
   }
 };
 
-/// Never over what an earlier mishap left.
-void SetAside(const Path& file) {
-  FileSystem& disk = FileSystem::Current();
-  if (!disk.Exists(file)) return;
-  Path aside = file.string() + ".broken";
-  for (int number = 2; disk.Exists(aside); ++number)
-    aside = fmt::format("{}.broken{}", file.string(), number);
-  disk.Rename(file, aside);
-}
-
 bool SetAside(const std::vector<SaveFile>& files) try {
   for (const SaveFile file : files) {
-    SetAside(Mgr::Save().accessor(file).filePath());
-    SetAside(Mgr::Save().accessor(file).tempFilePath());
+    FileSystem::Current().SetAside(Mgr::Save().accessor(file).filePath());
+    FileSystem::Current().SetAside(Mgr::Save().accessor(file).tempFilePath());
   }
   return true;
 } catch (const FileError& error) {
