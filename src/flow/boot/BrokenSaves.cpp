@@ -6,7 +6,7 @@
 #include "flow/boot/BootPopups.h"
 #include "flow/boot/StartingGoods.h"
 #include "online/backup/DataRestoreFlow.h"
-#include "pet/utils/QorvUtils.h"
+#include "online/config/Links.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/YesNoPopup.h"
 
@@ -81,7 +81,7 @@ void MatchStateToPet(SaveManager& save) {
 Routine<> OfferHelp(std::string userId) {
   if (userId.empty()) {
     co_await Notify("check", "savedata_broken_msg_noid");
-    QorvUtils::OpenFormURL("不明", "No Message");
+    Links::OpenFormURL("不明", "No Message");
   } else if (co_await Ask(Localize("savedata_broken_msg"))) {
     co_await DataRestoreFlow::StartAsync(userId);
   }

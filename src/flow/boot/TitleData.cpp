@@ -4,9 +4,9 @@
 #include "flow/Mgr.h"
 #include "flow/boot/BootPopups.h"
 #include "flow/version/VersionManager.h"
+#include "online/config/Links.h"
 #include "online/server/LooseJson.h"
 #include "online/server/ServerManager.h"
-#include "pet/utils/QorvUtils.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/ForceUpdatePopup.h"
 #include "ui/popup/general/MaintenancePopup.h"
@@ -59,7 +59,7 @@ Routine<> DemandUpdate(QorvVersion newest) {
   popup->SetHeader(Localize("check"));
   popup->SetContent(Localize("new_update_popup", newest.ToNoPrefixString()));
   popup->SetYesCallback([popup] {
-    QorvUtils::OpenStoreUrl();
+    Links::OpenStoreUrl();
     popup->Close();
   });
   co_await popup->Closed();

@@ -50,6 +50,12 @@ Routine<> CheckAnalyticsDependencies() {
 
 }  // namespace
 
+void TransmitScene::RebootApp() {
+  Mgr::GS().UnlockAll();
+  Mgr::OnReset();
+  Scenes::Load("transmit", Scenes::Mode::Single);
+}
+
 void TransmitScene::OnCreated() {
   Mgr::Setup();
   Mgr::Local().SetLanguage(QorvPrefs::GetLandCode());

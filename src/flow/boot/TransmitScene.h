@@ -9,6 +9,10 @@ class FrameFade;
 /// stays afterwards, for its screen frame.
 class TransmitScene : public Component {
 public:
+  /// Starts the game over from this scene in the same process, saving nothing. Every lock is released and
+  /// the managers are reset; the saves are read again.
+  static void RebootApp();
+
   /// Closes and opens the screen frame.
   Routine<> FadeOut(float duration);
   Routine<> FadeIn(float duration);

@@ -1,11 +1,11 @@
 #include "online/backup/DataRestoreFlow.h"
 
 #include "core/save/QorvPrefs.h"
+#include "flow/boot/TransmitScene.h"
 #include "online/backup/PendingRestore.h"
 #include "online/server/Connecting.h"
 #include "online/server/ServerErrorPopup.h"
 #include "online/server/ServerManager.h"
-#include "pet/utils/QorvUtils.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
 
@@ -88,7 +88,7 @@ Handle<PopUpWindowBase> ShowResult(const RestoreResult& result) {
 
 Routine<> ShowResultAndRebootApp(RestoreResult result) {
   co_await ShowResult(result)->Closed();
-  if (result.requireReboot) QorvUtils::RebootApp();
+  if (result.requireReboot) TransmitScene::RebootApp();
 }
 
 }  // namespace

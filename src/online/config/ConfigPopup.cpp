@@ -1,6 +1,7 @@
 #include "online/config/ConfigPopup.h"
 
 #include "core/save/QorvPrefs.h"
+#include "flow/boot/TransmitScene.h"
 #include "flow/device/LocalNotificationManager.h"
 #include "online/backup/BackupFlow.h"
 #include "online/backup/DataRestorePopup.h"
@@ -11,7 +12,6 @@
 #include "online/server/Connecting.h"
 #include "online/server/ServerErrorPopup.h"
 #include "online/server/ServerManager.h"
-#include "pet/utils/QorvUtils.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
 #include "ui/popup/general/TextPopup.h"
@@ -119,7 +119,7 @@ Routine<> ConfigPopup::ChangeLanguageAsync(std::string code) {
   OnHide(*this, [] {
     // The restart reads the files again, and would forget what is not in them yet.
     Mgr::Save().SaveAllData();
-    QorvUtils::RebootApp();
+    TransmitScene::RebootApp();
   });
   Close();
 }

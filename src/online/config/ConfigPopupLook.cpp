@@ -2,8 +2,8 @@
 #include "flow/Mgr.h"
 #include "online/config/ConfigPopup.h"
 #include "online/config/ConfigUpperRow.h"
+#include "online/config/Links.h"
 #include "online/server/MaskedUserId.h"
-#include "pet/utils/QorvUtils.h"
 #include "store/services/QorvGameServices.h"
 
 using namespace kit;
@@ -29,16 +29,14 @@ Widgets WebLinks() {
   const ConfigDefines& config = Defines().config;
   const std::string twitter = LocalizeOr("config_twitterUrl");
   Widgets links;
-  if (!config.storePageUrl.empty())
-    links.push_back(Link("storePage", "config_store", QorvUtils::OpenStoreUrl));
+  if (!config.storePageUrl.empty()) links.push_back(Link("storePage", "config_store", Links::OpenStoreUrl));
   if (!twitter.empty())
     links.push_back(Link("twitter", "config_twitter", [twitter] { Browser::Open(twitter); }));
   if (!config.formUrl().empty())
-    links.push_back(
-        Link("supportForm", "config_form", [] { QorvUtils::OpenFormURL(UserId(), "No Message"); }));
+    links.push_back(Link("supportForm", "config_form", [] { Links::OpenFormURL(UserId(), "No Message"); }));
   if (!config.questionnaireUrl.empty())
     links.push_back(
-        Link("questionnaire", "config_questionnaire", [] { QorvUtils::OpenQuestionnaireFromURL(UserId()); }));
+        Link("questionnaire", "config_questionnaire", [] { Links::OpenQuestionnaireFromURL(UserId()); }));
   return links;
 }
 

@@ -1,6 +1,7 @@
 #include "pet/character/Character.h"
 
 #include "core/audio/AudioManager.h"
+#include "core/defines/DefineManager.h"
 #include "engine/animation/Animator.h"
 #include "engine/draw/SortingGroup.h"
 #include "engine/physics/Collider.h"
@@ -44,6 +45,22 @@ Handle<Character> Character::CreateOnCanvas(const CharaTemplate& source, Node& p
   const Sprite& picture = source.info.basicSprite;
   if (isCentered) root.SetAnchoredPosition((picture.pivot() - 0.5f) * picture.size() * scale);
   return root.Add<Character>(source, true);
+}
+
+Handle<Character> Character::CreateOnCanvas(std::shared_ptr<OneCharaData> record,
+                                            std::shared_ptr<TryingAccessoryInfo> outfit, Node& parent,
+                                            float scale, bool isCentered) {
+  const CharaTemplate* source = Defines().charaTable.Get(record->currentCharacterKey());
+  if (!source)
+    throw std::out_of_range(fmt::format("there is no character \"{}\"", record->currentCharacterKey()));
+  const Handle<Character> copy = CreateOnCanvas(*source, parent, scale, isCentered);
+  copy->SetupForUI(std::move(record));
+  if (!outfit) {
+    copy->AttachAccessoryRandomly(false, false);
+  } else if (outfit->IsValid(copy->slotTypes())) {
+    copy->TakeOverAccessory(std::move(outfit));
+  }
+  return copy;
 }
 
 void Character::OnCreated() {

@@ -61,6 +61,11 @@ public:
   /// own size. It stands on the parent's centre, or with `isCentered` has its middle there.
   static Handle<Character> CreateOnCanvas(const CharaTemplate& source, Node& parent, float scale = 1,
                                           bool isCentered = false);
+  /// A copy of the record's character that wears the outfit if that fits it, and without one some of its
+  /// accessories at random.
+  static Handle<Character> CreateOnCanvas(std::shared_ptr<OneCharaData> record,
+                                          std::shared_ptr<TryingAccessoryInfo> outfit, Node& parent,
+                                          float scale, bool isCentered);
 
   // Set-up and display.
   /// Puts it somewhere in the area, walking.

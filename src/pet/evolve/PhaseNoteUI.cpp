@@ -6,7 +6,7 @@
 #include "engine/tween/Tweener.h"
 #include "flow/Mgr.h"
 #include "flow/input/Taps.h"
-#include "pet/utils/QorvUtils.h"
+#include "pet/character/Character.h"
 #include "ui/CanvasOrder.h"
 #include "ui/chara/CharaCardUI.h"
 #include "ui/widget/PrizeStage.h"
@@ -122,8 +122,7 @@ void PhaseNoteUI::SetScreenCamera(Handle<Camera> camera) {
 
 void PhaseNoteUI::SetPassenger(std::shared_ptr<OneCharaData> record,
                                std::shared_ptr<TryingAccessoryInfo> outfit) {
-  QorvUtils::InstantiateCharacterOnCanvasWithAcc(std::move(record), std::move(outfit), *_seat, 1.15f,
-                                                 /*halfDown=*/false);
+  Character::CreateOnCanvas(std::move(record), std::move(outfit), *_seat, 1.15f, /*isCentered=*/false);
 }
 
 Routine<> PhaseNoteUI::Show(Phase next) {

@@ -6,7 +6,7 @@
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
-#include "pet/utils/QorvUtils.h"
+#include "pet/character/Character.h"
 #include "room/photo/ScreenshotFlow.h"
 #include "ui/CanvasOrder.h"
 #include "ui/menu/MainMenu.h"
@@ -89,8 +89,7 @@ void GraduateResult::SetUI(const Graduate& graduate) {
   _header->Show(LocalizedColoredTextInfo::Festive("grad_result_header"));
   _buttons->SetAlpha(0);
   _charaPosition->DestroyAllChildren();
-  QorvUtils::InstantiateCharacterOnCanvasWithAcc(graduate.record, graduate.outfit, *_charaPosition, 1.2f,
-                                                 /*halfDown=*/true);
+  Character::CreateOnCanvas(graduate.record, graduate.outfit, *_charaPosition, 1.2f, /*isCentered=*/true);
   _paramTypeUI->UpdateUI(info.type);
   _nameText->SetText(info.defaultName());
   _likeText->SetText(graduate.favorite ? graduate.favorite->word() : Localize("grad_result_none"));

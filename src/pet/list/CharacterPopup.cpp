@@ -4,7 +4,7 @@
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "pet/character/CharaManager.h"
-#include "pet/utils/QorvUtils.h"
+#include "pet/character/Character.h"
 #include "room/Room.h"
 #include "ui/menu/BottomMenuUI.h"
 #include "ui/menu/MainMenu.h"
@@ -147,8 +147,8 @@ void CharacterPopup::InstantiateCharacter(std::shared_ptr<OneCharaData> data) {
   if (_character) _character->node().Destroy();
   const Handle<Character> inRoom = _main ? _main->room->chara->FindCharacter(data->idx) : nullptr;
   const auto outfit = inRoom ? inRoom->tryingAccInfo : nullptr;
-  _character = QorvUtils::InstantiateCharacterOnCanvasWithAcc(std::move(data), outfit, *_charaPos,
-                                                              PortraitScale, true);
+  _character =
+      Character::CreateOnCanvas(std::move(data), outfit, *_charaPos, PortraitScale, /*isCentered=*/true);
 }
 
 void CharacterPopup::OnOkPressed() {

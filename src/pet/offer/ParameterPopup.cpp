@@ -3,7 +3,7 @@
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "pet/character/CharaManager.h"
-#include "pet/utils/QorvUtils.h"
+#include "pet/character/Character.h"
 #include "room/Room.h"
 #include "ui/widget/RadarChartUI.h"
 
@@ -32,6 +32,6 @@ void ParameterPopup::ShowParam(const Param& param) {
 void ParameterPopup::InstantiateCharacter(std::shared_ptr<OneCharaData> record) {
   if (_character) _character->node().Destroy();
   const Handle<Character> inRoom = _main->room->chara->FindCharacter(record->idx);
-  _character = QorvUtils::InstantiateCharacterOnCanvasWithAcc(
-      std::move(record), inRoom ? inRoom->tryingAccInfo : nullptr, *_charaPos, 0.85f, /*halfDown=*/true);
+  _character = Character::CreateOnCanvas(std::move(record), inRoom ? inRoom->tryingAccInfo : nullptr,
+                                         *_charaPos, 0.85f, /*isCentered=*/true);
 }

@@ -5,7 +5,7 @@
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
 #include "flow/input/Taps.h"
-#include "pet/utils/QorvUtils.h"
+#include "pet/character/Character.h"
 #include "ui/widget/PrizeStage.h"
 
 using namespace kit;
@@ -85,7 +85,7 @@ Widget RankupPopup::Crowd() {
     const float place = static_cast<float>((i + 1) / 2) * (i % 2 ? -1.f : 1.f) + (count % 2 ? 0 : 0.5f);
     const auto record = everyone[everyone.size() - 1 - i];
     pals.push_back(Box().At(Anchor::Center, place * 196, -9 * place * place).With([record](Node& spot) {
-      QorvUtils::InstantiateCharacterOnCanvasWithAcc(record, record->acc, spot, 0.75f, false);
+      Character::CreateOnCanvas(record, record->acc, spot, 0.75f, /*isCentered=*/false);
     }));
   }
   const Widget hill = Image("rank/hill").At(Anchor::Top, 0, 124);

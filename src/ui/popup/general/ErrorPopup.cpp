@@ -3,7 +3,7 @@
 #include <cxxabi.h>
 
 #include "flow/Mgr.h"
-#include "pet/utils/QorvUtils.h"
+#include "online/config/Links.h"
 
 using namespace kit;
 
@@ -36,7 +36,7 @@ bool ErrorPopup::canReport() {
 }
 
 void ErrorPopup::SendReport() {
-  QorvUtils::OpenFormURL(Mgr::Save().user().userId, _mainText->text() + _stackTraceText->text());
+  Links::OpenFormURL(Mgr::Save().user().userId, _mainText->text() + _stackTraceText->text());
 }
 
 void ErrorContinuePopup::OnCreated() {

@@ -1,3 +1,5 @@
+#include "online/config/Links.h"
+
 #include <fmt/format.h>
 #include <sys/utsname.h>
 
@@ -6,9 +8,8 @@
 #include "engine/files/Browser.h"
 #include "flow/Mgr.h"
 #include "flow/version/VersionManager.h"
-#include "pet/utils/QorvUtils.h"
 
-namespace QorvUtils {
+namespace Links {
 namespace {
 
 /// The event whose candies the questionnaire asks about.
@@ -75,4 +76,4 @@ void OpenQuestionnaireFromURL(std::string_view userId) {
   Browser::Open(config.questionnaireUrl + "?" + Prefill(config.questionnaireFieldIds, values) + "&");
 }
 
-}  // namespace QorvUtils
+}  // namespace Links

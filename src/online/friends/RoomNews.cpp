@@ -1,15 +1,14 @@
+#include "online/friends/RoomNews.h"
+
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
-#include "flow/input/GameState.h"
 #include "flow/input/UIManager.h"
 #include "online/server/ServerManager.h"
 #include "pet/list/CharacterPopup.h"
-#include "pet/utils/QorvUtils.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
 #include "ui/widget/ConnectingUI.h"
 
-namespace QorvUtils {
 namespace {
 
 /// Null on any failure.
@@ -36,11 +35,3 @@ Routine<> ShowRoomNews(std::string playerId, int newsId, Handle<PopupManager> qu
   popup->InstantiateCharacter(graduate);
   popup->ShowParam(graduate->param);
 }
-
-void RebootApp() {
-  Mgr::GS().UnlockAll();
-  Mgr::OnReset();
-  Scenes::Load("transmit", Scenes::Mode::Single);
-}
-
-}  // namespace QorvUtils
