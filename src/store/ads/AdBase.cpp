@@ -1,6 +1,6 @@
 #include "store/ads/AdBase.h"
 
-#include "engine/routine/Waits.h"
+#include "pet/utils/QorvUtils.h"
 #include "store/ads/AdManager.h"
 
 namespace {
@@ -33,8 +33,7 @@ void AdBase::RequestNext() {
 
 Routine<> AdBase::AwaitLoad() {
   if (!IsLoaded()) RequestNext();
-  const double deadline = Time::unscaledNow() + LoadPatienceSeconds;
-  co_await WaitWhile([&] { return isRequesting() && Time::unscaledNow() < deadline; });
+  co_await QorvUtils::WaitWhileOrSeconds([this] { return isRequesting(); }, LoadPatienceSeconds);
 }
 
 void ReportingAd::OnUpdate() {
