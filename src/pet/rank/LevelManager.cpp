@@ -33,7 +33,8 @@ int LevelManager::GetRequireQorvSize(Phase phase) {
 int LevelManager::GetCurrentRequireGuage(const CharaData& chara, const ItemData& item) {
   const auto pet = chara.mainCharaData();
   Phase phase = pet ? pet->phaseType() : Phase::Yosho1;
-  if (item.vorlaStock() == 0) return GetRequireGuage(phase);
+  // A graduate keeps its last phase's requirement: one of 0 would be met by every heart.
+  if (item.vorlaStock() == 0) return GetRequireGuage(std::min(phase, Phase::Kessan));
 
   int eaten = chara.qorvCount();
   for (int stock = 0; stock < item.vorlaStock() && phase < Phase::Kessan; ++stock) {

@@ -29,7 +29,7 @@ TEST_F(RankRules, TheGaugeLooksAheadOverTheMealsInStock) {
     Phase phase;
     int stocks, gauge;
   } cases[] = {{Phase::Yosho1, 0, 10},  {Phase::Yosho1, 1, 20},  {Phase::Yosho1, 5, 20},
-               {Phase::Yosho1, 6, 30},  {Phase::Kessan, 30, 40}, {Phase::Sotsugyo, 0, 0},
+               {Phase::Yosho1, 6, 30},  {Phase::Kessan, 30, 40}, {Phase::Sotsugyo, 0, 40},
                {Phase::Sotsugyo, 2, 40}};
   for (const auto [phase, stocks, gauge] : cases) {
     pet->SetPhase(ToInt(phase));
