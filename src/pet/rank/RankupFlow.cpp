@@ -15,6 +15,7 @@
 #include "store/analytics/QorvAnalytics.h"
 #include "store/analytics/QorvRankAnalytics.h"
 #include "ui/canvas/UICanvas.h"
+#include "ui/chara/CharaCardUI.h"
 #include "ui/header/CurrencyUI.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
@@ -61,6 +62,8 @@ Routine<> RankUp(Handle<Main> main, Vorlas vorlas) {
   SaveManager& save = Mgr::Save();
   const int rank = RaiseRank(save.play().rankData);
   main->ui->upper->rankUI->UpdateUI(rank);
+  // A new rank can ask more meals of the newborn.
+  main->ui->charaCard->UpdateEvolveCountUI(main->currentLeftEvolveQorvCount());
   const auto furniture = GetUnlockedFurnitureInfo(rank, save.flag());
   for (const FurnitureInfo* piece : furniture)
     RewardManager::AddReward(RewardType::FurnitureUnlock, piece->id, 1);
