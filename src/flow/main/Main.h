@@ -64,6 +64,8 @@ public:
   /// Readies the room for an event about the pet, and undoes that.
   void OnMainCharacterEventStart(bool isInstant);
   void OnEventEnd();
+  /// Fades or restores the falling boxes and the furniture, which a close-up of one character must see past.
+  void SetRoomTransparent(bool isOn);
   /// Hides the buttons, menus and coins, which a fever or a lesson has no use for.
   void ClearForMinigame();
   /// The same, and stops the hearts.
@@ -95,8 +97,6 @@ public:
   void OnSecsUpdate() override;
 
 private:
-  void SetRoomTransparent(bool isOn);
-
   Handle<MainMenu> _menuUI;
   Lock _cameraTouchLock;
   int _bannerLoadFailedCount = 0;

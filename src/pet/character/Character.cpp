@@ -1,5 +1,7 @@
 #include "pet/character/Character.h"
 
+#include <limits>
+
 #include "core/audio/AudioManager.h"
 #include "core/defines/DefineManager.h"
 #include "engine/animation/Animator.h"
@@ -192,6 +194,30 @@ void Character::SetUISortingLayer(int order) {
 
 void Character::ResetSortingLayer() {
   if (_sorting) _sorting->SetSorting(SortingLayer::Object, RoomGeometry::ObjectOrder);
+}
+
+void Character::SetInFront(bool isOn) {
+  if (_sorting) _sorting->SetSorting(SortingLayer::Object, RoomGeometry::ObjectOrder + (isOn ? 1 : 0));
+}
+
+bool Character::IsHitBy(Vec3 origin, Vec3 direction) const {
+  const Handle<BoxCollider> outline = _touchArea ? _touchArea->Get<BoxCollider>() : nullptr;
+  if (!outline) return false;
+  const Bounds box = outline->bounds();
+  float near = 0, far = std::numeric_limits<float>::max();
+  for (int axis = 0; axis < 3; ++axis) {
+    if (std::abs(direction[axis]) < 1e-6f) {
+      if (origin[axis] < box.min[axis] || origin[axis] > box.max[axis]) return false;
+      continue;
+    }
+    float enter = (box.min[axis] - origin[axis]) / direction[axis];
+    float leave = (box.max[axis] - origin[axis]) / direction[axis];
+    if (enter > leave) std::swap(enter, leave);
+    near = std::max(near, enter);
+    far = std::min(far, leave);
+    if (near > far) return false;
+  }
+  return true;
 }
 
 void Character::SetSilhouetteMaterial(Color color) {

@@ -83,6 +83,10 @@ public:
   void StartFadeAnimation();
   void SetUISortingLayer(int order);
   void ResetSortingLayer();
+  /// Drawn over everyone and everything else in the room, as the one in focus; or back in its place.
+  void SetInFront(bool isOn);
+  /// Whether the ray passes through its picture.
+  bool IsHitBy(Vec3 origin, Vec3 direction) const;
   static void SetUILayerRecursively(Node& root) { root.SetLayerRecursively(Layer::UI); }
   /// Shows only its shape, in that colour.
   void SetSilhouetteMaterial(Color color);

@@ -38,6 +38,7 @@ Routine<> CharaFocusState::OnExit(StateType next) {
   if (next == StateType::Present || next == StateType::ChangeAccessory) {
     actions().HideButtons();
   } else {
+    if (target) target->SetInFront(false);
     actions().Hide();
     main().draggableCamera->Unfocus(RoomCameraDistance);
     ShowRoomControls();
@@ -63,8 +64,11 @@ void CharaFocusState::ShowRoomControls() {
   main().coinGenerator->Show();
 }
 
+// Whoever is in focus stands before the others and the boxes, so that nothing hides it.
 void CharaFocusState::ShowTarget() {
+  if (target) target->SetInFront(false);
   target = main().room->chara->FindCharacter(data().charaFocus.characterIndex);
+  target->SetInFront(true);
   actions().UpdateCharacter(target);
   actions().UpdateUI(target->CharaName());
   UpdateAffectionUI();
@@ -94,7 +98,10 @@ void CharaFocusState::ProcessTap() {
 }
 
 void CharaFocusState::ProcessCharaTap(Vec3 worldPoint) {
-  const auto hit = Physics::Raycast(worldPoint, main().mainCam->forward(), DefineManager::characterLayerMask);
+  const Vec3 forward = main().mainCam->forward();
+  // As it is drawn in front, a touch on its picture is for it, even where someone stands nearer.
+  if (target && target->IsHitBy(worldPoint, forward)) return target->OnStroked(main(), true);
+  const auto hit = Physics::Raycast(worldPoint, forward, DefineManager::characterLayerMask);
   const Handle<Character> touched = hit ? hit->collider->node().GetInParent<Character>() : nullptr;
   if (!touched) return;
   if (touched == target) {

@@ -10,7 +10,6 @@
 #include "pet/speech/SerifCanvas.h"
 #include "room/Room.h"
 #include "room/RoomGeometry.h"
-#include "room/furniture/FurnitureLayout.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
@@ -46,7 +45,7 @@ void FocusEvent::HideOthers() {
   Room& room = *main().room;
   room.chara->SetCharacterTransparent(false);
   target().ResetTransparent();
-  room.layout->SetTransparent(true);
+  main().SetRoomTransparent(true);
   room.chara->StopAllMeetEvent();
   ui().serif->HideAll();
   actions().SetInteractable(false);
@@ -54,7 +53,7 @@ void FocusEvent::HideOthers() {
 
 void FocusEvent::ShowOthers() {
   main().room->chara->ResetCharacterTransparent(false);
-  main().room->layout->SetTransparent(false);
+  main().SetRoomTransparent(false);
   actions().SetInteractable(true);
 }
 
