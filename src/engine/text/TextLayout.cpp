@@ -114,8 +114,26 @@ Vec2 TextLayout::Wrap(float fontSize, float maxWidth) {
   return size;
 }
 
+/// A centred text of several lines is made as narrow as it can be on as many lines, so that its lines come
+/// out about even and no word is left alone at the end.
+Vec2 TextLayout::WrapEvenly(float fontSize, float maxWidth) {
+  Vec2 size = Wrap(fontSize, maxWidth);
+  const std::size_t count = _lines.size();
+  const auto keepsLines = [&] {
+    return _lines.size() == count && std::ranges::none_of(_lines, &Line::splitsWord);
+  };
+  if (_style.align != TextAlign::Center || !_style.wrap || count < 2 || !keepsLines()) return size;
+  float fits = size.x, fails = 0;
+  while (fits - fails > 1) {
+    const float middle = (fits + fails) / 2;
+    Wrap(fontSize, middle);
+    (keepsLines() ? fits : fails) = middle;
+  }
+  return Wrap(fontSize, fits);
+}
+
 Vec2 TextLayout::Measure(float maxWidth) {
-  return _text.characters.empty() ? Vec2(0) : Wrap(_style.fontSize, maxWidth);
+  return _text.characters.empty() ? Vec2(0) : WrapEvenly(_style.fontSize, maxWidth);
 }
 
 /// The blank above and below the letters may stick out of the box.
@@ -133,6 +151,7 @@ void TextLayout::Place(Rect box) {
     _fontSize = std::max(smallest, std::floor(_fontSize * ShrinkStep));
     size = Wrap(_fontSize, room.x);
   }
+  if (Fits(size, room)) size = WrapEvenly(_fontSize, room.x);
   _overflows = !Fits(size, room);
   _lineCount = _text.characters.empty() ? 0 : int(_lines.size());
 

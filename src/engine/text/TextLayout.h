@@ -62,6 +62,7 @@ private:
   Line MakeLine(std::size_t begin, std::size_t end, float fontSize) const;
   Line NextLine(std::size_t begin, float fontSize, float maxWidth);
   Vec2 Wrap(float fontSize, float maxWidth);
+  Vec2 WrapEvenly(float fontSize, float maxWidth);
   bool Fits(Vec2 size, Vec2 room) const;
   void PlaceLine(const Line& line, Vec2 pen);
 

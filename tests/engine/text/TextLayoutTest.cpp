@@ -42,12 +42,26 @@ TEST_F(TextLayoutTest, BreaksLinesAsEachLanguageDoes) {
       {"ko", "오늘은 날씨가 좋네요", 215, {"오늘은 ", "날씨가 ", "좋네요"}},
       {"zh-cn", "今天天氣，真好", 165, {"今天天", "氣，真好"}},
   };
+  style.align = TextAlign::Left;
   for (const auto& [language, text, width, lines] : cases) {
     Fonts::SetLanguage(language);
     Place(text, {width, 1000});
     EXPECT_EQ(Lines(), lines);
     EXPECT_EQ(layout.lineCount(), int(lines.size()));
   }
+}
+
+TEST_F(TextLayoutTest, CentredLinesComeOutEvenWithNoWordLeftAlone) {
+  Place("Was that word spicy?", {310, 1000});
+  EXPECT_THAT(Lines(), ElementsAre("Was that ", "word spicy?"));
+  EXPECT_LT(layout.bounds().width(), 250);
+
+  layout.SetText("Was that word spicy?", style);
+  EXPECT_EQ(layout.Measure(310).x, layout.bounds().width());
+
+  style.align = TextAlign::Left;
+  Place("Was that word spicy?", {310, 1000});
+  EXPECT_THAT(Lines(), ElementsAre("Was that word ", "spicy?"));
 }
 
 TEST_F(TextLayoutTest, WrapsFirstThenShrinksThenSplitsAWord) {
