@@ -157,8 +157,9 @@ float Atlas::Page::usedShare() const {
 
 void Atlas::AddPage(Use use) {
   Page& page = _pages.emplace_back(use, use == Use::CloseUp ? _budget.closeUpPageHeight : PageSize);
-  page.texture.reset(
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, PageSize, page.height));
+  // In software, the draw list reads the pages to turn pictures smoothly; see TurnedPage.
+  const int access = IsSoftware(_renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
+  page.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, PageSize, page.height));
   if (!page.texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
   SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);

@@ -40,7 +40,12 @@ void SnapToTexels(float& from, float& to, float texels) {
 
 }  // namespace
 
+DrawList::DrawList(SDL_Renderer* target) : _isSoftware(IsSoftware(target)) {
+  if (_isSoftware) _turned = std::make_unique<TurnedPage>(target);
+}
+
 void DrawList::Clear() {
+  if (_turned) _turned->Clear();
   _vertices.clear();
   _indices.clear();
   _batches.clear();
@@ -52,12 +57,21 @@ void DrawList::AddQuad(const Corners& corners) {
 }
 
 /// The software renderer copies upright rectangles quickly and smoothly, but truncates their edges, which
-/// opens seams, and takes a quarter turn for upright too. So upright quads are snapped, and others fanned.
+/// opens seams, and takes a quarter turn for upright too. So upright quads are snapped. Turned pictures are
+/// turned on a page of their own and copied upright, and what is left is fanned.
 void DrawList::AddSoftwareQuad(Corners corners) {
   auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
   const bool isUpright = std::abs(bottomLeft.position.x - topLeft.position.x) < 0.25f &&
                          std::abs(topLeft.position.y - topRight.position.y) < 0.25f &&
                          std::abs(topRight.position.x - bottomRight.position.x) < 0.25f;
+  if (!isUpright && !IsPlain(bottomLeft)) {
+    if (const auto upright = _turned->Turn(_texture, corners, _clip)) {
+      SDL_Texture* const picture = std::exchange(_texture, _turned->texture());
+      AddSoftwareQuad(*upright);
+      _texture = picture;
+      return;
+    }
+  }
   if (!isUpright) {
     const SDL_Vertex middle = Between(bottomLeft, topRight);
     for (int i = 0; i < 4; ++i) AddTriangle(corners[i], corners[(i + 1) % 4], middle);
@@ -114,6 +128,7 @@ void DrawList::Append(std::span<const SDL_Vertex> vertices, std::initializer_lis
 }
 
 void DrawList::Submit(SDL_Renderer* renderer) const {
+  if (_turned) _turned->Release();
   for (const Batch& batch : _batches) {
     SDL_RenderSetClipRect(renderer, &batch.clip);
     SDL_RenderGeometry(renderer, batch.texture, &_vertices[batch.firstVertex], batch.vertexCount,

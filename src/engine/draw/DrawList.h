@@ -2,9 +2,11 @@
 
 #include <SDL.h>
 
+#include <memory>
 #include <vector>
 
 #include "engine/base/Math.h"
+#include "engine/draw/TurnedPage.h"
 
 /// One frame's triangles in window pixels, y down, merged into as few calls as their order allows.
 class DrawList {
@@ -12,7 +14,7 @@ public:
   using Corners = std::array<SDL_Vertex, 4>;
 
   /// SDL's software renderer needs its geometry prepared; see `AddQuad`.
-  explicit DrawList(bool isSoftware) : _isSoftware(isSoftware) {}
+  explicit DrawList(SDL_Renderer* target);
 
   void Clear();
   /// Applies to what is added from now on.
@@ -39,6 +41,8 @@ private:
   void Append(std::span<const SDL_Vertex> vertices, std::initializer_list<int> indices);
 
   bool _isSoftware;
+  /// Only in software.
+  std::unique_ptr<TurnedPage> _turned;
   SDL_Texture* _texture = nullptr;
   SDL_Rect _clip{};
   std::vector<SDL_Vertex> _vertices;

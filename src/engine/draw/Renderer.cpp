@@ -24,12 +24,6 @@ constexpr Color Paper = Color::Hex(0xFFF8EC);
 
 Renderer* windowRenderer = nullptr;
 
-bool IsSoftware(SDL_Renderer* target) {
-  SDL_RendererInfo info{};
-  SDL_GetRendererInfo(target, &info);
-  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-}
-
 }  // namespace
 
 struct Renderer::Parts {
@@ -37,7 +31,7 @@ struct Renderer::Parts {
   float density;
   bool isSnapshot;
   Atlas atlas{target, isSnapshot ? SnapshotBudget : IsSoftware(target) ? SoftwareBudget : GpuBudget};
-  DrawList list{IsSoftware(target)};
+  DrawList list{target};
   DrawOrder order;
 };
 

@@ -16,6 +16,12 @@ struct SdlDeleter {
 template <class T>
 using SdlOwned = std::unique_ptr<T, SdlDeleter>;
 
+inline bool IsSoftware(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  return (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 /// Shows a bitmap's own pixels to SDL, without copying them.
 inline SdlOwned<SDL_Surface> SurfaceOver(const Bitmap& bitmap) {
   auto* pixels = const_cast<Pixel*>(bitmap.pixels().data());
