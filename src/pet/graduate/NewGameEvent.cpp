@@ -59,6 +59,8 @@ Routine<> NewGameEvent::Hatch() {
   const Handle<Node> newborn = characters().CreateAndAddWanderCharacter(pet(), /*attachAcc=*/true)->node();
   newborn->SetPosition(Cradle);
   newborn->SetLocalScale(0);
+  // The stage was set for the graduate, who now steps back with the others behind the newborn.
+  characters().SetCharacterTransparent(/*excludeTarget=*/true);
   main().draggableCamera->Focus(*newborn);
   ui().charaCard->UpdateUI(main());
   co_await WaitSeconds(0.4f);
