@@ -134,10 +134,10 @@ void VorlaUI::RiseFrom(Vec2 origin) {
   tween().AnchorPos(node(), _origPosition, 1).SetEase(Ease::OutBack);
 }
 
-void VorlaUI::Nod() {
+void VorlaUI::Nod(Vec2 place) {
   node().SetAsLastSibling();
   tween().Punch(*_body, 0.12f, 0.5f);
-  tween().AnchorPos(node(), {0, 480}, 0.9f).SetEase(Ease::InOutCubic);
+  tween().AnchorPos(node(), place, 0.9f).SetEase(Ease::InOutCubic);
 }
 
 void VorlaUI::Fade() {

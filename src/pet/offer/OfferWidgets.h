@@ -41,8 +41,8 @@ public:
 
   /// Fades in and flies from there to its place, in a second.
   void RiseFrom(Vec2 origin);
-  /// Dips, as the one chosen.
-  void Nod();
+  /// Dips, as the one chosen, and moves to that point of its parent.
+  void Nod(Vec2 place);
   void Fade();
   /// Shrinks into that point of its parent.
   void Eat(Vec2 position);

@@ -209,7 +209,9 @@ void VorlaSelection::OnSelect(VorlaUI& card) {
 }
 
 Routine<> VorlaSelection::Eat(Handle<VorlaUI> card) {
-  for (const Handle<VorlaUI>& each : _cards) each == card ? each->Nod() : each->Fade();
+  // The chosen card takes the place of the fading title, clear of the header above.
+  const Vec2 stage = _header->node().anchoredPosition();
+  for (const Handle<VorlaUI>& each : _cards) each == card ? each->Nod(stage) : each->Fade();
   _header->FadeOut(1);
   co_await WaitSeconds(1);
 
