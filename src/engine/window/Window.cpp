@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include "engine/Engine.h"
 #include "engine/base/DateTime.h"
@@ -25,6 +26,17 @@ constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_END, Key::End},        {SDLK_SPACE, Key::Screenshot},    {SDLK_t, Key::Screenshot},
     {SDLK_F1, Key::Console},
 };
+
+/// SDL's large blocks, above all a software atlas page, ask for huge pages: touching 16 MB four kilobytes at
+/// a time would cost the launch some 10 ms. Every block is still one that `free` takes back.
+void* AllocateForSdl(std::size_t size) {
+  constexpr std::size_t HugePage = 2 << 20;
+  if (size < 4 * HugePage) return std::malloc(size);
+  const std::size_t rounded = (size + HugePage - 1) / HugePage * HugePage;
+  void* block = std::aligned_alloc(HugePage, rounded);
+  if (block) madvise(block, rounded, MADV_HUGEPAGE);
+  return block;
+}
 
 Vec2 FittingSize() {
   SDL_Rect usable{0, 0, 1920, 1080};
@@ -53,6 +65,7 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<Vec2> size) {
+  SDL_SetMemoryFunctions(AllocateForSdl, std::calloc, std::realloc, std::free);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
