@@ -92,7 +92,11 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
 }
 
 void Window::SetIcon(const Sprite& picture) {
-  Bitmap pixels = picture.LoadPixels();
+  _icon = picture;
+}
+
+void Window::ShowIcon() {
+  Bitmap pixels = _icon.LoadPixels();
   if (!pixels.empty()) SDL_SetWindowIcon(_window, SurfaceOver(pixels).get());
 }
 
@@ -107,6 +111,7 @@ void Window::Run() {
   Engine::Step();
   Draw();
   Log::Info("first frame");
+  if (_icon) ShowIcon();
   while (!Engine::isQuitRequested()) {
     SDL_Event event;
     if (Engine::isPaused() && SDL_WaitEventTimeout(&event, 500)) OnEvent(event);
