@@ -87,7 +87,6 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
   SDL_SetWindowMinimumSize(_window, 216, 384);
   SDL_StopTextInput();
   _renderer = std::make_unique<Renderer>(_target);
-  _speakers = std::make_unique<SoundDevice>();
   FollowSize();
 }
 
@@ -140,6 +139,8 @@ void Window::StepDueFrames() {
 void Window::Draw() {
   Guarded([&] { _renderer->Draw(); });
   SDL_RenderPresent(_target);
+  // Opening it takes a thread some milliseconds of work, which would otherwise hold up the first picture.
+  if (!_speakers) _speakers = std::make_unique<SoundDevice>();
 }
 
 void Window::OnEvent(const SDL_Event& event) {
