@@ -6,6 +6,7 @@
 #include "core/content/Content.h"
 #include "core/save/QorvPrefs.h"
 #include "engine/Engine.h"
+#include "engine/base/ThreadLocale.h"
 #include "engine/kit/Theme.h"
 #include "engine/text/RichText.h"
 #include "flow/Mgr.h"
@@ -33,7 +34,10 @@ void OpenContent(const GameOptions& options) {
 }  // namespace
 
 void Game::ReadContentAhead() {
-  readingAhead = std::async(std::launch::async, [] { Content::Shipped(); });
+  readingAhead = std::async(std::launch::async, [] {
+    UseCLocaleOnThisThread();
+    Content::Shipped();
+  });
 }
 
 Game::Game(const GameOptions& options) : _dataLock(ChooseDataFolder(options)) {
