@@ -9,6 +9,7 @@
 
 int main(int, char** argv) {
   Clock::UseVirtual(DateTime(2026, 6, 15, 2, 0, 0, DateKind::Utc));
+  Game::ReadContentAhead();
   Window window("Hurried", Vec2(540, 960));
   Game game({.dataDir = argv[1]});
   game.Start();

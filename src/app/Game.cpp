@@ -1,8 +1,12 @@
 #include "app/Game.h"
 
+#include <future>
+
 #include "app/GameScenes.h"
+#include "core/content/Content.h"
 #include "core/save/QorvPrefs.h"
 #include "engine/Engine.h"
+#include "engine/base/ThreadLocale.h"
 #include "engine/kit/Theme.h"
 #include "engine/text/RichText.h"
 #include "flow/Mgr.h"
@@ -11,12 +15,15 @@
 
 namespace {
 
+std::future<void> readingAhead;
+
 const Path& ChooseDataFolder(const GameOptions& options) {
   if (!options.dataDir.empty()) Paths::SetData(options.dataDir);
   return Paths::data();
 }
 
 void OpenContent(const GameOptions& options) {
+  if (readingAhead.valid()) readingAhead.get();
   if (!options.language.empty()) QorvPrefs::SetLandCode(options.language);
   Mgr::Local().SetLanguage(QorvPrefs::GetLandCode());
   Mgr::Define();
@@ -25,6 +32,13 @@ void OpenContent(const GameOptions& options) {
 }
 
 }  // namespace
+
+void Game::ReadContentAhead() {
+  readingAhead = std::async(std::launch::async, [] {
+    UseCLocaleOnThisThread();
+    Content::Shipped();
+  });
+}
 
 Game::Game(const GameOptions& options) : _dataLock(ChooseDataFolder(options)) {
   OpenContent(options);

@@ -7,6 +7,10 @@
 /// nothing; going to the background does that.
 class Game {
 public:
+  /// Starts reading the content on a thread of its own, which the constructor waits for, so that opening
+  /// the window need not wait for it. Until then nothing else may touch the content or the pictures.
+  static void ReadContentAhead();
+
   /// Throws, with a message for the player, when the data folder is taken or the content is broken.
   explicit Game(const GameOptions& options);
   Game(const Game&) = delete;

@@ -11,9 +11,10 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
+    Game::ReadContentAhead();
     Window window("Vorlapet", options.size);
-    window.SetIcon("icon/pals");
     Game game(options);
+    window.SetIcon("icon/pals");
     game.Start();
     window.Run();
   } catch (const std::exception& error) {

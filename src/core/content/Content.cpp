@@ -4,11 +4,13 @@
 
 #include "core/content/ContentLoader.h"
 #include "core/content/checks/Checks.h"
+#include "engine/base/ThreadLocale.h"
 #include "engine/files/Paths.h"
 
 namespace {
 
 ContentReport Proofread(const LocalizationManager& texts) {
+  UseCLocaleOnThisThread();  // The content may be read while the window opens.
   ContentReport report;
   CheckTranslations(texts, report);
   // A font that this computer lacks is no fault of the content, and English can be played without it.

@@ -1,6 +1,7 @@
 #include "engine/window/Window.h"
 
 #include <SDL.h>
+#include <sys/mman.h>
 
 #include "engine/Engine.h"
 #include "engine/base/DateTime.h"
@@ -25,6 +26,17 @@ constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_END, Key::End},        {SDLK_SPACE, Key::Screenshot},    {SDLK_t, Key::Screenshot},
     {SDLK_F1, Key::Console},
 };
+
+/// SDL's large blocks, above all a software atlas page, ask for huge pages: touching 16 MB four kilobytes at
+/// a time would cost the launch some 10 ms. Every block is still one that `free` takes back.
+void* AllocateForSdl(std::size_t size) {
+  constexpr std::size_t HugePage = 2 << 20;
+  if (size < 4 * HugePage) return std::malloc(size);
+  const std::size_t rounded = (size + HugePage - 1) / HugePage * HugePage;
+  void* block = std::aligned_alloc(HugePage, rounded);
+  if (block) madvise(block, rounded, MADV_HUGEPAGE);
+  return block;
+}
 
 Vec2 FittingSize() {
   SDL_Rect usable{0, 0, 1920, 1080};
@@ -53,6 +65,7 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<Vec2> size) {
+  SDL_SetMemoryFunctions(AllocateForSdl, std::calloc, std::realloc, std::free);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -74,12 +87,15 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
   SDL_SetWindowMinimumSize(_window, 216, 384);
   SDL_StopTextInput();
   _renderer = std::make_unique<Renderer>(_target);
-  _speakers = std::make_unique<SoundDevice>();
   FollowSize();
 }
 
 void Window::SetIcon(const Sprite& picture) {
-  Bitmap pixels = picture.LoadPixels();
+  _icon = picture;
+}
+
+void Window::ShowIcon() {
+  Bitmap pixels = _icon.LoadPixels();
   if (!pixels.empty()) SDL_SetWindowIcon(_window, SurfaceOver(pixels).get());
 }
 
@@ -94,6 +110,7 @@ void Window::Run() {
   Engine::Step();
   Draw();
   Log::Info("first frame");
+  if (_icon) ShowIcon();
   while (!Engine::isQuitRequested()) {
     SDL_Event event;
     if (Engine::isPaused() && SDL_WaitEventTimeout(&event, 500)) OnEvent(event);
@@ -122,6 +139,8 @@ void Window::StepDueFrames() {
 void Window::Draw() {
   Guarded([&] { _renderer->Draw(); });
   SDL_RenderPresent(_target);
+  // Opening it takes a thread some milliseconds of work, which would otherwise hold up the first picture.
+  if (!_speakers) _speakers = std::make_unique<SoundDevice>();
 }
 
 void Window::OnEvent(const SDL_Event& event) {

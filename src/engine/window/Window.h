@@ -5,10 +5,10 @@
 #include <string>
 
 #include "engine/base/Math.h"
+#include "engine/draw/Sprite.h"
 
 class Renderer;
 class SoundDevice;
-class Sprite;
 struct SDL_Renderer;
 struct SDL_Window;
 union SDL_Event;
@@ -23,6 +23,7 @@ public:
   Window& operator=(const Window&) = delete;
   ~Window();
 
+  /// It is put up after the first frame, which would otherwise wait for it to be read.
   void SetIcon(const Sprite& picture);
 
   /// Until the player or the game quits.
@@ -32,6 +33,7 @@ public:
 private:
   void OnEvent(const SDL_Event& event);
   void OnWindowEvent(const SDL_Event& event);
+  void ShowIcon();
   void FollowSize();
   void FollowTextField();
   void StepDueFrames();
@@ -41,5 +43,6 @@ private:
   SDL_Renderer* _target = nullptr;
   std::unique_ptr<Renderer> _renderer;
   std::unique_ptr<SoundDevice> _speakers;
+  Sprite _icon;
   double _nextStepTime = 0;
 };
