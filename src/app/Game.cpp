@@ -17,11 +17,6 @@ namespace {
 
 std::future<void> readingAhead;
 
-const Path& ChooseDataFolder(const GameOptions& options) {
-  if (!options.dataDir.empty()) Paths::SetData(options.dataDir);
-  return Paths::data();
-}
-
 void OpenContent(const GameOptions& options) {
   if (readingAhead.valid()) readingAhead.get();
   if (!options.language.empty()) QorvPrefs::SetLandCode(options.language);
@@ -40,7 +35,13 @@ void Game::ReadContentAhead() {
   });
 }
 
-Game::Game(const GameOptions& options) : _dataLock(ChooseDataFolder(options)) {
+std::unique_ptr<FolderLock> Game::ClaimDataFolder(const GameOptions& options) {
+  if (!options.dataDir.empty()) Paths::SetData(options.dataDir);
+  return std::make_unique<FolderLock>(Paths::data());
+}
+
+Game::Game(const GameOptions& options, std::unique_ptr<FolderLock> dataLock)
+    : _dataLock(dataLock ? std::move(dataLock) : ClaimDataFolder(options)) {
   OpenContent(options);
   const auto text = [](std::string_view key) { return Localize(key); };
   platform::StartDesktop({.serverUrl = options.server,

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "app/GameOptions.h"
 #include "engine/files/Paths.h"
 
@@ -11,8 +13,13 @@ public:
   /// the window need not wait for it. Until then nothing else may touch the content or the pictures.
   static void ReadContentAhead();
 
+  /// The data folder that the options name, claimed for this process. Throws, with a message for the player,
+  /// when another copy of the game has it; `main` asks before it opens a window.
+  static std::unique_ptr<FolderLock> ClaimDataFolder(const GameOptions& options);
+
   /// Throws, with a message for the player, when the data folder is taken or the content is broken.
-  explicit Game(const GameOptions& options);
+  /// Without `dataLock` it claims the folder itself.
+  explicit Game(const GameOptions& options, std::unique_ptr<FolderLock> dataLock = nullptr);
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   ~Game();
@@ -21,5 +28,5 @@ public:
   void Start();
 
 private:
-  FolderLock _dataLock;
+  std::unique_ptr<FolderLock> _dataLock;
 };

@@ -11,9 +11,11 @@ int main(int argc, char** argv) {
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
+    // A second copy says so before any window flashes up.
+    auto dataLock = Game::ClaimDataFolder(options);
     Game::ReadContentAhead();
     Window window("Vorlapet", options.size);
-    Game game(options);
+    Game game(options, std::move(dataLock));
     window.SetIcon("icon/pals");
     game.Start();
     window.Run();

@@ -27,6 +27,9 @@ for _ in $(seq 240); do [ -e "$data/game/state.dat" ] || sleep 0.5; done
 
 "$game" --data-dir "$data/game" 2>"$data/second.log" && fail "a second copy ran on the same data folder"
 grep -q "already running" "$data/second.log" || fail "no clear message for a second copy"
+# It refuses before it opens a window, so it needs no display to do so.
+env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$data/game" 2>"$data/second.log" && fail "a second copy ran"
+grep -q "already running" "$data/second.log" || fail "a second copy opened a window before it refused"
 
 kill -TERM $first
 wait $first || fail "SIGTERM did not end it cleanly"
