@@ -95,8 +95,8 @@ TEST_F(BackupTest, AFailedRestoreLeavesTheGameAndTheLoginAlone) {
     const char *userId, *key, *section, *value, *message;
   };
   for (const Case& each :
-       {Case{"NOBODY", "KEY", "other", "", "AccountNotFound"}, Case{"BOB", "", "other", "", "no backup key"},
-        Case{"ANN", "YEK", "other", "", "does not fit"},
+       {Case{"NOBODY", "KEY", "other", "", "Nobody with that ID"},
+        Case{"BOB", "", "other", "", "no backup key"}, Case{"ANN", "YEK", "other", "", "does not fit"},
         Case{"ANN", "KEY", "flag", "not Base64!", "cannot be read"},
         Case{"ANN", "KEY", "flag", "AAAA", "cannot be read"},
         Case{"ANN", "", "backup", "", "no backup key"}}) {

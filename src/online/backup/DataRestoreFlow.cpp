@@ -57,6 +57,9 @@ Routine<RestoreResult> RestoreFromServerAsyncInner(std::string userId) {
 Routine<RestoreResult> RestoreWithKey(std::string userId, std::string key) {
   ServerManager& server = Mgr::Server();
   const auto login = co_await server.Login(userId, /*createAccount=*/false);
+  // Most likely a slip of the pen, which the player can mend in the popup that is still open.
+  if (login.errorCode == ErrorCode::AccountNotFound)
+    co_return RestoreResult{.errorReason = Localize("error_unknown_backup_id"), .isNotice = true};
   if (login.isError) co_return Failure(login.errorName());
   const auto stored = co_await server.FetchBackupData();
   if (stored.isError) co_return FailureWithReboot(stored.errorName());

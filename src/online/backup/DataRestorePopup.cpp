@@ -33,6 +33,14 @@ void DataRestorePopup::OnCreated() {
                          warning.Padding(24).Backed(), OkButton(Localize("config_restore"))})
       .Become(node());
   SetHeader(Localize("data_restore_header"));
+  for (const Handle<InputField>& field : {_userIdInputField, _keyInputField})
+    Listen(field->onValueChanged, [this](const std::string&) { CheckFilled(); });
+  CheckFilled();
+}
+
+void DataRestorePopup::CheckFilled() {
+  const auto isFilled = [](const InputField& field) { return !RemoveWhitespace(field.text()).empty(); };
+  okButton->interactable = isFilled(*_userIdInputField) && isFilled(*_keyInputField);
 }
 
 void DataRestorePopup::OnOkPressed() {

@@ -9,5 +9,8 @@ public:
   void OnCreated() override;
 
 private:
+  /// Asking the server makes sense only with both codes.
+  void CheckFilled();
+
   Handle<InputField> _userIdInputField, _keyInputField;
 };
