@@ -5,7 +5,15 @@ using namespace kit;
 void ShopMainToggleUI::OnCreated() {
   TabOf(node().name, {Icon(_icon, 60).Bind(_iconImage), Label("", 36).Heavy().OneLine().Bind(_text)})
       .Holding({Badge().Bind(_badge).Hidden(),
-                Icon("icon/ad", 52).At(Anchor::TopRight, 6, 16).Bind(_badgeAds).Hidden()})
+                Icon("icon/ad", 52).At(Anchor::TopRight, 6, 16).Bind(_badgeAds).Hidden(),
+                Box()
+                    .Fill()
+                    .Tappable(node().name + "Locked")
+                    .OnClick([this] {
+                      if (onLockedPressed) onLockedPressed();
+                    })
+                    .Bind(_lockedCover)
+                    .Hidden()})
       .Size(0, 104)
       .Grow()
       .Bind(toggle)
@@ -16,4 +24,5 @@ void ShopMainToggleUI::UpdateUI(bool isUnlocked, std::string_view buttonText) {
   _text->SetText(isUnlocked ? buttonText : "？？？");
   _iconImage->sprite = isUnlocked ? _icon : "icon/lock";
   toggle->interactable = isUnlocked;
+  _lockedCover->SetActive(!isUnlocked);
 }

@@ -6,6 +6,8 @@
 class ShopMainToggleUI : public Component {
 public:
   Handle<PressToggle> toggle;
+  /// A locked tab says when it opens instead.
+  Action onLockedPressed;
 
   explicit ShopMainToggleUI(Sprite icon) : _icon(std::move(icon)) {}
 
@@ -20,5 +22,5 @@ private:
   Sprite _icon;
   Handle<UIImage> _iconImage;
   Handle<UIText> _text;
-  Handle<Node> _badge, _badgeAds;
+  Handle<Node> _badge, _badgeAds, _lockedCover;
 };

@@ -1,6 +1,8 @@
 #include "store/shop/ShopMenuPanelUI.h"
 
 #include "flow/Mgr.h"
+#include "flow/main/Main.h"
+#include "pet/unlock/UnlockManager.h"
 #include "store/shop/ShopCurrencyInnerPanelUI.h"
 #include "store/shop/ShopFurnitureInnerPanelUI.h"
 #include "store/shop/ShopItemInnerPanelUI.h"
@@ -41,7 +43,12 @@ void ShopMenuPanelUI::OnCreated() {
   Frame({Gap(48), Row(tabs).Spacing(14).Add<ToggleGroup>(), pages.Grow()})
       .Holding({awning.AlongTop(-24, 2)})
       .Become(node());
-  for (const Handle<ShopMainToggleUI>& tab : _mainShopToggles) mainToggles.push_back(tab->toggle);
+  for (const Handle<ShopMainToggleUI>& tab : _mainShopToggles) {
+    mainToggles.push_back(tab->toggle);
+    tab->onLockedPressed = [] {
+      Scenes::Find<Main>()->unlockManager->ShowCondPopup(MenuUnlockType::ItemAndPack);
+    };
+  }
 }
 
 void ShopMenuPanelUI::OnActivate() {
