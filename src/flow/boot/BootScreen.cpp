@@ -5,6 +5,7 @@
 #include "flow/Mgr.h"
 #include "flow/boot/CharaImageAnim.h"
 #include "ui/CanvasOrder.h"
+#include "ui/popup/PopupManager.h"
 #include "ui/widget/Decorations.h"
 
 using namespace kit;
@@ -95,7 +96,12 @@ Widget BootScreen::Logo() {
 
 void BootScreen::OnCreated() {
   node().Add<Canvas>(CanvasOrder::Boot);
-  const Widget tagline = Label(Localize("boot_tagline"), 46).Heavy().Width(960).At(Anchor::Center, 0, 280);
+  const Widget tagline = Label(Localize("boot_tagline"), 46)
+                             .Heavy()
+                             .Width(960)
+                             .At(Anchor::Center, 0, 280)
+                             .Fading()
+                             .Bind(_tagline);
   const Widget footer = Row({Label("", Theme::SmallestText).Bind(_versionText), Spacer(),
                              Label("", Theme::SmallestText).Bind(_userIdText)});
   Box({Backdrop(), tagline, Cast().Bind(_cast), FloatingWords().Bind(_words), Loading(), FirstBoot(),
@@ -127,6 +133,14 @@ Widget BootScreen::FirstBoot() {
   return Box({speaker, balloon.At(Anchor::Center, 0, 10).Fading(0).Bind(_balloon)})
       .Fading(0)
       .Bind(_firstBoot);
+}
+
+void BootScreen::OnFrame() {
+  // A popup would leave a sliver of the line showing above its top edge.
+  const bool isCovered = Mgr::Popup().countOfStack() > 0;
+  if (std::exchange(_isTaglineCovered, isCovered) == isCovered) return;
+  Tweens::Complete(_tagline->node());
+  tween().Fade(*_tagline, isCovered ? 0 : 1, isCovered ? 0.1f : FadeSecs);
 }
 
 void BootScreen::LetTheCastIn() {

@@ -16,6 +16,7 @@ public:
   Routine<> PlayFirstBoot();
 
   void OnCreated() override;
+  void OnFrame() override;
 
 private:
   kit::Widget Loading();
@@ -24,7 +25,8 @@ private:
   Routine<> Say(std::string textKey);
 
   Handle<UIText> _loadingText, _versionText, _userIdText, _balloonText;
-  Handle<FadeGroup> _loading, _firstBoot, _balloon, _words;
+  Handle<FadeGroup> _loading, _firstBoot, _balloon, _words, _tagline;
+  bool _isTaglineCovered = false;
   Handle<UIImage> _cover;
   Handle<Node> _cast, _speaker;
 };
