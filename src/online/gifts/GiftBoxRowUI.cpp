@@ -1,13 +1,15 @@
 #include "online/gifts/GiftBoxRowUI.h"
 
 #include "pet/reward/RewardRow.h"
+#include "ui/canvas/HudKit.h"
 
 namespace {
 
 std::string Headline(const QorvReward& reward) {
   const RewardInfo* row = reward.info;
   if (!row || !row->hasValue) return reward.rewardName();
-  return fmt::format("{} {}{}{}", reward.rewardName(), row->opText, reward.value, row->unitText());
+  return fmt::format("{} {}{}{}", reward.rewardName(), row->opText, hud::Grouped(reward.value),
+                     row->unitText());
 }
 
 std::string DeadlineLine(DateTime limit) {

@@ -2,6 +2,7 @@
 
 #include "core/save/SaveManager.h"
 #include "engine/kit/Kit.h"
+#include "ui/canvas/HudKit.h"
 
 using namespace kit;
 
@@ -23,7 +24,7 @@ void RewardCellUI::UpdateUI(const QorvReward& reward) {
 std::string RewardCellUI::AmountText(const QorvReward& reward) {
   if (!reward.info) return "";
   const RewardInfo& row = *reward.info;
-  if (row.hasValue) return row.opText + std::to_string(reward.value) + row.unitText();
+  if (row.hasValue) return row.opText + hud::Grouped(reward.value) + row.unitText();
   const bool isUnlock =
       row.rewardType == RewardType::FurnitureUnlock || row.rewardType == RewardType::FurnitureUnlockAndGet;
   if (isUnlock && !SaveManager::Instance().flag().IsFurnitureUnlock(reward.rewardId))

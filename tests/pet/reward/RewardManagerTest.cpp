@@ -88,6 +88,7 @@ TEST_F(Granting, ACellCallsFurnitureNewUntilItIsUnlocked) {
   RewardManager::AddReward(piece);
   EXPECT_EQ(RewardCellUI::AmountText(piece), "×1");
   EXPECT_EQ(RewardCellUI::AmountText({RewardType::Passive, 1, 5}), "+5%");
+  EXPECT_EQ(RewardCellUI::AmountText({RewardType::Coin, 0, 3000}), "×3,000");
 }
 
 }  // namespace
