@@ -111,16 +111,22 @@ void LayoutModeUI::UpdateUI(LayoutModeType type) {
   _descriptionText->SetText(Localize(mode.descriptionKey));
   _footer->SetActive(type != LayoutModeType::Menu);
 
-  const bool isDeleting = type == LayoutModeType::Delete;
-  _cancelButton->SetActive(isDeleting);
-  remove_button->SetActive(!isDeleting);
-  _deleteAll->interactable = _deleteAll->blocksRaycasts = isDeleting;
-  Tweens::Kill(*_deleteAll);
-  tween().Fade(*_deleteAll, isDeleting ? 1 : 0, 0.3f);
+  _isDeleting = type == LayoutModeType::Delete;
+  _cancelButton->SetActive(_isDeleting);
+  remove_button->SetActive(!_isDeleting);
+  ShowDeleteAll();
 }
 
 void LayoutModeUI::UpdateNumberOfPlaces(int count, int total) {
   _placesText->SetText(fmt::format("{}/{}", count, total));
+  if (std::exchange(_hasPieces, count > 0) != _hasPieces) ShowDeleteAll();
+}
+
+void LayoutModeUI::ShowDeleteAll() {
+  const bool isShown = _isDeleting && _hasPieces;
+  _deleteAll->interactable = _deleteAll->blocksRaycasts = isShown;
+  Tweens::Kill(*_deleteAll);
+  tween().Fade(*_deleteAll, isShown ? 1 : 0, 0.3f);
 }
 
 void LayoutModeUI::ShowErrorText(std::string_view text) {
@@ -133,6 +139,7 @@ Routine<> LayoutModeUI::WaitForShow() {
 }
 
 void LayoutModeUI::OnExit() {
+  _isDeleting = false;
   Tweens::Kill(*_deleteAll);
   _deleteAll->interactable = false;
   _deleteAll->SetAlpha(0);

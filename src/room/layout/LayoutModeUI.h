@@ -35,6 +35,8 @@ private:
   kit::Widget Header();
   kit::Widget Footer();
   void SetShown(float share);
+  /// Only while putting away, and only with something left to put away.
+  void ShowDeleteAll();
 
   Handle<Node> _header, _footer, _cancelButton, _errorBand;
   Handle<Plate> _headerPlate, _footerPlate;
@@ -42,4 +44,5 @@ private:
   Handle<UIImage> _modeIcon;
   Handle<FadeGroup> _deleteAll;
   Tween _slide;
+  bool _isDeleting = false, _hasPieces = false;
 };
