@@ -139,7 +139,7 @@ void BootScreen::OnFrame() {
   // A popup would leave a sliver of the line showing above its top edge.
   const bool isCovered = Mgr::Popup().countOfStack() > 0;
   if (std::exchange(_isTaglineCovered, isCovered) == isCovered) return;
-  Tweens::Complete(_tagline->node());
+  Tweens::Kill(*_tagline);
   tween().Fade(*_tagline, isCovered ? 0 : 1, isCovered ? 0.1f : FadeSecs);
 }
 
