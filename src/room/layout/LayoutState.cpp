@@ -1,5 +1,6 @@
 #include "room/layout/LayoutState.h"
 
+#include "engine/base/ScopeExit.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
@@ -167,11 +168,22 @@ Routine<> LayoutState::WaitForPlaceFurniture() {
   SetMode(LayoutModeType::Menu);
   menu.bottomMenuUI->Show(true);
   menu.ShowWindow(MenuIndex::Furniture);
-  for (int i = 0; i < std::ssize(menu.buttonUIs); ++i)
-    menu.buttonUIs[i]->SetUnlock(i == MenuIndex::Furniture);
-  co_await WaitWhile([&] { return menu.isMenuOpen(); });
-
-  menu.bottomMenuUI->Hide(true);
+  {
+    // No other menu opens from here, so only the way back is shown; a padlock would say they were locked.
+    std::vector<Handle<Node>> others;
+    for (int i = 0; i < std::ssize(menu.buttonUIs); ++i) {
+      Node& button = menu.buttonUIs[i]->node();
+      if (i == MenuIndex::Furniture || !button.isActive()) continue;
+      button.SetActive(false);
+      others.emplace_back(button);
+    }
+    const ScopeExit showAgain([others] {
+      for (const Handle<Node>& button : others)
+        if (button) button->SetActive(true);
+    });
+    co_await WaitWhile([&] { return menu.isMenuOpen(); });
+    menu.bottomMenuUI->Hide(true);
+  }
   menu.CheckUnlocked(Mgr::Save().flag());
   main().uiVfx->StopSkillUseVFX();
   const auto lock = Mgr::UI().Locked();
