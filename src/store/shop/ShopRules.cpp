@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 #include "core/defines/DefineManager.h"
 #include "core/defines/HeldEvent.h"
@@ -82,8 +83,10 @@ std::vector<const FurnitureInfo*> ListFurniture(FurnitureType filter, const Flag
     const bool isWithinReach = !piece.isHidden && piece.unlockType == UnlockType::QorvRank;
     return HasAny(piece.type, filter) && (isWithinReach || flags.IsFurnitureUnlock(piece.id));
   });
+  // What opens soonest leads the locked ones.
   std::ranges::sort(pieces, {}, [&](const FurnitureInfo* piece) {
-    return std::pair(!flags.IsFurnitureUnlock(piece->id), piece->id);
+    const bool isLocked = !flags.IsFurnitureUnlock(piece->id);
+    return std::tuple(isLocked, isLocked ? piece->unlockValue : 0, piece->id);
   });
   return pieces;
 }

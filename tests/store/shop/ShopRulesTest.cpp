@@ -122,6 +122,14 @@ TEST_F(Shop, UnlockedFurnitureComesFirstAndHiddenPiecesOnlyOnceUnlocked) {
   save.flag().UnlockFurniture(59);
   save.flag().UnlockFurniture(22);
   EXPECT_EQ(chairs(), (std::vector{0, 22, 59, 10, 18, 30, 40}));
+
+  // Among every kind, the locked ones come by the rank that opens them.
+  const auto everything = ShopRules::ListFurniture(static_cast<FurnitureType>(0x1FFFF), save.flag());
+  std::vector<int> ranks;
+  for (const FurnitureInfo* piece : everything)
+    if (!save.flag().IsFurnitureUnlock(piece->id)) ranks.push_back(piece->unlockValue);
+  EXPECT_GT(ranks.size(), 10U);
+  EXPECT_TRUE(std::ranges::is_sorted(ranks));
 }
 
 }  // namespace
