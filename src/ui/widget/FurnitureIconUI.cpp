@@ -15,5 +15,6 @@ void FurnitureIconUI::UpdateUI(const FurnitureInfo& info, bool isUnlocked) {
   _wallPaper->SetActive(info.isWallPaper());
   UIImage& image = info.isWallPaper() ? *_wallPaperIconImage : *_furIconImage;
   image.sprite = info.sprite;
-  image.SetColor(isUnlocked ? Theme::White : Defines().color.locked);
+  // A wallpaper's silhouette would be a plain grey square; its own pattern, faded by the cell, teases better.
+  image.SetColor(isUnlocked || info.isWallPaper() ? Theme::White : Defines().color.locked);
 }
