@@ -68,6 +68,7 @@ void ReturnBonusGetPopup::OnAdSuccess() {
   _currentFallSize = 0;
   acquireCoin *= 2;
   main_text->SetText(CreateText(acquireCoin));
+  tween().Punch(main_text->node(), 0.15f, 0.5f);  // So that the doubling does not pass unseen.
   hasReceivedReward = true;
   adButton->interactable = false;
   AdPopupBase::OnAdSuccess();
