@@ -180,6 +180,8 @@ TEST_F(SaveDataTest, RepairMendsWhatAFileLacksOrGetsWrong) {
       {"80", "inplay.coin", "0"},
       {"81 aa'_qorvGuage' fb", "inplay._qorvGuage", "0"},
       {"80", "play.rankData", R"({"qorvRank":1,"_left":1})"},
+      {"81 a8'rankData' 81 a8'qorvRank' d1 03 e7", "play.rankData.qorvRank", "130"},
+      {"81 a8'rankData' 81 a8'qorvRank' 00", "play.rankData.qorvRank", "1"},
       {"81 aa'dailyBonus' c0", "play.dailyBonus.nextIapGemRankLaps", "4"},
       {"80", "play.sugoroku.currentDiceFaceNum", "-1"},
       {"81 a7'passive' 81 ac'guagePerKTap' 05", "play.passive.guagePerKTap", "10"},

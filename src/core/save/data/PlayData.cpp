@@ -103,6 +103,8 @@ void PlayData::Init() {
 }
 
 void PlayData::CheckValidation() {
+  // A rank that the rank table lacks would stop the game at every start.
+  rankData.qorvRank = std::clamp(rankData.qorvRank, 1, DefineManager::MaxQorvRank);
   passive.CheckValidation();
   mission.CheckValidation();
 }
