@@ -12,8 +12,10 @@ constexpr Pixel White{255, 255, 255, 255};
 constexpr Pixel ClearWhite{255, 255, 255, 0};
 /// The side of the white block in the corner of every page.
 constexpr int WhiteBlock = 4;
-/// When a band is emptied, what was shown last may move out of it until it has taken this share of a band.
+/// When a band is emptied, what was shown last may move out of it until it has taken this share of the
+/// band, or this many pixels, which are all that is kept for the move.
 constexpr float MovedShare = 0.6f;
+constexpr std::size_t MovedPixels = 640 * 1024;
 
 std::uint64_t PictureKey(const Sprite& sprite, bool silhouette, int level) {
   return std::uint64_t{sprite.id()} << 8 | std::uint64_t(level - Atlas::LowestLevel) << 1 |
@@ -42,9 +44,8 @@ Bitmap WithRepeatedEdge(const Bitmap& pixels) {
   return result;
 }
 
-void Upload(SDL_Texture* texture, SDL_Point corner, const Bitmap& pixels) {
-  const SDL_Rect area{corner.x, corner.y, pixels.width(), pixels.height()};
-  SDL_UpdateTexture(texture, &area, SurfaceOver(pixels)->pixels, pixels.width() * 4);
+void Upload(SDL_Texture* texture, const SDL_Rect& area, const Pixel* pixels) {
+  SDL_UpdateTexture(texture, &area, pixels, area.w * int{sizeof(Pixel)});
 }
 
 }  // namespace
@@ -136,7 +137,8 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
     for (int page = 0; page < pageCount() || MayAddPage(use); ++page) {
       if (page == pageCount()) AddPage(use);
       if (_pages[page].use != use) continue;
-      if (auto stored = Place(page, pixels, margin)) return *stored;
+      if (auto stored = Place(page, pixels.width(), pixels.height(), pixels.pixels().data(), margin))
+        return *stored;
     }
     // If what moved out of the way took the room again, a band is emptied outright.
     if (use == Use::CloseUp || attempt == 2) break;
@@ -146,16 +148,16 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
   return {};
 }
 
-std::optional<Atlas::Stored> Atlas::Place(int page, const Bitmap& pixels, int margin) {
-  const auto corner = _pages[page].Reserve(pixels.width(), pixels.height());
+std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const Pixel* pixels, int margin) {
+  const auto corner = _pages[page].Reserve(width, height);
   if (!corner) return std::nullopt;
-  Upload(texture(page), *corner, pixels);
+  const SDL_Rect place{corner->x, corner->y, width, height};
+  Upload(texture(page), place, pixels);
   const Vec2 pageSize(PageSize, _pages[page].height);
-  return Stored{
-      .patch = {.page = page,
-                .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
-                .uvSize = Vec2(pixels.width() - 2 * margin, pixels.height() - 2 * margin) / pageSize},
-      .place = {corner->x, corner->y, pixels.width(), pixels.height()}};
+  return Stored{.patch = {.page = page,
+                          .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
+                          .uvSize = Vec2(width - 2 * margin, height - 2 * margin) / pageSize},
+                .place = place};
 }
 
 /// Empties the band of columns, wide enough for `width` pixels, whose pictures and letters were shown
@@ -193,20 +195,25 @@ void Atlas::MakeRoom(int width, bool mayMove) {
     std::unordered_map<std::uint64_t, Stored>* kept;
     std::uint64_t key;
     Stored* stored;
-    Bitmap pixels;
+    std::size_t start = 0;
+    bool isMoving = false;
   };
   std::vector<Move> inside;
   for (auto* kept : {&_pictures, &_letters}) {
     for (auto& [key, stored] : *kept) {
-      if (isInside(stored, page, left, right)) inside.push_back({kept, key, &stored, {}});
+      if (isInside(stored, page, left, right)) inside.push_back({kept, key, &stored});
     }
   }
   std::ranges::sort(inside, std::greater{}, [](const Move& move) { return move.stored->lastPaint; });
-  float room = mayMove ? MovedShare * float(right - left) * PageSize : 0;
+  const float room = mayMove ? std::min(MovedShare * float(right - left) * PageSize, float(MovedPixels)) : 0;
+  std::size_t taken = 0;
   for (Move& move : inside) {
-    if (area(*move.stored) > room) continue;
-    room -= area(*move.stored);
-    move.pixels = ReadBack(*move.stored);
+    const auto size = std::size_t(move.stored->place.w) * std::size_t(move.stored->place.h);
+    if (float(taken + size) > room) continue;
+    _moved.resize(std::max(_moved.size(), taken + size));
+    move.start = taken;
+    move.isMoving = ReadBack(*move.stored, &_moved[taken]);
+    taken += move.isMoving ? size : 0;
   }
 
   Page& emptied = _pages[page];
@@ -215,13 +222,15 @@ void Atlas::MakeRoom(int width, bool mayMove) {
   // The white block stays where it is.
   if (left == 0) emptied.depths[0] = WhiteBlock;
 
-  std::ranges::sort(inside, std::greater{}, [](const Move& move) { return move.pixels.height(); });
+  std::ranges::sort(inside, std::greater{},
+                    [](const Move& move) { return move.isMoving * move.stored->place.h; });
   for (Move& move : inside) {
     Stored& stored = *move.stored;
     _mustRepaint |= stored.lastPaint == _paint;
     std::optional<Stored> moved;
-    for (int each = 0; each < pageCount() && !move.pixels.empty() && !moved; ++each) {
-      if (_pages[each].use == Use::Everyday) moved = Place(each, move.pixels, 0);
+    for (int each = 0; each < pageCount() && move.isMoving && !moved; ++each) {
+      if (_pages[each].use == Use::Everyday)
+        moved = Place(each, stored.place.w, stored.place.h, &_moved[move.start], 0);
     }
     if (!moved) {
       move.kept->erase(move.key);
@@ -234,18 +243,18 @@ void Atlas::MakeRoom(int width, bool mayMove) {
   }
 }
 
-Bitmap Atlas::ReadBack(const Stored& stored) const {
-  Bitmap pixels(stored.place.w, stored.place.h);
+bool Atlas::ReadBack(const Stored& stored, Pixel* pixels) const {
   void* start = nullptr;
   int pitch = 0;
   SDL_Texture* page = texture(stored.patch.page);
-  if (SDL_LockTexture(page, &stored.place, &start, &pitch) != 0) return {};
-  for (int y = 0; y < pixels.height(); ++y) {
-    std::memcpy(&pixels.at(0, y), static_cast<const std::uint8_t*>(start) + std::ptrdiff_t{y} * pitch,
-                std::size_t(pixels.width()) * sizeof(Pixel));
+  if (SDL_LockTexture(page, &stored.place, &start, &pitch) != 0) return false;
+  const auto rowBytes = std::size_t(stored.place.w) * sizeof(Pixel);
+  for (int y = 0; y < stored.place.h; ++y) {
+    std::memcpy(pixels + std::ptrdiff_t{y} * stored.place.w,
+                static_cast<const std::uint8_t*>(start) + std::ptrdiff_t{y} * pitch, rowBytes);
   }
   SDL_UnlockTexture(page);
-  return pixels;
+  return true;
 }
 
 bool Atlas::MayAddPage(Use use) const {
@@ -288,7 +297,9 @@ void Atlas::AddPage(Use use) {
 
 void Atlas::Reset(Page& page) {
   page.depths = {};
-  Upload(page.texture.get(), *page.Reserve(WhiteBlock, WhiteBlock), Bitmap(WhiteBlock, WhiteBlock, White));
+  const SDL_Point corner = *page.Reserve(WhiteBlock, WhiteBlock);
+  const Bitmap white(WhiteBlock, WhiteBlock, White);
+  Upload(page.texture.get(), {corner.x, corner.y, WhiteBlock, WhiteBlock}, white.pixels().data());
 }
 
 void Atlas::Clear(Use use) {

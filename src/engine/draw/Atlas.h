@@ -100,9 +100,9 @@ private:
   Bitmap LoadLevel(const Sprite& sprite, bool silhouette, int level) const;
   const Patch& Show(Stored& stored);
   Stored Store(const Bitmap& pixels, int margin, Use use);
-  std::optional<Stored> Place(int page, const Bitmap& pixels, int margin);
+  std::optional<Stored> Place(int page, int width, int height, const Pixel* pixels, int margin);
   void MakeRoom(int width, bool mayMove);
-  Bitmap ReadBack(const Stored& stored) const;
+  bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
   void AddPage(Use use);
   void Reset(Page& page);
@@ -117,5 +117,7 @@ private:
   bool _mustRepaint = false, _areCloseUpsFull = false, _isRefilling = false;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
+  /// Where pictures and letters wait while a band is emptied, kept for the next time.
+  std::vector<Pixel> _moved;
   std::unordered_map<std::uint64_t, CloseUp> _closeUps;
 };
