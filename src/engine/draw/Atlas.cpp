@@ -286,7 +286,8 @@ float Atlas::Page::usedShare() const {
 
 void Atlas::AddPage(Use use) {
   Page& page = _pages.emplace_back(use, use == Use::CloseUp ? _budget.closeUpPageHeight : PageSize);
-  // In software, the draw list reads the pages to turn pictures smoothly; see TurnedPage.
+  // In software, the draw list reads the pages to turn pictures smoothly (see TurnedPage), and making room
+  // reads them to move pictures.
   const int access = IsSoftware(_renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
   page.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, PageSize, page.height));
   if (!page.texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
