@@ -59,7 +59,7 @@ void Renderer::Prepare() {
   if (!_parts->isSnapshot) Paint();
   // Making room may move or take the place of something that this frame already shows; drawing again
   // finds it anew. Should that not settle, the pages are filled afresh.
-  for (int again = 0; again < 2 && atlas.mustRepaint(); ++again) {
+  for (int again = 0; again < 4 && atlas.mustRepaint(); ++again) {
     atlas.BeginRepaint();
     Paint();
   }
