@@ -119,29 +119,51 @@ public:
     session.Draw();
     session.player.disk.flushes = true;
     session.player.step = [this, &session] {
+      const std::size_t before = allocations;
       const double start = ProcessorMilliseconds();
-      const double wall = Milliseconds([&] { session.StepAndPrepare(); });
-      _frames.push_back({ProcessorMilliseconds() - start, wall, StateName()});
+      Frame frame{.number = Time::frame()};
+      frame.wall = Milliseconds([&] {
+        Engine::Step();
+        frame.logic = ProcessorMilliseconds() - start;
+        session.renderer.Prepare();
+      });
+      frame.processor = ProcessorMilliseconds() - start;
+      frame.madePixels = session.renderer.statistics().madePixels;
+      frame.allocations = allocations - before;
+      frame.state = StateName();
+      _frames.push_back(std::move(frame));
     };
   }
 
   /// The wall clock also counts the waits for the disk, and for whatever else the machine is doing.
+  /// The frames whose own work is over 16 ms are listed, with what they did.
   void Report(benchmark::State& state) const {
     const auto countSlow = [&](double Frame::* time) {
       return static_cast<double>(std::ranges::count_if(_frames, [](double ms) { return ms > 16; }, time));
     };
-    const Frame slowest = std::ranges::max(_frames, {}, &Frame::wall);
+    const Frame slowest = std::ranges::max(_frames, {}, &Frame::processor);
     state.counters["frames"] = static_cast<double>(_frames.size());
-    state.counters["slowest_ms"] = slowest.wall;
+    state.counters["slowest_ms"] = std::ranges::max(_frames, {}, &Frame::wall).wall;
     state.counters["over_16_ms"] = countSlow(&Frame::wall);
-    state.counters["slowest_cpu_ms"] = std::ranges::max(_frames, {}, &Frame::processor).processor;
+    state.counters["slowest_cpu_ms"] = slowest.processor;
     state.counters["over_16_cpu_ms"] = countSlow(&Frame::processor);
     state.SetLabel("slowest in " + slowest.state);
+    for (const Frame& frame : _frames) {
+      if (frame.processor <= 16) continue;
+      fmt::print(stderr,
+                 "  frame {} in {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing; {:.1f} wall), {} pixels made, "
+                 "{} allocations\n",
+                 frame.number, frame.state, frame.processor, frame.logic, frame.processor - frame.logic,
+                 frame.wall, frame.madePixels, frame.allocations);
+    }
   }
 
 private:
   struct Frame {
-    double processor, wall;
+    std::int64_t number = 0;
+    double processor = 0, logic = 0, wall = 0;
+    int madePixels = 0;
+    std::size_t allocations = 0;
     std::string state;
   };
 

@@ -1,5 +1,6 @@
 #include "engine/draw/Atlas.h"
 
+#include <cstring>
 #include <numeric>
 
 #include "engine/base/Log.h"
@@ -9,6 +10,12 @@ namespace {
 
 constexpr Pixel White{255, 255, 255, 255};
 constexpr Pixel ClearWhite{255, 255, 255, 0};
+/// The side of the white block in the corner of every page.
+constexpr int WhiteBlock = 4;
+/// When a band is emptied, what was shown last may move out of it until it has taken this share of the
+/// band, or this many pixels, which are all that is kept for the move.
+constexpr float MovedShare = 0.6f;
+constexpr std::size_t MovedPixels = 640 * 1024;
 
 std::uint64_t PictureKey(const Sprite& sprite, bool silhouette, int level) {
   return std::uint64_t{sprite.id()} << 8 | std::uint64_t(level - Atlas::LowestLevel) << 1 |
@@ -37,9 +44,8 @@ Bitmap WithRepeatedEdge(const Bitmap& pixels) {
   return result;
 }
 
-void Upload(SDL_Texture* texture, SDL_Point corner, const Bitmap& pixels) {
-  const SDL_Rect area{corner.x, corner.y, pixels.width(), pixels.height()};
-  SDL_UpdateTexture(texture, &area, SurfaceOver(pixels)->pixels, pixels.width() * 4);
+void Upload(SDL_Texture* texture, const SDL_Rect& area, const Pixel* pixels) {
+  SDL_UpdateTexture(texture, &area, pixels, area.w * int{sizeof(Pixel)});
 }
 
 }  // namespace
@@ -57,6 +63,13 @@ void Atlas::BeginFrame() {
   }
   if (_areCloseUpsFull && unusedPages > 0.25f) Clear(Use::CloseUp);
   _closeUpPixelsLeft = _budget.closeUpPixelsAFrame;
+  _madePixels = 0;
+  BeginRepaint();
+}
+
+void Atlas::BeginRepaint() {
+  ++_paint;
+  _mustRepaint = false;
 }
 
 const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int level) {
@@ -64,8 +77,13 @@ const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int le
     if (const Patch* closeUp = FindCloseUp(sprite, silhouette, level)) return *closeUp;
   }
   const auto [entry, isNew] = _pictures.try_emplace(PictureKey(sprite, silhouette, level));
-  if (isNew && !_isFull) entry->second = Store(LoadLevel(sprite, silhouette, level), 1, Use::Everyday);
-  return entry->second;
+  if (isNew) entry->second = Store(LoadLevel(sprite, silhouette, level), 1, Use::Everyday);
+  return Show(entry->second);
+}
+
+const Atlas::Patch& Atlas::Show(Stored& stored) {
+  stored.lastPaint = _paint;
+  return stored.patch;
 }
 
 const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, int level) {
@@ -77,7 +95,7 @@ const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, in
       return nullptr;
     const Bitmap pixels = LoadLevel(sprite, silhouette, level);
     _closeUpPixelsLeft -= pixels.width() * pixels.height();
-    entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp)}).first;
+    entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp).patch}).first;
   }
   entry->second.isShown = true;
   return entry->second.patch.page >= 0 ? &entry->second.patch : nullptr;
@@ -101,31 +119,142 @@ const Atlas::Patch& Atlas::Letter(FontFace& face, unsigned glyph, int size, int 
   const std::uint64_t key = std::uint64_t(face.id()) << 56 | std::uint64_t{glyph} << 32 |
                             std::uint64_t(size) << 16 | std::uint64_t(outline) << 2 | std::uint64_t(shift);
   const auto [entry, isNew] = _letters.try_emplace(key);
-  Patch& patch = entry->second;
-  if (!isNew) return patch;
+  Stored& stored = entry->second;
+  if (!isNew) return Show(stored);
   const GlyphBitmap drawn = face.Rasterize(glyph, float(size) / 4, float(outline) / 4, float(shift) / 4);
   const Bitmap pixels = WithRim(drawn.pixels, ClearWhite);
-  patch = Store(pixels, 0, Use::Everyday);
+  stored = Store(pixels, 0, Use::Everyday);
   const Vec2 corner(drawn.left - 1, drawn.top + 1 - pixels.height());
-  patch.box = {corner, corner + Vec2(pixels.width(), pixels.height())};
-  return patch;
+  stored.patch.box = {corner, corner + Vec2(pixels.width(), pixels.height())};
+  return Show(stored);
 }
 
-Atlas::Patch Atlas::Store(const Bitmap& pixels, int margin, Use use) {
+/// Everyday pictures and letters find a place, if need be the place of others.
+Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
   if (pixels.empty()) return {};
-  for (int page = 0; page < pageCount() || MayAddPage(use); ++page) {
-    if (page == pageCount()) AddPage(use);
-    if (_pages[page].use != use) continue;
-    const auto corner = _pages[page].Reserve(pixels.width(), pixels.height());
-    if (!corner) continue;
-    Upload(texture(page), *corner, pixels);
-    const Vec2 pageSize(PageSize, _pages[page].height);
-    return {.page = page,
-            .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
-            .uvSize = Vec2(pixels.width() - 2 * margin, pixels.height() - 2 * margin) / pageSize};
+  _madePixels += pixels.width() * pixels.height();
+  for (int attempt = 0;; ++attempt) {
+    for (int page = 0; page < pageCount() || MayAddPage(use); ++page) {
+      if (page == pageCount()) AddPage(use);
+      if (_pages[page].use != use) continue;
+      if (auto stored = Place(page, pixels.width(), pixels.height(), pixels.pixels().data(), margin))
+        return *stored;
+    }
+    // If what moved out of the way took the room again, a band is emptied outright.
+    if (use == Use::CloseUp || attempt == 2) break;
+    MakeRoom(pixels.width(), _budget.canMove && attempt == 0);
   }
-  (use == Use::CloseUp ? _areCloseUpsFull : _isFull) = true;
+  if (use == Use::CloseUp) _areCloseUpsFull = true;
   return {};
+}
+
+std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const Pixel* pixels, int margin) {
+  const auto corner = _pages[page].Reserve(width, height);
+  if (!corner) return std::nullopt;
+  const SDL_Rect place{corner->x, corner->y, width, height};
+  Upload(texture(page), place, pixels);
+  const Vec2 pageSize(PageSize, _pages[page].height);
+  return Stored{.patch = {.page = page,
+                          .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
+                          .uvSize = Vec2(width - 2 * margin, height - 2 * margin) / pageSize},
+                .place = place};
+}
+
+/// Empties the band of columns, wide enough for `width` pixels, whose pictures and letters were shown
+/// least lately: what each costs shrinks with the paints since it was shown. If `mayMove`, the most lately
+/// shown of them move elsewhere, and the rest must be loaded again when next shown.
+void Atlas::MakeRoom(int width, bool mayMove) {
+  constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
+  const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
+  const auto isInside = [](const Stored& stored, int page, int left, int right) {
+    return stored.patch.page == page && stored.place.x < right && stored.place.x + stored.place.w > left;
+  };
+  const auto area = [](const Stored& stored) { return float(stored.place.w) * float(stored.place.h); };
+  const auto cost = [&](int page, int left, int right) {
+    float total = 0;
+    for (const auto* kept : {&_pictures, &_letters}) {
+      for (const auto& [key, stored] : *kept) {
+        if (isInside(stored, page, left, right)) total += area(stored) / float(1 + _paint - stored.lastPaint);
+      }
+    }
+    return total;
+  };
+  int page = 0, left = 0;
+  float lowest = std::numeric_limits<float>::infinity();
+  for (int each = 0; each < pageCount(); ++each) {
+    if (_pages[each].use != Use::Everyday) continue;
+    for (int band = 0; band + bands <= Bands; ++band) {
+      const float bandCost = cost(each, band * BandWidth, (band + bands) * BandWidth);
+      if (bandCost < lowest) std::tie(page, left, lowest) = std::tuple(each, band * BandWidth, bandCost);
+    }
+  }
+  const int right = left + bands * BandWidth;
+
+  // The most lately shown go first, as far as there is room for them.
+  struct Move {
+    std::unordered_map<std::uint64_t, Stored>* kept;
+    std::uint64_t key;
+    Stored* stored;
+    std::size_t start = 0;
+    bool isMoving = false;
+  };
+  std::vector<Move> inside;
+  for (auto* kept : {&_pictures, &_letters}) {
+    for (auto& [key, stored] : *kept) {
+      if (isInside(stored, page, left, right)) inside.push_back({kept, key, &stored});
+    }
+  }
+  std::ranges::sort(inside, std::greater{}, [](const Move& move) { return move.stored->lastPaint; });
+  const float room = mayMove ? std::min(MovedShare * float(right - left) * PageSize, float(MovedPixels)) : 0;
+  std::size_t taken = 0;
+  for (Move& move : inside) {
+    const auto size = std::size_t(move.stored->place.w) * std::size_t(move.stored->place.h);
+    if (float(taken + size) > room) continue;
+    _moved.resize(std::max(_moved.size(), taken + size));
+    move.start = taken;
+    move.isMoving = ReadBack(*move.stored, &_moved[taken]);
+    taken += move.isMoving ? size : 0;
+  }
+
+  Page& emptied = _pages[page];
+  std::fill(emptied.depths.begin() + left / Page::ColumnWidth,
+            emptied.depths.begin() + right / Page::ColumnWidth, 0);
+  // The white block stays where it is.
+  if (left == 0) emptied.depths[0] = WhiteBlock;
+
+  std::ranges::sort(inside, std::greater{},
+                    [](const Move& move) { return move.isMoving * move.stored->place.h; });
+  for (Move& move : inside) {
+    Stored& stored = *move.stored;
+    _mustRepaint |= stored.lastPaint == _paint;
+    std::optional<Stored> moved;
+    for (int each = 0; each < pageCount() && move.isMoving && !moved; ++each) {
+      if (_pages[each].use == Use::Everyday)
+        moved = Place(each, stored.place.w, stored.place.h, &_moved[move.start], 0);
+    }
+    if (!moved) {
+      move.kept->erase(move.key);
+      continue;
+    }
+    stored.patch.page = moved->patch.page;
+    stored.patch.uv +=
+        Vec2(moved->place.x - stored.place.x, moved->place.y - stored.place.y) / float(PageSize);
+    stored.place = moved->place;
+  }
+}
+
+bool Atlas::ReadBack(const Stored& stored, Pixel* pixels) const {
+  void* start = nullptr;
+  int pitch = 0;
+  SDL_Texture* page = texture(stored.patch.page);
+  if (SDL_LockTexture(page, &stored.place, &start, &pitch) != 0) return false;
+  const auto rowBytes = std::size_t(stored.place.w) * sizeof(Pixel);
+  for (int y = 0; y < stored.place.h; ++y) {
+    std::memcpy(pixels + std::ptrdiff_t{y} * stored.place.w,
+                static_cast<const std::uint8_t*>(start) + std::ptrdiff_t{y} * pitch, rowBytes);
+  }
+  SDL_UnlockTexture(page);
+  return true;
 }
 
 bool Atlas::MayAddPage(Use use) const {
@@ -157,7 +286,8 @@ float Atlas::Page::usedShare() const {
 
 void Atlas::AddPage(Use use) {
   Page& page = _pages.emplace_back(use, use == Use::CloseUp ? _budget.closeUpPageHeight : PageSize);
-  // In software, the draw list reads the pages to turn pictures smoothly; see TurnedPage.
+  // In software, the draw list reads the pages to turn pictures smoothly (see TurnedPage), and making room
+  // reads them to move pictures.
   const int access = IsSoftware(_renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
   page.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, PageSize, page.height));
   if (!page.texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
@@ -168,7 +298,9 @@ void Atlas::AddPage(Use use) {
 
 void Atlas::Reset(Page& page) {
   page.depths = {};
-  Upload(page.texture.get(), *page.Reserve(4, 4), Bitmap(4, 4, White));
+  const SDL_Point corner = *page.Reserve(WhiteBlock, WhiteBlock);
+  const Bitmap white(WhiteBlock, WhiteBlock, White);
+  Upload(page.texture.get(), {corner.x, corner.y, WhiteBlock, WhiteBlock}, white.pixels().data());
 }
 
 void Atlas::Clear(Use use) {
@@ -181,7 +313,6 @@ void Atlas::Clear(Use use) {
   } else {
     _pictures.clear();
     _letters.clear();
-    _isFull = false;
   }
 }
 
@@ -193,6 +324,7 @@ void Atlas::SetBaseScale(float pixelsPerUnit) {
 
 void Atlas::BeginRefill() {
   Clear(Use::Everyday);
+  BeginRepaint();
   _isRefilling = true;
 }
 

@@ -9,7 +9,9 @@
 class FontFace;
 
 /// Keeps pictures and letters together in a few large textures, each at about the size it is drawn.
-/// Nothing is evicted singly: once the pages are full, the renderer empties them and draws afresh.
+/// Once the everyday pages are full, a band of columns is emptied: the one whose pictures and letters were
+/// shown least lately. Where the pages can be read back cheaply, as in software, what was shown last moves
+/// out of the band instead of being loaded again.
 /// Close-ups, the copies for enlarged pictures, have pages of their own. They are large and can be done
 /// without, so a zoom sharpens over a few frames instead of stalling one.
 class Atlas {
@@ -33,6 +35,8 @@ public:
     /// A picture whose close-up would have more pixels keeps its everyday copy.
     float largestCloseUp = PageSize * PageSize;
     int closeUpPageHeight = PageSize;
+    /// Whether the pages live in this process's memory, as in software, so that moving a picture is a copy.
+    bool canMove = false;
   };
 
   Atlas(SDL_Renderer* renderer, Budget budget);
@@ -50,11 +54,15 @@ public:
   float baseScale() const { return _baseScale; }
   void SetBaseScale(float pixelsPerUnit);
 
-  /// Whether something was turned away for lack of room.
-  bool isFull() const { return _isFull; }
+  /// Whether something handed out since `BeginFrame` or `BeginRepaint` has lost its place to make room.
+  /// The triangles made with it are then wrong, and the frame must be made again.
+  bool mustRepaint() const { return _mustRepaint; }
+  void BeginRepaint();
   /// Empties the pages and lets them grow without limit until `EndRefill`.
   void BeginRefill();
   void EndRefill();
+  /// The pixels of pictures and letters made since `BeginFrame`.
+  int madePixels() const { return _madePixels; }
 
   static constexpr int LowestLevel = -2, HighestLevel = 2;
 
@@ -66,8 +74,17 @@ private:
     bool isShown = false;
   };
 
+  /// Something kept in a page, with the place that it takes and the paint that last showed it.
+  struct Stored {
+    Patch patch;
+    SDL_Rect place{};
+    unsigned lastPaint = 0;
+  };
+
   struct Page {
     static constexpr int ColumnWidth = 4;
+    /// The columns that are emptied together.
+    static constexpr int BandColumns = 32;
 
     Use use;
     int height;
@@ -81,7 +98,11 @@ private:
 
   const Patch* FindCloseUp(const Sprite& sprite, bool silhouette, int level);
   Bitmap LoadLevel(const Sprite& sprite, bool silhouette, int level) const;
-  Patch Store(const Bitmap& pixels, int margin, Use use);
+  const Patch& Show(Stored& stored);
+  Stored Store(const Bitmap& pixels, int margin, Use use);
+  std::optional<Stored> Place(int page, int width, int height, const Pixel* pixels, int margin);
+  void MakeRoom(int width, bool mayMove);
+  bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
   void AddPage(Use use);
   void Reset(Page& page);
@@ -90,9 +111,13 @@ private:
   SDL_Renderer* _renderer;
   Budget _budget;
   float _baseScale = 1;
-  int _closeUpPixelsLeft = 0;
-  bool _isFull = false, _areCloseUpsFull = false, _isRefilling = false;
+  int _closeUpPixelsLeft = 0, _madePixels = 0;
+  /// Counts the times the scene is painted, to tell what was shown lately.
+  unsigned _paint = 1;
+  bool _mustRepaint = false, _areCloseUpsFull = false, _isRefilling = false;
   std::vector<Page> _pages;
-  std::unordered_map<std::uint64_t, Patch> _pictures, _letters;
+  std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
+  /// Where pictures and letters wait while a band is emptied, kept for the next time.
+  std::vector<Pixel> _moved;
   std::unordered_map<std::uint64_t, CloseUp> _closeUps;
 };

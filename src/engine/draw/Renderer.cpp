@@ -15,7 +15,8 @@ constexpr Atlas::Budget SoftwareBudget{.pages = 1,
                                        .highestLevel = 1,
                                        .closeUpPixelsAFrame = 100'000,
                                        .largestCloseUp = 200'000,
-                                       .closeUpPageHeight = 1024};
+                                       .closeUpPageHeight = 1024,
+                                       .canMove = true};
 constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000};
 constexpr Atlas::Budget SnapshotBudget{
@@ -56,7 +57,13 @@ void Renderer::Prepare() {
   atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
   atlas.BeginFrame();
   if (!_parts->isSnapshot) Paint();
-  if (_parts->isSnapshot || atlas.isFull()) {
+  // Making room may move or take the place of something that this frame already shows; drawing again
+  // finds it anew. Should that not settle, the pages are filled afresh.
+  for (int again = 0; again < 4 && atlas.mustRepaint(); ++again) {
+    atlas.BeginRepaint();
+    Paint();
+  }
+  if (_parts->isSnapshot || atlas.mustRepaint()) {
     atlas.BeginRefill();
     Paint();
     atlas.EndRefill();
@@ -83,7 +90,8 @@ void Renderer::Redraw() {
 }
 
 Renderer::Statistics Renderer::statistics() const {
-  return {_parts->list.callCount(), _parts->list.triangleCount(), _parts->atlas.pageCount()};
+  return {_parts->list.callCount(), _parts->list.triangleCount(), _parts->atlas.pageCount(),
+          _parts->atlas.madePixels()};
 }
 
 Bitmap Renderer::Capture() {

@@ -11,6 +11,8 @@ class Renderer {
 public:
   struct Statistics {
     int drawCalls = 0, triangles = 0, atlasPages = 0;
+    /// The pixels of the pictures and letters that the last frame loaded or drew into the pages.
+    int madePixels = 0;
   };
 
   /// The target, GPU or software, must outlive this. After SDL loses its textures, make a new renderer.

@@ -74,7 +74,7 @@ TEST_F(RendererTest, ATextShowsItsVisibleCharactersAndKeepsEditsUntilItChanges) 
   EXPECT_TRUE(Shows(Red, {200, 0}));
 }
 
-TEST_F(RendererTest, AFullAtlasIsEmptiedInsteadOfGrowing) {
+TEST_F(RendererTest, AFullAtlasMakesRoomInsteadOfGrowing) {
   const Bitmap window(108, 192);
   const auto surface = SurfaceOver(window);
   const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
@@ -112,6 +112,35 @@ TEST_F(RendererTest, CloseUpsArriveOneByOneAndGiveWayOnlyWhenNoLongerShown) {
   EXPECT_THAT(widthsInAFrame(pictures), ElementsAre(1000, 1000, 1000, 1000, 500));
   widthsInAFrame(std::span(pictures).last(1));
   EXPECT_THAT(widthsInAFrame(std::span(pictures).last(1)), ElementsAre(1000));
+}
+
+TEST_F(RendererTest, AFullAtlasGivesUpWhatWasShownLeastLately) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  for (const bool canMove : {false, true}) {
+    SCOPED_TRACE(canMove ? "moving" : "loading again");
+    Atlas atlas(
+        target.get(),
+        {.pages = 1, .closeUpPages = 1, .highestLevel = 1, .closeUpPixelsAFrame = 1, .canMove = canMove});
+    const Sprite everyFrame = Sprite::FromBitmap(Bitmap(600, 100, {255, 0, 0, 255}));
+    for (int frame = 0; frame < 80; ++frame) {
+      // Each frame shows a new picture, which in all fills the page twice over.
+      const Sprite once = Sprite::FromBitmap(Bitmap(298, 298));
+      atlas.BeginFrame();
+      atlas.Picture(everyFrame, false, 0);
+      const Atlas::Patch shown = atlas.Picture(once, false, 0);
+      ASSERT_EQ(shown.page, 0);
+      if (atlas.mustRepaint()) {
+        atlas.BeginRepaint();
+        atlas.Picture(everyFrame, false, 0);
+        EXPECT_EQ(atlas.Picture(once, false, 0).uv, shown.uv);
+      }
+      EXPECT_FALSE(atlas.mustRepaint());
+      ASSERT_EQ(atlas.madePixels(), frame == 0 ? 602 * 102 + 300 * 300 : 300 * 300) << "in frame " << frame;
+    }
+    EXPECT_EQ(atlas.pageCount(), 1);
+  }
 }
 
 /// Bakes a blue frame around red, whose middle turns green when it blinks.
