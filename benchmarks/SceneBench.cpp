@@ -3,6 +3,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Random.h"
 #include "engine/base/ScopeExit.h"
 #include "engine/draw/Canvas.h"
@@ -20,19 +21,6 @@
 namespace {
 
 const Quat Pitch = FromEuler({30, 0, 0});
-
-/// Hops and breathes as a character does.
-class Hopping : public Component {
-public:
-  void OnFrame() override {
-    const float beat = std::sin(static_cast<float>(Time::now()) * 4 + _phase);
-    node().SetLocalPosition({0, std::abs(beat) * 0.4f, 0});
-    node().SetLocalScale({1 + beat * 0.04f, 1 - beat * 0.04f, 1});
-  }
-
-private:
-  float _phase = Random::Range(0.0f, 6.0f);
-};
 
 std::vector<Sprite> PicturesIn(const std::string& folder) {
   std::set<std::string> names;
@@ -57,13 +45,18 @@ void AddBackdrop(Node& room, const char* picture, Quat rotation, Vec3 position, 
   backdrop.size = {16.5f, height};
 }
 
+/// Built as a character is, for its clips to find their nodes, and hopping to and fro all the time.
 void AddFigure(Node& room, const Sprite& picture) {
-  Node& figure = StandOnFloor(room);
+  Node& character = StandOnFloor(room);
+  Node& figure = character.AddChild("figure");
   figure.Add<SortingGroup>();
   figure.AddChild("shadow").Add<SpriteRenderer>("effect/shadow");
-  Node& body = figure.AddChild("body");
-  body.Add<SpriteRenderer>(picture, SortingLayer::Default, 1);
-  body.Add<Hopping>();
+  Node& body = figure.AddChild("lean").AddChild("body");
+  body.AddChild("skin").Add<SpriteRenderer>(picture, SortingLayer::Default, 1);
+  auto& animator = character.Add<Animator>("character");
+  animator.SetBool("hopping", true);
+  animator.SetFloat("phase", Random::Range(0.0f, 1.0f));
+  animator.SetFloat("offset", Random::Range(0.0f, 1.0f));
 }
 
 void AddHeart(Node& room) {
@@ -111,7 +104,9 @@ void MeasureFrames(benchmark::State& state, SDL_Renderer* target) {
     SDL_RenderPresent(target);
   };
   state.counters["first_frame_ms"] = Milliseconds(wholeFrame);
-  for (int i = 0; i < 120; ++i) wholeFrame();
+  // Ten seconds, so that every clip has gone round once, and each picture has been read at the largest size
+  // that its figure's hop and breath together give it.
+  for (int i = 0; i < 600; ++i) wholeFrame();
 
   double whole = 0, ready = 0;
   std::size_t allocated = 0;

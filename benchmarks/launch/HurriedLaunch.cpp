@@ -17,8 +17,8 @@ int main(int, char** argv) {
     while (!isThere()) Engine::Step();
     window.Draw();
   };
-  showWhen([] { return Scenes::IsLoaded("logo"); });
-  showWhen([] { return Scenes::IsLoaded("transmit"); });
+  showWhen([] { return Scenes::FindNode("logo"); });
+  showWhen([] { return Scenes::FindNode("transmit"); });
   showWhen([] { return StateName() == "Main"; });
   std::fputs("the room\n", stderr);
 }

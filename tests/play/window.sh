@@ -16,8 +16,13 @@ fail() {
   exit 1
 }
 
-env -u DISPLAY -u WAYLAND_DISPLAY "$game" --data-dir "$data/game" 2>"$data/blind.log" && fail "it ran without a display"
-grep -q "needs a desktop display" "$data/blind.log" || fail "no clear message without a display"
+# Without any display the player's first line is ours, not a library's; a named Wayland display is still tried.
+env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" --data-dir "$data/game" 2>"$data/blind.log" &&
+  fail "it ran without a display"
+head -n 1 "$data/blind.log" | grep -q "needs a desktop display" || fail "no clear message first without a display"
+env -u DISPLAY WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$data" "$game" --data-dir "$data/game" 2>"$data/wayland.log" &&
+  fail "it ran without a display"
+grep -q "wayland not available" "$data/wayland.log" || fail "a Wayland display was not tried"
 
 "$game" --data-dir "$data/game" 2>"$data/game.log" &
 first=$!

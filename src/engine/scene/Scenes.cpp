@@ -38,6 +38,16 @@ Handle<Node> FindTagged(Node& node, std::string_view tag) {
   return found;
 }
 
+bool IsRequested(std::string_view name) {
+  return std::ranges::any_of(
+      Tree().requests, [&](const Request& request) { return request.scene && request.scene->name == name; });
+}
+
+bool IsDoomed(const Node& node) {
+  return std::ranges::any_of(Tree().doomedNodes,
+                             [&](const Handle<Node>& doomed) { return doomed.get() == &node; });
+}
+
 }  // namespace
 
 void Scenes::Register(std::string name, Builder builder) {
@@ -67,6 +77,9 @@ SceneOperation Scenes::Load(std::string_view name, Mode mode) {
 }
 
 SceneOperation Scenes::Unload(std::string_view name) {
+  for (Request& earlier : Tree().requests) {
+    if (earlier.scene && earlier.scene->name == name) earlier.scene.reset();
+  }
   for (Node& loaded : root().children()) {
     if (loaded.name == name) loaded.Destroy();
   }
@@ -76,7 +89,9 @@ SceneOperation Scenes::Unload(std::string_view name) {
 }
 
 bool Scenes::IsLoaded(std::string_view name) {
-  return std::ranges::any_of(root().children(), [&](const Node& scene) { return scene.name == name; });
+  return IsRequested(name) || std::ranges::any_of(root().children(), [&](const Node& scene) {
+           return scene.name == name && !IsDoomed(scene);
+         });
 }
 
 Node& Scenes::root() {

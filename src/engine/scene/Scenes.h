@@ -26,11 +26,14 @@ public:
   /// In the order of registration.
   static std::vector<std::string> registered();
 
-  /// Builds the scene at the start of the next frame. `Single` ends every other scene with this frame.
-  /// Throws for an unknown name.
+  /// Builds the scene at the start of the next frame. `Single` ends every other scene with this frame, and
+  /// calls off the loads asked for before it. Throws for an unknown name.
   static SceneOperation Load(std::string_view name, Mode mode = Mode::Additive);
-  /// Ends the scene with this frame; the caller's routine goes on until its next wait.
+  /// Ends the scene with this frame, and calls off a load of it that has not been built yet; the operation of
+  /// that load still ends, with nothing built. The caller's routine goes on until its next wait.
   static SceneOperation Unload(std::string_view name);
+  /// Whether the next frame will hold the scene: true as soon as it is asked for, false as soon as it is
+  /// ended. To know that it has been built, wait for its load.
   static bool IsLoaded(std::string_view name);
 
   /// The parent of every scene's root.

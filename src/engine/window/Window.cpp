@@ -70,8 +70,11 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-  // Left alone, SDL falls back on a driver that shows nothing.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+  // Left alone, SDL falls back on a driver that shows nothing. Wayland's library, tried where it has no
+  // display, prints a complaint of its own ahead of ours.
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "x11,wayland" : "x11",
+                          SDL_HINT_DEFAULT);
   if (SDL_Init(SDL_INIT_VIDEO) == 0) {
     const glm::ivec2 pixels(size.value_or(FittingSize()));
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x,

@@ -45,6 +45,30 @@ TEST_F(SceneTest, SingleLoadSparesOnlyThePersistent) {
   EXPECT_THROW(Scenes::Load("nowhere"), std::invalid_argument);
 }
 
+TEST_F(SceneTest, AnUnloadCallsOffAnEarlierLoadAndIsLoadedForeseesTheNextFrame) {
+  int builds = 0;
+  Scenes::Register("next", [&](Node&) { ++builds; });
+  const SceneOperation load = Scenes::Load("next");
+  EXPECT_TRUE(Scenes::IsLoaded("next"));
+  Scenes::Unload("next");
+  Scenes::Unload("test");
+  EXPECT_FALSE(Scenes::IsLoaded("next") || Scenes::IsLoaded("test"));
+  Frames(1);
+  EXPECT_TRUE(load.isDone());
+  EXPECT_EQ(builds, 0);
+  EXPECT_FALSE(Scenes::FindNode("next") || Scenes::FindNode("test"));
+
+  // Ended and asked for again in one frame, it stands once more, built anew.
+  Scenes::Load("next");
+  Frames(1);
+  Scenes::Unload("next");
+  Scenes::Load("next");
+  EXPECT_TRUE(Scenes::IsLoaded("next"));
+  Frames(1);
+  EXPECT_EQ(builds, 2);
+  EXPECT_EQ(std::ranges::count(Scenes::root().children(), "next", &Node::name), 1);
+}
+
 TEST_F(SceneTest, AnchorsFollowTheParentAndReparentingCanKeepThePlace) {
   Node& panel = scene.AddChild("panel");
   Node& inner = panel.AddChild("inner");
