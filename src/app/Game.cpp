@@ -28,6 +28,10 @@ void OpenContent(const GameOptions& options) {
 
 }  // namespace
 
+void Game::FinishReadingAhead() {
+  if (readingAhead.valid()) readingAhead.wait();
+}
+
 void Game::ReadContentAhead() {
   readingAhead = std::async(std::launch::async, [] {
     UseCLocaleOnThisThread();

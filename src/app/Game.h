@@ -12,6 +12,8 @@ public:
   /// Starts reading the content on a thread of its own, which the constructor waits for, so that opening
   /// the window need not wait for it. Until then nothing else may touch the content or the pictures.
   static void ReadContentAhead();
+  /// Waits for that reading to end, whatever came of it; nothing may end the process while it runs.
+  static void FinishReadingAhead();
 
   /// The data folder that the options name, claimed for this process. Throws, with a message for the player,
   /// when another copy of the game has it; `main` asks before it opens a window.

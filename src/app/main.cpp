@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     window.Run();
   } catch (const std::exception& error) {
     Log::Error("{}", error.what());
+    // Without a window there was no game to wait for the content, and the process must not end under it.
+    Game::FinishReadingAhead();
     return 1;
   }
 }

@@ -20,6 +20,7 @@ fail() {
 env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR "$game" --data-dir "$data/game" 2>"$data/blind.log" &&
   fail "it ran without a display"
 head -n 1 "$data/blind.log" | grep -q "needs a desktop display" || fail "no clear message first without a display"
+! grep -q "Sanitizer" "$data/blind.log" || fail "it broke down on its way out"
 env -u DISPLAY WAYLAND_DISPLAY=nowhere XDG_RUNTIME_DIR="$data" "$game" --data-dir "$data/game" 2>"$data/wayland.log" &&
   fail "it ran without a display"
 grep -q "wayland not available" "$data/wayland.log" || fail "a Wayland display was not tried"
