@@ -81,4 +81,19 @@ click giftBoxButton
 wait 1
 dump screen"
 
+# A gift to a pal is spent exactly when its affection arrives.
+torn present - "
+play-to room
+wait 2
+hold pet 1.2
+until state CharaFocus
+click gift
+click gift1
+click yes
+until state Present
+play-to state CharaFocus" "
+play-to room
+dump item.sizeOfCharaGift
+dump chara._all.0.love"
+
 exit $status
