@@ -26,14 +26,14 @@ outcome() {
   return "${PIPESTATUS[0]}"
 }
 
-# torn NAME TEXT STEP CHECK (ONLY=NAME skips the others): plays STEP on a copy of the folder "ready", with a copy at each write. Then on
-# each copy, CHECK must find what it finds before the step or after it.
+# torn NAME FOLDER TEXT STEP CHECK (ONLY=NAME skips the others): plays STEP on a copy of the FOLDER, with a
+# copy at each write. Then on each copy, CHECK must find what it finds before the step or after it.
 torn() {
-  local name=$1 text=$2 step=$3 check=$4 dir=$work/$1 none whole found deaths=0
+  local name=$1 ready=$work/$2 text=$3 step=$4 check=$5 dir=$work/$1 none whole found deaths=0
   [ -z "${ONLY:-}" ] || [ "$ONLY" = "$name" ] || return 0
-  cp -r "$work/ready" "$dir"
+  cp -r "$ready" "$dir"
   printf 'disk record-crashes %s\n%s\naway 0\n' "$dir.deaths" "$step" | drive --data-dir "$dir" - 2>"$dir.log"
-  cp -r "$work/ready" "$dir.none"
+  cp -r "$ready" "$dir.none"
   none=$(outcome "$dir.none" "$check" "$text")
   whole=$(outcome "$dir" "$check" "$text")
   if [ "$none" = "$whole" ]; then
@@ -68,7 +68,7 @@ player=$(grep -om1 'userId=\w*' "$work/ready/activity.log" | cut -d= -f2)
 vorlapet-server --db "$work/ready/service.db" gift "$player" apology
 
 # The back end takes the gift before the game has saved its gems.
-torn gift "Sorry for the wait" "
+torn gift ready "Sorry for the wait" "
 play-to room
 click config
 click giftBoxButton
@@ -82,7 +82,7 @@ wait 1
 dump screen"
 
 # A gift to a pal is spent exactly when its affection arrives.
-torn present - "
+torn present ready - "
 play-to room
 wait 2
 hold pet 1.2
@@ -95,5 +95,34 @@ play-to state CharaFocus" "
 play-to room
 dump item.sizeOfCharaGift
 dump chara._all.0.love"
+
+# A long game, with coins and furniture.
+drive --data-dir "$work/late" "$(dirname "$0")/scenes/late-game.script"
+
+# Coins are spent exactly when the piece arrives.
+torn purchase late - "
+play-to room
+wait 2
+click menuShop
+wait 0.5
+click shopFurniture0
+click buy
+until furnitureGet" "
+play-to room
+dump inplay.coin
+dump item.sizeOfFurniture.0"
+
+# A piece leaves the storage exactly when it stands in the room.
+torn placing late - "
+play-to room
+click menuFurniture
+wait 0.5
+click furniture0
+click decide
+wait 2
+click layoutDone
+until state Main" "
+play-to room
+dump layout.infos"
 
 exit $status
