@@ -106,7 +106,8 @@ Routine<> MainState::RepairHideAndSeekPack() {
     RewardManager::AddReward(rewards.back());
   }
   save.flag().SetFlagOn(FlagType::Fix_HideAndSeekPack);
-  save.Save(SaveFile::Item, SaveFile::InPlay, SaveFile::Play, SaveFile::Flag);
+  // In one step: a death before the flag would hand the pieces out again.
+  SaveJournal::SaveTogether(save, {SaveFile::Item, SaveFile::InPlay, SaveFile::Play, SaveFile::Flag});
   for (const QorvReward& reward : rewards) main().rewardManager->ShowRewardPopup(reward, /*isPush=*/false);
   const auto unlocked = Mgr::UI().ForceUnlocked();
   co_await main().popupManager->Emptied();
