@@ -26,13 +26,14 @@ outcome() {
   return "${PIPESTATUS[0]}"
 }
 
-# torn NAME FOLDER TEXT STEP CHECK (ONLY=NAME skips the others): plays STEP on a copy of the FOLDER, with a
-# copy at each write. Then on each copy, CHECK must find what it finds before the step or after it.
+# torn NAME FOLDER TEXT STEP CHECK (ONLY=NAME skips the others): plays STEP in the room of a copy of the
+# FOLDER, with a copy at each write. Then on each copy, CHECK must find what it finds before the step or after it.
 torn() {
   local name=$1 ready=$work/$2 text=$3 step=$4 check=$5 dir=$work/$1 none whole found deaths=0
   [ -z "${ONLY:-}" ] || [ "$ONLY" = "$name" ] || return 0
   cp -r "$ready" "$dir"
-  printf 'disk record-crashes %s\n%s\naway 0\n' "$dir.deaths" "$step" | drive --data-dir "$dir" - 2>"$dir.log"
+  printf 'play-to room\nwait 2\ndisk record-crashes %s\n%s\naway 0\n' "$dir.deaths" "$step" |
+    drive --data-dir "$dir" - 2>"$dir.log"
   cp -r "$ready" "$dir.none"
   none=$(outcome "$dir.none" "$check" "$text")
   whole=$(outcome "$dir" "$check" "$text")
@@ -69,7 +70,6 @@ vorlapet-server --db "$work/ready/service.db" gift "$player" apology
 
 # The back end takes the gift before the game has saved its gems.
 torn gift ready "Sorry for the wait" "
-play-to room
 click config
 click giftBoxButton
 click apology/receive
@@ -83,8 +83,6 @@ dump screen"
 
 # A gift to a pal is spent exactly when its affection arrives.
 torn present ready - "
-play-to room
-wait 2
 hold pet 1.2
 until state CharaFocus
 click gift
@@ -101,8 +99,6 @@ drive --data-dir "$work/late" "$(dirname "$0")/scenes/late-game.script"
 
 # Coins are spent exactly when the piece arrives.
 torn purchase late - "
-play-to room
-wait 2
 click menuShop
 wait 0.5
 click shopFurniture0
@@ -114,7 +110,6 @@ dump item.sizeOfFurniture.0"
 
 # A piece leaves the storage exactly when it stands in the room.
 torn placing late - "
-play-to room
 click menuFurniture
 wait 0.5
 click furniture0
