@@ -19,5 +19,5 @@ if [ "$(id -u)" = 0 ]; then
   chown -R 65534:65534 "$data" "$home"
   player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
 fi
-HOME=$home "${player[@]}" "$drive" --data-dir "$data" - <<<$'until "may be full or read-only"\nclick notification/ok'
+HOME=$home "${player[@]}" "$drive" --data-dir "$data" - <<<$'until "Your last save is safe"\nclick notification/ok'
 [ "$(saves)" = "$before" ] || { echo "the saves changed" >&2; exit 1; }
