@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "backend/Service.h"
+#include "online/gifts/GiftClaims.h"
 #include "online/news/NewsManager.h"
 #include "platform/service/ServiceClient.h"
 #include "support/OnlineTest.h"
@@ -202,6 +203,29 @@ TEST_P(ServerManagerTest, EveryShippedGiftIsReadableAndOpensOnce) {
   EXPECT_FALSE(gifts[1].hasExpiration());
   EXPECT_FALSE(Await(server.ReceiveGift("apology")).isError);
   EXPECT_EQ(Await(server.ReceiveGift("apology")).errorCode, ErrorCode::ItemNotFound);
+}
+
+TEST_P(ServerManagerTest, AClaimLeftOverIsGrantedOnlyWhenTheGiftWasOpened) {
+  const std::string ann = LogIn();
+  for (int copy = 0; copy < 2; ++copy) Operator().GiveGift(ann, "coin_purse", std::nullopt);
+  Operator().GiveGift(ann, "gem_pouch", std::nullopt);
+  const auto gifts = Await(GiftClaims::Fetch()).content;
+  ASSERT_EQ(gifts.size(), 3U);
+
+  // One purse opened before the game died, a pouch whose call never arrived, and a withdrawn gift.
+  ASSERT_TRUE(GiftClaims::Note(save, gifts[0], 2));
+  EXPECT_FALSE(Await(server.ReceiveGift("coin_purse")).isError);
+  ASSERT_TRUE(GiftClaims::Note(save, gifts[2], 1));
+  save.flag().SetStrFlag("giftClaim:1:withdrawn", true);
+  const int coins = save.inplay().coin, gems = save.item().gem();
+
+  EXPECT_EQ(Await(GiftClaims::Fetch()).content.size(), 2U);
+  EXPECT_EQ(save.inplay().coin, coins + 3000);
+  EXPECT_EQ(save.item().gem(), gems);
+  EXPECT_THAT(save.flag().strFlags, testing::Not(testing::Contains(testing::StartsWith("giftClaim:"))));
+
+  Await(GiftClaims::Fetch());
+  EXPECT_EQ(save.inplay().coin, coins + 3000);
 }
 
 TEST_P(ServerManagerTest, NewsAreUnreadUntilSeenAndTheirGiftsTaken) {

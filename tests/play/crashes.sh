@@ -22,5 +22,5 @@ revive() {
 export -f revive
 
 count=$(find "$work" -maxdepth 1 -name '*.play' | wc -l)
-seq -f "$work/%.0f" 1 "$every" "$count" | xargs -n1 -P"$(nproc)" bash -c 'revive "$1"' -
+seq -f "$work/%.0f" 1 "$every" "$count" | xargs -n1 -P"${JOBS:-$(nproc)}" bash -c 'revive "$1"' -
 echo "survived $(seq 1 "$every" "$count" | wc -l) of $count possible deaths"

@@ -16,10 +16,24 @@ constexpr int FramesBetweenTaps = 24;
 constexpr float LongestStallSeconds = 30 * 60;
 constexpr double LongestLockSeconds = 120;
 
-/// The buttons that carry a flow onward, best first. An offer with a price is declined.
-constexpr const char* OnwardButtons[] = {
-    "gemYesNo/no", "dataRestore/close", "birthdaySkip", "birthdayParty", "yes",    "ok", "next", "no",
-    "close",       "focusBack",         "backdrop",     "layoutDone",    "choice1"};
+/// The buttons that carry a flow onward, best first. An offer with a price is declined. The system's own
+/// dialogs (sharing, leaderboard, achievements) close with their "...Close".
+constexpr const char* OnwardButtons[] = {"gemYesNo/no",
+                                         "dataRestore/close",
+                                         "birthdaySkip",
+                                         "birthdayParty",
+                                         "yes",
+                                         "ok",
+                                         "next",
+                                         "no",
+                                         "close",
+                                         "shareSheetClose",
+                                         "leaderboardClose",
+                                         "achievementsClose",
+                                         "focusBack",
+                                         "backdrop",
+                                         "layoutDone",
+                                         "choice1"};
 
 constexpr std::array Typings{"Mochi", "<size=", "]", "ことば", "😀", " ", "{0}"};
 constexpr std::array Absences{0.0, 90.0, 4000.0, 90000.0};

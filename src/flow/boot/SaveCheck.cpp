@@ -60,7 +60,8 @@ Routine<> CheckSaveData() {
   while (!SaveJournal::Finish(Mgr::Save())) co_await Notify("check", "save_unfinished");
   while (!PendingRestore::Finish(Mgr::Save())) co_await Notify("check", "data_restore_unfinished");
   if (!IsInstalled()) co_return CreateFiles();
-  if (LoadFiles()) co_return;
+  // A folder that takes no writes is told of now, before it shows as a service that does not answer.
+  if (LoadFiles()) co_return void(Mgr::Save().Save(SaveFile::Cached));
   if (HasNothingToLose()) co_return CreateFiles();
   co_await RecoverBrokenSaves(SurvivingId());
 }

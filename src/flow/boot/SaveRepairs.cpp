@@ -1,5 +1,6 @@
 #include "flow/boot/SaveRepairs.h"
 
+#include "core/save/SaveJournal.h"
 #include "flow/Mgr.h"
 #include "online/server/ServerManager.h"
 #include "pet/utils/QorvUtils.h"
@@ -15,7 +16,8 @@ void RepairCacheOnce(FlagType done, void (*repair)(CachedData&)) {
   if (save.flag().IsFlagOn(done)) return;
   repair(save.cached());
   save.flag().SetFlagOn(done);
-  save.Save(SaveFile::Cached, SaveFile::Flag);
+  // In one step, since not every repair may run twice.
+  SaveJournal::SaveTogether(save, {SaveFile::Cached, SaveFile::Flag});
 }
 
 void ClearEventPurchases(CachedData& cached) {

@@ -16,6 +16,7 @@
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "flow/version/VersionManager.h"
+#include "online/gifts/GiftClaims.h"
 #include "online/news/NewsManager.h"
 #include "online/server/MaskedUserId.h"
 #include "online/server/ServerManager.h"
@@ -120,7 +121,7 @@ Routine<> TransmitScene::ReadFromServer() {
   co_await Mgr::News().FetchLatestNews();
   if (Mgr::Save().flag().IsFlagOn(FlagType::UnlockedFriend)) co_await Boot::CompletePublicProfile();
   co_await Boot::CheckRestore();
-  const auto gifts = co_await Mgr::Server().FetchUserGifts();
+  const auto gifts = co_await GiftClaims::Fetch();
   Mgr::GS().hasPresent = !gifts.isError && !gifts.content.empty();
   StartRoutine(AsyncServerDataFetchFlow::OnLoginAsync());
 }

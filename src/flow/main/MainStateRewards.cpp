@@ -1,3 +1,4 @@
+#include "core/save/SaveJournal.h"
 #include "core/types/ServerClock.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
@@ -64,8 +65,9 @@ Routine<> MainState::PayAffectionLevel(std::shared_ptr<OneCharaData> chara) {
   const QorvReward reward =
       AffectionRules::ChooseReward(++chara->recLoveLv, chara->charaInfo()->number).ToReward();
   RewardManager::AddReward(reward);
-  // The character goes last, so that a level is never marked as paid before it is.
-  Mgr::Save().Save(SaveFile::Item, SaveFile::Flag, SaveFile::InPlay, SaveFile::Play, SaveFile::Chara);
+  // In one step, so that a level is marked as paid exactly when it is.
+  using enum SaveFile;
+  SaveJournal::SaveTogether(Mgr::Save(), {Item, Flag, InPlay, Play, Chara});
   co_await Announce(reward);
 }
 
@@ -82,7 +84,7 @@ Routine<> MainState::PayAffectionExtras(std::shared_ptr<OneCharaData> chara) {
   if (chara->recLoveLv == DefineManager::MaxLoveLevel && !OwnsAnyColor(extra->firstFrameId)) {
     const QorvReward frame(RewardType::Furniture, extra->firstFrameId, 1);
     RewardManager::AddReward(frame);
-    Mgr::Save().Save(SaveFile::Item, SaveFile::Play);
+    SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Item, SaveFile::Play});
     co_await Announce(frame);
   }
 }
@@ -104,7 +106,8 @@ Routine<> MainState::RepairHideAndSeekPack() {
     RewardManager::AddReward(rewards.back());
   }
   save.flag().SetFlagOn(FlagType::Fix_HideAndSeekPack);
-  save.Save(SaveFile::Item, SaveFile::InPlay, SaveFile::Play, SaveFile::Flag);
+  // In one step: a death before the flag would hand the pieces out again.
+  SaveJournal::SaveTogether(save, {SaveFile::Item, SaveFile::InPlay, SaveFile::Play, SaveFile::Flag});
   for (const QorvReward& reward : rewards) main().rewardManager->ShowRewardPopup(reward, /*isPush=*/false);
   const auto unlocked = Mgr::UI().ForceUnlocked();
   co_await main().popupManager->Emptied();

@@ -1,5 +1,6 @@
 #include "flow/main/Shortcuts.h"
 
+#include "core/save/SaveJournal.h"
 #include "core/types/ServerClock.h"
 #include "flow/Mgr.h"
 #include "flow/device/LocalNotificationManager.h"
@@ -88,7 +89,7 @@ void ShortenErrand(Main& main, Payment payment) {
   errand.finishDate = errand.finishDate - DefineManager::ShoppingTimeSaveHour;
   errand.skippedByAds |= payment == Payment::Ad;
   Charge(main, payment);
-  Mgr::Save().Save(SaveFile::Play, SaveFile::Item);
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Item});
   MoveErrandNotice(errand.finishDate);
   Mgr::Audio().PlaySound(AudioManager::getGoldHeart);
   Tell(main, Localize("timesave_notification", DefineManager::ShoppingTimeSaveHour.hours()));

@@ -1,5 +1,6 @@
 #include "online/birthday/BirthdayFlow.h"
 
+#include "core/save/SaveJournal.h"
 #include "core/types/ServerClock.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
@@ -28,7 +29,8 @@ Routine<> BirthdayFlow::StartFlow(Handle<Main> main) {
   const auto party = main->popupManager->AddStack<BirthdayCongratsPopup>();
   RewardManager::AddReward(RewardType::Gem, -1, BirthdayGems);
   Mgr::Save().flag().SetFlagOn(FlagType::Birthday);
-  Mgr::Save().Save(SaveFile::Flag, SaveFile::Item);
+  // In one step: a death between the two would have marked the gems as given and lost them.
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Flag, SaveFile::Item});
   main->rewardManager->ShowRewardPopup(RewardType::Gem, -1, BirthdayGems, /*isPush=*/false);
 
   const auto open = Mgr::UI().Unlocked();

@@ -9,6 +9,7 @@
 #include "online/config/HowToPlayPopup.h"
 #include "online/config/SwitchLangPopup.h"
 #include "online/gifts/GiftBoxPopup.h"
+#include "online/gifts/GiftClaims.h"
 #include "online/server/Connecting.h"
 #include "online/server/ServerErrorPopup.h"
 #include "online/server/ServerManager.h"
@@ -92,7 +93,7 @@ void ConfigPopup::OnDataRestoreShow() {
 }
 
 Routine<> ConfigPopup::StartShowGift() {
-  const auto gifts = co_await WhileConnecting(Mgr::Server().FetchUserGifts());
+  const auto gifts = co_await WhileConnecting(GiftClaims::Fetch());
   if (gifts.isError) {
     ServerErrorPopup::Push("connection_error_content", gifts.errorName());
     co_return;

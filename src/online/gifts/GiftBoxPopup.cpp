@@ -1,6 +1,7 @@
 #include "online/gifts/GiftBoxPopup.h"
 
 #include "online/gifts/GiftBoxRowUI.h"
+#include "online/gifts/GiftClaims.h"
 #include "online/server/Connecting.h"
 #include "online/server/ServerErrorPopup.h"
 #include "online/server/ServerManager.h"
@@ -31,6 +32,7 @@ void GiftBoxPopup::OnCreated() {
 
 void GiftBoxPopup::Setup(const std::vector<QorvGift>& gifts, Handle<RewardManager> rewardManager) {
   _rewardManager = rewardManager;
+  _gifts = gifts;
   SetLeftover(static_cast<int>(gifts.size()));
   for (const QorvGift& gift : gifts) {
     const Handle<GiftBoxRowUI> row = _content->AddChild(gift.itemId).Add<GiftBoxRowUI>();
@@ -44,10 +46,15 @@ void GiftBoxPopup::OnReceived(const QorvGift& gift, Handle<GiftBoxRowUI> row) {
 }
 
 Routine<> GiftBoxPopup::ReceiveGiftAsync(QorvGift gift, Handle<GiftBoxRowUI> row) {
+  const auto copies = std::ranges::count(_gifts, gift.itemId, &QorvGift::itemId);
+  // The write failure has been reported; the gift stays in the box.
+  if (!GiftClaims::Note(Mgr::Save(), gift, static_cast<int>(copies))) co_return;
   const auto opened = co_await WhileConnecting(Mgr::Server().ReceiveGift(gift.itemId));
+  // The claim stays: the next look at the box settles whether the gift was opened after all.
   if (opened.isError) co_return co_await ReportFailure(gift.itemId, opened.errorName());
-  for (const QorvReward& reward : gift.reward) RewardManager::AddReward(reward);
-  Mgr::Save().Save(SaveFile::InPlay, SaveFile::Play, SaveFile::Item, SaveFile::Flag);
+  GiftClaims::Grant(Mgr::Save(), gift);
+  if (const auto left = std::ranges::find(_gifts, gift.itemId, &QorvGift::itemId); left != _gifts.end())
+    _gifts.erase(left);
   for (const QorvReward& reward : gift.reward) {
     if (const auto popup = _rewardManager->ShowRewardPopup(reward, /*isPush=*/true)) co_await popup->Closed();
   }

@@ -21,5 +21,7 @@ private:
 
   Handle<Node> _noGift, _content;
   Handle<RewardManager> _rewardManager;
+  /// Those not yet opened.
+  std::vector<QorvGift> _gifts;
   int _leftover = 0;
 };

@@ -126,7 +126,10 @@ public:
   Routine<ConnRes<std::vector<QorvNews>>> GetNewsList(int count);
   Routine<ConnRes<std::vector<QorvGift>>> FetchUserGifts();
   Routine<> FetchCatalogItems();
+  /// Takes the gift from the inventory: see GiftClaims before calling it.
   Routine<ConnRes<>> ReceiveGift(std::string itemId);
+  /// A gift of the catalogue as last read; none before FetchUserGifts.
+  std::optional<QorvGift> CatalogGift(const std::string& itemId) const;
   Routine<ConnRes<std::string>> GetContentUrl(std::string key);
   Routine<ConnRes<platform::BalanceAnswer>> UsePayGem(int amount);
   Routine<ConnRes<>> UpdateUserName(std::string newName);

@@ -89,6 +89,11 @@ std::optional<QorvGift> ServerManager::MakeGift(const platform::Item& item) cons
   return QorvGift{item.itemId, item.displayName, limit, std::move(rewards)};
 }
 
+std::optional<QorvGift> ServerManager::CatalogGift(const std::string& itemId) const {
+  if (!_itemId2giftItems || !_itemId2giftItems->contains(itemId)) return std::nullopt;
+  return MakeGift(_itemId2giftItems->at(itemId));
+}
+
 Routine<ConnRes<>> ServerManager::ReceiveGift(std::string itemId) {
   return platform::Service().Call("inventory/open", {{"itemId", itemId}});
 }

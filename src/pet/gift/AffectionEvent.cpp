@@ -1,5 +1,6 @@
 #include "pet/gift/AffectionEvent.h"
 
+#include "core/save/SaveJournal.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/FadeGroup.h"
@@ -149,12 +150,13 @@ Routine<> AffectionEvent::AffectionEventProcess() {
   co_await ShowReward(reward);
 }
 
-/// The character file goes last: the level counts as rewarded only once the reward is safe.
+/// In one step: the level counts as rewarded exactly when the reward is safe.
 RewardColumns AffectionEvent::Grant(int level) {
   const RewardColumns reward = AffectionRules::ChooseReward(level, target().info->number);
   RewardManager::AddReward(reward.rewardType, reward.rewardId, reward.value);
   target().data->recLoveLv = level;
-  Mgr::Save().Save(SaveFile::Item, SaveFile::Flag, SaveFile::InPlay, SaveFile::Play, SaveFile::Chara);
+  using enum SaveFile;
+  SaveJournal::SaveTogether(Mgr::Save(), {Item, Flag, InPlay, Play, Chara});
   return reward;
 }
 

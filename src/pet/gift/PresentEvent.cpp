@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "core/defines/HeldEvent.h"
+#include "core/save/SaveJournal.h"
 #include "engine/draw/Camera.h"
 #include "engine/kit/Theme.h"
 #include "engine/particles/ParticleSystem.h"
@@ -151,9 +152,9 @@ void PresentEvent::HandOver(int love) {
   passedMilestoneCounter = std::max(record.currentLoveLevel() - record.recLoveLv, 0);
   data().present.passedMilestone = passedMilestoneCounter > 0;
 
-  // The character first, so that a gift is never spent without having arrived.
+  // Together, so that a gift is never spent without having arrived, nor arrives and stays to be given again.
   Mgr::Save().item().ConsumeCharaGift(gift.giftId);
-  Mgr::Save().Save(SaveFile::Chara, SaveFile::Item);
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Chara, SaveFile::Item});
 }
 
 void PresentEvent::Leave() {

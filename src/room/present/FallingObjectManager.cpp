@@ -1,6 +1,7 @@
 #include "room/present/FallingObjectManager.h"
 
 #include "core/defines/DefineManager.h"
+#include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
@@ -100,6 +101,6 @@ void FallingObjectManager::Receive(int gemPrice) {
     Mgr::Save().item().ConsumeGem(gemPrice);
     main->ui->upper->gemUI->PlayConsume(-gemPrice, 1);
   }
-  // The gems last: whenever the game ends, they are never gone without what they bought.
-  Mgr::Save().Save(SaveFile::Play, SaveFile::InPlay, SaveFile::Item);
+  // In one step: the gems are gone exactly when what they bought has come.
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::InPlay, SaveFile::Item});
 }

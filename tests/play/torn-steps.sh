@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# torn-steps.sh BIN: steps that change several things, each killed at every file write in turn. The next
+# start must have the whole step or none of it: nothing lost, nothing twice.
+set -euo pipefail
+PATH=$1:$PATH
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+status=0
+
+drive() {
+  LANG=C LANGUAGE=en vorlapet-drive --lang en --clock 2026-06-15T18:00:00+09:00 "$@"
+}
+
+# What CHECK finds in a folder, with each screen that it dumps reduced to whether TEXT is on it.
+outcome() {
+  local line
+  drive --data-dir "$1" - <<<"$2" 2>"$1.log" | while IFS= read -r line; do
+    if [[ $line != "{\"state\":"* ]]; then
+      echo "$line"
+    elif [[ $line == *"$3"* ]]; then
+      echo "$3 is on the screen"
+    else
+      echo "$3 is not on the screen"
+    fi
+  done
+  return "${PIPESTATUS[0]}"
+}
+
+# torn NAME FOLDER TEXT STEP CHECK (ONLY=NAME skips the others): plays STEP in the room of a copy of the
+# FOLDER, with a copy at each write. Then on each copy, CHECK must find what it finds before the step or after it.
+torn() {
+  local name=$1 ready=$work/$2 text=$3 step=$4 check=$5 dir=$work/$1 none whole found deaths=0
+  [ -z "${ONLY:-}" ] || [ "$ONLY" = "$name" ] || return 0
+  cp -r "$ready" "$dir"
+  printf 'play-to room\nwait 2\ndisk record-crashes %s\n%s\naway 0\n' "$dir.deaths" "$step" |
+    drive --data-dir "$dir" - 2>"$dir.log"
+  cp -r "$ready" "$dir.none"
+  none=$(outcome "$dir.none" "$check" "$text")
+  whole=$(outcome "$dir" "$check" "$text")
+  if [ "$none" = "$whole" ]; then
+    echo "$name: the step changes nothing that the check sees" >&2
+    status=1
+  fi
+  for death in "$dir.deaths"/*/; do
+    death=${death%/}
+    deaths=$((deaths + 1))
+    if ! found=$(outcome "$death" "$check" "$text"); then
+      echo "$name, after a death at write $(basename "$death"):" >&2
+      tail -n 3 "$death.log" >&2
+      status=1
+    elif [ "$found" != "$none" ] && [ "$found" != "$whole" ]; then
+      echo "$name, after a death at write $(basename "$death"): ${found//$'\n'/, }" \
+        "(before: ${none//$'\n'/, }; after: ${whole//$'\n'/, })" >&2
+      status=1
+    fi
+  done
+  echo "$name: $deaths deaths"
+}
+
+# A player with gifts to give and to open.
+drive --data-dir "$work/ready" - <<SCRIPT
+play-to room
+set item.isAdsRemoved true
+set flag._flags [0,1,100,103,125,140,400,401,402,403,405,406]
+set item.sizeOfCharaGift {"1":2}
+away 0
+SCRIPT
+player=$(grep -om1 'userId=\w*' "$work/ready/activity.log" | cut -d= -f2)
+vorlapet-server --db "$work/ready/service.db" gift "$player" apology
+
+# The back end takes the gift before the game has saved its gems.
+torn gift ready "Sorry for the wait" "
+click config
+click giftBoxButton
+click apology/receive
+until \"50 gems\"" "
+play-to room
+dump item._gem
+click config
+click giftBoxButton
+wait 1
+dump screen"
+
+# A gift to a pal is spent exactly when its affection arrives.
+torn present ready - "
+hold pet 1.2
+until state CharaFocus
+click gift
+click gift1
+click yes
+until state Present
+play-to state CharaFocus" "
+play-to room
+dump item.sizeOfCharaGift
+dump chara._all.0.love"
+
+# A long game, with coins and furniture.
+drive --data-dir "$work/late" "$(dirname "$0")/scenes/late-game.script"
+
+# Coins are spent exactly when the piece arrives.
+torn purchase late - "
+click menuShop
+wait 0.5
+click shopFurniture0
+click buy
+until furnitureGet" "
+play-to room
+dump inplay.coin
+dump item.sizeOfFurniture.0"
+
+# A piece leaves the storage exactly when it stands in the room.
+torn placing late - "
+click menuFurniture
+wait 0.5
+click furniture0
+click decide
+wait 2
+click layoutDone
+until state Main" "
+play-to room
+dump layout.infos"
+
+exit $status
