@@ -1,16 +1,20 @@
 #include "online/birthday/BirthdayPopup.h"
 
+#include <algorithm>
+
 #include "flow/Mgr.h"
 
 namespace {
 
-/// The numbers from `first` to `last`, with a blank line that the wheel starts on.
-void FillWheel(FTextScrollView& wheel, int first, int last, int blankIndex, const char* blank) {
-  std::vector<std::string> texts;
-  for (int number = first; number <= last; ++number) texts.push_back(std::to_string(number));
-  texts.insert(texts.begin() + blankIndex, blank);
+constexpr int OldestYear = 1900;
+
+/// A blank line, which the wheel starts on, then the numbers from `first` to `last` (either way round).
+void FillWheel(FTextScrollView& wheel, int first, int last, const char* blank) {
+  std::vector<std::string> texts{blank};
+  const int step = first <= last ? 1 : -1;
+  for (int number = first; number != last + step; number += step) texts.push_back(std::to_string(number));
   wheel.UpdateData(std::move(texts));
-  wheel.SelectCell(blankIndex);
+  wheel.SelectCell(0);
 }
 
 /// 0 on the blank line.
@@ -43,9 +47,10 @@ void BirthdayPopup::OnCreated() {
 
 void BirthdayPopup::Setup(std::function<void(const Birthday&)> onBirthdayInput) {
   _onBirthdayInput = std::move(onBirthdayInput);
-  FillWheel(*_yearInput, 1900, 3999, 100, "----");
-  FillWheel(*_monthInput, 1, 12, 0, "--");
-  FillWheel(*_dayInput, 1, 31, 0, "--");
+  // Newest first: the years a player is most likely born in are the nearest.
+  FillWheel(*_yearInput, std::max(Clock::Now().year(), OldestYear), OldestYear, "----");
+  FillWheel(*_monthInput, 1, 12, "--");
+  FillWheel(*_dayInput, 1, 31, "--");
   for (const auto& wheel : {_yearInput, _monthInput, _dayInput})
     wheel->onIndexChanged = [this](int) { OnCursorMoved(); };
   CheckValidation();
