@@ -61,5 +61,10 @@ void CharaNameEditPopup::UpdateCharaName(const std::string& name) {
 void CharaNameEditPopup::Refuse(std::string_view headerKey, std::string_view text) {
   const Handle<NotificationPopup> notice = popupManager->PushStack<NotificationPopup>();
   notice->Setup(Localize(headerKey), text);
-  notice->OnHide(*this, [this] { _inputField->Focus(); });
+  // The notice is shorter than this dialog, whose title would peek out above it.
+  node().SetActive(false);
+  notice->OnHide(*this, [this] {
+    node().SetActive(true);
+    _inputField->Focus();
+  });
 }
