@@ -19,7 +19,8 @@ void BirthdayCongratsPopup::OnCreated() {
   const Widget hint = Row({Label(Localize("birthday_tap"), Theme::ButtonText).Heavy()})
                           .Padding(48, 24)
                           .Plated(Theme::Paper, Theme::Round)
-                          .At(Anchor::Center, 0, -660);
+                          // Between the greeting and the cake: lower down, the room's menus show through.
+                          .At(Anchor::Center, 0, 320);
   Box({Box().Add<ParticleSystem>(PrizeStage::Confetti()).Bind(_fireworks),
        PrizeStage::Teasing(Icon("gift/25", 380), 600).Width(900).At(Anchor::Center, 0, 60),
        guest("02_LD", -330, -400), guest("02_M", 0, -480), guest("02_YC", 330, -400),
