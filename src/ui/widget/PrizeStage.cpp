@@ -5,10 +5,36 @@
 
 using namespace kit;
 
+namespace {
+
+/// The nearest dialog title above the stage, if any.
+Handle<Node> TitleAbove(const Node& stage) {
+  for (Handle<Node> above = stage.parent(); above; above = above->parent()) {
+    for (Node& child : above->children()) {
+      if (child.name == "title") return child;
+    }
+  }
+  return {};
+}
+
+}  // namespace
+
 Widget PrizeStage::Around(Widget prize, float height, Color light) {
   return Teasing(std::move(prize), height, light).With([](Node& node) {
-    Box().Add<ParticleSystem>(Confetti()).Build(node).SetSiblingIndex(node.Find("prize")->siblingIndex());
+    Node& confetti = Box().Named("confetti").Add<ParticleSystem>(Confetti()).Build(node);
+    confetti.SetSiblingIndex(node.Find("prize")->siblingIndex());
+    node.Get<PrizeStage>()->_confetti = confetti;
   });
+}
+
+void PrizeStage::OnFirstFrame() {
+  // Thrown up from the stage, the confetti would cover the dialog's title: it moves to just behind it.
+  const Handle<Node> title = _confetti ? TitleAbove(node()) : Handle<Node>{};
+  if (!title) return;
+  _confetti->Get<LayoutElement>()->floats = true;
+  _confetti->SetParent(*title->parent());
+  _confetti->SetSiblingIndex(title->siblingIndex());
+  _confetti->SetPosition(node().position());
 }
 
 Widget PrizeStage::Teasing(Widget prize, float height, Color light) {
@@ -26,8 +52,27 @@ Widget PrizeStage::Teasing(Widget prize, float height, Color light) {
       });
 }
 
+bool PrizeStage::isConfettiMoved() const {
+  return _confetti && _confetti->parent().get() != &node();
+}
+
+// Where it has moved, the confetti comes and goes with the stage still.
+void PrizeStage::OnEnabled() {
+  _age = 0;
+  if (isConfettiMoved()) _confetti->SetActive(true);
+}
+
+void PrizeStage::OnDisabled() {
+  if (isConfettiMoved()) _confetti->SetActive(false);
+}
+
+void PrizeStage::OnDestroyed() {
+  if (isConfettiMoved()) _confetti->Destroy();
+}
+
 void PrizeStage::OnFrame() {
   _age += Time::delta();
+  if (isConfettiMoved()) _confetti->SetPosition(node().position());
   _rays->SetAngle(-14 * _age);
   _rays->SetLocalScale(Eased(Ease::OutCubic, Clamp01(_age / 0.5f)));
   _prize->SetLocalScale(Eased(Ease::OutElastic, Clamp01((_age - 0.1f) / 1.1f)));

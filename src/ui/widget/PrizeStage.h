@@ -7,7 +7,10 @@
 /// it comes into view, and bobs among sparkles from then on.
 class PrizeStage : public Component {
 public:
-  void OnEnabled() override { _age = 0; }
+  void OnEnabled() override;
+  void OnDisabled() override;
+  void OnFirstFrame() override;
+  void OnDestroyed() override;
   void OnFrame() override;
 
   /// A stage around `prize`, as wide as its row or column and so tall.
@@ -21,6 +24,8 @@ public:
   static ParticleSettings Sparkles(Vec2 area);
 
 private:
-  Handle<Node> _prize, _rays;
+  bool isConfettiMoved() const;
+
+  Handle<Node> _prize, _rays, _confetti;
   float _age = 0;
 };
