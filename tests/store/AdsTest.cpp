@@ -30,7 +30,7 @@ protected:
 TEST_F(AdsTest, AVideoEndsInExactlyTheOutcomeThatBefellIt) {
   const std::tuple<std::string, std::string, double> cases[] = {
       {"NoFill", Localize("ad_video_load_fails_because", "No fill"), 0},
-      {"", "rewarded", 3.5},
+      {"", "rewarded", 3},
       {"Canceled", Localize("ad_video_canceled"), 0.5},
       {"ShowFailed", Localize("ad_video_canceled"), 0.5},
   };

@@ -43,7 +43,9 @@ std::string RewardAdBase::TakeLoadFailure() {
 }
 
 void RewardAdBase::OnUpdate() {
-  if (!IsShowing() || !_isClosed || Time::unscaledNow() - _closedTime <= RewardGraceSeconds) return;
+  if (!IsShowing() || !_isClosed) return;
+  // A reward that came before the close needs no waiting for; the player would only see the loader again.
+  if (!_isRewarded && Time::unscaledNow() - _closedTime <= RewardGraceSeconds) return;
   _isClosed = false;
   _currentState = std::exchange(_isRewarded, false) ? State::Rewarded : State::VideoCanceled;
 }
