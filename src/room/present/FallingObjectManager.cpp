@@ -7,6 +7,7 @@
 #include "flow/main/Main.h"
 #include "pet/reward/popups/PresentBoxWithGemPopup.h"
 #include "room/Room.h"
+#include "room/camera/DraggableCamera.h"
 #include "room/layout/FurnitureEffectPool.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/popup/PopupManager.h"
@@ -15,6 +16,8 @@ namespace {
 
 const Sound FallSound = "effect/box_fall";
 const Sound OpenSound = "effect/box_open";
+/// Half a box's picture, with a little room to spare.
+constexpr float BoxHalfWidth = 1.5f;
 
 }  // namespace
 
@@ -46,13 +49,26 @@ void FallingObjectManager::OnUpdate() {
 void FallingObjectManager::Spawn() {
   auto& box = node().AddChild(_boxName).Add<FallingObject>(boxSprite);
   box.SetDestroyTimer(boxDestroySecs);
-  const Vec3 spot = createBounds2D->RandomVector();
+  const Vec3 spot = LandingSpot();
   box.node().SetPosition(spot + Vec3(0, main->room->background->GetCeilHeightAt(spot.z) - 1, 0));
   box.SetOnTappedCallback([this](WorldTapObject& tapped) { OnTapped(tapped); });
   objects.emplace_back(box);
   Mgr::Audio().PlaySound(FallSound);
   main->furnitureEffectPool->Play(box);
   OnFallingObjectInstantiated(box);
+}
+
+Vec3 FallingObjectManager::LandingSpot() const {
+  Vec3 spot = createBounds2D->RandomVector();
+  // A narrow window shows less of the room than there is: the drop area is squeezed into what the camera
+  // sees, so that a box never lands where it cannot be tapped.
+  const DraggableCamera& camera = *main->draggableCamera;
+  const float seen = camera.screenHalfWidth() - BoxHalfWidth, middle = camera.node().position().x;
+  const float left = std::max(createBounds2D->left(), middle - seen);
+  const float right = std::min(createBounds2D->right(), middle + seen);
+  if (left < right && createBounds2D->width > 0)
+    spot.x = Lerp(left, right, (spot.x - createBounds2D->left()) / createBounds2D->width);
+  return spot;
 }
 
 void FallingObjectManager::Remove(Handle<FallingObject> box) {

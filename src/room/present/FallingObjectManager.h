@@ -53,6 +53,8 @@ protected:
 
 private:
   void Spawn();
+  /// Inside the drop area and the camera's view alike.
+  Vec3 LandingSpot() const;
   void Remove(Handle<FallingObject> box);
   void Receive(int gemPrice);
 
