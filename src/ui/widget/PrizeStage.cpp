@@ -1,5 +1,6 @@
 #include "ui/widget/PrizeStage.h"
 
+#include "engine/draw/Canvas.h"
 #include "engine/kit/Kit.h"
 #include "ui/widget/Decorations.h"
 
@@ -7,12 +8,13 @@ using namespace kit;
 
 namespace {
 
-/// The nearest dialog title above the stage, if any.
+/// The nearest dialog title above the stage, if any, on the stage's own canvas.
 Handle<Node> TitleAbove(const Node& stage) {
   for (Handle<Node> above = stage.parent(); above; above = above->parent()) {
     for (Node& child : above->children()) {
       if (child.name == "title") return child;
     }
+    if (above->Get<Canvas>()) break;
   }
   return {};
 }
