@@ -64,6 +64,7 @@ void CharaNameEditPopup::Refuse(std::string_view headerKey, std::string_view tex
   // The notice is shorter than this dialog, whose title would peek out above it.
   node().SetActive(false);
   notice->OnHide(*this, [this] {
+    if (!isOpen()) return;  // Everything was closed at once.
     node().SetActive(true);
     _inputField->Focus();
   });
