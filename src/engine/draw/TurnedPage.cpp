@@ -1,5 +1,6 @@
 #include "engine/draw/TurnedPage.h"
 
+#include <bit>
 #include <cmath>
 
 #include "engine/base/Math.h"
@@ -19,31 +20,77 @@ bool IsSameColor(const SDL_Color& one, const SDL_Color& other) {
   return one.r == other.r && one.g == other.g && one.b == other.b && one.a == other.a;
 }
 
+/// A picture shrunk further stays with the triangles, and the steps here stay within 16.16.
+constexpr float MostTexelsAPixel = 64;
+constexpr Uint32 AlphaMask = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 0x000000FF : 0xFF000000;
+constexpr Uint32 White = 0xFFFFFFFF;
+
+/// Both halves of a pixel's channels, each in 16 bits, mixed at a weight out of 256.
+Uint32 Mix(Uint32 one, Uint32 other, Uint32 weight) {
+  const Uint32 redBlue = ((one & 0x00FF00FF) * (256 - weight) + (other & 0x00FF00FF) * weight) >> 8;
+  const Uint32 greenAlpha = ((one >> 8) & 0x00FF00FF) * (256 - weight) + ((other >> 8) & 0x00FF00FF) * weight;
+  return (redBlue & 0x00FF00FF) | (greenAlpha & 0xFF00FF00);
+}
+
+Uint32 Tinted(Uint32 pixel, Uint32 tint) {
+  Uint32 result = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const Uint32 channel = ((pixel >> shift) & 0xFF) * ((tint >> shift) & 0xFF);
+    result |= ((channel + 255) >> 8) << shift;
+  }
+  return result;
+}
+
 /// A texture's pixels, read in place.
 struct Texels {
   const Uint8* pixels;
   int pitch, width, height;
 
-  /// Smooth sampling at a point measured in texels, tinted. The pages bleed colour into transparent
-  /// texels, so plain weighing leaves no dark fringe.
-  void Sample(Vec2 point, const int tint[4], Uint8* into) const {
-    const float x = point.x - 0.5f, y = point.y - 0.5f;
-    const int left = int(std::floor(x)), top = int(std::floor(y));
-    const int across = int((x - float(left)) * 256), down = int((y - float(top)) * 256);
-    const int x0 = std::clamp(left, 0, width - 1) * 4, x1 = std::clamp(left + 1, 0, width - 1) * 4;
-    const Uint8* row0 = pixels + std::clamp(top, 0, height - 1) * pitch;
-    const Uint8* row1 = pixels + std::clamp(top + 1, 0, height - 1) * pitch;
-    if ((row0[x0 + 3] | row0[x1 + 3] | row1[x0 + 3] | row1[x1 + 3]) == 0) {
-      std::fill_n(into, 4, Uint8(0));
-      return;
+  /// Smooth sampling at a point in texels, 16.16 and already half a texel back. The pages bleed colour
+  /// into transparent texels, so plain weighing leaves no dark fringe.
+  template <bool isAtEdge>
+  Uint32 Sample(int u, int v) const {
+    int left = u >> 16, top = v >> 16, right = left + 1, bottom = top + 1;
+    if constexpr (isAtEdge) {
+      left = std::clamp(left, 0, width - 1), right = std::clamp(right, 0, width - 1);
+      top = std::clamp(top, 0, height - 1), bottom = std::clamp(bottom, 0, height - 1);
     }
-    for (int channel = 0; channel < 4; ++channel) {
-      const int upper = row0[x0 + channel] * (256 - across) + row0[x1 + channel] * across;
-      const int lower = row1[x0 + channel] * (256 - across) + row1[x1 + channel] * across;
-      into[channel] = Uint8(((upper * (256 - down) + lower * down) >> 16) * tint[channel] / 255);
-    }
+    const auto* upper = reinterpret_cast<const Uint32*>(pixels + top * pitch);
+    const auto* lower = reinterpret_cast<const Uint32*>(pixels + bottom * pitch);
+    const Uint32 a = upper[left], b = upper[right], c = lower[left], d = lower[right];
+    if (((a | b | c | d) & AlphaMask) == 0) return 0;
+    const Uint32 across = (u >> 8) & 0xFF;
+    return Mix(Mix(a, b, across), Mix(c, d, across), (v >> 8) & 0xFF);
+  }
+
+  bool IsInside(int u, int v) const {
+    return u >= 0 && v >= 0 && (u >> 16) + 1 < width && (v >> 16) + 1 < height;
   }
 };
+
+template <bool isAtEdge, bool isTinted>
+void SampleRow(const Texels& from, Uint32* into, int count, int u, int v, int stepU, int stepV, Uint32 tint) {
+  for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
+    const Uint32 pixel = from.Sample<isAtEdge>(u, v);
+    into[x] = isTinted && pixel != 0 ? Tinted(pixel, tint) : pixel;
+  }
+}
+
+/// Narrows the pixels [first, last) to those whose middles lie in [0, 1), pixel 0 at `start` and each next
+/// one `step` further.
+void Narrow(float start, float step, float& first, float& last) {
+  if (step == 0) {
+    if (start < 0 || start >= 1) last = first;
+    return;
+  }
+  const float zero = -start / step, one = (1 - start) / step;
+  first = std::max(first, std::ceil(std::min(zero, one)));
+  last = std::min(last, std::ceil(std::max(zero, one)));
+}
+
+int Fixed(float value) {
+  return int(std::lround(value * 65536));
+}
 
 }  // namespace
 
@@ -107,36 +154,45 @@ std::optional<TurnedPage::Corners> TurnedPage::Turn(SDL_Texture* source, const C
     if (SDL_LockTexture(_texture.get(), nullptr, &pixels, &_pitch) != 0) return std::nullopt;
     _pixels = static_cast<Uint32*>(pixels);
   }
-  const std::optional<SDL_Point> spot = Reserve(width, height);
-  if (!spot) return std::nullopt;
-
   Texels from{};
-  void* sourcePixels = nullptr;
-  if (SDL_QueryTexture(source, nullptr, nullptr, &from.width, &from.height) != 0 ||
-      SDL_LockTexture(source, nullptr, &sourcePixels, &from.pitch) != 0)
-    return std::nullopt;
-  from.pixels = static_cast<const Uint8*>(sourcePixels);
-
-  const int tint[4] = {bottomLeft.color.r, bottomLeft.color.g, bottomLeft.color.b, bottomLeft.color.a};
+  if (SDL_QueryTexture(source, nullptr, nullptr, &from.width, &from.height) != 0) return std::nullopt;
   const Vec2 texels(from.width, from.height);
   // Where each pixel's middle falls in the rectangle (0 to 1 along and up) and in the picture, stepped
   // from pixel to pixel.
   const Vec2 stepX = Vec2(up.y, -across.y) / determinant, stepY = Vec2(-up.x, across.x) / determinant;
   const Vec2 uvStepX = (stepX.x * uvAcross + stepX.y * uvUp) * texels;
   const Vec2 uvStepY = (stepY.x * uvAcross + stepY.y * uvUp) * texels;
+  if (glm::any(glm::greaterThan(glm::abs(uvStepX), Vec2(MostTexelsAPixel)))) return std::nullopt;
+
+  const std::optional<SDL_Point> spot = Reserve(width, height);
+  if (!spot) return std::nullopt;
+  void* sourcePixels = nullptr;
+  if (SDL_LockTexture(source, nullptr, &sourcePixels, &from.pitch) != 0) return std::nullopt;
+  from.pixels = static_cast<const Uint8*>(sourcePixels);
   const Vec2 first = Vec2(left, top) + 0.5f - origin;
   const Vec2 start = first.x * stepX + first.y * stepY;
-  const Vec2 uvStart = (uvOrigin + start.x * uvAcross + start.y * uvUp) * texels;
+  const Vec2 uvStart = (uvOrigin + start.x * uvAcross + start.y * uvUp) * texels - 0.5f;
+  const int stepU = Fixed(uvStepX.x), stepV = Fixed(uvStepX.y);
+  const Uint32 tint = std::bit_cast<Uint32>(bottomLeft.color);
   for (int y = 0; y < height; ++y) {
-    auto* row = reinterpret_cast<Uint8*>(_pixels) + (spot->y + y) * _pitch + spot->x * 4;
-    Vec2 place = start + float(y) * stepY, uv = uvStart + float(y) * uvStepY;
-    for (int x = 0; x < width; ++x, row += 4, place += stepX, uv += uvStepX) {
-      if (place.x < 0 || place.x >= 1 || place.y < 0 || place.y >= 1) {
-        std::fill_n(row, 4, Uint8(0));
-      } else {
-        from.Sample(uv, tint, row);
-      }
-    }
+    Uint32* row =
+        reinterpret_cast<Uint32*>(reinterpret_cast<Uint8*>(_pixels) + (spot->y + y) * _pitch) + spot->x;
+    const Vec2 place = start + float(y) * stepY;
+    float begin = 0, end = float(width);
+    Narrow(place.x, stepX.x, begin, end);
+    Narrow(place.y, stepX.y, begin, end);
+    const float clamped = std::clamp(begin, 0.0f, float(width));
+    const int inside = int(clamped), after = int(std::clamp(end, clamped, float(width)));
+    std::fill(row, row + inside, 0);
+    std::fill(row + after, row + width, 0);
+    if (after == inside) continue;
+    const Vec2 uv = uvStart + float(y) * uvStepY + float(inside) * uvStepX;
+    const int u = Fixed(uv.x), v = Fixed(uv.y), count = after - inside;
+    const bool isAtEdge =
+        !from.IsInside(u, v) || !from.IsInside(u + (count - 1) * stepU, v + (count - 1) * stepV);
+    const auto sample = isAtEdge ? (tint != White ? SampleRow<true, true> : SampleRow<true, false>)
+                                 : (tint != White ? SampleRow<false, true> : SampleRow<false, false>);
+    sample(from, row + inside, count, u, v, stepU, stepV, tint);
   }
   SDL_UnlockTexture(source);
 
