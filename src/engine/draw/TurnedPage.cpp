@@ -2,6 +2,10 @@
 
 #include <bit>
 #include <cmath>
+#include <cstring>
+#if defined(__SSE2__) && defined(__x86_64__)
+#include <emmintrin.h>
+#endif
 
 #include "engine/base/Math.h"
 
@@ -59,9 +63,38 @@ struct Texels {
     const auto* lower = reinterpret_cast<const Uint32*>(pixels + bottom * pitch);
     const Uint32 a = upper[left], b = upper[right], c = lower[left], d = lower[right];
     if (((a | b | c | d) & AlphaMask) == 0) return 0;
-    const Uint32 across = (u >> 8) & 0xFF;
-    return Mix(Mix(a, b, across), Mix(c, d, across), (v >> 8) & 0xFF);
+    const Uint32 down = (v >> 8) & 0xFF;
+    return Mix(Mix(a, c, down), Mix(b, d, down), (u >> 8) & 0xFF);
   }
+
+#if defined(__SSE2__) && defined(__x86_64__)
+  /// The same, away from the edges, with the channels side by side.
+  template <bool isTinted>
+  Uint32 SampleInside(int u, int v, __m128i tint) const {
+    const Uint8* upper = pixels + (v >> 16) * pitch + (u >> 16) * 4;
+    std::uint64_t top = 0, bottom = 0;
+    std::memcpy(&top, upper, 8);
+    std::memcpy(&bottom, upper + pitch, 8);
+    if (((top | bottom) & (std::uint64_t{AlphaMask} << 32 | AlphaMask)) == 0) return 0;
+    const __m128i zero = _mm_setzero_si128();
+    const int down = (v >> 8) & 0xFF, across = (u >> 8) & 0xFF;
+    const __m128i upperTexels = _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(top)), zero);
+    const __m128i lowerTexels = _mm_unpacklo_epi8(_mm_cvtsi64_si128(std::int64_t(bottom)), zero);
+    const __m128i mixed =
+        _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(upperTexels, _mm_set1_epi16(short(256 - down))),
+                                     _mm_mullo_epi16(lowerTexels, _mm_set1_epi16(short(down)))),
+                       8);
+    // Left texel's channels in the low half, the right one's in the high.
+    const __m128i sideways =
+        _mm_unpacklo_epi64(_mm_set1_epi16(short(256 - across)), _mm_set1_epi16(short(across)));
+    __m128i pixel = _mm_mullo_epi16(mixed, sideways);
+    pixel = _mm_srli_epi16(_mm_add_epi16(pixel, _mm_srli_si128(pixel, 8)), 8);
+    if constexpr (isTinted) {
+      pixel = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(pixel, tint), _mm_set1_epi16(255)), 8);
+    }
+    return Uint32(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, zero)));
+  }
+#endif
 
   bool IsInside(int u, int v) const {
     return u >= 0 && v >= 0 && (u >> 16) + 1 < width && (v >> 16) + 1 < height;
@@ -70,6 +103,15 @@ struct Texels {
 
 template <bool isAtEdge, bool isTinted>
 void SampleRow(const Texels& from, Uint32* into, int count, int u, int v, int stepU, int stepV, Uint32 tint) {
+#if defined(__SSE2__) && defined(__x86_64__)
+  if constexpr (!isAtEdge) {
+    const __m128i channels = _mm_unpacklo_epi8(_mm_cvtsi32_si128(int(tint)), _mm_setzero_si128());
+    for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
+      into[x] = from.SampleInside<isTinted>(u, v, channels);
+    }
+    return;
+  }
+#endif
   for (int x = 0; x < count; ++x, u += stepU, v += stepV) {
     const Uint32 pixel = from.Sample<isAtEdge>(u, v);
     into[x] = isTinted && pixel != 0 ? Tinted(pixel, tint) : pixel;
