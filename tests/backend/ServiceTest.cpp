@@ -98,11 +98,22 @@ TEST_F(ServiceTest, WritesMergeAndOthersSeeOnlyTheRoom) {
   EXPECT_EQ(Read(ann, {}, keys).size(), 4U);
 }
 
-TEST_F(ServiceTest, ARestoreIsHandedOutOnceAndOnlyToItsPlayer) {
+TEST_F(ServiceTest, ARestoreOrderGoesOnlyToItsPlayerAndStaysUntilAGameThatKeepsItEndsIt) {
+  const auto keepingRead = [&] {
+    return Ask(ann, "data/read",
+               {{"playerId", ann.id}, {"keys", {"restore"}}, {"keepRestore", true}})["data"];
+  };
   service.SetOperatorData(ann.id, "restore", "now");
   EXPECT_TRUE(Read(bob, ann, {"restore"}).empty());
-  EXPECT_EQ(Read(ann, ann, {"restore"})["restore"], "now");
-  EXPECT_TRUE(Read(ann, ann, {"restore"}).empty());
+  EXPECT_EQ(keepingRead()["restore"], "now");
+  EXPECT_EQ(keepingRead()["restore"], "now");
+  Ask(ann, "data/write", {{"data", {{"restore", ""}}}});
+  EXPECT_TRUE(keepingRead().empty());
+
+  // A game that never ends the order gets it once, or a forced restore would restart it for ever.
+  service.SetOperatorData(ann.id, "restore", "again");
+  EXPECT_EQ(Read(ann, ann, {"restore"})["restore"], "again");
+  EXPECT_TRUE(keepingRead().empty());
 }
 
 TEST_F(ServiceTest, ABadRequestGetsItsErrorAndChangesNothing) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "backend/Service.h"
 #include "core/save/QorvPrefs.h"
+#include "flow/boot/SaveCheck.h"
 #include "online/backup/BackupFlow.h"
 #include "online/backup/DataRestoreFlow.h"
 #include "online/backup/PendingRestore.h"
@@ -8,6 +10,7 @@
 #include "platform/service/ServiceClient.h"
 #include "support/OnlineTest.h"
 #include "ui/popup/PopupManager.h"
+#include "ui/popup/general/YesNoPopup.h"
 
 using testing::HasSubstr;
 
@@ -137,6 +140,41 @@ TEST_F(BackupTest, ARestoreWaitsForADiskThatTakesItAndHappensOnce) {
   save.inplay().coin = 5;
   EXPECT_TRUE(PendingRestore::Finish(save));
   EXPECT_EQ(save.inplay().coin, 5);
+}
+
+TEST_F(BackupTest, TheOperatorsRestoreOrderStaysUntilItIsCarriedOutOrDeclined) {
+  const auto order = [&] {
+    backend::Service({world.database(), world.content()})
+        .SetOperatorData(bob, "restore", R"({"userId":"ANN","isForce":false})");
+  };
+  const auto hasOrder = [&] { return Await(server.FetchRestoreInfo()).content.has_value(); };
+  /// Starts the boot's look at the order and answers its question; gives what the game then shows.
+  const auto offer = [&](bool isTaken, const char* failure) {
+    Component& flow = scene.AddChild("flow").Add<Component>();
+    flow.StartRoutine(Boot::CheckRestore());
+    Seconds(1);
+    const auto question = Mgr::Popup().current().As<YesNoPopup>();
+    EXPECT_TRUE(question);
+    if (!question) return std::string();
+    if (failure) platform::Service().FailNext("data/read", failure);
+    isTaken ? question->OnOkPressed() : question->OnNoPressed();
+    const std::string words = isTaken ? Shown() : (Seconds(1), "");
+    flow.node().Destroy();
+    Frames(1);
+    Mgr::Popup().OnReset();
+    return words;
+  };
+
+  order();
+  EXPECT_THAT(offer(true, "Timeout"), HasSubstr("Timeout"));
+  ExpectStillBob();
+  EXPECT_TRUE(hasOrder());
+  offer(false, nullptr);
+  EXPECT_FALSE(hasOrder());
+
+  order();
+  EXPECT_THAT(offer(true, nullptr), HasSubstr("way home"));
+  EXPECT_FALSE(hasOrder());
 }
 
 using SettingsTest = OnlineTest;

@@ -228,6 +228,31 @@ TEST_P(ServerManagerTest, AClaimLeftOverIsGrantedOnlyWhenTheGiftWasOpened) {
   EXPECT_EQ(save.inplay().coin, coins + 3000);
 }
 
+TEST_P(ServerManagerTest, OnlyALostAnswerLeavesAClaimBehind) {
+  const std::string ann = LogIn();
+  Operator().GiveGift(ann, "coin_purse", std::nullopt);
+  Operator().GiveGift(ann, "gem_pouch", std::nullopt);
+  const auto gifts = Await(GiftClaims::Fetch()).content;
+  ASSERT_EQ(gifts.size(), 2U);
+  const int coins = save.inplay().coin, gems = save.item().gem();
+
+  // The purse is gone by the time it is opened, as after its deadline; the pouch opens, but the answer
+  // is lost on the way back.
+  EXPECT_FALSE(Await(server.ReceiveGift("coin_purse")).isError);
+  ASSERT_TRUE(GiftClaims::Note(save, gifts[0], 1));
+  const auto refused = Await(server.ReceiveGift("coin_purse"));
+  ASSERT_EQ(refused.errorCode, ErrorCode::ItemNotFound);
+  GiftClaims::Conclude(save, gifts[0], refused);
+  ASSERT_TRUE(GiftClaims::Note(save, gifts[1], 1));
+  EXPECT_FALSE(Await(server.ReceiveGift("gem_pouch")).isError);
+  GiftClaims::Conclude(save, gifts[1], ConnRes<>::Failure(ErrorCode::Timeout));
+  EXPECT_EQ(save.item().gem(), gems);
+
+  EXPECT_TRUE(Await(GiftClaims::Fetch()).content.empty());
+  EXPECT_EQ(save.inplay().coin, coins);
+  EXPECT_EQ(save.item().gem(), gems + 100);
+}
+
 TEST_P(ServerManagerTest, NewsAreUnreadUntilSeenAndTheirGiftsTaken) {
   NewsManager& news = Mgr::News();
   LogIn();

@@ -18,6 +18,11 @@ bool IsPublicKey(std::string_view key) {
 Json Write(const Call& call) {
   const Arguments data = call.arguments.Object("data");
   for (const std::string& key : data.MemberNames()) {
+    // The player may end a restore order that the game has carried out or declined, but never write one.
+    if (key == "restore" && !data.Has(key)) {
+      Remove(call.db, call.player, key);
+      continue;
+    }
     if (IsOperatorKey(key)) {
       throw ServiceError(ErrorCode::NotAuthorized, "Only the operator writes \"" + key + "\".");
     }
@@ -40,8 +45,10 @@ Json Read(const Call& call) {
       data[key] = std::move(*value);
     }
   }
-  // Handed out once: a forced restore that stayed would restart the game for ever.
-  if (data.contains("restore")) {
+  // A game that says it keeps the order ends it itself, once the restore is done or declined, so that a lost
+  // answer or a stop meanwhile offers it again. For any other the order is handed out once, as it never
+  // ends it, and a forced restore that stayed would restart that game for ever.
+  if (data.contains("restore") && !call.arguments.Flag("keepRestore")) {
     Remove(call.db, owner, "restore");
   }
   return {{"data", std::move(data)}};

@@ -71,8 +71,11 @@ Routine<> CheckRestore() {
   if (answer.isError) co_return Log::Error("{}", answer.errorName());
   if (!answer.content) co_return;
   const RestoreInfo& order = *answer.content;
-  if (!order.isForce && !co_await Ask(Localize("check_restore", order.userId))) co_return;
-  co_await DataRestoreFlow::StartAsync(order.userId);
+  if (order.isForce || co_await Ask(Localize("check_restore", order.userId)))
+    co_return co_await DataRestoreFlow::StartAsync(order.userId, /*endsOrder=*/true);
+  // Declined for good; should this not reach the back end, the next start asks again.
+  if (const auto cleared = co_await Mgr::Server().ClearRestoreInfo(); cleared.isError)
+    Log::Error("The declined restore order stays: {}", cleared.errorReport());
 }
 
 }  // namespace Boot

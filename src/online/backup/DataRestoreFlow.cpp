@@ -102,8 +102,13 @@ Routine<> StartAsyncWithKey(std::string userId, std::string backupKey) {
   co_await ShowResultAndRebootApp(co_await Attempt(RestoreWithKey(userId, backupKey)));
 }
 
-Routine<> StartAsync(std::string userId) {
+Routine<> StartAsync(std::string userId, bool endsOrder) {
   RestoreResult result = co_await Attempt(RestoreFromServerAsyncInner(userId));
+  // Before the restart, which logs in as the restored user: the order is this device's own login's.
+  if (result.isSuccessful && endsOrder) {
+    if (const auto cleared = co_await Mgr::Server().ClearRestoreInfo(); cleared.isError)
+      Log::Error("The restore order was carried out, but stays: {}", cleared.errorReport());
+  }
   // A failure has changed nothing, and a restart would only lead the boot back to this same restore.
   result.requireReboot = result.isSuccessful;
   co_await ShowResultAndRebootApp(result);

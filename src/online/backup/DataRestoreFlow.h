@@ -19,7 +19,8 @@ struct RestoreResult {
 
 /// Needs the user's backup key, which works once in three days.
 Routine<> StartAsyncWithKey(std::string userId, std::string backupKey);
-/// For the boot, which needs no key. Returns only if it failed; otherwise the game restarts.
-Routine<> StartAsync(std::string userId);
+/// For the boot, which needs no key. Returns only if it failed; otherwise the game restarts. `endsOrder`
+/// ends the operator's restore order once the restore is done, and a failed one leaves it for the next start.
+Routine<> StartAsync(std::string userId, bool endsOrder = false);
 
 }  // namespace DataRestoreFlow

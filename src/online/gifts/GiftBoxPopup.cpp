@@ -6,6 +6,8 @@
 #include "online/server/ServerErrorPopup.h"
 #include "online/server/ServerManager.h"
 #include "pet/reward/RewardManager.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/general/NotificationPopup.h"
 #include "ui/widget/Decorations.h"
 
 namespace {
@@ -32,37 +34,52 @@ void GiftBoxPopup::OnCreated() {
 
 void GiftBoxPopup::Setup(const std::vector<QorvGift>& gifts, Handle<RewardManager> rewardManager) {
   _rewardManager = rewardManager;
-  _gifts = gifts;
-  SetLeftover(static_cast<int>(gifts.size()));
-  for (const QorvGift& gift : gifts) {
+  ShowGifts(gifts);
+}
+
+void GiftBoxPopup::ShowGifts(std::vector<QorvGift> gifts) {
+  _gifts = std::move(gifts);
+  _content->DestroyAllChildren();
+  for (const QorvGift& gift : _gifts) {
     const Handle<GiftBoxRowUI> row = _content->AddChild(gift.itemId).Add<GiftBoxRowUI>();
     row->UpdateUI(gift.reward.front(), gift.giftName, gift.limitDate);
-    row->onReceived = [this, gift, row] { OnReceived(gift, row); };
+    row->onReceived = [this, gift] { OnReceived(gift); };
   }
+  _noGift->SetActive(_gifts.empty());
 }
 
-void GiftBoxPopup::OnReceived(const QorvGift& gift, Handle<GiftBoxRowUI> row) {
-  StartRoutine(ReceiveGiftAsync(gift, row));
+void GiftBoxPopup::OnReceived(const QorvGift& gift) {
+  StartRoutine(ReceiveGiftAsync(gift));
 }
 
-Routine<> GiftBoxPopup::ReceiveGiftAsync(QorvGift gift, Handle<GiftBoxRowUI> row) {
+Routine<> GiftBoxPopup::ReceiveGiftAsync(QorvGift gift) {
   const auto copies = std::ranges::count(_gifts, gift.itemId, &QorvGift::itemId);
   // The write failure has been reported; the gift stays in the box.
   if (!GiftClaims::Note(Mgr::Save(), gift, static_cast<int>(copies))) co_return;
   const auto opened = co_await WhileConnecting(Mgr::Server().ReceiveGift(gift.itemId));
-  // The claim stays: the next look at the box settles whether the gift was opened after all.
+  GiftClaims::Conclude(Mgr::Save(), gift, opened);
+  const auto isGift = [&gift](const QorvGift& other) { return other.itemId == gift.itemId; };
+  // Expired or withdrawn meanwhile: no copy of it is left to open.
+  if (opened.errorCode == ErrorCode::ItemNotFound) {
+    Log::Info("The gift {} was gone when it was opened", gift.itemId);
+    co_await NotificationPopup::Push(Mgr::Popup(), "config_gift_box", "gift_popup_gone", "icon/box")
+        ->Closed();
+    co_return co_await Refresh(isGift);
+  }
   if (opened.isError) co_return co_await ReportFailure(gift.itemId, opened.errorName());
-  GiftClaims::Grant(Mgr::Save(), gift);
-  if (const auto left = std::ranges::find(_gifts, gift.itemId, &QorvGift::itemId); left != _gifts.end())
-    _gifts.erase(left);
   for (const QorvReward& reward : gift.reward) {
     if (const auto popup = _rewardManager->ShowRewardPopup(reward, /*isPush=*/true)) co_await popup->Closed();
   }
-  row->node().Destroy();
-  SetLeftover(_leftover - 1);
+  co_await Refresh([isGift, isFirst = true](const QorvGift& other) mutable {
+    return isGift(other) && std::exchange(isFirst, false);
+  });
 }
 
-void GiftBoxPopup::SetLeftover(int count) {
-  _leftover = count;
-  _noGift->SetActive(count <= 0);
+Routine<> GiftBoxPopup::Refresh(std::function<bool(const QorvGift&)> gone) {
+  const auto fetched = co_await WhileConnecting(GiftClaims::Fetch());
+  if (!fetched.isError) co_return ShowGifts(fetched.content);
+  Log::Warning("The gift box was not fetched again: {}", fetched.errorName());
+  std::vector<QorvGift> left = _gifts;
+  std::erase_if(left, gone);
+  ShowGifts(std::move(left));
 }

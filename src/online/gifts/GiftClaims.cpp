@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "backend/Error.h"
 #include "core/save/SaveJournal.h"
 #include "flow/Mgr.h"
 #include "online/server/ServerManager.h"
@@ -43,6 +44,13 @@ void Give(const QorvGift& gift) {
   for (const QorvReward& reward : gift.reward) RewardManager::AddReward(reward);
 }
 
+/// The back end answered, and refused: nothing was opened. A transport failure, a timeout or a fault
+/// inside the back end leaves that open.
+bool IsRefusal(ErrorCode code) {
+  const int status = backend::HttpStatus(code);
+  return code != ErrorCode::None && status >= 400 && status < 500;
+}
+
 void SaveGrant(SaveManager& save) {
   using enum SaveFile;
   SaveJournal::SaveTogether(save, {InPlay, Play, Item, Flag});
@@ -67,10 +75,16 @@ bool Note(SaveManager& save, const QorvGift& gift, int copies) {
   return false;
 }
 
-void Grant(SaveManager& save, const QorvGift& gift) {
-  Give(gift);
-  DropClaims(save.flag(), gift.itemId);
-  SaveGrant(save);
+void Conclude(SaveManager& save, const QorvGift& gift, const ConnRes<>& opened) {
+  if (!opened.isError) {
+    Give(gift);
+    DropClaims(save.flag(), gift.itemId);
+    SaveGrant(save);
+  } else if (IsRefusal(opened.errorCode)) {
+    DropClaims(save.flag(), gift.itemId);
+    // A failed write has been reported; the next save of the flags carries the dropped claim along.
+    save.Save(SaveFile::Flag);
+  }
 }
 
 void Settle(SaveManager& save, const std::vector<QorvGift>& waiting,

@@ -21,8 +21,10 @@ Routine<ConnRes<std::vector<QorvGift>>> Fetch();
 
 /// Notes that `gift` is about to be opened. False when the note cannot be saved: then it must not be.
 bool Note(SaveManager& save, const QorvGift& gift, int copies);
-/// Gives what the opened gift holds and drops its claim, in one step.
-void Grant(SaveManager& save, const QorvGift& gift);
+/// Settles the claim by the back end's answer to the opening: a success gives what the gift holds, and a
+/// refusal (such as `ItemNotFound` for a gift that expired or was withdrawn) drops the claim, each in one
+/// step. Only a lost answer keeps the claim for the next fetch to settle.
+void Conclude(SaveManager& save, const QorvGift& gift, const ConnRes<>& opened);
 
 /// Grants each claim whose gift has fewer `waiting` copies than it saw, and drops the rest. `find` gives
 /// the gift of an item id, or none once the operator has withdrawn it.

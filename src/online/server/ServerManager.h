@@ -70,7 +70,9 @@ public:
   Routine<ConnRes<>> UpdateBackupInfo(std::string key, DateTime executedDate);
   /// For these two, an absent or unreadable record is no error.
   Routine<ConnRes<std::optional<BackupInfo>>> FetchBackupData(std::string playerId = "");
+  /// The operator's restore order stays until ClearRestoreInfo, once it is carried out or declined.
   Routine<ConnRes<std::optional<RestoreInfo>>> FetchRestoreInfo(std::string playerId = "");
+  Routine<ConnRes<>> ClearRestoreInfo();
   void UpdateLayoutData();
   /// Under the connecting overlay.
   Routine<ConnRes<>> UpdateLayoutDataAsync();

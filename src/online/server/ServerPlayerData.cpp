@@ -95,8 +95,13 @@ Routine<ConnRes<std::optional<BackupInfo>>> ServerManager::FetchBackupData(std::
 }
 
 Routine<ConnRes<std::optional<RestoreInfo>>> ServerManager::FetchRestoreInfo(std::string playerId) {
-  const auto read = co_await GetUserData(std::move(playerId), {RestoreKey});
+  const auto read = co_await platform::Service().Call<DataAnswer>(
+      "data/read", {{"playerId", playerId}, {"keys", {RestoreKey}}, {"keepRestore", true}});
   co_return read.With(ParseRestoreInfoJson(read.content.Find(RestoreKey).value_or("")));
+}
+
+Routine<ConnRes<>> ServerManager::ClearRestoreInfo() {
+  return Write({{RestoreKey, ""}});
 }
 
 void ServerManager::UpdateLayoutData() {
