@@ -1,5 +1,6 @@
 #include "flow/main/InitialState.h"
 
+#include "activities/fortune/FortuneManager.h"
 #include <fmt/ranges.h>
 
 #include "activities/events/QorvEventManager.h"
@@ -98,7 +99,7 @@ Routine<> InitialState::OnEnter() {
 void InitialState::SetupManager() {
   // TODO(missions): add the mission manager to the game-wide ticker.
   Mgr::Event().CheckCurrentEventByServerTime();
-  // TODO(fortunes): pick the fortunes on offer.
+  Mgr::Fortune().CheckCurrentFortuneByServerTime();
   AdManager& ads = Mgr::Ad();
   const Handle<Main> room = main();
   ads.banner->onLoaded = [room] {

@@ -127,16 +127,4 @@ void CapAdCoolTimes(ItemData& item) {
   }
 }
 
-bool TurnDay(SaveManager& save) {
-  if (!ServerClock::hasFetched()) return false;
-  // Any other day will do, so that a clock that was once ahead does not freeze the shelves.
-  const DateTime today = ServerClock::Now().date();
-  if (std::exchange(save.play().dailyBonus.lastReceiveDate, today) == today) return false;
-  save.cached().SetDailyItem(save.flag());
-  save.cached().ClearDailyData();
-  save.item().ResetDailyPack();
-  save.Save(SaveFile::Cached, SaveFile::Item, SaveFile::Play);
-  return true;
-}
-
 }  // namespace ShopRules
