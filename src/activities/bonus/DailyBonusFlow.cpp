@@ -68,7 +68,7 @@ Routine<> StampCard(Handle<Main> main, DueCard due, DateTime receiveDate) {
   }
   if (outcome.finished) co_await Notify(main, Localize("daily_iap_gem_card_finished"));
   if (popup) {
-    popup->ShowTapEffect(true);
+    popup->ShowTapEffect(true, /*closesOnTap=*/true);
     co_await WaitWhileOpen(popup);
   }
 }

@@ -84,15 +84,16 @@ void EachPointUI::PlayComplete() {
 }
 
 void DailyBonusPopup::OnCreated() {
-  const Widget prompt = Label(Localize("rankup_tap"), Theme::ButtonText).Outlined().OneLine();
-  const Widget card = Box({Grid(4, {CellWidth, CellHeight}).Bind(_cells).At(Anchor::Center),
+  const Widget prompt = Button("ok", Localize("rankup_tap"));
+  const Widget card = Box({Image({}).Fill().Bind(_cardImage),
+                           Grid(4, {CellWidth, CellHeight}).Bind(_cells).At(Anchor::Center),
                            Box().Add<ParticleSystem>(Thump()).Bind(_burst).At(Anchor::Center)})
                           .Size(CellWidth * 5 + 40, CellHeight * 2 + 56)
                           .Plated(Theme::Cream, Theme::Corner, Theme::Lip)
                           .Bind(_card);
   Window("dailyBonus",
          {Label("", Theme::TitleText).Heavy().OneLine().Bind(_rankText), card, Body().Bind(remaining_text),
-          Box({prompt.At(Anchor::Center)}).Height(80).Bind(tapEffect)})
+          Box({prompt.OnClick([this] { OnOkPressed(); }).At(Anchor::Center)}).Height(130).Bind(tapEffect)})
       .Become(node());
   SetHeader(Localize("dailyb_header"));
 }
@@ -114,8 +115,9 @@ void DailyBonusPopup::Setup(const DailyBonusRules::CardView& view) {
   } else {
     Log::Warning("stampCellCount: {}", cells);
   }
-  _card->Get<UIImage>()->SetColor(CardColor(view.currentRank));
-  if (view.cardSprite) _card->Get<UIImage>()->sprite = view.cardSprite;
+  _card->Get<Plate>()->SetColor(CardColor(view.currentRank));
+  _cardImage->SetActive(static_cast<bool>(view.cardSprite));
+  if (view.cardSprite) _cardImage->Get<UIImage>()->sprite = view.cardSprite;
   _rankText->SetText(Localize(view.currentRankName));
   remaining_text->node().SetActive(!view.hideRemaining);
   if (view.card == DailyBonusRules::Card::TwoThousandDays) {
@@ -148,7 +150,12 @@ void DailyBonusPopup::FlyPrize() {
   });
 }
 
-void DailyBonusPopup::ShowTapEffect(bool isShown) {
+void DailyBonusPopup::OnOkPressed() {
+  if (_closesOnTap) Close();
+}
+
+void DailyBonusPopup::ShowTapEffect(bool isShown, bool closesOnTap) {
+  _closesOnTap = closesOnTap;
   tapEffect->SetActive(isShown);
   if (isShown)
     tween().Scale(*tapEffect, 1.06f, 0.6f).SetEase(Ease::InOutSine).SetLoops(Tween::Forever, LoopType::Yoyo);

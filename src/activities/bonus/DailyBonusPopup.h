@@ -40,7 +40,9 @@ public:
   void Setup(const DailyBonusRules::CardView& view);
   /// Stamps today's cell with a thump, and throws its prize up towards the header.
   void PlayComplete();
-  void ShowTapEffect(bool isShown);
+  /// While it is off, the continue button only goes on to the next step of the flow.
+  void ShowTapEffect(bool isShown, bool closesOnTap = false);
+  void OnOkPressed() override;
 
   void OnCreated() override;
 
@@ -48,7 +50,8 @@ private:
   void FlyPrize();
 
   DailyBonusRules::CardView _view;
-  Handle<Node> _cells, _card, _flyer;
+  bool _closesOnTap = false;
+  Handle<Node> _cells, _card, _cardImage;
   Handle<UIText> _rankText;
   Handle<ParticleSystem> _burst;
   std::vector<Handle<EachPointUI>> _points;

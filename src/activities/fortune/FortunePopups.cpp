@@ -99,9 +99,8 @@ void FortuneDrawAnimation::OnCreated() {
   for (int i = 0; i < BarCount; ++i) {
     const float angle = 360.0f / BarCount * static_cast<float>(i);
     const Vec2 at = Vec2(std::cos(glm::radians(angle)), std::sin(glm::radians(angle))) * 380.0f;
-    bars.push_back(Box({Sheet(Theme::Paper).Size(34, 150).Plated(Theme::Paper, 17)})
-                       .At(Anchor::Center, at.x, at.y)
-                       .Turned(angle - 90));
+    bars.push_back(
+        Box().Size(34, 150).Plated(Theme::Paper, 17).At(Anchor::Center, at.x, at.y).Turned(angle - 90));
   }
   Widgets resultBars;
   for (int i = 0; i < 7; ++i) resultBars.push_back(Box().Size(70, 22).Plated(Theme::Paper, 11));
@@ -119,8 +118,8 @@ void FortuneDrawAnimation::OnCreated() {
       .Become(node());
   _boxImage = _box->Get<UIImage>();
   _raysImage = _rays->Get<UIImage>();
-  for (Node& bar : _barRow->children()) _bars.push_back(bar.children().front().Get<UIImage>());
-  for (Node& bar : node().Find("fortuneBars")->children()) _resultBars.push_back(bar.Get<UIImage>());
+  for (Node& bar : _barRow->children()) _bars.push_back(bar.Get<Plate>());
+  for (Node& bar : node().Find("fortuneBars")->children()) _resultBars.push_back(bar.Get<Plate>());
   node().Find("fortuneBars")->SetActive(false);
   _fireworks->Stop();
 }
@@ -201,6 +200,7 @@ void FortuneDrawAnimation::OnResultShown() {
   _barRow->SetActive(false);
   _box->SetActive(false);
   if (PlayResultAnimation) PlayResultAnimation();
+  node().SetActive(false);
 }
 
 void FortuneDrawAnimation::OnFrame() {

@@ -34,7 +34,7 @@ private:
 
   Handle<Node> _box, _rays, _skipBtn, _barRow;
   Handle<UIImage> _boxImage, _raysImage;
-  std::vector<Handle<UIImage>> _bars, _resultBars;
+  std::vector<Handle<Plate>> _bars, _resultBars;
   Handle<ParticleSystem> _burst, _fireworks;
   Task<> _play;
 };

@@ -1,5 +1,6 @@
 #include "ui/menu/MainMenu.h"
 
+#include "activities/fortune/FortuneMenuPanelUI.h"
 #include "core/defines/HeldEvent.h"
 #include "core/util/NodeExtensions.h"
 #include "flow/Mgr.h"
@@ -70,7 +71,7 @@ void MainMenu::AddPanels() {
   // TODO(friends): the friends' panel.
   menuPanelUI->AddPanel<LayoutMenuPanelUI>(MenuIndex::Furniture, "furniturePanel");
   menuPanelUI->AddPanel<ShopMenuPanelUI>(MenuIndex::Shop, "shopPanel");
-  // TODO(fortunes): the fortunes' panel.
+  menuPanelUI->AddPanel<FortuneMenuPanelUI>(MenuIndex::Fortune, "fortunePanel");
   // TODO(missions): the missions' panel.
 }
 
@@ -122,6 +123,10 @@ void MainMenu::UpdateAdBottom() {
 
 ShopMenuPanelUI& MainMenu::shopMenuPanel() const {
   return *menuPanelUI->PanelAt<ShopMenuPanelUI>(MenuIndex::Shop);
+}
+
+FortuneMenuPanelUI& MainMenu::fortuneMenuPanel() const {
+  return *menuPanelUI->PanelAt<FortuneMenuPanelUI>(MenuIndex::Fortune);
 }
 
 void MainMenu::CheckShopBadge() {
