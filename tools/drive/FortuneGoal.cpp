@@ -31,6 +31,7 @@ void Autoplay::ToFortune(int draws) {
   ToRoom();
   _player.Tap(_player.Aim("menuFortune"));
   _player.Until([] { return IsReachable("fortuneDetail") ? "" : "the fortune menu did not open"; });
+  _player.Wait(0.5f);  // while the panel slides up
   const FortuneMenuPanelUI& panel = Scenes::Find<Main>()->menuUI().fortuneMenuPanel();
   const int count = static_cast<int>(Mgr::Fortune().currentFortunes.size());
   for (int turns = 0; !CanPayWithoutGems(panel.cell(), draws); ++turns) {

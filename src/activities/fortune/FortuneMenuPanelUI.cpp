@@ -219,17 +219,20 @@ void FortuneScrollCell::UpdateAdButton() {
 // ---------------------------------------------------------------------------------------------------
 
 void FortuneMenuPanelUI::OnCreated() {
-  const Widget arrows = Row({IconButton("fortuneLeft", "icon/back", Theme::Paper, 96)
-                                 .OnClick([this] { SelectCell(_selectedIndex - 1); })
-                                 .Bind(_leftBtn),
-                             Spacer(), Row({}).Spacing(18).Bind(_dots), Spacer(),
-                             IconButton("fortuneBonusInfo", "icon/help", Theme::Paper, 96).OnClick([this] {
-                               OnBonusDetailBtnPressed();
-                             }),
-                             IconButton("fortuneRight", "icon/next", Theme::Paper, 96)
-                                 .OnClick([this] { SelectCell(_selectedIndex + 1); })
-                                 .Bind(_rightBtn)})
-                            .Spacing(16);
+  const Widget arrows =
+      Row({ButtonOf("fortuneLeft", {Icon("icon/back", 60)}, Style::Quiet)
+               .Width(130)
+               .OnClick([this] { SelectCell(_selectedIndex - 1); })
+               .Bind(_leftBtn),
+           Spacer(), Row({}).Spacing(18).Bind(_dots), Spacer(),
+           ButtonOf("fortuneBonusInfo", {Icon("icon/help", 60)}, Style::Quiet).Width(130).OnClick([this] {
+             OnBonusDetailBtnPressed();
+           }),
+           ButtonOf("fortuneRight", {Icon("icon/next", 60)}, Style::Quiet)
+               .Width(130)
+               .OnClick([this] { SelectCell(_selectedIndex + 1); })
+               .Bind(_rightBtn)})
+          .Spacing(16);
   Frame({arrows, Box({Box().Add<FortuneScrollCell>().Bind(_cell).Fill(),
                       Body(Localize("fortune_none_on_offer")).Fill().Bind(_empty)})
                      .Grow()})

@@ -260,7 +260,7 @@ void FortuneResultPopup::Setup(const FortuneSampleResult& result, Sprite currenc
 Routine<> FortuneResultPopup::PlayAnimation() {
   co_await WaitUntil([this] { return isOpen(); });
   draw->PlayAnimation(_rarity);
-  co_await WaitWhile([this] { return draw->isPlaying || _isPanelPlaying; });
+  co_await WaitWhile([this] { return isOpen() && ((draw && draw->isPlaying) || _isPanelPlaying); });
 }
 
 Routine<> FortuneResultPopup::ShowPanel(Rarity rarity) {
@@ -275,7 +275,7 @@ Routine<> FortuneResultPopup::ShowPanel(Rarity rarity) {
   _rarityText->node().SetLocalScale(2.2f);
   co_await tween().Scale(_rarityText->node(), 1, 0.45f).SetEase(Ease::OutBounce);
   co_await _stars->PlayShowAnimation(rarity);
-  if (_stage) _stage->SetActive(true);
+  _stage->SetActive(_showsStage);
   co_await tween().Fade(*_buttons->Get<FadeGroup>(), 1, 0.4f);
   _isPanelPlaying = false;
 }
@@ -290,7 +290,7 @@ void FortuneResultPopup::OnOkPressed() {
 void FortuneContinuousResultPopup::OnCreated() {
   FortuneResultPopup::OnCreated();
   _stage->SetActive(false);
-  _stage->Destroy();
+  _showsStage = false;
   const Widget grid = Grid(4, {230, 270}).Bind(_cells);
   grid.Build(*resultPanel);
   _cells->SetSiblingIndex(3);
@@ -347,7 +347,7 @@ Routine<> FortuneContinuousResultPopup::PlayAnimation() {
   for (size_t i = 0; i < std::min<size_t>(_results.size(), 7); ++i) rarities.push_back(_results[i].rarity());
   draw->SetResultBars(rarities);
   draw->PlayAnimation(_maxRarity);
-  co_await WaitWhile([this] { return draw->isPlaying || _isPanelPlaying; });
+  co_await WaitWhile([this] { return isOpen() && ((draw && draw->isPlaying) || _isPanelPlaying); });
 }
 
 Routine<> FortuneContinuousResultPopup::LineUp() {

@@ -64,6 +64,7 @@ protected:
   Handle<ParticleSystem> _fanfare;
   Rarity _rarity = Rarity::Normal;
   bool _isPanelPlaying = false;
+  bool _showsStage = true;
 };
 
 /// The prizes of a seven-draw and its bonus, lined up one by one; a tap lines up the rest at once.
