@@ -372,7 +372,7 @@ Routine<> FortuneContinuousResultPopup::LineUp() {
 
 void FortuneDetailPopup::OnCreated() {
   Window("fortuneDetail", {Body().Bind(_annotation), Column({}).Spacing(8).Bind(_odds),
-                           Scroll("fortunePrizes", Grid(3, {270, 300}).Bind(_list)).Height(900).Backed(),
+                           Scroll("fortunePrizes", Grid(3, {252, 300}).Bind(_list)).Height(900).Backed(),
                            OkButton(Localize("close"))})
       .Become(node());
 }
@@ -402,11 +402,11 @@ void FortuneDetailPopup::Setup(const Fortune& fortune) {
     Column({Box().Add<RarityStarUI>(30).Edit<RarityStarUI>(
                 [rarity = prize.rarityType](RarityStarUI& stars) { stars.UpdateUI(rarity); }),
             Icon(prize.rewardSprite, 120),
-            Label(reward.rewardName(), Theme::SmallestText).Heavy().Width(240).Height(76),
+            Label(reward.rewardName(), Theme::SmallestText).Heavy().Width(224).Height(76),
             isOwned ? got : Label(prize.probText, Theme::SmallestText).TextColor(Theme::SoftInk)})
         .Spacing(2)
         .Justify(Alignment::Center)
-        .Size(256, 290)
+        .Size(238, 290)
         .Plated(Theme::Paper, 28, Theme::Lip)
         .Build(*_list);
   }
