@@ -69,7 +69,8 @@ void FortuneScrollCell::OnCreated() {
                .Spacing(6)
                .Padding(18, 6)
                .Plated(Theme::Paper, Theme::Round)
-               .At(Anchor::TopRight, -24, -20)})
+               .At(Anchor::TopRight, -24, -20),
+           Image({}).Size(560, 70).At(Anchor::Bottom, 0, -30).Bind(_footer)})
           .Height(330)
           .Plated(Theme::Violet, Theme::Corner, Theme::Lip)
           .Bind(_banner);
@@ -105,7 +106,7 @@ void FortuneScrollCell::OnCreated() {
                              Label("", Theme::SmallText).Heavy().Bind(_drawableTimeNum)})
                             .Spacing(8)
                             .Bind(_drawableTime);
-  Column({banner, Row({info, Spacer(), ticket}).Height(76),
+  Column({banner, Gap(36), Row({info, Spacer(), ticket}).Height(76),
           Row({Box({one}).Grow().Bind(_drawBtn), Box({ad}).Grow().Bind(_drawAdBtn), seven}).Spacing(20),
           Row({Button("fortuneDetail", Localize("fortune_detail"), Style::Quiet).OnClick([this] {
                  onDetailPressed(_fortune);
@@ -149,6 +150,8 @@ void FortuneScrollCell::Setup(std::shared_ptr<Fortune> fortune) {
       BannerColors[static_cast<size_t>(std::abs(set.id())) % BannerColors.size()]);
   _bannerPicture->SetActive(static_cast<bool>(set.info.banner));
   if (set.info.banner) _bannerPicture->Get<UIImage>()->sprite = set.info.banner;
+  _footer->SetActive(static_cast<bool>(set.info.footerRibbon));
+  if (set.info.footerRibbon) _footer->Get<UIImage>()->sprite = set.info.footerRibbon;
   const std::optional<int> remaining = FortuneRules::GuaranteeRemaining(set, Mgr::Save().cached());
   _guarantee->SetActive(remaining.has_value());
   if (remaining) _guaranteedText->SetText(Localize("fortune_guaranteed", *remaining, "★6"));
