@@ -58,6 +58,14 @@ Sprite BoxPicture(FortuneDrawAnimation::BoxType box) {
   }
 }
 
+/// A vorla is shown by its word, which is what the player collects.
+std::string PrizeName(const QorvReward& reward) {
+  const bool isVorla =
+      reward.rewardType() == RewardType::Vorla || reward.rewardType() == RewardType::HookVorla;
+  const Vorla* vorla = isVorla ? Defines().FindVorla(reward.rewardId) : nullptr;
+  return vorla ? vorla->word() : reward.rewardName();
+}
+
 Widget PrizeIcon(const QorvReward& reward, float size) {
   return Icon(Defines().GetSprite(reward.rewardType(), reward.rewardId), size);
 }
@@ -248,7 +256,7 @@ void FortuneResultPopup::Setup(const FortuneSampleResult& result, Sprite currenc
   _rarity = result.rarity();
   _rarityText->SetText(Localize(result.fortuneRarityInfo.nameKey()));
   _rarityText->SetColor(RarityColor(_rarity));
-  _rewardName->SetText(result.reward.rewardName());
+  _rewardName->SetText(PrizeName(result.reward));
   _comment->SetText(Localize(result.fortuneRarityInfo.commentKey()));
   _itemIcon->sprite = Defines().GetSprite(result.reward.rewardType(), result.reward.rewardId);
   _stars->UpdateUI(_rarity, /*isHide=*/true);
@@ -402,7 +410,7 @@ void FortuneDetailPopup::Setup(const Fortune& fortune) {
     Column({Box().Add<RarityStarUI>(30).Edit<RarityStarUI>(
                 [rarity = prize.rarityType](RarityStarUI& stars) { stars.UpdateUI(rarity); }),
             Icon(prize.rewardSprite, 120),
-            Label(reward.rewardName(), Theme::SmallestText).Heavy().Width(224).Height(76),
+            Label(PrizeName(reward), Theme::SmallestText).Heavy().Width(224).Height(76),
             isOwned ? got : Label(prize.probText, Theme::SmallestText).TextColor(Theme::SoftInk)})
         .Spacing(2)
         .Justify(Alignment::Center)
