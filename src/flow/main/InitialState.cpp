@@ -1,9 +1,9 @@
 #include "flow/main/InitialState.h"
 
-#include "activities/fortune/FortuneManager.h"
 #include <fmt/ranges.h>
 
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
 #include "flow/Mgr.h"
 #include "flow/boot/StartingGoods.h"
 #include "flow/main/Main.h"

@@ -218,7 +218,8 @@ void CheckFortunes(const FortuneDefines& fortune, ContentReport& report) {
   ForEachRow(fortune.fortuneTable, [&](const FortuneInfo& row, ContentPlace place) {
     report.Require(row.weights.size() == RarityCount, place,
                    "needs one weight for each of the four rarities");
-    const auto prizes = fortune.fortuneContentTable.WhereEqual(&FortuneContent::fortuneSetId, row.fortuneSetId);
+    const auto prizes =
+        fortune.fortuneContentTable.WhereEqual(&FortuneContent::fortuneSetId, row.fortuneSetId);
     report.Require(!prizes.empty(), place, "the set has no prizes");
     std::set<Rarity> rarities;
     for (const FortuneContent* prize : prizes) rarities.insert(prize->rarityType);
@@ -227,16 +228,17 @@ void CheckFortunes(const FortuneDefines& fortune, ContentReport& report) {
       report.Require(slot >= row.weights.size() || row.weights[slot] > 0, place,
                      "the weight of {} must be above 0, since the set has prizes of it", rarity);
     }
-    report.Require(std::ranges::any_of(prizes, [](const auto* prize) { return CanRepeat(prize->rewardType); }),
-                   place, "needs a prize that can be won again, or a set that is all won cannot be drawn");
+    report.Require(
+        std::ranges::any_of(prizes, [](const auto* prize) { return CanRepeat(prize->rewardType); }), place,
+        "needs a prize that can be won again, or a set that is all won cannot be drawn");
     if (row.fortuneSetId == FortuneInfo::BonusSetId) return;
     report.Require(prizes.size() >= 12 && rarities.size() == RarityCount, place,
                    "needs at least twelve prizes over all four rarities");
     if (row.fortuneSetId == FortuneInfo::StandardSetId) {
-      report.Require(std::ranges::all_of(prizes, [](const auto* prize) {
-                       return prize->rewardType == RewardType::CharaGift;
-                     }),
-                     place, "the gift tutorial draws from it, so it may give only gifts");
+      report.Require(
+          std::ranges::all_of(prizes,
+                              [](const auto* prize) { return prize->rewardType == RewardType::CharaGift; }),
+          place, "the gift tutorial draws from it, so it may give only gifts");
     }
   });
   ForEachRow(fortune.fortuneContentTable, [&](const FortuneContent& row, ContentPlace place) {
@@ -249,7 +251,8 @@ void CheckFortunes(const FortuneDefines& fortune, ContentReport& report) {
 void CheckScheduledCardLengths(const DefineManager& defines, ContentReport& report) {
   ForEachRow(defines.dailyBonusInfoTable, [&](const DailyBonusInfo& card, ContentPlace place) {
     const int cells = card.stampCellCount;
-    report.Require(cells == 7 || cells == 8 || cells == 10, place, "a card has 7, 8 or 10 cells, not {}", cells);
+    report.Require(cells == 7 || cells == 8 || cells == 10, place, "a card has 7, 8 or 10 cells, not {}",
+                   cells);
   });
 }
 
