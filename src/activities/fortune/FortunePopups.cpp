@@ -6,6 +6,7 @@
 #include "engine/routine/Waits.h"
 #include "engine/tween/Tweener.h"
 #include "flow/Mgr.h"
+#include "flow/input/Taps.h"
 #include "ui/widget/PrizeStage.h"
 #include "ui/widget/RarityStarUI.h"
 
@@ -249,6 +250,8 @@ void FortuneResultPopup::OnCreated() {
       .Blocking()
       .Become(node());
   _fanfare->Stop();
+  // The rarity comes first; the prize springs up once its stars are in.
+  _stage->SetActive(false);
 }
 
 void FortuneResultPopup::Setup(const FortuneSampleResult& result, Sprite currencyIcon,
@@ -364,12 +367,19 @@ Routine<> FortuneContinuousResultPopup::LineUp() {
   Mgr::Audio().PlaySound(JingleOf(_maxRarity));
   if (_maxRarity == Rarity::UltraRare) _fanfare->Play();
   co_await WaitSeconds(0.1f);
+  // A tap lines up the rest at once.
+  bool isSkipped = false;
   for (Node& cell : _cells->children()) {
+    if (isSkipped) {
+      cell.Get<FadeGroup>()->SetAlpha(1);
+      continue;
+    }
     cell.SetLocalScale(1.4f);
     tween().Scale(cell, 1, 0.25f).SetEase(Ease::OutBack);
     tween().Fade(*cell.Get<FadeGroup>(), 1, 0.25f);
     Mgr::Audio().PlaySound(AudioManager::tap2, 0.8f);
-    co_await WaitSeconds(0.15f);
+    const double next = Time::now() + 0.15;
+    co_await WaitUntil([&] { return Time::now() >= next || (isSkipped = IsFirstTouch(TouchPhase::Began)); });
   }
   co_await _stars->PlayShowAnimation(_maxRarity);
   co_await tween().Fade(*_buttons->Get<FadeGroup>(), 1, 0.4f);
