@@ -125,8 +125,8 @@ Routine<> MainState::HandOutWhatIsDue() {
     if (DailyBonusFlow::CheckDailyBonus()) {
       co_await DailyBonusFlow::StartFlow(Handle(main()));
       menuUI().shopMenuPanel().OnDateChanged();
+      Mgr::GameServices().CheckPlayAchievement();
     }
-    Mgr::GameServices().CheckPlayAchievement();
     Mgr::Notif().RequestPermission();
   }
   co_await CheckAffectionOfAllCharacter();
