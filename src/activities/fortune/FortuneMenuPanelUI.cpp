@@ -58,8 +58,12 @@ void FortuneScrollCell::OnCreated() {
         .TextColor(Theme::White);
   };
   const Widget banner =
-      Box({Image({}).Fill(Insets::All(6)).Bind(_bannerPicture),
+      Box({Image({})
+               .Fill(Insets::All(6))
+               .Edit<UIImage>([](UIImage& image) { image.preserveAspect = false; })
+               .Bind(_bannerPicture),
            Column({Label("", 70).Heavy().Outlined().OneLine().Bind(_title),
+                   Image({}).Size(760, 133).Bind(_titleImage),
                    Body().TextColor(Theme::Paper).Bind(_annotation)})
                .Spacing(8)
                .Justify(Alignment::Center)
@@ -145,6 +149,10 @@ void FortuneScrollCell::Setup(std::shared_ptr<Fortune> fortune) {
                             : Defines().res.GetCurrencyIcon(PriceType::FortuneTicket);
   _ticketText->SetText(fmt::format("×{}", eventTickets > 0 ? eventTickets : tickets));
   _title->SetText(Localize(set.info.nameKey()));
+  const bool hasTitlePicture = !set.info.titleSpriteKey.empty();
+  _title->node().SetActive(!hasTitlePicture);
+  _titleImage->SetActive(hasTitlePicture);
+  if (hasTitlePicture) _titleImage->Get<UIImage>()->sprite = LocalizeSprite(set.info.titleSpriteKey);
   _annotation->SetText(Localize(set.info.annotationKey()));
   _banner->Get<Plate>()->SetColor(
       BannerColors[static_cast<size_t>(std::abs(set.id())) % BannerColors.size()]);

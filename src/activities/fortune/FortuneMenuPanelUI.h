@@ -27,7 +27,7 @@ private:
 
   std::shared_ptr<Fortune> _fortune;
   Handle<Node> _banner, _newLabel, _firstTime, _guarantee, _ticketUI, _drawBtn, _drawAdBtn, _drawableTime,
-      _changeButton, _oneDrawPrice, _bannerPicture, _footer;
+      _changeButton, _oneDrawPrice, _bannerPicture, _footer, _titleImage;
   Handle<UIText> _title, _annotation, _leftDays, _guaranteedText, _ticketText, _price, _priceContinuous,
       _drawableTimeNum;
   Handle<UIImage> _bannerImage, _currencyIcon, _currencyIconContinuous, _ticketIcon;
