@@ -25,19 +25,10 @@ Sound JingleOf(Rarity rarity) {
 }
 
 ParticleSettings Fanfare() {
-  return {.sprites = {"effect/sparkle", "effect/star", "effect/confetti"},
-          .colors = {Theme::Sun, Theme::Pink, Theme::Mint, Theme::Sky, Theme::White},
-          .burst = 48,
-          .duration = 0.7f,
-          .loop = true,
-          .burstArea = {900, 900},
-          .lifetime = {0.9f, 1.3f},
-          .speed = {600, 1000},
-          .gravity = {0, -170},
-          .drag = 3.2f,
-          .size = {26, 52},
-          .endScale = 0.4f,
-          .spin = {-120, 120}};
+  ParticleSettings fanfare = PrizeStage::Fireworks();
+  fanfare.sprites = {"effect/sparkle", "effect/star", "effect/confetti"};
+  fanfare.burstArea = {900, 900};
+  return fanfare;
 }
 
 ParticleSettings Burst() {
