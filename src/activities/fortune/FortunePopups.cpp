@@ -19,9 +19,9 @@ constexpr int BarCount = 8;
 constexpr float SkipButtonSecs = 4.5f;
 
 Sound JingleOf(Rarity rarity) {
-  if (rarity == Rarity::UltraRare) return "effect/fireworks";
-  if (rarity == Rarity::SuperRare) return AudioManager::cheerBig;
-  return AudioManager::cheerSmall;
+  if (rarity == Rarity::UltraRare) return "effect/fortune_ultra";
+  if (rarity == Rarity::SuperRare) return "effect/fortune_super";
+  return "effect/fortune_normal";
 }
 
 ParticleSettings Fanfare() {
@@ -170,7 +170,7 @@ Routine<> FortuneDrawAnimation::Play(Rarity rarity, BoxType box) {
   // The box shakes, harder and longer the better the box.
   const int shakes = 3 + static_cast<int>(box) * 2;
   for (int i = 0; i < shakes; ++i) {
-    Mgr::Audio().PlaySound(AudioManager::tap1, 0.7f);
+    Mgr::Audio().PlaySound("effect/fortune_shake");
     co_await tween().Rotate(boxNode, {0, 0, i % 2 ? -12.f : 12.f}, 0.12f).SetEase(Ease::InOutSine);
   }
   co_await tween().Rotate(boxNode, {0, 0, 0}, 0.1f);
@@ -271,6 +271,7 @@ Routine<> FortuneResultPopup::ShowPanel(Rarity rarity) {
   Mgr::Audio().PlaySound(JingleOf(rarity));
   if (rarity == Rarity::UltraRare) {
     Mgr::Audio().PlaySound(AudioManager::cheerBig);
+    Mgr::Audio().PlaySound("effect/fireworks", 0.6f);
     _fanfare->Play();
   }
   // The rarity comes before the prize.
