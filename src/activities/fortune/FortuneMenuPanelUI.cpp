@@ -439,6 +439,11 @@ Routine<> FortuneMenuPanelUI::Present(std::vector<FortuneSampleResult> results,
   const auto again = [panel = Handle(*this), fortune, useTicket, isContinuous] {
     if (panel) panel->OnDrawPressed(fortune, useTicket, isContinuous);
   };
+  const bool isEventStock = isContinuous ? eventTickets >= 7 : eventTickets > 0;
+  const Sprite ticketIcon = isEventStock && HeldEvent::info()
+                                ? HeldEvent::info()->ticketSprite
+                                : Defines().res.GetCurrencyIcon(PriceType::FortuneTicket);
+  const int ticketCount = isEventStock ? eventTickets : item.sizeOfFortuneTicket;
   std::shared_ptr<PopUpWindowBase> shown;
   if (isContinuous) {
     const FortuneHoldings holdings = FortuneManager::Holdings(Mgr::Save());
@@ -447,12 +452,14 @@ Routine<> FortuneMenuPanelUI::Present(std::vector<FortuneSampleResult> results,
       isNew.push_back(FortuneRules::IsNewItem(result.content, holdings, result.wasUnlockedBefore));
     const auto popup = main().popupManager->PushStack<FortuneContinuousResultPopup>().Keep();
     popup->Setup(results, isNew, icon, price);
+    if (useTicket) popup->ShowTickets(ticketIcon, ticketCount);
     popup->onDrawPressed = again;
     shown = popup;
     co_await popup->PlayAnimation();
   } else {
     const auto popup = main().popupManager->PushStack<FortuneResultPopup>().Keep();
     popup->Setup(results.front(), icon, price);
+    if (useTicket) popup->ShowTickets(ticketIcon, ticketCount);
     popup->onDrawPressed = again;
     shown = popup;
     co_await popup->PlayAnimation();

@@ -224,16 +224,23 @@ Widget FortuneResultPopup::Buttons() {
 void FortuneResultPopup::OnCreated() {
   SetAnimSettings(NothingPopupAnim);
   allowBackgroundClose = false;
-  const Widget panel = Column({Label("", 96).Outlined(Theme::Sun).OneLine().Bind(_rarityText),
-                               Box().Add<RarityStarUI>(72).Bind(_stars).Height(90),
-                               PrizeStage::Around(Icon({}, 340).Bind(_itemIcon), 520).Bind(_stage),
-                               Label("", Theme::TitleText).Heavy().Outlined().Bind(_rewardName).Width(960),
-                               Body().TextColor(Theme::Paper).Bind(_comment).Width(900), Gap(40), Buttons()})
-                           .Spacing(16)
-                           .Justify(Alignment::Center)
-                           .Fill()
-                           .Hidden()
-                           .Bind(resultPanel);
+  const Widget panel =
+      Column({Label("", 96).Outlined(Theme::Sun).OneLine().Bind(_rarityText),
+              Box().Add<RarityStarUI>(72).Bind(_stars).Height(90),
+              PrizeStage::Around(Icon({}, 340).Bind(_itemIcon), 520).Bind(_stage),
+              Label("", Theme::TitleText).Heavy().Outlined().Bind(_rewardName).Width(960),
+              Body().TextColor(Theme::Paper).Bind(_comment).Width(900), Gap(40), Buttons(),
+              Row({Icon({}, 56).Bind(_ticketIcon), Label("", Theme::BodyText).Heavy().Bind(_ticketText)})
+                  .Spacing(8)
+                  .Padding(24, 6)
+                  .Plated(Theme::Paper, Theme::Round)
+                  .Hidden()
+                  .Bind(_tickets)})
+          .Spacing(16)
+          .Justify(Alignment::Center)
+          .Fill()
+          .Hidden()
+          .Bind(resultPanel);
   Box({Sheet(Night).Fill(), Box().Fill().Add<ParticleSystem>(Fanfare()).Bind(_fanfare), panel,
        Box().Fill().Add<FortuneDrawAnimation>().Bind(draw)})
       .Named("fortuneResult")
@@ -281,6 +288,12 @@ Routine<> FortuneResultPopup::ShowPanel(Rarity rarity) {
   _stage->SetActive(_showsStage);
   co_await tween().Fade(*_buttons->Get<FadeGroup>(), 1, 0.4f);
   _isPanelPlaying = false;
+}
+
+void FortuneResultPopup::ShowTickets(Sprite icon, int count) {
+  _tickets->SetActive(true);
+  _ticketIcon->sprite = std::move(icon);
+  _ticketText->SetText(fmt::format("×{}", count));
 }
 
 void FortuneResultPopup::OnOkPressed() {

@@ -46,6 +46,8 @@ public:
   std::function<void()> onDrawPressed;
 
   void Setup(const FortuneSampleResult& result, Sprite currencyIcon, std::string priceText);
+  /// The slips left, after a draw paid with them.
+  void ShowTickets(Sprite icon, int count);
   /// Plays the box, then the prize; ends when both have.
   Routine<> PlayAnimation();
 
@@ -57,9 +59,9 @@ protected:
   Routine<> ShowPanel(Rarity rarity);
 
   Handle<FortuneDrawAnimation> draw;
-  Handle<Node> resultPanel, _buttons, _stage;
-  Handle<UIText> _rarityText, _rewardName, _comment, _priceText;
-  Handle<UIImage> _itemIcon, _currencyIcon;
+  Handle<Node> resultPanel, _buttons, _stage, _tickets;
+  Handle<UIText> _rarityText, _rewardName, _comment, _priceText, _ticketText;
+  Handle<UIImage> _itemIcon, _currencyIcon, _ticketIcon;
   Handle<RarityStarUI> _stars;
   Handle<ParticleSystem> _fanfare;
   Rarity _rarity = Rarity::Normal;
