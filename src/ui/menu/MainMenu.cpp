@@ -1,5 +1,6 @@
 #include "ui/menu/MainMenu.h"
 
+#include "activities/mission/MissionMenuPanelUI.h"
 #include "core/defines/HeldEvent.h"
 #include "core/util/NodeExtensions.h"
 #include "flow/Mgr.h"
@@ -71,7 +72,7 @@ void MainMenu::AddPanels() {
   menuPanelUI->AddPanel<LayoutMenuPanelUI>(MenuIndex::Furniture, "furniturePanel");
   menuPanelUI->AddPanel<ShopMenuPanelUI>(MenuIndex::Shop, "shopPanel");
   // TODO(fortunes): the fortunes' panel.
-  // TODO(missions): the missions' panel.
+  menuPanelUI->AddPanel<MissionMenuPanelUI>(MenuIndex::Mission, "missionPanel");
 }
 
 void MainMenu::AddButtons() {
