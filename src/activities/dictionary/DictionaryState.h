@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/dictionary/DictionaryRules.h"
+#include "core/defines/ActivityDefines.h"
 #include "engine/kit/Kit.h"
 #include "flow/state/State.h"
 
@@ -65,8 +66,7 @@ private:
 class DictDescAreaVorla : public Component {
 public:
   /// A picture for each phase.
-  static constexpr std::array<const char*, 5> spritesKeys = {"kikan_01", "kikan_02", "kikan_03", "kikan_04",
-                                                             "dict_phase_graduate"};
+  static constexpr auto spritesKeys = DictionaryDefines::PhaseSpriteKeys;
   std::function<void()> onHookHelp;
 
   void Setup(const Vorla& word, bool locked);
