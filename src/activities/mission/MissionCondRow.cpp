@@ -57,6 +57,8 @@ void MissionCondRow::UpdateUI(const MissionInfo& mission, int value, MissionStat
   _completeIcon->SetActive(isReceived);
   _rewardIcon->SetActive(!isReceived);
   SetReceivable(status == MissionStatusType::Completed);
+  // A collected mission has nothing left to press.
+  _receiveButton->node().SetActive(!isReceived);
   _missionGuage->value =
       mission.value == 0 ? 1 : static_cast<float>(value) / static_cast<float>(mission.value);
   _progressText->SetText(
