@@ -34,6 +34,8 @@ struct Renderer::Parts {
   Atlas atlas{target, isSnapshot ? SnapshotBudget : IsSoftware(target) ? SoftwareBudget : GpuBudget};
   DrawList list{target};
   DrawOrder order;
+  DamageTracker damage;
+  bool canDrawAreas = IsSoftware(target);
 };
 
 Renderer::Renderer(SDL_Renderer* target, int density, bool isSnapshot)
@@ -50,9 +52,38 @@ Renderer::~Renderer() {
 void Renderer::Draw() {
   Prepare();
   Redraw();
+  _parts->damage.Invalidate();
 }
 
 void Renderer::Prepare() {
+  PaintFrame();
+  _parts->list.Build();
+}
+
+const DamageTracker::Damage& Renderer::DrawChanges() {
+  PaintFrame();
+  // New pixels in the pages may stand where the shown frame had others.
+  if (_parts->atlas.madePixels() > 0) _parts->damage.Invalidate();
+  const SDL_Rect window{0, 0, RoundToInt(Screen::width() * _parts->density),
+                        RoundToInt(Screen::height() * _parts->density)};
+  const DamageTracker::Damage& damage = _parts->damage.Track(_parts->list.shapes(), window, _parts->canDrawAreas);
+  if (damage.isWhole) {
+    _parts->list.Build();
+    Redraw();
+  } else if (!damage.isNone()) {
+    _parts->list.Build(_parts->damage.shown(), damage.areas);
+    SetBackgroundColor();
+    SDL_RenderFillRects(_parts->target, damage.areas.data(), static_cast<int>(damage.areas.size()));
+    _parts->list.Submit(_parts->target);
+  }
+  return damage;
+}
+
+void Renderer::Invalidate() {
+  _parts->damage.Invalidate();
+}
+
+void Renderer::PaintFrame() {
   Atlas& atlas = _parts->atlas;
   atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
   atlas.BeginFrame();
@@ -80,11 +111,15 @@ void Renderer::Paint() {
   }
 }
 
-void Renderer::Redraw() {
+void Renderer::SetBackgroundColor() {
   const Handle<Camera> camera = Camera::Main();
   const Color background = (camera ? camera->background : Paper) * 255;
   SDL_SetRenderDrawColor(_parts->target, RoundToInt(background.r), RoundToInt(background.g),
                          RoundToInt(background.b), 255);
+}
+
+void Renderer::Redraw() {
+  SetBackgroundColor();
   SDL_RenderClear(_parts->target);
   _parts->list.Submit(_parts->target);
 }
