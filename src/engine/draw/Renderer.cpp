@@ -1,5 +1,7 @@
 #include "engine/draw/Renderer.h"
 
+#include <malloc.h>
+
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/DrawList.h"
@@ -19,8 +21,10 @@ constexpr Atlas::Budget SoftwareBudget{.pages = 1,
                                        .canMove = true};
 constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000};
+/// A photo without a window has one page, grown only while it is made, and no close-ups: the pictures it shows
+/// at the screen's own size.
 constexpr Atlas::Budget SnapshotBudget{
-    .pages = 1, .closeUpPages = 16, .highestLevel = 2, .closeUpPixelsAFrame = 100'000'000};
+    .pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0};
 constexpr Color Paper = Color::Hex(0xFFF8EC);
 
 Renderer* windowRenderer = nullptr;
@@ -140,18 +144,17 @@ Bitmap Renderer::Capture() {
   return pixels;
 }
 
-/// Software drawing leaves turned things jagged, so this draws at twice the size and filters down.
+/// Without a window, a throw-away renderer draws the photo at the screen's own size, as a window would, and
+/// the memory of its pages goes back to the system rather than waiting in the allocator for the next photo.
 Bitmap Renderer::CaptureOffscreen() {
-  const int width = RoundToInt(Screen::width()), height = RoundToInt(Screen::height());
-  const int density = std::max(width, height) <= Atlas::PageSize ? 2 : 1;
-  Bitmap pixels(width * density, height * density);
+  Bitmap pixels(RoundToInt(Screen::width()), RoundToInt(Screen::height()));
   {
     const auto surface = SurfaceOver(pixels);
     const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-    Renderer(target.get(), density, true).Draw();
+    Renderer(target.get(), 1, true).Draw();
     SDL_RenderFlush(target.get());
   }
-  pixels.Resize(width, height);
+  malloc_trim(0);
   for (Pixel& pixel : pixels.pixels()) pixel.a = 255;
   return pixels;
 }
