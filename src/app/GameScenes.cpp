@@ -1,5 +1,6 @@
 #include "app/GameScenes.h"
 
+#include "activities/board/SugorokuState.h"
 #include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
@@ -57,4 +58,5 @@ void RegisterGameScenes() {
   Register<GraduateEvent>(StateType::Graduate);
   Register<Vorlapet::NewGameEvent>(StateType::NewGame);
   Register<TutorialEvent>(StateType::Tutorial);
+  Register<SugorokuState>(StateType::Sugoroku);
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "Autoplay.h"
+#include "EventGoals.h"
 #include "Gallery.h"
 #include "core/save/SaveJson.h"
 #include "engine/draw/Renderer.h"
@@ -133,6 +134,8 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
   if (words.Accept("state")) return autoplay.ToState(words.Next());
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
+  if (words.Accept("event")) return EventGoals::ToEventSquare(player);
+  if (words.Accept("board")) return EventGoals::ToBoard(player);
   throw ScriptError("no such goal");
 }
 

@@ -7,6 +7,7 @@
 #include "flow/device/LocalNotificationManager.h"
 #include "flow/main/Main.h"
 #include "flow/main/MainState.h"
+#include "flow/main/RoomButtons.h"
 #include "flow/main/TipsManager.h"
 #include "flow/state/StateManager.h"
 #include "online/birthday/BirthdayFlow.h"
@@ -87,6 +88,7 @@ void MainState::RefreshScreen() {
   ui().SkipBtn->node().SetActive(false);
   menuUI().UpdateUI(save.flag());
   ui().UpdateUI();
+  main().node().Get<RoomButtons>()->RefreshEventIcons();
   Mgr::Event().isAnyEventHeld() ? ui().eventButtonArea->ShowAll() : ui().eventButtonArea->HideAll();
   ui().header->guage->UpdateUI(save.inplay().qorvGuage(),
                                LevelManager::GetCurrentRequireGuage(save.chara(), save.item()));

@@ -40,8 +40,12 @@ void RoomButtons::OnCreated() {
   // TODO(errands): the errand button calls Shortcuts::OnErrandPressed.
   _main->ui->header->coinPlusButton->SetOnclick([this] { OnPlusPressed(); });
   _main->ui->header->gemPlusButton->SetOnclick([this] { OnPlusPressed(); });
-  // TODO(events): pass ListEventIcons(), once the square and the fortunes are there to be opened.
-  _main->ui->eventButtonArea->Setup({}, [this](const EventIconData& icon) { OnEventIconClicked(icon); });
+  RefreshEventIcons();
+}
+
+void RoomButtons::RefreshEventIcons() {
+  _main->ui->eventButtonArea->Setup(ListEventIcons(),
+                                    [this](const EventIconData& icon) { OnEventIconClicked(icon); });
 }
 
 bool RoomButtons::IsIn(StateType state) const {
@@ -104,13 +108,17 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
 }
 
 void RoomButtons::OnEventIconClicked(const EventIconData& icon) {
-  if (OpensEventSquare(icon)) StartRoutine(GoToEventSquareFlow());
+  if (!OpensEventSquare(icon)) return;
+  const QorvEventInfo* event = Mgr::Event().current();
+  const bool isBoardGame = icon.type == EventIconType::Event && event && event->hasSugoroku;
+  StartRoutine(GoToEventSquareFlow(isBoardGame ? StateType::Sugoroku : StateType::EventSquare));
   // TODO(purchases): in the room and in layout mode, any other pack opens the shop's pack page.
   // TODO(fortunes): there, a fortune opens its menu; in every state the list scrolls to its set.
 }
 
-Routine<> RoomButtons::GoToEventSquareFlow() {
+Routine<> RoomButtons::GoToEventSquareFlow(StateType place) {
+  if (!Mgr::Event().isAnyEventHeld()) co_return;
   const auto lock = Mgr::UI().Locked();
   co_await _main->stateManager->trans().FadeOut(1);
-  _main->stateManager->ChangeState(StateType::EventSquare);
+  _main->stateManager->ChangeState(place);
 }
