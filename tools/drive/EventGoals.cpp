@@ -64,7 +64,7 @@ void EventGoals::ToEventSquare(Player& player) {
   EnterFromIcon(player, "EventSquare");
 }
 
-void EventGoals::ToBoard(Player& player) {
+void EventGoals::ToBoard(Player& player, bool mayRoll) {
   if (StateName() != "Sugoroku") {
     Autoplay(player).ToRoom();
     const QorvEventInfo* event = Mgr::Event().current();
@@ -75,7 +75,7 @@ void EventGoals::ToBoard(Player& player) {
   const auto isOver = [&] { return !board->isSugorokuWorking && IsQuiet(); };
   // A turn that was cut short goes on by itself.
   player.Wait(0.5f);
-  if (board->isSugorokuWorking) return TapUntil(player, isOver, {"ok", "no"}, "finish the turn");
+  if (board->isSugorokuWorking || !mayRoll) return TapUntil(player, isOver, {"ok", "no"}, "finish the turn");
   const SugorokuInfo& game = *board->currentSugorokuInfo;
   const bool hasCards = Mgr::Save().item().GetSizeOfDiceCard(Mgr::Event().currentEventId()) >= game.requiredCardValue;
   if (!hasCards && (!game.IsGemPaymentEnabled() || Mgr::Save().item().gem() < game.requiredGemValue))

@@ -135,7 +135,7 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("state")) return autoplay.ToState(words.Next());
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
   if (words.Accept("event")) return EventGoals::ToEventSquare(player);
-  if (words.Accept("board")) return EventGoals::ToBoard(player);
+  if (words.Accept("board")) return EventGoals::ToBoard(player, !words.Accept("resume"));
   throw ScriptError("no such goal");
 }
 
