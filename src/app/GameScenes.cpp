@@ -1,6 +1,7 @@
 #include "app/GameScenes.h"
 
 #include "activities/board/SugorokuState.h"
+#include "activities/events/EventSquareState.h"
 #include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
@@ -59,4 +60,5 @@ void RegisterGameScenes() {
   Register<Vorlapet::NewGameEvent>(StateType::NewGame);
   Register<TutorialEvent>(StateType::Tutorial);
   Register<SugorokuState>(StateType::Sugoroku);
+  Register<EventSquareState>(StateType::EventSquare);
 }

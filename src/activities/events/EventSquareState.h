@@ -1,0 +1,39 @@
+#pragma once
+
+#include "activities/events/EventSquareInnerPanelUI.h"
+#include "flow/state/State.h"
+
+struct FortuneInfo;
+
+/// The held event's square: its title, the days left, the player's candies, its fortunes and its shop,
+/// to the event's own music.
+class EventSquareState : public Vorlapet::State {
+public:
+  Handle<EventSquareInnerPanelUI> innerPanel;
+  int currentEventId = -1;
+  std::vector<const FortuneInfo*> currentEventFortunes;
+  bool isChangeBgmActive = false;
+
+  EventSquareState() : State(StateType::EventSquare) {}
+
+  /// The fortune sets of that event that are on offer now, in the order of the schedule.
+  static std::vector<const FortuneInfo*> HeldFortunesOf(int eventId);
+
+  void OnCreated() override;
+  Routine<> OnEnter() override;
+  Routine<> OnExit(StateType next) override;
+
+  void UpdateUI();
+  void OnGoToFortuneButtonClicked();
+  void OnClosePressed();
+
+private:
+  void PlayEventMusic(const QorvEventInfo& event);
+  void SetHeaderCurrencyOrder(int order);
+  Routine<> FadeOut(bool toFortunes);
+
+  Handle<UIText> _titleText, _leftDaysText, _candyText;
+  Handle<UIImage> _titleImage, _leftDaysImage, _candyIcon;
+  Handle<Node> _fortuneButton, _screen;
+  bool _isLeaving = false;
+};
