@@ -1,4 +1,5 @@
 #include "activities/events/QorvEventManager.h"
+#include "activities/events/QorvEventNotification.h"
 #include "core/types/ServerClock.h"
 #include "core/util/RoutineException.h"
 #include "flow/Mgr.h"
@@ -120,7 +121,7 @@ bool MainState::StartTutorialOnce(FlagType seen, TutorialType type) {
 }
 
 Routine<> MainState::HandOutWhatIsDue() {
-  // TODO(events): show the notice of a new event.
+  co_await QorvEventNotification::CheckEventNotification(main());
   if (Mgr::Save().chara().totalMadeCharacterSize() >= 2) {
     // TODO(daily-bonus): run it when due, turning the day in its stead; then check the play achievements.
     if (ShopRules::TurnDay(Mgr::Save())) menuUI().shopMenuPanel().OnDateChanged();
