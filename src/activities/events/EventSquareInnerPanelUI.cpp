@@ -144,15 +144,8 @@ void EventSquareInnerPanelUI::UpdateEventAdsCellUI() {
   }
 }
 
-void EventSquareInnerPanelUI::OnBoughtEnd(const ShopItem& item) {
-  CachedData& cached = Mgr::Save().cached();
-  if (item.priceType == PriceType::Candy) {
-    cached.BuyEventItem(item.eventShopId);
-    Mgr::Save().Save(SaveFile::Cached);
-  } else if ((item.rewardType == RewardType::ProfileIcon || item.rewardType == RewardType::CharaGift) &&
-             cached.SetDailyItemBought(item.eventShopId)) {
-    Mgr::Save().Save(SaveFile::Cached);
-  }
+// The purchase counts toward its limit in the same save as the payment, in the shop's sale.
+void EventSquareInnerPanelUI::OnBoughtEnd(const ShopItem&) {
   main->menuUI().CheckShopBadge();
   SetEventUI();
   UpdateAllCellUI();
