@@ -148,23 +148,29 @@ void EventSquareState::SetHeaderCurrencyOrder(int order) {
 
 void EventSquareState::OnGoToFortuneButtonClicked() {
   if (_isLeaving || currentEventFortunes.empty()) return;
-  StartRoutine(FadeOut(true));
+  StartRoutine(FadeOut(MenuIndex::Fortune));
+}
+
+void EventSquareState::LeaveFor(int menuIndex) {
+  if (_isLeaving) return;
+  StartRoutine(FadeOut(menuIndex));
 }
 
 void EventSquareState::OnClosePressed() {
   if (_isLeaving) return;
-  StartRoutine(FadeOut(false));
+  StartRoutine(FadeOut(MenuIndex::None));
 }
 
-Routine<> EventSquareState::FadeOut(bool toFortunes) {
+Routine<> EventSquareState::FadeOut(int menuIndex) {
   _isLeaving = true;
   // However the square is left, the header goes back under the menus.
   SetHeaderCurrencyOrder(HeaderInRoom);
   const auto lock = Mgr::UI().Locked();
   if (isChangeBgmActive) Mgr::Audio().FadeOutMusic(1);
   co_await trans().FadeOut(1);
+  MainMenu& menu = menuUI();
   stateManager().ChangeState(StateType::Main);
-  if (toFortunes && menuUI().menuPanelUI->panels[MenuIndex::Fortune]) menuUI().ShowWindow(MenuIndex::Fortune);
+  if (menuIndex != MenuIndex::None && menu.menuPanelUI->panels[menuIndex]) menu.ShowWindow(menuIndex);
 }
 
 Routine<> EventSquareState::OnExit(StateType) {

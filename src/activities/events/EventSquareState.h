@@ -26,11 +26,13 @@ public:
   void UpdateUI();
   void OnGoToFortuneButtonClicked();
   void OnClosePressed();
+  /// Home, with that menu open.
+  void LeaveFor(int menuIndex);
 
 private:
   void PlayEventMusic(const QorvEventInfo& event);
   void SetHeaderCurrencyOrder(int order);
-  Routine<> FadeOut(bool toFortunes);
+  Routine<> FadeOut(int menuIndex);
 
   Handle<UIText> _titleText, _leftDaysText, _candyText;
   Handle<UIImage> _titleImage, _leftDaysImage, _candyIcon;

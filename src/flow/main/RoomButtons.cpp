@@ -1,5 +1,6 @@
 #include "flow/main/RoomButtons.h"
 
+#include "activities/events/EventSquareState.h"
 #include "activities/events/QorvEventManager.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
@@ -8,9 +9,11 @@
 #include "flow/state/StateManager.h"
 #include "online/config/ConfigPopup.h"
 #include "room/photo/ScreenshotFlow.h"
+#include "engine/scene/Scenes.h"
 #include "store/shop/ShopMenuPanelUI.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menu/MenuPanelUI.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
@@ -73,7 +76,10 @@ void RoomButtons::OnLayoutPressed() {
 }
 
 void RoomButtons::OnPlusPressed() {
-  // TODO(events): in the square too.
+  if (IsIn(StateType::EventSquare)) {
+    if (const Handle<EventSquareState> square = Scenes::Find<EventSquareState>()) square->LeaveFor(MenuIndex::Shop);
+    return;
+  }
   if (!isAtRest() && !IsIn(StateType::Layout)) return;
   MainMenu& menu = _main->menuUI();
   menu.shopMenuPanel().SelectTab(ShopTab::Currency);
