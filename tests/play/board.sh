@@ -7,13 +7,14 @@ cp -rs "$(realpath "$(dirname "$0")/../../content")"/* "$content"
 held='{"eventId": 22, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
 sed -i "s/\"eventHoldInfo\": \[/&$held,/" "$content/backend/title.json"
 drive() {
-  "$1/vorlapet-drive" --content "$content" --data-dir "$data" --seed 3 --lang en - 
+  "$1/vorlapet-drive" --content "$content" --data-dir "$data" --seed 2 --lang en - 
 }
 
 drive "$1" <<'END'
 play-to room
 set play.rankData.qorvRank 3
 set item.sizeOfDiceCard {"22":3}
+set play.sugoroku.indexOfCurrentStandSquare 15
 away 0
 play-to room
 click eventIcon0
@@ -21,9 +22,13 @@ until state Sugoroku
 click ok
 until not boardWelcome
 
-# Five from the start: a balloon picked up on the way, and a chance on landing.
+# Six from the last square: round the start for a lap and its present, a balloon picked up on the way, and
+# a chance on landing.
 click rollDice
 click rollByCard
+until "Lap bonus!"
+expect play.sugoroku.lapNum 1
+click ok
 until "Balloon ×10"
 click ok
 until rewardUpChance
@@ -39,18 +44,4 @@ expect item.sizeOfDiceCard.22 2
 expect flag.sugorokuFlags ["sugoroku_first_launch"]
 click boardClose
 until state Main
-
-# Round past the start: a lap, and its present.
-set play.sugoroku.indexOfCurrentStandSquare 15
-away 0
-play-to room
-click eventIcon0
-until state Sugoroku
-wait 1
-click rollDice
-click rollByCard
-until "Lap bonus!"
-expect play.sugoroku.lapNum 1
-click ok
-until not "Lap bonus!"
 END

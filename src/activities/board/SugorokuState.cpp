@@ -37,9 +37,6 @@ const Sound sugorokuMusic = "music/board_fair";
 
 /// The help of the board is this news article.
 constexpr std::string_view HelpNewsKey = "board_game_rules";
-/// Where the header's counters sit over this screen, and where they go back to.
-constexpr int HeaderOverScreen = CanvasOrder::State + 51;
-constexpr int HeaderInRoom = CanvasOrder::Room + 5;
 
 const std::string& WorkingFlag() {
   return SugorokuState::sugorokuWorkingFlag;
@@ -134,7 +131,7 @@ Routine<> SugorokuState::SetupSugorokuState() {
   ShowLeftTime();
 
   co_await trans().FadeIn(0.7f);
-  SetHeaderCurrencyOrder(HeaderOverScreen);
+  ui().header->LiftCurrency(true);
   FlagData& flags = Mgr::Save().flag();
   if (!flags.IsSugorokuFlagOn(firstLaunchFlag)) {
     main().popupManager->AddStack<SugorokuFirstLaunchPopup>();
@@ -177,11 +174,6 @@ void SugorokuState::ShowLeftTime() {
   _leftDaysText->SetText(UIUtils::GetLeftTimeString(left));
   const int days = static_cast<int>(left.totalDays());
   _leftDaysImage->SetColor(days <= 0 ? Theme::Alert : days <= 6 ? Theme::DeepSun : Theme::Ink);
-}
-
-void SugorokuState::SetHeaderCurrencyOrder(int order) {
-  Node& currency = ui().header->currency->node();
-  currency.GetOrAdd<Canvas>().sortingOrder = order;
 }
 
 void SugorokuState::OnRollDiceButtonClicked() {
@@ -296,9 +288,16 @@ Routine<> SugorokuState::PassSquare(int square) {
 
 Routine<> SugorokuState::HandleStartSquare() {
   Log::Info("スタートマスに到達した");
-  const auto& laps = Defines().sugoroku.sugorokuLapTable;
+  const std::optional<QorvReward> gift = CountLap();
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Item});
+  ShowCounters(true);
+  ShowLapGift(gift);
+  co_await main().popupManager->Emptied();
+}
+
+std::optional<QorvReward> SugorokuState::CountLap() {
   std::optional<QorvReward> gift;
-  if (!laps.rows.empty()) {
+  if (const auto& laps = Defines().sugoroku.sugorokuLapTable; !laps.rows.empty()) {
     const SugorokuLapInfo& lap = laps.GetRandomInfo();
     Log::Info("周回報酬は{}:{}；{}", lap.rewardType, lap.rewardId, lap.rewardValue);
     gift = QorvReward(lap.rewardType, lap.rewardId, lap.rewardValue);
@@ -306,17 +305,18 @@ Routine<> SugorokuState::HandleStartSquare() {
   }
   koma->CurrentLapValue += 1;
   record().lapNum = koma->CurrentLapValue;
-  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Item});
-  ShowCounters(true);
-  if (gift && gift->rewardType() == RewardType::CharaGift) {
-    if (const CharaGift* row = Defines().charaGift.infoTable.Find(gift->rewardId)) {
-      main().popupManager->AddStack<CharaGiftGetPopup>()->SetupForSugorokuLapReward(
-          *row, RewardManager::GetSizeOf(RewardType::CharaGift, row->giftId));
-    }
-  } else if (gift) {
+  return gift;
+}
+
+void SugorokuState::ShowLapGift(const std::optional<QorvReward>& gift) {
+  if (!gift) return;
+  const CharaGift* row = Defines().charaGift.infoTable.Find(gift->rewardId);
+  if (gift->rewardType() != RewardType::CharaGift || !row) {
     main().rewardManager->ShowRewardPopup(*gift, false);
+    return;
   }
-  co_await main().popupManager->Emptied();
+  main().popupManager->AddStack<CharaGiftGetPopup>()->SetupForSugorokuLapReward(
+      *row, RewardManager::GetSizeOf(RewardType::CharaGift, row->giftId));
 }
 
 void SugorokuState::Grant(const QorvReward& reward) {
@@ -334,13 +334,7 @@ Routine<> SugorokuState::Land(int square) {
   switch (row.squareType) {
     case SquareType::Start:
       reward.reset();
-      if (!Defines().sugoroku.sugorokuLapTable.rows.empty()) {
-        const SugorokuLapInfo& lap = Defines().sugoroku.sugorokuLapTable.GetRandomInfo();
-        lapGift = QorvReward(lap.rewardType, lap.rewardId, lap.rewardValue);
-        Grant(*lapGift);
-      }
-      koma->CurrentLapValue += 1;
-      record().lapNum = koma->CurrentLapValue;
+      lapGift = CountLap();
       break;
     case SquareType::Get:
       if (row.isAdsUp) reward.reset();
@@ -366,14 +360,7 @@ Routine<> SugorokuState::Land(int square) {
   SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Item, SaveFile::InPlay, SaveFile::Flag});
   ShowCounters(true);
 
-  if (lapGift && lapGift->rewardType() == RewardType::CharaGift) {
-    if (const CharaGift* gift = Defines().charaGift.infoTable.Find(lapGift->rewardId)) {
-      main().popupManager->AddStack<CharaGiftGetPopup>()->SetupForSugorokuLapReward(
-          *gift, RewardManager::GetSizeOf(RewardType::CharaGift, gift->giftId));
-    }
-  } else if (lapGift) {
-    main().rewardManager->ShowRewardPopup(*lapGift, false);
-  }
+  ShowLapGift(lapGift);
   if (row.squareType == SquareType::GetRandom && reward) {
     main().popupManager->AddStack<ChestGetPopup>();
     co_await main().popupManager->Emptied();
@@ -437,13 +424,13 @@ Routine<> SugorokuState::BackToMainState() {
   _isLeaving = true;
   const auto lock = Mgr::UI().Locked();
   Mgr::Audio().FadeOutMusic(1);
-  SetHeaderCurrencyOrder(HeaderInRoom);
+  ui().header->LiftCurrency(false);
   co_await trans().FadeOut(1);
   stateManager().ChangeState(StateType::Main);
 }
 
 Routine<> SugorokuState::OnExit(StateType) {
-  SetHeaderCurrencyOrder(HeaderInRoom);
+  ui().header->LiftCurrency(false);
   menuUI().bottomMenuUI->Show(true);
   Mgr::Audio().PlayCurrentPhaseMusic();
   Mgr::Audio().FadeInMusic(2);

@@ -48,7 +48,9 @@ private:
   void Grant(const QorvReward& reward);
   void ShowCounters(bool isAnimated);
   void ShowLeftTime();
-  void SetHeaderCurrencyOrder(int order);
+  /// The lap's present, in memory, and the lap itself.
+  std::optional<QorvReward> CountLap();
+  void ShowLapGift(const std::optional<QorvReward>& gift);
 
   int eventId() const;
   SugorokuData& record() const;

@@ -21,8 +21,6 @@ using namespace kit;
 
 namespace {
 
-constexpr int HeaderOverScreen = CanvasOrder::State + 51;
-constexpr int HeaderInRoom = CanvasOrder::Room + 5;
 
 }  // namespace
 
@@ -129,7 +127,7 @@ void EventSquareState::PlayEventMusic(const QorvEventInfo& event) {
 }
 
 Routine<> EventSquareState::OnEnter() {
-  ui().header->currency->node().GetOrAdd<Canvas>().sortingOrder = HeaderOverScreen;
+  ui().header->LiftCurrency(true);
   menuUI().HideWindow(false);
   menuUI().bottomMenuUI->Hide(true);
   if (trans().isFadingOut()) co_await trans().FadeIn(0.7f);
@@ -140,10 +138,6 @@ void EventSquareState::UpdateUI() {
   if (!event) return;
   _candyIcon->sprite = event->candySprite;
   _candyText->SetText(std::to_string(Mgr::Save().play().mission.ev2sizeOfCandies.Get(event->eventId)));
-}
-
-void EventSquareState::SetHeaderCurrencyOrder(int order) {
-  ui().header->currency->node().GetOrAdd<Canvas>().sortingOrder = order;
 }
 
 void EventSquareState::OnGoToFortuneButtonClicked() {
@@ -164,7 +158,7 @@ void EventSquareState::OnClosePressed() {
 Routine<> EventSquareState::FadeOut(int menuIndex) {
   _isLeaving = true;
   // However the square is left, the header goes back under the menus.
-  SetHeaderCurrencyOrder(HeaderInRoom);
+  ui().header->LiftCurrency(false);
   const auto lock = Mgr::UI().Locked();
   if (isChangeBgmActive) Mgr::Audio().FadeOutMusic(1);
   co_await trans().FadeOut(1);
@@ -174,7 +168,7 @@ Routine<> EventSquareState::FadeOut(int menuIndex) {
 }
 
 Routine<> EventSquareState::OnExit(StateType) {
-  SetHeaderCurrencyOrder(HeaderInRoom);
+  ui().header->LiftCurrency(false);
   menuUI().bottomMenuUI->Show(true);
   if (isChangeBgmActive) {
     Mgr::Audio().PlayCurrentPhaseMusic();

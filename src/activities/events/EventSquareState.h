@@ -31,7 +31,6 @@ public:
 
 private:
   void PlayEventMusic(const QorvEventInfo& event);
-  void SetHeaderCurrencyOrder(int order);
   Routine<> FadeOut(int menuIndex);
 
   Handle<UIText> _titleText, _leftDaysText, _candyText;
