@@ -18,12 +18,13 @@ constexpr float LongestSeconds = 120;
 
 std::optional<Vec2> Reach(const std::string& target) {
   const std::optional<Stage::Spot> spot = Stage::Locate(target);
-  return spot && spot->node->Get<Selectable>() && spot->isReachable() ? std::optional(spot->point) : std::nullopt;
+  return spot && spot->node->Get<Selectable>() && spot->isReachable() ? std::optional(spot->point)
+                                                                      : std::nullopt;
 }
 
 /// Steps and taps the first of the targets that can be reached, a person's pace apart, until `isThere`.
-void TapUntil(Player& player, const std::function<bool()>& isThere, std::initializer_list<const char*> targets,
-              const std::string& what) {
+void TapUntil(Player& player, const std::function<bool()>& isThere,
+              std::initializer_list<const char*> targets, const std::string& what) {
   const double deadline = Time::unscaledNow() + LongestSeconds;
   for (int frame = 1; !isThere(); ++frame) {
     if (Time::unscaledNow() > deadline) throw ScriptError("could not " + what);
@@ -39,22 +40,25 @@ void TapUntil(Player& player, const std::function<bool()>& isThere, std::initial
 
 bool IsQuiet() {
   const Handle<Main> main = Scenes::Find<Main>();
-  return !main->stateManager->isChanging() && !Mgr::UI().isEventSystemLocked() && Mgr::Popup().countOfStack() == 0;
+  return !main->stateManager->isChanging() && !Mgr::UI().isEventSystemLocked() &&
+         Mgr::Popup().countOfStack() == 0;
 }
 
 /// From the room, through the event's icon.
 void EnterFromIcon(Player& player, const std::string& state) {
   Autoplay autoplay(player);
   autoplay.ToRoom();
-  if (Mgr::Save().play().rankData.qorvRank < QorvEventManager::MinRank) autoplay.ToRank(QorvEventManager::MinRank);
+  if (Mgr::Save().play().rankData.qorvRank < QorvEventManager::MinRank)
+    autoplay.ToRank(QorvEventManager::MinRank);
   if (!Mgr::Event().isAnyEventHeld()) throw ScriptError("no event is held");
   std::string icon;
   for (const Handle<EventIconButton>& button : Scenes::Find<EventButtonArea>()->View().EventIconButtons()) {
     if (button->Data().type == EventIconType::Event) icon = button->node().name;
   }
   if (icon.empty()) throw ScriptError("the event has no icon in the room");
-  TapUntil(player, [&] { return StateName() == state && IsQuiet(); }, {icon.c_str(), "events", "ok"},
-           "enter " + state);
+  TapUntil(
+      player, [&] { return StateName() == state && IsQuiet(); }, {icon.c_str(), "events", "ok"},
+      "enter " + state);
 }
 
 }  // namespace
@@ -68,7 +72,8 @@ void EventGoals::ToBoard(Player& player, bool mayRoll) {
   if (StateName() != "Sugoroku") {
     Autoplay(player).ToRoom();
     const QorvEventInfo* event = Mgr::Event().current();
-    if (Mgr::Event().isAnyEventHeld() && !event->hasSugoroku) throw ScriptError("the event held has no board");
+    if (Mgr::Event().isAnyEventHeld() && !event->hasSugoroku)
+      throw ScriptError("the event held has no board");
     EnterFromIcon(player, "Sugoroku");
   }
   const Handle<SugorokuState> board = Scenes::Find<SugorokuState>();
@@ -77,10 +82,12 @@ void EventGoals::ToBoard(Player& player, bool mayRoll) {
   player.Wait(0.5f);
   if (board->isSugorokuWorking || !mayRoll) return TapUntil(player, isOver, {"ok", "no"}, "finish the turn");
   const SugorokuInfo& game = *board->currentSugorokuInfo;
-  const bool hasCards = Mgr::Save().item().GetSizeOfDiceCard(Mgr::Event().currentEventId()) >= game.requiredCardValue;
+  const bool hasCards =
+      Mgr::Save().item().GetSizeOfDiceCard(Mgr::Event().currentEventId()) >= game.requiredCardValue;
   if (!hasCards && (!game.IsGemPaymentEnabled() || Mgr::Save().item().gem() < game.requiredGemValue))
     throw ScriptError("neither dice cards nor gems for a roll");
-  TapUntil(player, [&] { return board->isSugorokuWorking; }, {hasCards ? "rollByCard" : "rollByGem", "rollDice", "ok"},
-           "roll the die");
+  TapUntil(
+      player, [&] { return board->isSugorokuWorking; },
+      {hasCards ? "rollByCard" : "rollByGem", "rollDice", "ok"}, "roll the die");
   TapUntil(player, isOver, {"ok", "no"}, "finish the turn");
 }

@@ -14,10 +14,14 @@ namespace {
 /// Each kind of square has its colour.
 Color ColorOf(const SugorokuBoardInfo& row) {
   switch (row.squareType) {
-    case SquareType::Start: return Theme::Sun;
-    case SquareType::GetRandom: return Theme::Violet;
-    case SquareType::Lost: return Theme::Muted;
-    case SquareType::Get: return row.isGemUp ? Theme::Pink : row.canThroughGet ? Theme::Mint : Theme::Sky;
+    case SquareType::Start:
+      return Theme::Sun;
+    case SquareType::GetRandom:
+      return Theme::Violet;
+    case SquareType::Lost:
+      return Theme::Muted;
+    case SquareType::Get:
+      return row.isGemUp ? Theme::Pink : row.canThroughGet ? Theme::Mint : Theme::Sky;
   }
   return Theme::Paper;
 }
@@ -72,7 +76,8 @@ Routine<> Dice::RollingDice(int faceIndex) {
   tween().Rotate(die, {0, 0, 720}, total).SetEase(Ease::OutCubic);
   tween()
       .Sequence()
-      .Append(tween().AnchorPosY(die, 140, accelerationTime + constantSpeedTime * 0.5f).SetEase(Ease::OutQuad))
+      .Append(
+          tween().AnchorPosY(die, 140, accelerationTime + constantSpeedTime * 0.5f).SetEase(Ease::OutQuad))
       .Append(tween().AnchorPosY(die, 0, constantSpeedTime * 0.5f).SetEase(Ease::InQuad))
       .Append(tween().AnchorPosY(die, 40, decelerationTime * 0.4f).SetEase(Ease::OutQuad))
       .Append(tween().AnchorPosY(die, 0, decelerationTime * 0.4f).SetEase(Ease::InQuad));
@@ -94,14 +99,15 @@ Routine<> Dice::RollingDice(int faceIndex) {
 }
 
 void Pawnlet::OnCreated() {
-  const Widget bubble = Row({Icon({}, 64).Bind(_bubbleIcon), Label("", Theme::SmallText).Heavy().Bind(_bubbleText)})
-                            .Spacing(6)
-                            .Padding(16, 8)
-                            .Plated(Theme::Paper, Theme::Round, Theme::Lip)
-                            .Hug()
-                            .At(Anchor::Center, 0, 150)
-                            .Add<FadeGroup>()
-                            .Bind(_bubbleFade);
+  const Widget bubble =
+      Row({Icon({}, 64).Bind(_bubbleIcon), Label("", Theme::SmallText).Heavy().Bind(_bubbleText)})
+          .Spacing(6)
+          .Padding(16, 8)
+          .Plated(Theme::Paper, Theme::Round, Theme::Lip)
+          .Hug()
+          .At(Anchor::Center, 0, 150)
+          .Add<FadeGroup>()
+          .Bind(_bubbleFade);
   Box({Image("board/pawn").Size(130, 152), bubble.With([this](Node& node) { _bubble = node; })})
       .Size(130, 152)
       .Become(node());
@@ -151,19 +157,23 @@ Vec2 SugorokuBoard::SquarePlace(int index, int count) {
   const int leg = index / side, along = index % side;
   const float step = along * SquareSize;
   switch (leg) {
-    case 0: return {-half + step, -half};
-    case 1: return {half, -half + step};
-    case 2: return {half - step, half};
-    default: return {-half, half - step};
+    case 0:
+      return {-half + step, -half};
+    case 1:
+      return {half, -half + step};
+    case 2:
+      return {half - step, half};
+    default:
+      return {-half, half - step};
   }
 }
 
 void SugorokuBoard::OnCreated() {
   Box({Widget("squares").Bind(squareParent),
        Column({Widget("die").Size(230, 230).Add<Dice>().Bind(dice),
-               ButtonOf("rollDice", {Icon("icon/dice", 64), Label(Localize("sugoroku_roll_dice"), Theme::ButtonText)
-                                                                .Heavy()
-                                                                .OneLine()},
+               ButtonOf("rollDice",
+                        {Icon("icon/dice", 64),
+                         Label(Localize("sugoroku_roll_dice"), Theme::ButtonText).Heavy().OneLine()},
                         Style::Accent)
                    .Bind(rollDiceButton)
                    .OnClick([this] { OnRollDiceButtonCkicked(); })})

@@ -18,18 +18,20 @@ void DiceRollPopup::OnCreated() {
                 Label("", Theme::ButtonText).Heavy().Bind(_cardButtonNum)},
                Style::Accent)
           .OnClick([this] { OnRollByCardButtonClicked(); });
-  const Widget gemButton = ButtonOf("rollByGem",
-                                    {Label(Localize("sugoroku_roll_dice_by_gem"), Theme::ButtonText).Heavy().OneLine(),
-                                     Icon("icon/gem", 56), Label("", Theme::ButtonText).Heavy().Bind(_gemButtonNum)})
-                               .OnClick([this] { OnRollByGemButtonClicked(); });
-  Window("diceRoll",
-         {Icon("board/die_5", 200), Body(Localize("sugoroku_roll_dice_c")),
-          Row({held("icon/dice_card", &_cardIcon, _cardNum),
-               held("icon/gem", nullptr, _gemNum).With([this](Node& node) { _gemHeld = node; })})
-              .Spacing(60)
-              .Padding(32, 16)
-              .Plated(Theme::Cream, Theme::Round),
-          Column({cardButton, gemButton.With([this](Node& node) { _gemButton = node; })}).Spacing(Theme::Gap)})
+  const Widget gemButton =
+      ButtonOf("rollByGem",
+               {Label(Localize("sugoroku_roll_dice_by_gem"), Theme::ButtonText).Heavy().OneLine(),
+                Icon("icon/gem", 56), Label("", Theme::ButtonText).Heavy().Bind(_gemButtonNum)})
+          .OnClick([this] { OnRollByGemButtonClicked(); });
+  Window(
+      "diceRoll",
+      {Icon("board/die_5", 200), Body(Localize("sugoroku_roll_dice_c")),
+       Row({held("icon/dice_card", &_cardIcon, _cardNum),
+            held("icon/gem", nullptr, _gemNum).With([this](Node& node) { _gemHeld = node; })})
+           .Spacing(60)
+           .Padding(32, 16)
+           .Plated(Theme::Cream, Theme::Round),
+       Column({cardButton, gemButton.With([this](Node& node) { _gemButton = node; })}).Spacing(Theme::Gap)})
       .Become(node());
   showClose = true;
   SetHeader(Localize("sugoroku_roll_dice"));
@@ -89,7 +91,8 @@ void ChestGetPopup::OnCreated() {
 }
 
 void LostBalloonPopup::OnCreated() {
-  Window("lostBalloons", {Icon("icon/candy", 200).Bind(_icon), Body().Bind(_mainText), OkButton()}).Become(node());
+  Window("lostBalloons", {Icon("icon/candy", 200).Bind(_icon), Body().Bind(_mainText), OkButton()})
+      .Become(node());
   SetHeader(Localize("sugoroku_lost_h"));
 }
 
@@ -102,16 +105,19 @@ void LostBalloonPopup::SetIcon(Sprite balloon) {
 }
 
 void RewardUpChancePopup::OnCreated() {
-  const Widget gems = ButtonOf("chanceByGem",
-                               {Label(Localize("sugoroku_balloon_chance_b1"), Theme::ButtonText).Heavy().OneLine(),
-                                Icon("icon/gem", 56), Label("", Theme::ButtonText).Heavy().Bind(_useGemValue)},
-                               Style::Accent)
-                          .OnClick([this] { OnGemButtonClicked(); });
-  const Widget ads = Button("chanceByAd", Localize("sugoroku_balloon_chance_b2"), Style::Quiet)
-                         .OnClick([this] { OnAdsButtonClicked(); });
-  Window("rewardUpChance", {Icon("icon/up", 180), Body().Bind(_mainText),
-                            Column({gems, ads.Hidden(), NoButton(Localize("sugoroku_balloon_chance_b3"))})
-                                .Spacing(Theme::Gap)})
+  const Widget gems =
+      ButtonOf("chanceByGem",
+               {Label(Localize("sugoroku_balloon_chance_b1"), Theme::ButtonText).Heavy().OneLine(),
+                Icon("icon/gem", 56), Label("", Theme::ButtonText).Heavy().Bind(_useGemValue)},
+               Style::Accent)
+          .OnClick([this] { OnGemButtonClicked(); });
+  const Widget ads =
+      Button("chanceByAd", Localize("sugoroku_balloon_chance_b2"), Style::Quiet).OnClick([this] {
+        OnAdsButtonClicked();
+      });
+  Window("rewardUpChance",
+         {Icon("icon/up", 180), Body().Bind(_mainText),
+          Column({gems, ads.Hidden(), NoButton(Localize("sugoroku_balloon_chance_b3"))}).Spacing(Theme::Gap)})
       .Become(node());
   allowBackgroundClose = false;
   SetHeader(Localize("sugoroku_balloon_chance_h"));
@@ -133,7 +139,8 @@ void RewardUpChancePopup::OnAdsButtonClicked() {
 }
 
 void SugorokuFirstLaunchPopup::OnCreated() {
-  Window("boardWelcome", {Image("board/pawn").Size(260, 260), Body(Localize("sugoroku_first_launch_c")), OkButton()})
+  Window("boardWelcome",
+         {Image("board/pawn").Size(260, 260), Body(Localize("sugoroku_first_launch_c")), OkButton()})
       .Become(node());
   SetHeader(Localize("sugoroku_first_launch_h"));
 }

@@ -60,31 +60,32 @@ void SugorokuState::OnCreated() {
   Node& screen = node().AddChild("boardScreen");
   screen.Add<Canvas>(CanvasOrder::State, main().uiCamera);
   _screen = screen;
-  const Widget title = Column({Label("", Theme::TitleText).Heavy().OneLine().TextColor(Theme::White).Bind(_titleText),
-                               Row({Image("icon/clock").Size(56, 56).Bind(_leftDaysImage),
-                                    Label("", Theme::BodyText).Heavy().OneLine().Bind(_leftDaysText)})
-                                   .Spacing(8)
-                                   .Padding(24, 6)
-                                   .Plated(Theme::Paper, Theme::Round)
-                                   .Hug()})
-                           .Spacing(10)
-                           .Padding(48, 24)
-                           .Plated(Theme::DeepPink, Theme::Corner, Theme::Lip)
-                           .Hug();
+  const Widget title =
+      Column({Label("", Theme::TitleText).Heavy().OneLine().TextColor(Theme::White).Bind(_titleText),
+              Row({Image("icon/clock").Size(56, 56).Bind(_leftDaysImage),
+                   Label("", Theme::BodyText).Heavy().OneLine().Bind(_leftDaysText)})
+                  .Spacing(8)
+                  .Padding(24, 6)
+                  .Plated(Theme::Paper, Theme::Round)
+                  .Hug()})
+          .Spacing(10)
+          .Padding(48, 24)
+          .Plated(Theme::DeepPink, Theme::Corner, Theme::Lip)
+          .Hug();
   const Widget counters =
-      Row({Counter("balloons", "board/balloon", _balloonUI), Counter("diceCards", "icon/dice_card", _diceCardUI),
-           Counter("laps", "board/start", _lapUI)})
+      Row({Counter("balloons", "board/balloon", _balloonUI),
+           Counter("diceCards", "icon/dice_card", _diceCardUI), Counter("laps", "board/start", _lapUI)})
           .Spacing(24)
           .Padding(24, 16)
           .Plated(Theme::Paper, Theme::Round, Theme::Lip)
           .Hug();
-  Box({Sheet(Theme::Sky),
-       Image("hud/gingham").Fill().Fading(0.18f),
+  Box({Sheet(Theme::Sky), Image("hud/gingham").Fill().Fading(0.18f),
        Column({title, counters}).Spacing(24).Hug().AlongTop(230),
        Widget("board").Add<SugorokuBoard>().Bind(currentBoard).At(Anchor::Center, 0, -150),
        Row({IconButton("boardHelp", "icon/help", Theme::Paper, 120).OnClick([this] { OnHelpPressed(); }),
-            Spacer(),
-            Button("boardClose", Localize("close"), Style::Quiet).Width(320).OnClick([this] { OnClosePressed(); })})
+            Spacer(), Button("boardClose", Localize("close"), Style::Quiet).Width(320).OnClick([this] {
+              OnClosePressed();
+            })})
            .Padding(48, 0)
            .AlongBottom(180)})
       .Fill()
@@ -118,9 +119,11 @@ Routine<> SugorokuState::SetupSugorokuState() {
 
   const QorvEventInfo& event = *Mgr::Event().current();
   currentSugorokuInfo = Defines().sugoroku.sugorokuInfoTable.Find(event.sugorokuId);
-  _titleText->SetText(LocalizeOr(currentSugorokuInfo ? currentSugorokuInfo->titleImageKey : "", Localize(event.headerKey())));
+  _titleText->SetText(
+      LocalizeOr(currentSugorokuInfo ? currentSugorokuInfo->titleImageKey : "", Localize(event.headerKey())));
   if (currentSugorokuInfo) {
-    _isPlayable = currentBoard->Setup(Defines().sugoroku.sugorokuBoardTable.GetBoardInfos(currentSugorokuInfo->boardId));
+    _isPlayable = currentBoard->Setup(
+        Defines().sugoroku.sugorokuBoardTable.GetBoardInfos(currentSugorokuInfo->boardId));
   }
   currentBoard->rollDiceButton->interactable = _isPlayable;
   ResumeOrIdle();
@@ -150,7 +153,8 @@ void SugorokuState::ResumeOrIdle() {
   if (_isPlayable && RecordedTurn(record(), true, SugorokuBoard::SquareCount)) return;
   flags.RemoveSugorokuFlag(WorkingFlag());
   ClearTurn(record());
-  record().indexOfCurrentStandSquare = std::clamp(record().indexOfCurrentStandSquare, 0, SugorokuBoard::SquareCount - 1);
+  record().indexOfCurrentStandSquare =
+      std::clamp(record().indexOfCurrentStandSquare, 0, SugorokuBoard::SquareCount - 1);
   SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Flag});
 }
 
@@ -374,14 +378,15 @@ Routine<> SugorokuState::Land(int square) {
   if (reward && row.squareType == SquareType::Get && row.isGemUp) co_await OfferChance(*reward, row);
 }
 
-Routine<> SugorokuState::OfferChance(const QorvReward& reward, const SugorokuBoardInfo& row) {
+Routine<> SugorokuState::OfferChance(QorvReward reward, SugorokuBoardInfo row) {
   co_await main().popupManager->Emptied();
-  bool isTaken = false;
+  // The popup lives in the room's queue, longer than this routine may.
+  const auto isTaken = std::make_shared<bool>(false);
   const Handle<RewardUpChancePopup> chance = main().popupManager->AddStack<RewardUpChancePopup>();
   chance->SetMainText(reward.value, row.upMinValue, row.upMaxValue, ChanceGemPrice);
-  chance->onChallengeByGem = [&isTaken] { isTaken = true; };
+  chance->onChallengeByGem = [isTaken] { *isTaken = true; };
   co_await main().popupManager->Emptied();
-  if (!isTaken) co_return;
+  if (!*isTaken) co_return;
   if (Mgr::Save().item().gem() < ChanceGemPrice) {
     NotificationPopup::Push(*main().popupManager, "menu_shop_ins_gem_h", "menu_shop_ins_gem_c");
     co_await main().popupManager->Emptied();

@@ -40,7 +40,7 @@ private:
   Routine<> PassSquare(int square);
   Routine<> HandleStartSquare();
   Routine<> Land(int square);
-  Routine<> OfferChance(const QorvReward& reward, const SugorokuBoardInfo& row);
+  Routine<> OfferChance(QorvReward reward, SugorokuBoardInfo row);
   Routine<> BackToMainState();
 
   void ResumeOrIdle();

@@ -35,7 +35,8 @@ float CandyFukidashiGenerator::GetNextGenTime() const {
 void CandyFukidashiGenerator::OnUpdate(const PlayData&, const InPlayData&) {
   if (!node().isActiveInHierarchy() || !evInfo) return;
   const auto& characters = main->room->chara->characters;
-  const auto carrying = std::ranges::count_if(characters, [](const Handle<Character>& pal) { return pal->hasIcon; });
+  const auto carrying =
+      std::ranges::count_if(characters, [](const Handle<Character>& pal) { return pal->hasIcon; });
   if (carrying >= maxCoinSize) return _timer.Reset();
   if (_timer.isEnabled) {
     if (!_timer.isFired()) return;

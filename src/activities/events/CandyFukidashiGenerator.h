@@ -23,8 +23,8 @@ private:
   Handle<Main> _main;
 };
 
-/// While an event is held, now and then gives a free pal a candy bubble; never more than three bubbles at once,
-/// counting the coin bubbles.
+/// While an event is held, now and then gives a free pal a candy bubble; never more than three bubbles at
+/// once, counting the coin bubbles.
 class CandyFukidashiGenerator : public Component {
 public:
   float secsPerCoin = 5;

@@ -28,15 +28,19 @@ void EventSquareInnerPanelUI::OnCreated() {
     Widgets cells;
     for (int column = 0; column < Columns; ++column) {
       const int i = row * Columns + column;
-      cells.push_back(Widget(fmt::format("eventItem{}", i)).Add<ShopCellUI>().Bind(_itemCells[i]).Size(ShopCellUI::Size.x, ShopCellUI::Size.y));
+      cells.push_back(Widget(fmt::format("eventItem{}", i))
+                          .Add<ShopCellUI>()
+                          .Bind(_itemCells[i])
+                          .Size(ShopCellUI::Size.x, ShopCellUI::Size.y));
     }
     offers.push_back(Row(std::move(cells)).Spacing(16).Hug().Bind(_itemCellFrames[row]));
   }
-  const Widget tickets = Row({Icon({}, 64).Bind(_ticketIcon), Label("", Theme::BodyText).Heavy().Bind(_ticketText)})
-                             .Spacing(8)
-                             .Padding(24, 8)
-                             .Plated(Theme::Paper, Theme::Round)
-                             .Hug();
+  const Widget tickets =
+      Row({Icon({}, 64).Bind(_ticketIcon), Label("", Theme::BodyText).Heavy().Bind(_ticketText)})
+          .Spacing(8)
+          .Padding(24, 8)
+          .Plated(Theme::Paper, Theme::Round)
+          .Hug();
   BuildShelves("eventShop",
                {tickets.Bind(_ticketRow),
                 Shelf("event_shop_candies", "icon/candy",
@@ -95,18 +99,16 @@ void EventSquareInnerPanelUI::UpdateAllCellUI() {
 
 void EventSquareInnerPanelUI::UpdateEventCellUI(ShopCellUI& cell, const ShopItem& item) {
   cell.node().SetActive(true);
-  const bool isSoldOut =
-      item.purchaseLimit != -1 &&
-      Mgr::Save().cached().GetNumberOfBoughtEventItem(item.eventShopId) >= item.purchaseLimit;
+  const bool isSoldOut = item.purchaseLimit != -1 && Mgr::Save().cached().GetNumberOfBoughtEventItem(
+                                                         item.eventShopId) >= item.purchaseLimit;
   UpdateCellUI(cell, item, isSoldOut);
 }
 
 void EventSquareInnerPanelUI::UpdateCurrencyCellUI() {
   _candyCell->node().SetActive(false);
   _adCandyCell->node().SetActive(false);
-  const auto candy = std::ranges::find_if(_eventItems, [](const ShopItem& item) {
-    return IsCandyOffer(item, ShopItemType::EventCandy);
-  });
+  const auto candy = std::ranges::find_if(
+      _eventItems, [](const ShopItem& item) { return IsCandyOffer(item, ShopItemType::EventCandy); });
   if (candy != _eventItems.end()) UpdateEventCellUI(*_candyCell, *candy);
   _currencyShelf->SetActive(candy != _eventItems.end() || _eventId != EventWithoutAds);
 }

@@ -2,27 +2,24 @@
 
 #include "activities/events/QorvEventManager.h"
 #include "core/defines/DefineManager.h"
+#include "core/tables/Fortune.h"
 #include "core/text/Localize.h"
 #include "core/types/ServerClock.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
-#include "core/tables/Fortune.h"
-#include "ui/menu/MenuPanelUI.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/event/EventIconButton.h"
 #include "ui/header/TopHeaderUI.h"
 #include "ui/menu/BottomMenuUI.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menu/MenuPanelUI.h"
 
 using namespace kit;
 
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 std::vector<const FortuneInfo*> EventSquareState::HeldFortunesOf(int eventId) {
   std::vector<const FortuneInfo*> fortunes;
@@ -52,22 +49,29 @@ void EventSquareState::OnCreated() {
           .Padding(48, 18)
           .Plated(Theme::DeepPink, Theme::Corner, Theme::Lip)
           .Hug();
-  const Widget title = Box({Image({}).Size(960, 300).Bind(_titleImage), ribbon.At(Anchor::Bottom, 0, -60)}).Size(960, 360);
-  const Widget candies = Row({Icon({}, 80).Bind(_candyIcon), Label("", Theme::TitleText).Heavy().Bind(_candyText)})
-                             .Spacing(12)
-                             .Padding(32, 10)
-                             .Plated(Theme::Paper, Theme::Round, Theme::Lip)
-                             .Hug();
-  const Widget fortune = ButtonOf("eventFortune", {Icon("icon/fortune", 64), Label(Localize("fortune"), Theme::ButtonText).Heavy().OneLine()},
-                                  Style::Accent)
-                             .OnClick([this] { OnGoToFortuneButtonClicked(); });
-  Box({Sheet(Theme::Cream),
-       Image("hud/gingham").Fill().Fading(0.25f),
-       Column({title, Row({candies, Spacer(), fortune.With([this](Node& node) { _fortuneButton = node; })}).Padding(60, 0)})
+  const Widget title =
+      Box({Image({}).Size(960, 300).Bind(_titleImage), ribbon.At(Anchor::Bottom, 0, -60)}).Size(960, 360);
+  const Widget candies =
+      Row({Icon({}, 80).Bind(_candyIcon), Label("", Theme::TitleText).Heavy().Bind(_candyText)})
+          .Spacing(12)
+          .Padding(32, 10)
+          .Plated(Theme::Paper, Theme::Round, Theme::Lip)
+          .Hug();
+  const Widget fortune =
+      ButtonOf("eventFortune",
+               {Icon("icon/fortune", 64), Label(Localize("fortune"), Theme::ButtonText).Heavy().OneLine()},
+               Style::Accent)
+          .OnClick([this] { OnGoToFortuneButtonClicked(); });
+  Box({Sheet(Theme::Cream), Image("hud/gingham").Fill().Fading(0.25f),
+       Column({title, Row({candies, Spacer(), fortune.With([this](Node& node) { _fortuneButton = node; })})
+                          .Padding(60, 0)})
            .Spacing(12)
            .AlongTop(150),
        Widget("eventShopPage").Add<EventSquareInnerPanelUI>().Bind(innerPanel).Fill(Insets{20, 660, 20, 310}),
-       Button("squareClose", Localize("close"), Style::Quiet).Width(360).OnClick([this] { OnClosePressed(); }).At(Anchor::Bottom, 0, 190)})
+       Button("squareClose", Localize("close"), Style::Quiet)
+           .Width(360)
+           .OnClick([this] { OnClosePressed(); })
+           .At(Anchor::Bottom, 0, 190)})
       .Fill()
       .Build(screen);
 
@@ -79,7 +83,8 @@ void EventSquareState::OnCreated() {
   currentEventId = event.eventId;
   currentEventFortunes = HeldFortunesOf(currentEventId);
   const FortuneInfo* first = currentEventFortunes.empty() ? nullptr : currentEventFortunes.front();
-  _titleImage->sprite = first ? LocalizeSprite(first->titleSpriteKey) : Sprite(fmt::format("event/{}/banner", currentEventId));
+  _titleImage->sprite =
+      first ? LocalizeSprite(first->titleSpriteKey) : Sprite(fmt::format("event/{}/banner", currentEventId));
   _titleText->SetText(Localize(event.headerKey()));
   // An event without a fortune shows no way to one, nor does a game without the fortune menu.
   _fortuneButton->SetActive(first && menuUI().menuPanelUI->panels[MenuIndex::Fortune]);

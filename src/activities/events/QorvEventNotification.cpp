@@ -32,11 +32,11 @@ bool IsEventLink(const DynamicLinkReceiver::LinkEvent& link) {
 }
 
 /// The article, in the plain notice window; it is remembered as read.
-Routine<> ShowNews(Main& main, const QorvNews& news) {
+Routine<> ShowNews(Handle<Main> main, QorvNews news) {
   Mgr::Save().cached().newsKeys.insert(news.key);
   Mgr::Save().Save(SaveFile::Cached);
   const auto unlocked = Mgr::UI().Unlocked();
-  const Handle<NotificationPopup> popup = main.popupManager->AddStack<NotificationPopup>();
+  const Handle<NotificationPopup> popup = main->popupManager->AddStack<NotificationPopup>();
   popup->Setup(news.title, news.content);
   co_await popup->Closed();
 }
@@ -53,10 +53,10 @@ void UseUpTheRest(Main& main) {
 
 }  // namespace
 
-Routine<> CheckEventNotification(Main& main) {
+Routine<> CheckEventNotification(Handle<Main> main) {
   const QorvEventInfo* event = Mgr::Event().current();
   if (!Mgr::Event().isAnyEventHeld() || !event) co_return;
-  main.candyGenerator->Setup(*event);
+  main->candyGenerator->Setup(*event);
   DynamicLinkReceiver& links = Mgr::DynamicLink();
   if (!Mgr::Save().flag().IsStrFlagOn(event->receivedFlagStr)) {
     co_await ShowEventNews(main, *event);
@@ -72,7 +72,8 @@ Routine<> CheckEventNotification(Main& main) {
 
 void HandOutStart(const QorvEventInfo& event) {
   for (const int vorla : Filled(event.rewardQorvIds)) RewardManager::AddReward(RewardType::Vorla, vorla, 0);
-  for (const int piece : Filled(event.rewardFurIds)) RewardManager::AddReward(RewardType::Furniture, piece, 1);
+  for (const int piece : Filled(event.rewardFurIds))
+    RewardManager::AddReward(RewardType::Furniture, piece, 1);
   if (event.rewardTicketValue > 0)
     RewardManager::AddReward(RewardType::EventTicket, event.eventId, event.rewardTicketValue);
   SaveManager& save = Mgr::Save();
@@ -83,8 +84,8 @@ void HandOutStart(const QorvEventInfo& event) {
   save.cached().ClearEventData();
 }
 
-Routine<> ShowEventNews(Main& main, const QorvEventInfo& event) {
-  UseUpTheRest(main);
+Routine<> ShowEventNews(Handle<Main> main, QorvEventInfo event) {
+  UseUpTheRest(*main);
   const QorvNews* news = Mgr::News().GetEventNews(event.eventId);
   if (news && news->forceShow && !Mgr::Save().cached().newsKeys.contains(news->key) &&
       news->isValid(Mgr::Version().currentVersion())) {
@@ -96,23 +97,25 @@ Routine<> ShowEventNews(Main& main, const QorvEventInfo& event) {
   SaveJournal::SaveTogether(Mgr::Save(), {InPlay, Item, Cached, Play, Flag});
 
   std::vector<Handle<PopUpWindowBase>> popups;
-  for (const int piece : Filled(event.rewardFurIds)) popups.push_back(main.rewardManager->ShowFurnitureGetPopup(piece, false));
+  for (const int piece : Filled(event.rewardFurIds))
+    popups.push_back(main->rewardManager->ShowFurnitureGetPopup(piece, false));
   if (const std::vector<int> vorlas = Filled(event.rewardQorvIds); !vorlas.empty())
-    popups.push_back(main.rewardManager->ShowVorlaUnlockPopup(vorlas, false));
+    popups.push_back(main->rewardManager->ShowVorlaUnlockPopup(vorlas, false));
   if (event.rewardTicketValue > 0) {
     if (const RewardInfo* row = Defines().rewardTable.FindAny(RewardType::EventTicket, event.eventId))
-      popups.push_back(main.rewardManager->ShowEventTicketGetPopup(*row, event.eventId, event.rewardTicketValue, false));
+      popups.push_back(
+          main->rewardManager->ShowEventTicketGetPopup(*row, event.eventId, event.rewardTicketValue, false));
   }
   {
     const auto unlocked = Mgr::UI().Unlocked();
     for (const Handle<PopUpWindowBase>& popup : popups)
       if (popup) co_await popup->Closed();
   }
-  RefreshEventMissionTabs(main);
+  RefreshEventMissionTabs(*main);
 }
 
-Routine<> ShowEventNewsOnly(Main& main, const QorvEventInfo& event) {
-  UseUpTheRest(main);
+Routine<> ShowEventNewsOnly(Handle<Main> main, QorvEventInfo event) {
+  UseUpTheRest(*main);
   const QorvNews* news = Mgr::News().GetEventNews(event.eventId);
   if (!news || !news->isValid(Mgr::Version().currentVersion())) co_return;
   co_await ShowNews(main, *news);

@@ -2,6 +2,7 @@
 
 #include "activities/events/EventSquareState.h"
 #include "activities/events/QorvEventManager.h"
+#include "engine/scene/Scenes.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
@@ -9,7 +10,6 @@
 #include "flow/state/StateManager.h"
 #include "online/config/ConfigPopup.h"
 #include "room/photo/ScreenshotFlow.h"
-#include "engine/scene/Scenes.h"
 #include "store/shop/ShopMenuPanelUI.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/menu/MainMenu.h"
@@ -77,7 +77,8 @@ void RoomButtons::OnLayoutPressed() {
 
 void RoomButtons::OnPlusPressed() {
   if (IsIn(StateType::EventSquare)) {
-    if (const Handle<EventSquareState> square = Scenes::Find<EventSquareState>()) square->LeaveFor(MenuIndex::Shop);
+    if (const Handle<EventSquareState> square = Scenes::Find<EventSquareState>())
+      square->LeaveFor(MenuIndex::Shop);
     return;
   }
   if (!isAtRest() && !IsIn(StateType::Layout)) return;

@@ -36,5 +36,6 @@ void TopHeaderUI::SetShown(bool isShown) {
 }
 
 void TopHeaderUI::LiftCurrency(bool isOverState) {
-  currency->node().GetOrAdd<Canvas>().sortingOrder = isOverState ? CanvasOrder::State + 51 : CanvasOrder::Room + 5;
+  currency->node().GetOrAdd<Canvas>().sortingOrder =
+      isOverState ? CanvasOrder::State + 51 : CanvasOrder::Room + 5;
 }

@@ -20,9 +20,13 @@ TEST_F(SugorokuRulesTest, AmountsFollowTheBounds) {
   struct Case {
     int min, max, low, high;
   };
-  for (const Case& bounds : std::initializer_list<Case>{
-           {0, 0, NoAmount, NoAmount}, {-1, 5, 5, 5}, {3, -1, 3, 3}, {3, 5, 3, 5}, {0, 5, NoAmount, NoAmount},
-           {-1, 0, NoAmount, NoAmount}, {-1, -1, 1, 9999}}) {
+  for (const Case& bounds : std::initializer_list<Case>{{0, 0, NoAmount, NoAmount},
+                                                        {-1, 5, 5, 5},
+                                                        {3, -1, 3, 3},
+                                                        {3, 5, 3, 5},
+                                                        {0, 5, NoAmount, NoAmount},
+                                                        {-1, 0, NoAmount, NoAmount},
+                                                        {-1, -1, 1, 9999}}) {
     for (const int amount : Draws([&] { return GetRewardValue(bounds.min, bounds.max); })) {
       EXPECT_GE(amount, bounds.low) << bounds.min << ", " << bounds.max;
       EXPECT_LE(amount, bounds.high) << bounds.min << ", " << bounds.max;
@@ -32,14 +36,19 @@ TEST_F(SugorokuRulesTest, AmountsFollowTheBounds) {
 }
 
 TEST_F(SugorokuRulesTest, ARandomSquareNeverDrawsTwoOrFour) {
-  SugorokuBoardInfo chest{.squareType = SquareType::GetRandom, .rewardType = RewardType::Item,
-                          .rewardMinValue = 1, .rewardMaxValue = -1};
+  SugorokuBoardInfo chest{.squareType = SquareType::GetRandom,
+                          .rewardType = RewardType::Item,
+                          .rewardMinValue = 1,
+                          .rewardMaxValue = -1};
   EXPECT_EQ(Draws([&] { return PickReward(chest, 5)->rewardId; }), (std::set{0, 1, 3}));
   EXPECT_FALSE(PickReward(chest, 0)) << "a type without rows gives nothing";
   EXPECT_EQ(Draws([&] { return PickReward(chest, 3)->rewardId; }), (std::set{0, 1}));
 
-  SugorokuBoardInfo start{.squareType = SquareType::Start, .rewardType = RewardType::Candy, .rewardId = 22,
-                          .rewardMinValue = 3, .rewardMaxValue = -1};
+  SugorokuBoardInfo start{.squareType = SquareType::Start,
+                          .rewardType = RewardType::Candy,
+                          .rewardId = 22,
+                          .rewardMinValue = 3,
+                          .rewardMaxValue = -1};
   EXPECT_FALSE(PickReward(start, 0)) << "the start pays its lap instead";
   SugorokuBoardInfo get = start;
   get.squareType = SquareType::Get;

@@ -18,7 +18,8 @@ TEST_F(CalendarTest, EveryDayHasAnEventNearAndEveryQuarterItsBoardGame) {
   std::set<std::pair<int, int>> boardQuarters;
   for (DateTime day(2026, 1, 1, 12, 0, 0); day < DateTime(2037, 1, 1); day = day.AddDays(1)) {
     bool isNear = false;
-    for (int ahead = 0; ahead <= 21 && !isNear; ++ahead) isNear = events.GetCurrentEventId(day.AddDays(ahead)) != -1;
+    for (int ahead = 0; ahead <= 21 && !isNear; ++ahead)
+      isNear = events.GetCurrentEventId(day.AddDays(ahead)) != -1;
     EXPECT_TRUE(isNear) << day.ToString();
     if (events.GetCurrentEventId(day) == 22) boardQuarters.emplace(day.year(), (day.month() - 1) / 3);
   }
