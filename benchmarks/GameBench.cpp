@@ -203,6 +203,11 @@ LATE_SCRIPT(event,
 LATE_SCRIPT(
     board,
     "away 2333000 \n play-to room \n set item.sizeOfDiceCard {\"22\":3} \n play-to board \n play-to room");
+LATE_SCRIPT(
+    fortune,
+    "click menuFortune \n wait 1 \n click fortuneDraw7 \n until fortuneAgain \n wait 1 \n click close \n "
+    "wait 1 \n click fortuneDraw1 \n until fortuneAgain \n click close \n click fortuneDetail \n wait 1");
+LATE_SCRIPT(stamps, "away 90000 \n until dailyBonus \n wait 3 \n click ok \n play-to room");
 
 void HeadlessLife(benchmark::State& state) {
   Session session;

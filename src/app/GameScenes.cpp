@@ -2,6 +2,8 @@
 
 #include "activities/board/SugorokuState.h"
 #include "activities/events/EventSquareState.h"
+#include "activities/dictionary/DictionaryState.h"
+#include "activities/errand/ShoppingState.h"
 #include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
@@ -61,4 +63,6 @@ void RegisterGameScenes() {
   Register<TutorialEvent>(StateType::Tutorial);
   Register<SugorokuState>(StateType::Sugoroku);
   Register<EventSquareState>(StateType::EventSquare);
+  Register<ShoppingState>(StateType::Shopping);
+  Register<DictionaryState>(StateType::Dictionary);
 }

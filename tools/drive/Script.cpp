@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "ActivityGoals.h"
 #include "Autoplay.h"
 #include "EventGoals.h"
 #include "Gallery.h"
@@ -136,6 +137,10 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
   if (words.Accept("event")) return EventGoals::ToEventSquare(player);
   if (words.Accept("board")) return EventGoals::ToBoard(player, !words.Accept("resume"));
+  if (words.Accept("fortune")) return autoplay.ToFortune(words.isEmpty() ? 1 : RoundToInt(words.Number()));
+  if (words.Accept("mission")) return ActivityGoals::ToMission(player, autoplay);
+  if (words.Accept("errand")) return ActivityGoals::ToErrand(player, autoplay);
+  if (words.Accept("dictionary")) return ActivityGoals::ToDictionary(player, autoplay);
   throw ScriptError("no such goal");
 }
 

@@ -1,6 +1,8 @@
 #include "activities/events/EventSquareState.h"
 
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
+#include "activities/fortune/FortuneMenuPanelUI.h"
 #include "core/defines/DefineManager.h"
 #include "core/tables/Fortune.h"
 #include "core/text/Localize.h"
@@ -21,14 +23,10 @@ using namespace kit;
 
 namespace {}  // namespace
 
-std::vector<const FortuneInfo*> EventSquareState::HeldFortunesOf(int eventId) {
-  std::vector<const FortuneInfo*> fortunes;
-  const DateTime now = ServerClock::Now();
-  for (const FortuneHoldInfo& schedule : Defines().fortune.fortuneHoldInfoTable.rows) {
-    if (schedule.eventId != eventId || !schedule.IsHeldAt(now)) continue;
-    const FortuneInfo* set = Defines().fortune.fortuneTable.Find(schedule.fortuneSetId);
-    if (set && std::ranges::find(fortunes, set) == fortunes.end()) fortunes.push_back(set);
-  }
+std::vector<std::shared_ptr<Fortune>> EventSquareState::HeldFortunesOf(int eventId) {
+  std::vector<std::shared_ptr<Fortune>> fortunes;
+  std::ranges::copy_if(Mgr::Fortune().currentFortunes, std::back_inserter(fortunes),
+                       [&](const std::shared_ptr<Fortune>& set) { return set->eventId() == eventId; });
   return fortunes;
 }
 
@@ -82,7 +80,7 @@ void EventSquareState::OnCreated() {
   const QorvEventInfo& event = *Mgr::Event().current();
   currentEventId = event.eventId;
   currentEventFortunes = HeldFortunesOf(currentEventId);
-  const FortuneInfo* first = currentEventFortunes.empty() ? nullptr : currentEventFortunes.front();
+  const FortuneInfo* first = currentEventFortunes.empty() ? nullptr : &currentEventFortunes.front()->info;
   _titleImage->sprite =
       first ? LocalizeSprite(first->titleSpriteKey) : Sprite(fmt::format("event/{}/banner", currentEventId));
   _titleText->SetText(Localize(event.headerKey()));
@@ -169,7 +167,10 @@ Routine<> EventSquareState::FadeOut(int menuIndex) {
   co_await trans().FadeOut(1);
   MainMenu& menu = menuUI();
   stateManager().ChangeState(StateType::Main);
-  if (menuIndex != MenuIndex::None && menu.menuPanelUI->panels[menuIndex]) menu.ShowWindow(menuIndex);
+  if (menuIndex == MenuIndex::None || !menu.menuPanelUI->panels[menuIndex]) co_return;
+  menu.ShowWindow(menuIndex);
+  if (menuIndex == MenuIndex::Fortune && !currentEventFortunes.empty())
+    menu.fortuneMenuPanel().SelectCellByFortuneSetId(currentEventFortunes.front()->id());
 }
 
 Routine<> EventSquareState::OnExit(StateType) {

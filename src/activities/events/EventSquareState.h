@@ -3,7 +3,7 @@
 #include "activities/events/EventSquareInnerPanelUI.h"
 #include "flow/state/State.h"
 
-struct FortuneInfo;
+class Fortune;
 
 /// The held event's square: its title, the days left, the player's candies, its fortunes and its shop,
 /// to the event's own music.
@@ -11,13 +11,13 @@ class EventSquareState : public Vorlapet::State {
 public:
   Handle<EventSquareInnerPanelUI> innerPanel;
   int currentEventId = -1;
-  std::vector<const FortuneInfo*> currentEventFortunes;
+  std::vector<std::shared_ptr<Fortune>> currentEventFortunes;
   bool isChangeBgmActive = false;
 
   EventSquareState() : State(StateType::EventSquare) {}
 
-  /// The fortune sets of that event that are on offer now, in the order of the schedule.
-  static std::vector<const FortuneInfo*> HeldFortunesOf(int eventId);
+  /// The fortune sets of that event that are on offer now, in their order.
+  static std::vector<std::shared_ptr<Fortune>> HeldFortunesOf(int eventId);
 
   void OnCreated() override;
   Routine<> OnEnter() override;

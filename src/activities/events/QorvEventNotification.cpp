@@ -2,9 +2,13 @@
 
 #include "activities/events/CandyFukidashiGenerator.h"
 #include "activities/events/QorvEventManager.h"
+#include "activities/mission/MissionInnerPanelUI.h"
+#include "activities/mission/MissionManager.h"
+#include "activities/mission/MissionMenuPanelUI.h"
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
+#include "engine/scene/Scenes.h"
 #include "flow/Mgr.h"
 #include "flow/device/DynamicLinkReceiver.h"
 #include "flow/main/Main.h"
@@ -41,9 +45,15 @@ Routine<> ShowNews(Handle<Main> main, QorvNews news) {
   co_await popup->Closed();
 }
 
-/// Where the mission menu's event tabs are built again, once the progress they show has started afresh.
-void RefreshEventMissionTabs(Main&) {
-  // The mission menu is not in this build yet; it will build its event tabs from the progress as it opens.
+/// The event's missions, listed before the fresh start, are listed again from the progress as it is now.
+void RefreshEventMissionTabs(Main& main) {
+  if (main.missionManager && main.missionManager->eventMissionManager)
+    main.missionManager->eventMissionManager->UpdateCurrentOtherEventMissions();
+  const Handle<MissionMenuPanelUI> missions = Scenes::Find<MissionMenuPanelUI>();
+  if (!missions) return;
+  if (const Handle<MissionEventInnerPanelUI> tab = missions->eventMissionInnerPanelUI()) tab->UpdateUI();
+  if (const Handle<OtherEventMissionInnerPanelUI> tab = missions->otherEventMissionInnerPanelUI())
+    tab->UpdateUI();
 }
 
 void UseUpTheRest(Main& main) {

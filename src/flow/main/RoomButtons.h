@@ -24,6 +24,7 @@ private:
 
   void OnConfigPressed();
   void OnLayoutPressed();
+  void OnErrandPressed();
   void OnPlusPressed();
   void OnCameraPressed();
   void OnEventIconClicked(const EventIconData& icon);
