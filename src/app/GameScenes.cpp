@@ -1,9 +1,9 @@
 #include "app/GameScenes.h"
 
 #include "activities/board/SugorokuState.h"
-#include "activities/events/EventSquareState.h"
 #include "activities/dictionary/DictionaryState.h"
 #include "activities/errand/ShoppingState.h"
+#include "activities/events/EventSquareState.h"
 #include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
