@@ -5,6 +5,7 @@
 #include "core/types/ServerClock.h"
 #include "engine/scene/Component.h"
 #include "online/friends/CachedFriendList.h"
+#include "online/friends/CachedUserCandidates.h"
 #include "online/friends/LikesReport.h"
 #include "online/gifts/QorvGift.h"
 #include "online/news/QorvNews.h"
@@ -42,8 +43,8 @@ public:
 
   static constexpr const char* VC_GemCode = "GM";
 
-  // TODO(friends): the cache of rooms to visit, `userCandidates`, belongs here.
   CachedFriendList friendList;
+  CachedUserCandidates userCandidates;
   LikesReport likesReport;
 
   /// Starts with empty caches.
