@@ -267,7 +267,8 @@ TEST_F(ServiceTest, NeighboursMoveInOnceAreVisitableAndSomeFollowBackAfterLikes)
   const Json page =
       Ask(ann, "leaderboard/read", {{"name", "LastLogin"}, {"start", 0}, {"count", 100}})["entries"];
   ASSERT_EQ(page.size(), 100u);
-  const Json room = Ask(ann, "data/read", {{"playerId", "neighbour0000"}, {"keys", {"chara", "layout", "like"}}});
+  const Json room =
+      Ask(ann, "data/read", {{"playerId", "neighbour0000"}, {"keys", {"chara", "layout", "like"}}});
   EXPECT_TRUE(room["data"].contains("chara") && room["data"].contains("layout"));
   EXPECT_FALSE(room["data"].contains("like"));
   EXPECT_EQ(Try({}, "login", R"({"customId":"neighbour:neighbour0000"})").error, ErrorCode::AccountNotFound);
@@ -276,7 +277,8 @@ TEST_F(ServiceTest, NeighboursMoveInOnceAreVisitableAndSomeFollowBackAfterLikes)
   int followedBack = 0;
   for (int i = 0; i < 30; ++i) {
     const std::string id = fmt::format("neighbour{:04}", i);
-    for (int like = 0; like < 2; ++like) EXPECT_TRUE(Function(ann, "SendLikes", {{"targetId", id}, {"value", 1}}).isOk());
+    for (int like = 0; like < 2; ++like)
+      EXPECT_TRUE(Function(ann, "SendLikes", {{"targetId", id}, {"value", 1}}).isOk());
   }
   const Json friends = Ask(ann, "friends/read")["friends"];
   for (const Json& entry : friends) {

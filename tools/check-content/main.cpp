@@ -43,9 +43,9 @@ void CheckNeighbourhood(const Path& folder, const Content& content, ContentRepor
     auto layout = MsgPackSerializer::FromBase64<LayoutData>(data.at("layout").get<std::string>());
     (void)MsgPackSerializer::FromBase64<RoomNewsData>(data.at("roomNews").get<std::string>());
     for (const auto& record : chara.allCharacters()) {
-      report.Require(content.defines.charaTable.ContainsKey(record->currentCharacterKey()), {NeighbourhoodFile},
-                     "{} keeps an unknown character {}", player.at("playerId").get<std::string>(),
-                     record->currentCharacterKey());
+      report.Require(content.defines.charaTable.ContainsKey(record->currentCharacterKey()),
+                     {NeighbourhoodFile}, "{} keeps an unknown character {}",
+                     player.at("playerId").get<std::string>(), record->currentCharacterKey());
     }
     for (const LayoutInfo& piece : layout.infos) {
       report.Require(content.defines.furniture.FindFurnitureTemplate(piece.furnitureId()) != nullptr,

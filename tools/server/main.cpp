@@ -49,7 +49,8 @@ void Declare(CLI::App& app, Options& options) {
   restore->add_flag("--force", options.force, "Without asking the player");
   command("metadata", "Mark a player as a developer")
       ->add_option("text", options.value, "Leave out to unmark");
-  app.add_subcommand("neighbours", "Add the neighbourhood of the content: players whose rooms anyone can visit");
+  app.add_subcommand("neighbours",
+                     "Add the neighbourhood of the content: players whose rooms anyone can visit");
 }
 
 /// Takes the game's content folder as well as the "backend" folder inside it.

@@ -27,7 +27,9 @@ UnixTime Time(const Json& text) {
 }
 
 bool IsNeighbour(Database& db, const std::string& player) {
-  return db.Text("SELECT login_hash FROM accounts WHERE player = ?", player).value_or("").starts_with(LoginMark);
+  return db.Text("SELECT login_hash FROM accounts WHERE player = ?", player)
+      .value_or("")
+      .starts_with(LoginMark);
 }
 
 }  // namespace
@@ -44,13 +46,15 @@ int Add(Database& db, const std::filesystem::path& file) {
   for (const Json& player : neighbourhood.at("players")) {
     const std::string id = player.at("playerId").get<std::string>();
     if (db.Number("SELECT 1 FROM accounts WHERE player = ?", id) != 0) continue;
-    db.Run("INSERT INTO accounts(player, login_hash, display_name, created, last_login) VALUES(?, ?, ?, ?, ?)", id,
-           LoginMark + id, player.at("displayName").get<std::string>(), Time(player.at("created")),
-           Time(player.at("lastLogin")));
+    db.Run(
+        "INSERT INTO accounts(player, login_hash, display_name, created, last_login) VALUES(?, ?, ?, ?, ?)",
+        id, LoginMark + id, player.at("displayName").get<std::string>(), Time(player.at("created")),
+        Time(player.at("lastLogin")));
     for (const auto& statistic : player.at("statistics").items()) {
       statistics::Set(db, id, statistic.key(), statistic.value().get<std::int64_t>());
     }
-    for (const char* key : RoomKeys) playerData::Set(db, id, key, player.at("data").at(key).get<std::string>());
+    for (const char* key : RoomKeys)
+      playerData::Set(db, id, key, player.at("data").at(key).get<std::string>());
     playerData::Set(db, id, FollowsBackKey, std::to_string(player.at("followsBackAfter").get<int>()));
     ++added;
   }

@@ -19,7 +19,9 @@ public:
     return z ^ (z >> 31);
   }
   /// From `min` up to, not including, `max`.
-  int Range(int min, int max) { return min + static_cast<int>(Next() % static_cast<std::uint64_t>(max - min)); }
+  int Range(int min, int max) {
+    return min + static_cast<int>(Next() % static_cast<std::uint64_t>(max - min));
+  }
   /// More often small than large.
   int Skewed(int max) { return Range(0, Range(1, max + 1) + 1); }
   template <class T>
@@ -74,8 +76,8 @@ std::shared_ptr<OneCharaData> Grown(CharaData& chara, const CharaInfo& info, boo
   const auto record = chara.AddNewCharacter(isPet);
   record->SetCurrentCharacterKey(info.key);
   record->SetPhase(static_cast<int>(info.phase));
-  record->param = Param(dice.Range(0, 30), dice.Range(0, 30), dice.Range(0, 30), dice.Range(0, 30),
-                        dice.Range(0, 30));
+  record->param =
+      Param(dice.Range(0, 30), dice.Range(0, 30), dice.Range(0, 30), dice.Range(0, 30), dice.Range(0, 30));
   record->AddLovePoint(dice.Skewed(1500));
   return record;
 }
@@ -126,27 +128,27 @@ Json Make(const DefineManager& defines, const Json& recipe) {
     const LastCharaNews* news = fitting.empty() ? nullptr : dice.Pick(fitting);
     const int day = dice.Range(1, 29), hour = dice.Range(0, 24), minute = dice.Range(0, 60);
     const int rank = 4 + dice.Skewed(56);
-    const int found = std::min(defines.charaTable.Count(), room.chara.totalMadeCharacterSize() + dice.Skewed(40));
-    Json player{
-        {"playerId", fmt::format("neighbour{:04}", i)},
-        {"displayName", dice.Pick(names)},
-        {"created", fmt::format("2026-{:02}-{:02}T09:00:00Z", dice.Range(1, 12), dice.Range(1, 29))},
-        {"lastLogin", fmt::format("2026-12-{:02}T{:02}:{:02}:00Z", day, hour, minute)},
-        {"followsBackAfter", dice.Range(0, 3)},
-        {"statistics",
-         {{"qorvRank", rank},
-          {"LastLogin", PackedLogin(2026, 12, day, hour, minute)},
-          {"likes", dice.Skewed(3000)},
-          {"recentNews", news ? 10'000'000 + news->GetNewsBody(graduate.number) : 0},
-          {"totalCharacter", room.chara.totalMadeCharacterSize()},
-          {"numberOfQorvEat", room.chara.totalMadeCharacterSize() * 40 + dice.Skewed(200)},
-          {"numberOfFoundCharacter", found},
-          {"recentQorvParameter", room.chara.GetRecentQorvParamScore()},
-          {"profileIconId", dice.Pick(in.icons)}}},
-        {"data",
-         {{"chara", MsgPackSerializer::ToBase64(room.chara)},
-          {"layout", MsgPackSerializer::ToBase64(room.layout)},
-          {"roomNews", MsgPackSerializer::ToBase64(room.news)}}}};
+    const int found =
+        std::min(defines.charaTable.Count(), room.chara.totalMadeCharacterSize() + dice.Skewed(40));
+    Json player{{"playerId", fmt::format("neighbour{:04}", i)},
+                {"displayName", dice.Pick(names)},
+                {"created", fmt::format("2026-{:02}-{:02}T09:00:00Z", dice.Range(1, 12), dice.Range(1, 29))},
+                {"lastLogin", fmt::format("2026-12-{:02}T{:02}:{:02}:00Z", day, hour, minute)},
+                {"followsBackAfter", dice.Range(0, 3)},
+                {"statistics",
+                 {{"qorvRank", rank},
+                  {"LastLogin", PackedLogin(2026, 12, day, hour, minute)},
+                  {"likes", dice.Skewed(3000)},
+                  {"recentNews", news ? 10'000'000 + news->GetNewsBody(graduate.number) : 0},
+                  {"totalCharacter", room.chara.totalMadeCharacterSize()},
+                  {"numberOfQorvEat", room.chara.totalMadeCharacterSize() * 40 + dice.Skewed(200)},
+                  {"numberOfFoundCharacter", found},
+                  {"recentQorvParameter", room.chara.GetRecentQorvParamScore()},
+                  {"profileIconId", dice.Pick(in.icons)}}},
+                {"data",
+                 {{"chara", MsgPackSerializer::ToBase64(room.chara)},
+                  {"layout", MsgPackSerializer::ToBase64(room.layout)},
+                  {"roomNews", MsgPackSerializer::ToBase64(room.news)}}}};
     players.push_back(std::move(player));
   }
   Json follows = Json::array();

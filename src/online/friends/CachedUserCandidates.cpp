@@ -18,7 +18,8 @@ ServerManager& CachedUserCandidates::server() {
 
 UserInfoList CachedUserCandidates::ChooseFrom(UserInfoList players, int myRank) const {
   const auto& muted = Mgr::Save().user().muteUserIds;
-  std::erase_if(players, [&](const auto& player) { return player->noSocial || muted.contains(player->backendId); });
+  std::erase_if(players,
+                [&](const auto& player) { return player->noSocial || muted.contains(player->backendId); });
   for (const auto& player : players) {
     switch (Random::Range(0, 3)) {
       case 2:
