@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "Autoplay.h"
+#include "FriendGoals.h"
 #include "Gallery.h"
 #include "core/save/SaveJson.h"
 #include "engine/draw/Renderer.h"
@@ -124,6 +125,19 @@ void PressKey(Player& player, Words& words) {
   player.Step();
 }
 
+bool FriendGoal(Player& player, Words& words) {
+  if (words.Accept("visit")) {
+    words.isEmpty() ? FriendGoals::ToVisit(player) : FriendGoals::ToVisit(player, words.Next());
+  } else if (words.Accept("news")) {
+    FriendGoals::ToNews(player);
+  } else if (words.Accept("code")) {
+    FriendGoals::ToCode(player, words.Next());
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void PlayTo(Player& player, Words& words) {
   Autoplay autoplay(player);
   if (words.Accept("room")) return autoplay.ToRoom();
@@ -133,6 +147,7 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
   if (words.Accept("state")) return autoplay.ToState(words.Next());
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
+  if (FriendGoal(player, words)) return;
   throw ScriptError("no such goal");
 }
 

@@ -61,11 +61,9 @@ Widget ConfigPopup::Switches() {
                     SwitchRow("noticeSwitch", "icon/bell", Localize("config_notices"),
                               !config.muteNotification, &ConfigPopup::OnNotificationToggled)
                         .Hidden(),
-                    // TODO(friends): show this row.
                     SwitchRow("visitSwitch", "icon/friends", Localize("config_visits"), !config.muteRndVisit,
                               &ConfigPopup::OnRndVisitToggled)
-                        .Bind(_visitsRow)
-                        .Hidden(),
+                        .Bind(_visitsRow),
                     // TODO(missions): show this row; the trophy shelf opens from the mission menu.
                     SwitchRow("autoLoginSwitch", "icon/trophy", autoLogin, config.autoServicesLogin,
                               &ConfigPopup::OnAutoGameServiceLogin)
@@ -117,6 +115,7 @@ Widget ConfigPopup::SmallPrint() {
   const auto addPage = [&](const char* name, const char* headerKey, const char* textKey) {
     links.push_back(Link(name, headerKey, [=, this] { ShowText(headerKey, textKey); }));
   };
+  links.push_back(Link("rewardCode", "reward_code_header", [this] { OnRewardCodeShow(); }));
   addPage("credits", "credits_header", "credits_content");
   addPage("licenses", "license_credit_header", "license_credit_content");
   addPage("policy", "policy_header", "policy_content");

@@ -49,6 +49,15 @@ Routine<ConnRes<UserInfoList>> CachedUserCandidates::CreateRandomVisitUsers() {
   co_return answer.With(ChooseFrom(std::move(answer.content), Mgr::Save().play().rankData.qorvRank));
 }
 
+Routine<bool> CachedUserCandidates::FillStock() {
+  if (hasStock()) co_return true;
+  auto refill = co_await CreateRandomVisitUsers();
+  if (refill.isError) co_return false;
+  cachedRandomUsers = std::move(refill.content);
+  nextVisitIndex = 0;
+  co_return true;
+}
+
 Routine<ConnRes<std::shared_ptr<QorvUserInfo>>> CachedUserCandidates::GetRandomVisitUser() {
   ConnRes<std::shared_ptr<QorvUserInfo>> answer;
   if (!hasStock()) {

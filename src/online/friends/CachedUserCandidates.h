@@ -22,6 +22,8 @@ public:
 
   /// The next page, without private and muted players, scored and sorted. A failed read advances too.
   Routine<ConnRes<UserInfoList>> CreateRandomVisitUsers();
+  /// Reads a page when the stock is used up; false when that failed.
+  Routine<bool> FillStock();
   /// An error without a code: nobody to visit on this page.
   Routine<ConnRes<std::shared_ptr<QorvUserInfo>>> GetRandomVisitUser();
   /// An error without a code: nobody, or a player whose room cannot be read; try again.

@@ -25,11 +25,9 @@ void TopButtonGroup::OnCreated() {
   const Widget eventLabel =
       hud::Tag(Localize("event"), Theme::Sun).At(Anchor::BottomRight, 12, -22).Bind(_onEventLabel).Hidden();
   Column(
-      {// TODO(news): show the news button.
-       Disc("newsButton", "icon/news", Theme::Peach, MenuUnlockType::News)
+      {Disc("newsButton", "icon/news", Theme::Peach, MenuUnlockType::News)
            .Holding({eventLabel})
-           .Bind(newsButton)
-           .Hidden(),
+           .Bind(newsButton),
        Disc("config", "icon/settings", Theme::Sun, MenuUnlockType::Config).Bind(configButton),
        // TODO(dictionary): show the dictionary button.
        Disc("dictionary", "icon/book", Theme::Mint, MenuUnlockType::Config).Bind(dictionaryButton).Hidden(),
