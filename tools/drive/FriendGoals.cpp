@@ -65,7 +65,11 @@ void ToVisit(Player& player, const std::string& playerId) {
   Click(player, "menuFriends");
   Click(player, "friendSearch");
   player.Type(playerId);
-  Click(player, "friendSearchButton");
+  // The first tap may only end the typing.
+  for (int tap = 0; tap < 2 && !Stage::Locate("yes"); ++tap) {
+    Click(player, "friendSearchButton");
+    player.Wait(1);
+  }
   Click(player, "yes");
   LikeAndGoHome(player, /*follows=*/true);
 }

@@ -173,11 +173,12 @@ void SimpleNewsPopup::ReceiveGift() {
 }
 
 void EachNewsBtn::OnCreated() {
-  ButtonOf("newsLine",
+  ButtonOf(_name,
            {Icon("icon/news", 64), Label("", Theme::BodyText).Left().Literal().Grow().Bind(_textUI),
             Badge().Bind(_badge)},
            Style::Quiet)
       .Height(130)
+      .Width(ContentWidth)
       .Bind(_button)
       .Become(node());
   Listen(_button->onClick, [this] { OnClick(); });
@@ -221,7 +222,7 @@ void NewsPopup::Setup(NewsPopupManager& newsPopupManager) {
     const QorvNews& news = fetched[i];
     if (!IsForThisVersion(news)) continue;
     EachNewsBtn& line =
-        *Widget(fmt::format("newsItem{}", i)).Add<EachNewsBtn>().Build(*_list).Get<EachNewsBtn>();
+        *Box().Add<EachNewsBtn>(fmt::format("newsItem{}", i)).Build(*_list).Get<EachNewsBtn>();
     line.Setup(news.title, news.emergency);
     line.SetBadge(HasBadge(news));
     line.onClick = [manager = Handle(newsPopupManager), news](bool) {

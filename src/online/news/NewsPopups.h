@@ -63,6 +63,8 @@ public:
   std::function<void(bool)> onClick;
   bool isEmergency = false;
 
+  explicit EachNewsBtn(std::string name) : _name(std::move(name)) {}
+
   void Setup(std::string text, bool emergency);
   void OnClick();
   void SetBadge(bool isActive);
@@ -73,6 +75,7 @@ private:
   Handle<UIText> _textUI;
   Handle<Node> _badge;
   Handle<UIButton> _button;
+  std::string _name;
 };
 
 /// Every news that this version of the game can show, newest first, with a badge on what is new.

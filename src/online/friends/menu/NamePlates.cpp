@@ -36,10 +36,10 @@ Widget RecentNewsUI::Make(std::string name) {
 
 void RecentNewsUI::OnCreated() {
   ButtonOf("newsDetail",
-           {Icon({}, 64).Bind(_newsIcon), Label("", Theme::SmallText).Left().OneLine().Grow().Bind(_newsText),
+           {Icon({}, 64).Bind(_newsIcon), Label("", Theme::SmallestText).Left().Grow().Bind(_newsText),
             Icon("icon/next", 40)},
            Style::Quiet)
-      .Height(84)
+      .Height(96)
       .Bind(detailBtn)
       .Become(node());
   SetFailedValue();

@@ -21,8 +21,8 @@ constexpr int PooledRows = 6;
 }  // namespace
 
 void ProfileIconSelectCellUI::OnCreated() {
-  Box({Icon({}, 160).Bind(_iconUI).At(Anchor::Center),
-       Box().Plated(Theme::Clear, 36, 0).Outlined(Theme::Clear).Fill().Bind(_selectedImage).Hidden(),
+  Box({Box().Plated(Theme::Sun, 36).Fill(Insets::All(6)).Bind(_selectedImage).Hidden(),
+       Icon({}, 150).Bind(_iconUI).At(Anchor::Center),
        Icon("icon/check", 60).At(Anchor::TopRight, -6, -6).Bind(_selectedCheck).Hidden(),
        Icon("icon/lock", 64).At(Anchor::BottomRight, -10, 10).Bind(_lockedImage).Hidden()})
       .Plated(Theme::White, 36, Theme::Lip)

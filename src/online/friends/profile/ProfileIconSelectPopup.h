@@ -30,7 +30,7 @@ public:
 /// One portrait in the grid.
 class ProfileIconSelectCellUI : public Component {
 public:
-  static constexpr Vec2 Size{200, 200};
+  static constexpr Vec2 Size{190, 190};
 
   std::function<void(const ProfileIconSelectPopup::IconCellData&)> onPressed;
   ProfileIconSelectPopup::IconCellData data;
