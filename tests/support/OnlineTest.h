@@ -18,7 +18,10 @@ protected:
     Clock::UseVirtual(StartUtc, TimeSpan::FromHours(9));
     if (isOverHttp) _server.emplace(world);
     _game.emplace(
-        GameOptions{.dataDir = world.folder(), .server = _server ? _server->url() : "", .language = "en"});
+        GameOptions{.dataDir = world.folder(),
+                    .server = _server ? _server->url() : "",
+                    .language = "en",
+                    .neighbours = false});
     Mgr::Setup();
     Mgr::Save().InitAllData();
   }

@@ -34,11 +34,15 @@ UserInfoList CachedUserCandidates::ChooseFrom(UserInfoList players, int myRank) 
     }
   }
   GenericUtils::InsertSort(players, [](const auto& player) { return -player->priority; });
+  ThinOut(players, minSampleNumber);
+  return players;
+}
+
+void CachedUserCandidates::ThinOut(UserInfoList& players, int least) {
   // From the end, and only while more than the least are left: so the poorest go first.
-  for (auto i = std::ssize(players) - 1; i >= 0 && std::ssize(players) > minSampleNumber; --i) {
+  for (auto i = std::ssize(players) - 1; i >= 0 && std::ssize(players) > least; --i) {
     if (players[i]->priority < PoorMatch) players.erase(players.begin() + i);
   }
-  return players;
 }
 
 Routine<ConnRes<UserInfoList>> CachedUserCandidates::CreateRandomVisitUsers() {

@@ -31,4 +31,6 @@ public:
 
   /// The scoring and thinning of one page, for a player of rank `myRank`.
   UserInfoList ChooseFrom(UserInfoList players, int myRank) const;
+  /// Drops the poor matches of a sorted list from its end, while more than `least` are left.
+  static void ThinOut(UserInfoList& players, int least);
 };
