@@ -247,7 +247,7 @@ void FriendMenuPanelUI::OnShareBtnPressed(const std::string& myId) {
 }
 
 void FriendMenuPanelUI::OnEditBtnPressed(const std::string& /*myId*/) {
-  const Handle<MyProfilePopup> popup = main().popupManager->AddStack<MyProfilePopup>();
+  const Handle<MyProfilePopup> popup = main().popupManager->PushStack<MyProfilePopup>();
   popup->Setup(main());
   popup->UpdateInfo();
   popup->SetBtnAction([self = Handle(*this)] {

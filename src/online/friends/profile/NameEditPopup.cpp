@@ -50,6 +50,13 @@ void NameEditPopup::OnOkPressed() {
 void NameEditPopup::Refuse(std::string_view headerKey, std::string_view text) {
   const Handle<NotificationPopup> notice = popupManager->PushStack<NotificationPopup>();
   notice->Setup(Localize(headerKey), text);
+  // The notice is shorter than this dialog, whose title would peek out above it.
+  node().SetActive(false);
+  notice->OnHide(*this, [this] {
+    if (!isOpen()) return;
+    node().SetActive(true);
+    _inputField->Focus();
+  });
 }
 
 Routine<> NameEditPopup::UpdateUserName(std::string newName) {

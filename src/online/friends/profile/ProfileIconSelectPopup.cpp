@@ -34,6 +34,7 @@ void ProfileIconSelectCellUI::OnCreated() {
 
 void ProfileIconSelectCellUI::UpdateUI(const ProfileIconSelectPopup::IconCellData& cellData) {
   data = cellData;
+  node().name = fmt::format("portrait{}", data.info->iconId);
   _iconUI->sprite = data.info->iconSprite;
   UpdateSelected(data.isSelected);
   UpdateLocked(data.isLocked);

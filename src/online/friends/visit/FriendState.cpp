@@ -288,7 +288,7 @@ Routine<bool> FriendState::RemoveFollow(std::shared_ptr<QorvUserInfo> user) {
 }
 
 void FriendState::OnDetailBtnPressed(std::shared_ptr<QorvUserInfo> user) {
-  const Handle<ProfilePopup> popup = main().popupManager->AddStack<ProfilePopup>();
+  const Handle<ProfilePopup> popup = main().popupManager->PushStack<ProfilePopup>();
   popup->Setup(main());
   popup->UpdateInfo(user, /*hasVisitBtn=*/false);
   popup->SetButtonAction({}, [menu = Handle(menuUI()), self = Handle(*this)] {
