@@ -31,6 +31,36 @@ Json MakeNeighbourhood(const Path& folder, const Content& content) {
   return Neighbourhood::Make(content.defines, ReadJson(folder / RecipeFile));
 }
 
+/// Every news shows its pictures in each language, and gives only rewards that exist.
+void CheckNews(const Path& folder, const DefineManager& defines, ContentReport& report) try {
+  const Json news = ReadJson(folder / "backend/news.json");
+  for (const Json& item : news) {
+    const std::string id = item.at("id").get<std::string>();
+    const Json& body = item.at("body");
+    for (const Json& key : body.value("imageKeys", Json::array())) {
+      const Path pictures = folder / "backend/files" / key.get<std::string>();
+      const bool isForAll = exists(pictures / "default.jpg");
+      for (const char* language : {"en", "ja", "ko", "zh-cn"}) {
+        report.Require(isForAll || exists(pictures / (std::string(language) + ".jpg")), {"backend/news.json"},
+                       "{}: the picture {} has no copy for {}", id, key.get<std::string>(), language);
+      }
+    }
+    const Json gifts = body.value("gift", Json::array());
+    for (const Json& gift : gifts.is_array() ? gifts : Json::array({gifts})) {
+      const auto type = ParseEnum<RewardType>(gift.value("rewardType", ""));
+      report.Require(type && defines.rewardTable.Find(*type, gift.value("rewardId", -1)) != nullptr,
+                     {"backend/news.json"}, "{}: a gift is no reward of the game", id);
+    }
+    for (const Json& link : body.value("links", Json::array())) {
+      const std::string url = link.get<std::string>();
+      report.Require(url.empty() || url.starts_with("https://") || url.starts_with("http://"),
+                     {"backend/news.json"}, "{}: a link leads to a web page or nowhere", id);
+    }
+  }
+} catch (const std::exception& error) {
+  report.Add({"backend/news.json"}, "{}", error.what());
+}
+
 /// Each neighbour's room is what the game's own loader reads, and is no older than the tables.
 void CheckNeighbourhood(const Path& folder, const Content& content, ContentReport& report) try {
   const Json stored = ReadJson(folder / NeighbourhoodFile);
@@ -57,6 +87,72 @@ void CheckNeighbourhood(const Path& folder, const Content& content, ContentRepor
   report.Add({NeighbourhoodFile}, "{}", error.what());
 }
 
+bool IsUpperCase(std::string_view code) {
+  return !code.empty() &&
+         std::ranges::none_of(code, [](char letter) { return letter >= 'a' && letter <= 'z'; });
+}
+
+/// What visits, profiles, news and codes count on.
+void CheckFriendContent(const Path& folder, const Content& content, ContentReport& report) {
+  const DefineManager& defines = content.defines;
+  for (const char* key : {"02_LD", "02_M", "02_YC"}) {
+    report.Require(defines.charaTable.Get(std::string_view(key)) != nullptr, PlaceOf(defines.charaTable),
+                   "needs the character {}", key);
+  }
+  report.Require(defines.charaTable.Get(0) != nullptr, PlaceOf(defines.charaTable),
+                 "needs a character of catalogue number 0, which stands for a room without news");
+  for (const auto& row : defines.charaTable) {
+    report.Require(row.info.number >= 0 && row.info.number <= LastCharaNews::MaxCharaNumber,
+                   PlaceOf(defines.charaTable, row), "the number of {} does not fit into a room's news",
+                   row.info.key);
+    const bool hasIcon = std::ranges::any_of(defines.profileIconTable, [&](const ProfileIconInfo& icon) {
+      return icon.iconSprite == row.info.basicSprite;
+    });
+    report.Require(hasIcon, PlaceOf(defines.profileIconTable), "needs a portrait of {}", row.info.key);
+  }
+  for (const auto& news : defines.lastcharaNewsTable) {
+    report.Require(news.charaNewsId >= 0 && news.charaNewsId <= LastCharaNews::MaxId,
+                   PlaceOf(defines.lastcharaNewsTable, news), "news ids run from 0 to 999");
+    report.Require(content.texts.ContainsKey(news.newsKey()), PlaceOf(defines.lastcharaNewsTable, news),
+                   "needs the text {}", news.newsKey());
+  }
+  for (int level = 0; level < ShopData::MaxFavoriteList; ++level) {
+    report.Require(defines.shopItemTable.Find(ShopItemType::FavoriteList, level) != nullptr,
+                   PlaceOf(defines.shopItemTable), "needs a longer friend list at level {}", level);
+  }
+  for (const auto grade : {FriendShipType::Stranger, FriendShipType::Acquaintance, FriendShipType::Friend}) {
+    for (const auto period : {PeriodType::Morning, PeriodType::Afternoon, PeriodType::Evening,
+                              PeriodType::Night, PeriodType::MidNight}) {
+      const bool hasLine = defines.otherPlayerSerifTable.Exists([&](const SerifBase& line) {
+        return line.contextType == ContextType::WelcomeOtherPlayer && HasAll(line.friendShip, grade) &&
+               HasAll(line.periodOfTime, period);
+      });
+      report.Require(hasLine, PlaceOf(defines.otherPlayerSerifTable), "needs a welcome for a {} at {}", grade,
+                     period);
+    }
+  }
+  for (const auto& word : defines.ngWordTable) {
+    report.Require(!word.word.empty(), PlaceOf(defines.ngWordTable, word), "a banned word may not be empty");
+  }
+  for (const auto& code : defines.rewardCodeTable) {
+    report.Require(IsUpperCase(code.code), PlaceOf(defines.rewardCodeTable, code), "a code is in upper case");
+    report.Require(defines.rewardTable.Find(code.rewardType, code.rewardId) != nullptr,
+                   PlaceOf(defines.rewardCodeTable, code), "grants {} {}, which has no reward row",
+                   code.rewardType, code.rewardId);
+    report.Require(content.texts.ContainsKey(code.contentKey), PlaceOf(defines.rewardCodeTable, code),
+                   "needs the text {}", code.contentKey);
+  }
+  for (const auto type : {RewardCodeType::PreOrder, RewardCodeType::ZurArodado7}) {
+    report.Require(defines.rewardCodeTable.Exists([&](const RewardCode& code) { return code.type == type; }),
+                   PlaceOf(defines.rewardCodeTable), "needs a code of the kind {}", type);
+  }
+  const Assets assets(folder);
+  for (const char* sound :
+       {"effect/cheerBig", "effect/switch1", "effect/notification", "effect/tap1", "effect/tap2"})
+    report.Require(assets.HasSound(sound), {"sound"}, "needs the sound {}", sound);
+  CheckNews(folder, defines, report);
+}
+
 void CheckService(const Path& folder, ContentReport& report) {
   try {
     const backend::Content served(folder / "backend");
@@ -71,6 +167,7 @@ ContentReport Check(const Path& folder) {
   if (!content.isReadable) return report;
   CheckService(folder, report);
   CheckNeighbourhood(folder, content, report);
+  CheckFriendContent(folder, content, report);
   report.Require(AreFontsInstalled(), {"texts"},
                  "cannot be checked without the fonts that packages.txt names");
   if (const Path sources = folder.parent_path() / "src"; is_directory(sources))
