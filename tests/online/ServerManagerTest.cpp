@@ -81,8 +81,10 @@ TEST_P(ServerManagerTest, MissingOrUnreadableDataIsAnErrorWithoutACode) {
 
   const auto graduate = save.chara().AddNewCharacter(true);
   Await(server.UpdateRoomNewsData(graduate));
-  EXPECT_FALSE(graduate->isTarget());
-  EXPECT_TRUE(Await(server.GetRoomNewsData(ann)).content.lastCharaData);
+  EXPECT_TRUE(graduate->isTarget());
+  const auto uploaded = Await(server.GetRoomNewsData(ann)).content.lastCharaData;
+  ASSERT_TRUE(uploaded);
+  EXPECT_FALSE(uploaded->isTarget());
   platform::FailNext("data/read", "Timeout");
   EXPECT_EQ(Await(server.GetRoomNewsData(ann)).errorCode, ErrorCode::Timeout);
 }

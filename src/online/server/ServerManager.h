@@ -77,7 +77,7 @@ public:
   void UpdateLayoutData();
   /// Under the connecting overlay.
   Routine<ConnRes<>> UpdateLayoutDataAsync();
-  /// These two clear the record's mark as the main pet.
+  /// These two upload a copy of the record without its mark as the main pet; the record keeps it.
   Routine<ConnRes<>> UpdateRoomNewsData(std::shared_ptr<OneCharaData> chara);
   static std::string CreateRoomNewsData(std::shared_ptr<OneCharaData> chara);
   Routine<ConnRes<RoomNewsData>> GetRoomNewsData(std::string playerId);

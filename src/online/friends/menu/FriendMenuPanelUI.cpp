@@ -193,8 +193,7 @@ void FriendMenuPanelUI::UpdateUI() {
     }
   }
   ShuffleUserCandidate();
-  numberOfRecommendedUsers =
-      std::min(maxNumberOfRecommendedUsers, static_cast<int>(followCandidates().size()));
+  numberOfRecommendedUsers = std::min(maxNumberOfRecommendedUsers, static_cast<int>(_recommended.size()));
   _noFollowText->SetActive(followUsers().empty() && numberOfRecommendedUsers == 0);
   const int count = static_cast<int>(followUsers().size()) + numberOfRecommendedUsers;
   infiniteScroll->Setup(count, [this](int index, Node& cell) { OnCellUpdated(index, cell); });
@@ -205,7 +204,9 @@ void FriendMenuPanelUI::UpdateUI() {
 }
 
 void FriendMenuPanelUI::ShuffleUserCandidate() {
-  UserInfoList& candidates = followCandidates();
+  // A copy of the panel's own: the cache keeps the match order, which others read.
+  _recommended = followCandidates();
+  UserInfoList& candidates = _recommended;
   for (auto n = std::ssize(candidates); n >= 2; --n) {
     std::swap(candidates[n - 1], candidates[Random::Range(0, static_cast<int>(n))]);
   }
@@ -215,7 +216,7 @@ void FriendMenuPanelUI::OnCellUpdated(int index, Node& cell) {
   const int count = static_cast<int>(followUsers().size()) + numberOfRecommendedUsers;
   if (index < 0 || index >= count) return cell.SetActive(false);
   cell.SetActive(true);
-  const auto user = index < numberOfRecommendedUsers ? followCandidates()[index]
+  const auto user = index < numberOfRecommendedUsers ? _recommended[index]
                                                      : followUsers()[index - numberOfRecommendedUsers];
   NamePlateCellUI& plate = *cell.Get<NamePlateCellUI>();
   const Handle<FriendMenuPanelUI> self(*this);

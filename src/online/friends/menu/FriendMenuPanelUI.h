@@ -69,4 +69,6 @@ private:
   Handle<Node> _list, _noFollowText, _serverErrorText, _followNumber;
   Handle<UIText> _serverErrorLabel, _followNumberText;
   bool _isSetup = false;
+  /// The candidates in the order shown.
+  UserInfoList _recommended;
 };

@@ -210,7 +210,9 @@ Routine<> ProfilePopup::MuteUser(std::shared_ptr<QorvUserInfo> user) {
   CachedFriendList& cache = Mgr::Server().friendList;
   if (cache.followIds.contains(user->backendId) && !co_await RemoveFollow(user)) co_return;
   cache.RemoveFollowerUser(*user);
-  std::erase(cache.friendCandidateUsers, user);
+  // By id: the lists may hold other copies of the same player.
+  std::erase_if(cache.friendCandidateUsers,
+                [&](const auto& other) { return other->backendId == user->backendId; });
   // The lists changed whatever was in them, and the opener shows them.
   if (_onFollowChanged) _onFollowChanged();
   if (Mgr::Save().user().muteUserIds.insert(user->backendId)) {
