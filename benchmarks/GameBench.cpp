@@ -120,7 +120,8 @@ BENCHMARK(FullRoom)->Iterations(1200)->Unit(benchmark::kMillisecond);
 /// A neighbour's furnished room, with its pals about and the visit's panel over it.
 void VisitRoom(benchmark::State& state) {
   Session session;
-  std::istringstream script("play-to visit\nclick menuFriends\nclick randomVisit\nuntil state Friend\nwait 8\n");
+  std::istringstream script(
+      "play-to visit\nclick menuFriends\nclick randomVisit\nuntil state Friend\nwait 8\n");
   RunScript(session.player, script);
   MeasureFrames(session, state);
 }

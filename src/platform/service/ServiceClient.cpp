@@ -23,7 +23,8 @@ struct ServiceClient::Warnings {
   }
 };
 
-ServiceClient::ServiceClient(const std::string& serverUrl, bool addsNeighbours) : _warnings(std::make_shared<Warnings>()) {
+ServiceClient::ServiceClient(const std::string& serverUrl, bool addsNeighbours)
+    : _warnings(std::make_shared<Warnings>()) {
   backend::ServiceOptions embedded{.database = Paths::data() / "service.db",
                                    .contentFolder = Paths::content() / "backend",
                                    .warn = std::bind_front(&Warnings::Add, _warnings),
