@@ -264,7 +264,9 @@ TEST_P(ServerManagerTest, NewsAreUnreadUntilSeenAndTheirGiftsTaken) {
 
   for (const QorvNews& item : news.fetchedNews) save.cached().newsKeys.insert(item.key);
   EXPECT_TRUE(news.HasUnreadNews());
-  save.flag().newsGiftReceivedKeys.insert("welcome");
+  for (const QorvNews& item : news.fetchedNews) {
+    if (!item.gifts.empty()) save.flag().newsGiftReceivedKeys.insert(item.key);
+  }
   news.fetchedNews.push_back({.key = "future", .version = QorvVersion("99.0.0")});
   EXPECT_FALSE(news.HasUnreadNews());
 }
