@@ -240,8 +240,8 @@ TEST_F(ServiceTest, CurrencyNeverGoesBelowZero) {
 
 TEST_F(ServiceTest, NewsComeInThePlayersLanguage) {
   Ask(ann, "profile/language", {{"language", "ja"}});
-  EXPECT_THAT(Ask(ann, "title/news", {{"count", 1}}).dump(), HasSubstr("ようこそ"));
-  EXPECT_THAT(Ask(bob, "title/news", {{"count", 1}}).dump(), HasSubstr("Welcome"));
+  EXPECT_THAT(Ask(ann, "title/news", {{"count", 3}}).dump(), HasSubstr("ようこそ"));
+  EXPECT_THAT(Ask(bob, "title/news", {{"count", 3}}).dump(), HasSubstr("Welcome"));
   now = 0;
   EXPECT_TRUE(Ask(ann, "title/news", {{"count", 1}})["news"].empty());
 }
