@@ -153,9 +153,14 @@ void CheckFriendContent(const Path& folder, const Content& content, ContentRepor
   CheckNews(folder, defines, report);
 }
 
-void CheckService(const Path& folder, ContentReport& report) {
+void CheckService(const Path& folder, const DefineManager& defines, ContentReport& report) {
   try {
     const backend::Content served(folder / "backend");
+    FortuneHoldInfoTable schedule;
+    const auto fortunes = served.titleData().find("fortuneHoldInfo");
+    report.Require(fortunes != served.titleData().end() && ReadSchedule(fortunes->second, schedule),
+                   {"backend/title.json"}, "needs a fortuneHoldInfo array");
+    CheckFortuneSchedule(defines.fortune, schedule, report);
   } catch (const std::exception& error) {
     report.Add({"backend"}, "{}", error.what());
   }
@@ -165,7 +170,7 @@ ContentReport Check(const Path& folder) {
   ContentReport report;
   const Content content(folder, report);
   if (!content.isReadable) return report;
-  CheckService(folder, report);
+  CheckService(folder, content.defines, report);
   CheckNeighbourhood(folder, content, report);
   CheckFriendContent(folder, content, report);
   report.Require(AreFontsInstalled(), {"texts"},

@@ -57,17 +57,13 @@ Widget ConfigPopup::Switches() {
                               &ConfigPopup::OnBgmToggled),
                     SwitchRow("soundSwitch", "icon/sound", Localize("config_sound"), !config.muteSE,
                               &ConfigPopup::OnSEToggled),
-                    // TODO(errands): show this row; a finished errand is the only notice there is.
                     SwitchRow("noticeSwitch", "icon/bell", Localize("config_notices"),
-                              !config.muteNotification, &ConfigPopup::OnNotificationToggled)
-                        .Hidden(),
+                              !config.muteNotification, &ConfigPopup::OnNotificationToggled),
                     SwitchRow("visitSwitch", "icon/friends", Localize("config_visits"), !config.muteRndVisit,
                               &ConfigPopup::OnRndVisitToggled)
                         .Bind(_visitsRow),
-                    // TODO(missions): show this row; the trophy shelf opens from the mission menu.
                     SwitchRow("autoLoginSwitch", "icon/trophy", autoLogin, config.autoServicesLogin,
-                              &ConfigPopup::OnAutoGameServiceLogin)
-                        .Hidden(),
+                              &ConfigPopup::OnAutoGameServiceLogin),
                 })
       .Spacing(20)
       .Padding(28)
