@@ -90,10 +90,8 @@ void EightHours(benchmark::State& state) {
 }
 BENCHMARK(EightHours)->Iterations(1)->Unit(benchmark::kSecond);
 
-void FullRoom(benchmark::State& state) {
-  Session session;
-  session.FillRoom();
-  session.player.Wait(30);
+/// The frames of whatever is on the screen, against SDL drawing the same triangles alone.
+void MeasureFrames(Session& session, benchmark::State& state) {
   for (int i = 0; i < 30; ++i) session.Draw();
   double own = 0, whole = 0, ready = 0, quietFrames = 0;
   for (auto _ : state) {
@@ -110,7 +108,24 @@ void FullRoom(benchmark::State& state) {
   state.counters["frames_without_allocation"] = quietFrames / static_cast<double>(state.iterations());
   state.counters["draw_calls"] = session.renderer.statistics().drawCalls;
 }
+
+void FullRoom(benchmark::State& state) {
+  Session session;
+  session.FillRoom();
+  session.player.Wait(30);
+  MeasureFrames(session, state);
+}
 BENCHMARK(FullRoom)->Iterations(1200)->Unit(benchmark::kMillisecond);
+
+/// A neighbour's furnished room, with its pals about and the visit's panel over it.
+void VisitRoom(benchmark::State& state) {
+  Session session;
+  std::istringstream script(
+      "play-to visit\nclick menuFriends\nclick randomVisit\nuntil state Friend\nwait 8\n");
+  RunScript(session.player, script);
+  MeasureFrames(session, state);
+}
+BENCHMARK(VisitRoom)->Iterations(1200)->Unit(benchmark::kMillisecond);
 
 /// Times our own work in every frame that the session plays, with saves flushed to the disk.
 class FrameWatch {

@@ -51,6 +51,7 @@ Game::Game(const GameOptions& options, std::unique_ptr<FolderLock> dataLock)
   platform::StartDesktop({.serverUrl = options.server,
                           .deepLink = options.link,
                           .bannerOrder = CanvasOrder::Banner,
+                          .neighbours = options.neighbours,
                           .text = text});
   RegisterGameScenes();
   Scenes::root().AddChild("managers").Add<Mgr>();

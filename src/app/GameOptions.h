@@ -16,6 +16,8 @@ struct GameOptions {
   std::string language;
   std::string link;
   std::optional<Vec2> size;
+  /// Tests leave the embedded service without the neighbourhood, which they do not count on.
+  bool neighbours = true;
 
   void AddTo(CLI::App& commandLine);
 };

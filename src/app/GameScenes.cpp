@@ -13,6 +13,7 @@
 #include "flow/main/InitialState.h"
 #include "flow/main/MainState.h"
 #include "flow/main/RoomScene.h"
+#include "online/friends/visit/FriendState.h"
 #include "pet/evolve/EvolveEvent.h"
 #include "pet/evolve/ReactionEvent.h"
 #include "pet/focus/CharaFocusState.h"
@@ -47,6 +48,7 @@ void RegisterGameScenes() {
   Scenes::Register("base", BuildRoomScene);
   Register<MainMenu>("menu");
   Register<LayoutState>(StateType::Layout);
+  Register<FriendState>(StateType::Friend);
   Register<CharaFocusState>(StateType::CharaFocus);
   Register<PresentEvent>(StateType::Present);
   Register<AccessoryEvent>(StateType::Accessory);

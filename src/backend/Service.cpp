@@ -2,6 +2,7 @@
 
 #include "backend/operations/Accounts.h"
 #include "backend/operations/Inventory.h"
+#include "backend/operations/Neighbours.h"
 #include "backend/operations/Operations.h"
 #include "backend/operations/PlayerData.h"
 #include "backend/operations/Title.h"
@@ -55,6 +56,12 @@ Service::Service(ServiceOptions options)
   CreatePrivately(_options.database);
   _database = std::make_unique<Database>(_options.database);
   PrepareSchema(*_database);
+  if (_options.addsNeighbours) {
+    Transaction transaction(*_database, Access::Write);
+    const bool isDone = neighbours::WereAdded(*_database);
+    transaction.Commit();
+    if (!isDone) AddNeighbours();
+  }
 }
 
 Service::~Service() = default;
@@ -130,6 +137,14 @@ void Service::SetOperatorData(const std::string& player, const std::string& key,
     playerData::Remove(*_database, player, key);
   }
   transaction.Commit();
+}
+
+int Service::AddNeighbours() {
+  const std::scoped_lock lock(_mutex);
+  Transaction transaction(*_database, Access::Write);
+  const int added = neighbours::Add(*_database, _options.contentFolder / "neighbourhood.json");
+  transaction.Commit();
+  return added;
 }
 
 }  // namespace backend

@@ -22,6 +22,8 @@ struct ServiceOptions {
   std::function<UnixTime()> clock = SystemTime;
   /// Hears of troubles that are the operator's to mend. Never given a login id or a token.
   std::function<void(const std::string&)> warn = [](const std::string&) {};
+  /// The first start adds the content's neighbourhood, as a game alone needs rooms to visit.
+  bool addsNeighbours = false;
 };
 
 /// The game service. Safe to call from any thread; each request is one transaction.
@@ -41,6 +43,8 @@ public:
   /// Sets "restore" or "metadata"; without a value, removes it.
   void SetOperatorData(const std::string& player, const std::string& key,
                        const std::optional<std::string>& value);
+  /// Adds the content's neighbours who are not there yet, and tells how many.
+  int AddNeighbours();
 
 private:
   std::string Run(const Request& request);

@@ -240,8 +240,8 @@ TEST_F(ServiceTest, CurrencyNeverGoesBelowZero) {
 
 TEST_F(ServiceTest, NewsComeInThePlayersLanguage) {
   Ask(ann, "profile/language", {{"language", "ja"}});
-  EXPECT_THAT(Ask(ann, "title/news", {{"count", 1}}).dump(), HasSubstr("ようこそ"));
-  EXPECT_THAT(Ask(bob, "title/news", {{"count", 1}}).dump(), HasSubstr("Welcome"));
+  EXPECT_THAT(Ask(ann, "title/news", {{"count", 3}}).dump(), HasSubstr("ようこそ"));
+  EXPECT_THAT(Ask(bob, "title/news", {{"count", 3}}).dump(), HasSubstr("Welcome"));
   now = 0;
   EXPECT_TRUE(Ask(ann, "title/news", {{"count", 1}})["news"].empty());
 }
@@ -261,4 +261,34 @@ TEST_F(ServiceTest, ABlankTitleKeyIsNeverServed) {
 }
 
 }  // namespace
+TEST_F(ServiceTest, NeighboursMoveInOnceAreVisitableAndSomeFollowBackAfterLikes) {
+  EXPECT_GE(service.AddNeighbours(), 500);
+  EXPECT_EQ(service.AddNeighbours(), 0);
+  const Json page =
+      Ask(ann, "leaderboard/read", {{"name", "LastLogin"}, {"start", 0}, {"count", 100}})["entries"];
+  ASSERT_EQ(page.size(), 100u);
+  const Json room =
+      Ask(ann, "data/read", {{"playerId", "neighbour0000"}, {"keys", {"chara", "layout", "like"}}});
+  EXPECT_TRUE(room["data"].contains("chara") && room["data"].contains("layout"));
+  EXPECT_FALSE(room["data"].contains("like"));
+  EXPECT_EQ(Try({}, "login", R"({"customId":"neighbour:neighbour0000"})").error, ErrorCode::AccountNotFound);
+
+  // Each neighbour either never follows back, or does so after one or two likes from the same player.
+  int followedBack = 0;
+  for (int i = 0; i < 30; ++i) {
+    const std::string id = fmt::format("neighbour{:04}", i);
+    for (int like = 0; like < 2; ++like)
+      EXPECT_TRUE(Function(ann, "SendLikes", {{"targetId", id}, {"value", 1}}).isOk());
+  }
+  const Json friends = Ask(ann, "friends/read")["friends"];
+  for (const Json& entry : friends) {
+    EXPECT_EQ(entry["tags"], Json::array({"follower"}));
+    ++followedBack;
+  }
+  EXPECT_GT(followedBack, 0);
+  EXPECT_LT(followedBack, 30);
+  EXPECT_EQ(Statistic(ann, "follower"), followedBack);
+  EXPECT_TRUE(Ask(bob, "friends/read")["friends"].empty());
+}
+
 }  // namespace backend

@@ -81,8 +81,10 @@ TEST_P(ServerManagerTest, MissingOrUnreadableDataIsAnErrorWithoutACode) {
 
   const auto graduate = save.chara().AddNewCharacter(true);
   Await(server.UpdateRoomNewsData(graduate));
-  EXPECT_FALSE(graduate->isTarget());
-  EXPECT_TRUE(Await(server.GetRoomNewsData(ann)).content.lastCharaData);
+  EXPECT_TRUE(graduate->isTarget());
+  const auto uploaded = Await(server.GetRoomNewsData(ann)).content.lastCharaData;
+  ASSERT_TRUE(uploaded);
+  EXPECT_FALSE(uploaded->isTarget());
   platform::FailNext("data/read", "Timeout");
   EXPECT_EQ(Await(server.GetRoomNewsData(ann)).errorCode, ErrorCode::Timeout);
 }
@@ -262,7 +264,9 @@ TEST_P(ServerManagerTest, NewsAreUnreadUntilSeenAndTheirGiftsTaken) {
 
   for (const QorvNews& item : news.fetchedNews) save.cached().newsKeys.insert(item.key);
   EXPECT_TRUE(news.HasUnreadNews());
-  save.flag().newsGiftReceivedKeys.insert("welcome");
+  for (const QorvNews& item : news.fetchedNews) {
+    if (!item.gifts.empty()) save.flag().newsGiftReceivedKeys.insert(item.key);
+  }
   news.fetchedNews.push_back({.key = "future", .version = QorvVersion("99.0.0")});
   EXPECT_FALSE(news.HasUnreadNews());
 }

@@ -167,4 +167,34 @@ dump play.mission.numberOfLoginDays
 dump item._gem
 dump item.numberOfItems"
 
+# A player who has visited a neighbour today, and can visit again.
+drive --data-dir "$work/visitor" - <<SCRIPT
+play-to visit neighbour0007
+set user.rcodes []
+away 0
+SCRIPT
+
+# Likes count for the friendship exactly when they are counted as sent.
+torn like visitor - "
+play-to visit neighbour0007" "
+play-to room
+dump cached.numberOfSentLikes
+dump user.friendshipValue"
+
+# A follow is the service's: it is there after any death, or it is not.
+torn follow visitor "2/50" "
+play-to visit neighbour0011" "
+play-to room
+click menuFriends
+wait 1
+dump screen"
+
+# A code's rewards arrive exactly when the code is spent.
+torn code visitor - "
+play-to code HELLOVORLA" "
+play-to room
+dump user.rcodes
+dump item._gem
+dump inplay.coin"
+
 exit $status

@@ -12,7 +12,7 @@ protected:
   GameTest() {
     Clock::UseVirtual(DateTime(2026, 6, 15, 1, 0, 0, DateKind::Utc));
     Random::Seed(1);
-    _game.emplace(GameOptions{.dataDir = mkdtemp(_folder.data()), .language = "en"});
+    _game.emplace(GameOptions{.dataDir = mkdtemp(_folder.data()), .language = "en", .neighbours = false});
     Mgr::Setup();
     Mgr::Save().InitAllData();
   }

@@ -17,8 +17,10 @@ protected:
   explicit OnlineTest(bool isOverHttp = false) {
     Clock::UseVirtual(StartUtc, TimeSpan::FromHours(9));
     if (isOverHttp) _server.emplace(world);
-    _game.emplace(
-        GameOptions{.dataDir = world.folder(), .server = _server ? _server->url() : "", .language = "en"});
+    _game.emplace(GameOptions{.dataDir = world.folder(),
+                              .server = _server ? _server->url() : "",
+                              .language = "en",
+                              .neighbours = false});
     Mgr::Setup();
     Mgr::Save().InitAllData();
   }

@@ -7,6 +7,7 @@
 #include "ActivityGoals.h"
 #include "Autoplay.h"
 #include "EventGoals.h"
+#include "FriendGoals.h"
 #include "Gallery.h"
 #include "core/save/SaveJson.h"
 #include "engine/draw/Renderer.h"
@@ -126,6 +127,19 @@ void PressKey(Player& player, Words& words) {
   player.Step();
 }
 
+bool FriendGoal(Player& player, Words& words) {
+  if (words.Accept("visit")) {
+    words.isEmpty() ? FriendGoals::ToVisit(player) : FriendGoals::ToVisit(player, words.Next());
+  } else if (words.Accept("news")) {
+    FriendGoals::ToNews(player);
+  } else if (words.Accept("code")) {
+    FriendGoals::ToCode(player, words.Next());
+  } else {
+    return false;
+  }
+  return true;
+}
+
 void PlayTo(Player& player, Words& words) {
   Autoplay autoplay(player);
   if (words.Accept("room")) return autoplay.ToRoom();
@@ -141,6 +155,7 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("mission")) return ActivityGoals::ToMission(player, autoplay);
   if (words.Accept("errand")) return ActivityGoals::ToErrand(player, autoplay);
   if (words.Accept("dictionary")) return ActivityGoals::ToDictionary(player, autoplay);
+  if (FriendGoal(player, words)) return;
   throw ScriptError("no such goal");
 }
 

@@ -49,6 +49,8 @@ void Declare(CLI::App& app, Options& options) {
   restore->add_flag("--force", options.force, "Without asking the player");
   command("metadata", "Mark a player as a developer")
       ->add_option("text", options.value, "Leave out to unmark");
+  app.add_subcommand("neighbours",
+                     "Add the neighbourhood of the content: players whose rooms anyone can visit");
 }
 
 /// Takes the game's content folder as well as the "backend" folder inside it.
@@ -82,7 +84,9 @@ void Serve(backend::Service& service, const std::string& address) {
 }
 
 void RunCommand(backend::Service& service, const std::string& command, const Options& options) {
-  if (command == "gift") {
+  if (command == "neighbours") {
+    std::cout << "Added " << service.AddNeighbours() << " neighbours\n";
+  } else if (command == "gift") {
     const backend::UnixTime expires = backend::SystemTime() + options.days * SecondsPerDay;
     service.GiveGift(options.player, options.value, options.days > 0 ? std::optional(expires) : std::nullopt);
   } else if (options.value.empty()) {

@@ -1,6 +1,7 @@
 #include "backend/operations/Friends.h"
 
 #include "backend/operations/Accounts.h"
+#include "backend/operations/Neighbours.h"
 #include "backend/operations/PlayerData.h"
 #include "backend/operations/Statistics.h"
 
@@ -123,6 +124,7 @@ Json SendLikes(const Call& call) {
   Json pending = PendingLikes(call.db, target);
   pending[call.player] = AddLikes(pending.value(call.player, std::int64_t{0}), likes);
   playerData::Set(call.db, target, PendingLikesKey, ToText(pending));
+  neighbours::AnswerLikes(call.db, target, call.player, pending[call.player].get<std::int64_t>());
   const std::int64_t total = statistics::Get(call.db, target, statistics::Likes);
   statistics::Set(call.db, target, statistics::Likes, AddLikes(total, likes));
   return nullptr;

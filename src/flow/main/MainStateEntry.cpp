@@ -14,6 +14,7 @@
 #include "flow/main/TipsManager.h"
 #include "flow/state/StateManager.h"
 #include "online/birthday/BirthdayFlow.h"
+#include "online/news/NewsPopups.h"
 #include "pet/character/Character.h"
 #include "pet/rank/LevelManager.h"
 #include "pet/speech/LoginSerifFlow.h"
@@ -35,6 +36,9 @@
 #include "ui/popup/general/ErrorPopup.h"
 
 namespace {
+
+/// The news open by themselves from this rank on.
+constexpr int NewsRank = 3;
 
 void EnsureBanner() {
   BannerAdBase& banner = *Mgr::Ad().banner;
@@ -61,7 +65,10 @@ Routine<> MainState::OnEnter() {
   co_await HandOutWhatIsDue();
   OpenRoom();
   if (co_await main().unlockManager->CheckUnlock()) co_return;
-  // TODO(news): from rank 3, show the room's news, with the interface unlocked.
+  if (Mgr::Save().play().rankData.qorvRank >= NewsRank) {
+    const auto unlocked = Mgr::UI().Unlocked();
+    co_await NewsPopupManager::Of(main()).CheckAndShowNewsPopup();
+  }
   co_await ShowTipOrInterstitial();
   EnsureBanner();
   main().ShowTinyNews();

@@ -12,6 +12,7 @@
 #include "flow/main/Shortcuts.h"
 #include "flow/state/StateManager.h"
 #include "online/config/ConfigPopup.h"
+#include "online/news/NewsPopups.h"
 #include "pet/unlock/UnlockManager.h"
 #include "room/photo/ScreenshotFlow.h"
 #include "store/shop/ShopMenuPanelUI.h"
@@ -38,7 +39,7 @@ bool OpensEventSquare(const EventIconData& icon) {
 
 void RoomButtons::OnCreated() {
   TopButtonGroup& buttons = *_main->ui->topButton;
-  // TODO(news): the news button opens the news, and then refreshes its badge.
+  buttons.newsButton->SetOnClick([this] { NewsPopupManager::Of(*_main).OpenNewsList(); });
   buttons.configButton->SetOnClick([this] { OnConfigPressed(); });
   buttons.layoutButton->SetOnClick([this] { OnLayoutPressed(); });
   buttons.dictionaryButton->SetOnClick([this] {

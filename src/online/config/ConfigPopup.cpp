@@ -1,5 +1,8 @@
 #include "online/config/ConfigPopup.h"
 
+#include "flow/main/Main.h"
+#include "online/rewards/RewardCodeInputPopup.h"
+
 #include "core/save/QorvPrefs.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/device/LocalNotificationManager.h"
@@ -64,6 +67,11 @@ Routine<> ConfigPopup::UpdateRoomPermission(bool isOpen) {
       isOpen ? NotificationPopup::Push(Mgr::Popup(), "rndVisit_open_header", "rndVisit_open_content")
              : NotificationPopup::Push(Mgr::Popup(), "rndVisit_mute_header", "rndVisit_mute_content");
   co_await notice->Closed();
+}
+
+void ConfigPopup::OnRewardCodeShow() {
+  const Handle<RewardCodeInputPopup> popup = popupManager->PushStack<RewardCodeInputPopup>();
+  popup->Setup(Scenes::Find<Main>()->rewardManager);
 }
 
 void ConfigPopup::OnHowToPlayOpen() {

@@ -24,6 +24,7 @@ public:
   void OnDataBackup();
   void OnDataRestoreShow();
   void OnLangChangeButton();
+  void OnRewardCodeShow();
 
   void OnCreated() override;
   void OnAppPause(bool isPaused) override;

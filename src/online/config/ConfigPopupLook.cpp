@@ -59,11 +59,9 @@ Widget ConfigPopup::Switches() {
                               &ConfigPopup::OnSEToggled),
                     SwitchRow("noticeSwitch", "icon/bell", Localize("config_notices"),
                               !config.muteNotification, &ConfigPopup::OnNotificationToggled),
-                    // TODO(friends): show this row.
                     SwitchRow("visitSwitch", "icon/friends", Localize("config_visits"), !config.muteRndVisit,
                               &ConfigPopup::OnRndVisitToggled)
-                        .Bind(_visitsRow)
-                        .Hidden(),
+                        .Bind(_visitsRow),
                     SwitchRow("autoLoginSwitch", "icon/trophy", autoLogin, config.autoServicesLogin,
                               &ConfigPopup::OnAutoGameServiceLogin),
                 })
@@ -113,6 +111,7 @@ Widget ConfigPopup::SmallPrint() {
   const auto addPage = [&](const char* name, const char* headerKey, const char* textKey) {
     links.push_back(Link(name, headerKey, [=, this] { ShowText(headerKey, textKey); }));
   };
+  links.push_back(Link("rewardCode", "reward_code_header", [this] { OnRewardCodeShow(); }));
   addPage("credits", "credits_header", "credits_content");
   addPage("licenses", "license_credit_header", "license_credit_content");
   addPage("policy", "policy_header", "policy_content");

@@ -21,6 +21,7 @@ ServerManager::LoginScope::~LoginScope() {
 
 void ServerManager::Setup() {
   friendList = {};
+  userCandidates = {};
   likesReport = {};
   _itemId2giftItems.reset();
 }

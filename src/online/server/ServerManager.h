@@ -5,6 +5,7 @@
 #include "core/types/ServerClock.h"
 #include "engine/scene/Component.h"
 #include "online/friends/CachedFriendList.h"
+#include "online/friends/CachedUserCandidates.h"
 #include "online/friends/LikesReport.h"
 #include "online/gifts/QorvGift.h"
 #include "online/news/QorvNews.h"
@@ -42,8 +43,8 @@ public:
 
   static constexpr const char* VC_GemCode = "GM";
 
-  // TODO(friends): the cache of rooms to visit, `userCandidates`, belongs here.
   CachedFriendList friendList;
+  CachedUserCandidates userCandidates;
   LikesReport likesReport;
 
   /// Starts with empty caches.
@@ -76,7 +77,7 @@ public:
   void UpdateLayoutData();
   /// Under the connecting overlay.
   Routine<ConnRes<>> UpdateLayoutDataAsync();
-  /// These two clear the record's mark as the main pet.
+  /// These two upload a copy of the record without its mark as the main pet; the record keeps it.
   Routine<ConnRes<>> UpdateRoomNewsData(std::shared_ptr<OneCharaData> chara);
   static std::string CreateRoomNewsData(std::shared_ptr<OneCharaData> chara);
   Routine<ConnRes<RoomNewsData>> GetRoomNewsData(std::string playerId);

@@ -122,8 +122,10 @@ Routine<ConnRes<>> ServerManager::UpdateRoomNewsData(std::shared_ptr<OneCharaDat
 }
 
 std::string ServerManager::CreateRoomNewsData(std::shared_ptr<OneCharaData> chara) {
-  chara->SetTarget(false);
-  return MsgPackSerializer::ToBase64(RoomNewsData{std::move(chara)});
+  // A copy: the record may be the game's own, which must keep its mark.
+  auto uploaded = std::make_shared<OneCharaData>(*chara);
+  uploaded->SetTarget(false);
+  return MsgPackSerializer::ToBase64(RoomNewsData{std::move(uploaded)});
 }
 
 Routine<ConnRes<RoomNewsData>> ServerManager::GetRoomNewsData(std::string playerId) {

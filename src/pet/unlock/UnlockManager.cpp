@@ -75,8 +75,7 @@ Routine<bool> UnlockManager::CheckUnlock() {
     co_await Notice(Announce("congrats", "notify_list_unlock", "icon/pals"));
   // TODO(errands): run the errand tutorial and wait for it.
   if (save.chara().allCharacters().size() > 1) Open(Menu::Shopping, {ViewHelpShopping, UnlockedShopping});
-  // TODO(news): wait for the event notice first, and show this menu's unlock popup afterwards.
-  Open(Menu::News, {ViewNewsUnlock, UnlockedNews});
+  if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
   // TODO(menu-tutorials): start the furniture tutorial in place of this notice, and end with true.
   if (Open(Menu::Furniture, {ViewFurnitureTutorial, UnlockedLayout, UnlockedFurniture, UnlockedShop})) {
     co_await Notice(ShowUnlockPopup(Menu::Furniture));

@@ -21,7 +21,7 @@ void Supply(const Args&... args) {
 }  // namespace
 
 void StartDesktop(const DesktopOptions& options) {
-  Supply<ServiceClient>(options.serverUrl);
+  Supply<ServiceClient>(options.serverUrl, options.neighbours);
   Supply<ActivityLog>();
   Supply<Overlay>(options.text);
   Supply<AdNetwork, HouseAds>(options.bannerOrder);

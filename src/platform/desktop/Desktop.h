@@ -16,6 +16,8 @@ struct DesktopOptions {
   std::string deepLink;
   /// The canvas order of the banner ad; the other stand-ins cover everything.
   int bannerOrder = 0;
+  /// Whether the embedded service starts with the content's neighbours.
+  bool neighbours = true;
   TextLookup text = [](std::string_view key) { return std::string(key); };
 };
 

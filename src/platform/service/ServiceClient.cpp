@@ -23,10 +23,12 @@ struct ServiceClient::Warnings {
   }
 };
 
-ServiceClient::ServiceClient(const std::string& serverUrl) : _warnings(std::make_shared<Warnings>()) {
+ServiceClient::ServiceClient(const std::string& serverUrl, bool addsNeighbours)
+    : _warnings(std::make_shared<Warnings>()) {
   backend::ServiceOptions embedded{.database = Paths::data() / "service.db",
                                    .contentFolder = Paths::content() / "backend",
-                                   .warn = std::bind_front(&Warnings::Add, _warnings)};
+                                   .warn = std::bind_front(&Warnings::Add, _warnings),
+                                   .addsNeighbours = addsNeighbours};
   if (Clock::isVirtual()) {
     embedded.clock = [] { return static_cast<backend::UnixTime>(Clock::UtcNow().unixSeconds()); };
   }

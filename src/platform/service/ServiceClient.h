@@ -20,7 +20,8 @@ public:
 
   /// Without an address the service runs inside the game, with its database in the data folder. Under a
   /// virtual clock it tells that time, and every answer comes on the next frame. Throws for a bad address.
-  explicit ServiceClient(const std::string& serverUrl);
+  /// The embedded service adds the neighbourhood at its first start when asked to.
+  explicit ServiceClient(const std::string& serverUrl, bool addsNeighbours = true);
   ~ServiceClient() override;
 
   bool isLoggedIn() const { return !_token.empty(); }

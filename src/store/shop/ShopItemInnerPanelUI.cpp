@@ -3,8 +3,11 @@
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
+#include "online/friends/menu/FriendMenuPanelUI.h"
 #include "store/shop/EarlyGraduation.h"
 #include "store/shop/ShopRules.h"
+#include "ui/menu/MainMenu.h"
+#include "ui/menu/MenuPanelUI.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
 
@@ -12,10 +15,9 @@ using namespace kit;
 
 namespace {
 
-// TODO(friends): sell FavoriteList too.
-constexpr ShopItemType Upgrades[] = {ShopItemType::FunRoom,  ShopItemType::FingerUp,
-                                     ShopItemType::RichRoom, ShopItemType::NiceRoom,
-                                     ShopItemType::BigRoom,  ShopItemType::IncreaseBox};
+constexpr ShopItemType Upgrades[] = {
+    ShopItemType::FunRoom, ShopItemType::FingerUp,    ShopItemType::RichRoom,    ShopItemType::NiceRoom,
+    ShopItemType::BigRoom, ShopItemType::IncreaseBox, ShopItemType::FavoriteList};
 
 constexpr DailyShopItemLineup Cake{DailyShopItemLineup::CakeNumber, RewardType::CharaGift, CharaGift::CakeId};
 
@@ -91,6 +93,10 @@ void ShopItemInnerPanelUI::OnCellClicked(const ShopItem& item) {
 
 void ShopItemInnerPanelUI::OnBoughtEnd(const ShopItem& item) {
   UpdateAllCellUI();
+  if (item.itemType == ShopItemType::FavoriteList) {
+    if (const auto friends = main->menuUI().menuPanelUI->PanelAt<FriendMenuPanelUI>(MenuIndex::Friend))
+      friends->UpdateFavoriteListNumber();
+  }
   if (IsDiploma(item)) StartRoutine(OnForceGradBough());
 }
 

@@ -7,6 +7,7 @@
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
+#include "online/friends/menu/FriendMenuPanelUI.h"
 #include "pet/list/ListMenuPanelUI.h"
 #include "pet/unlock/UnlockManager.h"
 #include "room/camera/DraggableCamera.h"
@@ -69,7 +70,7 @@ void MainMenu::OnCreated() {
 
 void MainMenu::AddPanels() {
   menuPanelUI->AddPanel<ListMenuPanelUI>(MenuIndex::List, "listPanel");
-  // TODO(friends): the friends' panel.
+  menuPanelUI->AddPanel<FriendMenuPanelUI>(MenuIndex::Friend, "friendPanel");
   menuPanelUI->AddPanel<LayoutMenuPanelUI>(MenuIndex::Furniture, "furniturePanel");
   menuPanelUI->AddPanel<ShopMenuPanelUI>(MenuIndex::Shop, "shopPanel");
   menuPanelUI->AddPanel<FortuneMenuPanelUI>(MenuIndex::Fortune, "fortunePanel");

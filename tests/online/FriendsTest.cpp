@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include "backend/Service.h"
+#include "online/friends/CachedUserCandidates.h"
+#include "online/friends/profile/ProfilePopup.h"
+#include "support/OnlineTest.h"
+
+namespace {
+
+std::shared_ptr<QorvUserInfo> Player(std::string id, float priority) {
+  auto player = std::make_shared<QorvUserInfo>(std::move(id), std::nullopt, DateTime(), DateTime(),
+                                               std::vector<platform::Statistic>{});
+  player->priority = priority;
+  return player;
+}
+
+class FriendsTest : public OnlineTest {
+protected:
+  FriendsTest() {
+    LogIn();
+    backend::Service({world.database(), world.content()}).AddNeighbours();
+    save.play().rankData.qorvRank = 12;
+  }
+
+  ServerManager& server = Mgr::Server();
+  SaveManager& save = Mgr::Save();
+};
+
+TEST_F(FriendsTest, RandomVisitsWalkFivePagesOfNeighboursAndStartAgain) {
+  CachedUserCandidates& rooms = server.userCandidates;
+  save.user().muteUserIds.insert("neighbour0001");
+  std::set<std::string> seen;
+  std::vector<int> pages;
+  for (int refill = 0; refill < 6; ++refill) {
+    rooms.nextVisitIndex = static_cast<int>(rooms.cachedRandomUsers.size());
+    const auto first = Await(rooms.GetRandomVisitUser());
+    ASSERT_FALSE(first.isError);
+    pages.push_back(rooms.nowPage);
+    EXPECT_GE(rooms.cachedRandomUsers.size(), 50U);
+    for (const auto& user : rooms.cachedRandomUsers) {
+      EXPECT_FALSE(user->noSocial);
+      EXPECT_NE(user->backendId, "neighbour0001");
+      seen.insert(user->backendId);
+    }
+    // The stock is handed out in order, one at a time.
+    EXPECT_EQ(Await(rooms.GetRandomVisitUser()).content, rooms.cachedRandomUsers.at(1));
+  }
+  EXPECT_EQ(pages, (std::vector<int>{1, 2, 3, 4, 0, 1}));
+  EXPECT_GT(seen.size(), 250U);
+
+  const auto room = Await(rooms.GetRandomRoomInfo());
+  ASSERT_FALSE(room.isError);
+  EXPECT_FALSE(room.content->chara.allCharacters().empty());
+  EXPECT_FALSE(room.content->layout.infos.empty());
+}
+
+TEST_F(FriendsTest, AFailedPageIsAnErrorAndStillTurnsThePage) {
+  CachedUserCandidates& rooms = server.userCandidates;
+  platform::FailNext("leaderboard/read", "Timeout");
+  const auto failed = Await(rooms.GetRandomRoomInfo());
+  EXPECT_TRUE(failed.isError);
+  EXPECT_EQ(failed.errorCode, ErrorCode::None);
+  EXPECT_EQ(rooms.nowPage, 1);
+  EXPECT_FALSE(Await(rooms.GetRandomRoomInfo()).isError);
+}
+
+TEST(VisitCandidates, OnlyPoorMatchesGoAndNeverBelowTheLeast) {
+  struct Case {
+    int good, poor, least;
+    std::size_t left;
+  };
+  for (const Case& c : {Case{40, 20, 50, 50}, Case{10, 5, 50, 15}, Case{60, 30, 50, 60}}) {
+    UserInfoList players;
+    for (int i = 0; i < c.good; ++i) players.push_back(Player("good" + std::to_string(i), 10));
+    for (int i = 0; i < c.poor; ++i) players.push_back(Player("poor" + std::to_string(i), -31.0f - i));
+    CachedUserCandidates::ThinOut(players, c.least);
+    EXPECT_EQ(players.size(), c.left);
+    // The best of the poor ones stay.
+    if (c.poor > 0 && players.size() > static_cast<std::size_t>(c.good))
+      EXPECT_EQ(players.at(c.good)->backendId, "poor0");
+  }
+}
+
+TEST(ProfilePopups, CompletionRoundsHalvesToTheEvenPercent) {
+  EXPECT_EQ(ProfilePopupBase::CompletionPercent(1, 8), 12);
+  EXPECT_EQ(ProfilePopupBase::CompletionPercent(3, 8), 38);
+  EXPECT_EQ(ProfilePopupBase::CompletionPercent(8, 8), 100);
+  EXPECT_EQ(ProfilePopupBase::CompletionPercent(-5, 8), 0);
+  EXPECT_EQ(ProfilePopupBase::CompletionPercent(3, 0), 0);
+}
+
+}  // namespace
