@@ -324,7 +324,7 @@ void Throughput(benchmark::State& state) {
     }
     const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
     state.counters["per_second"] = Connections * RequestsEach / seconds;
-    state.counters["failed"] = failed;
+    state.counters["failed"] = failed.load();
   }
   state.SetLabel(std::string(isLegacy ? "thread-per-connection" : "event-driven") +
                  (isWriting ? ", writes" : ", logins") + (onDatabaseServer ? ", PostgreSQL" : ", SQLite"));

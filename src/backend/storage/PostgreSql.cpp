@@ -9,10 +9,12 @@
 namespace backend {
 namespace {
 
-/// Serialization failures and deadlocks: the transaction lost a race, and may run again.
+/// Serialization failures, deadlocks and a key that a transaction running at the same time took first: the
+/// transaction lost a race, and may run again.
 bool IsConflict(const PGresult* result) {
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
-  return state != nullptr && (std::string_view(state) == "40001" || std::string_view(state) == "40P01");
+  return state != nullptr && (std::string_view(state) == "40001" || std::string_view(state) == "40P01" ||
+                              std::string_view(state) == "23505");
 }
 
 struct Clear {
@@ -156,8 +158,11 @@ private:
       PQreset(_connection.get());
       _statements.clear();
     }
-    RunScript(access == Access::Read ? Sql("BEGIN ISOLATION LEVEL SERIALIZABLE READ ONLY")
-                                     : Sql("BEGIN ISOLATION LEVEL SERIALIZABLE"));
+    // Each transaction sees one moment of the world, and one that changes a row which another changed since
+    // fails as a conflict. The figures that other players' requests change, followers, likes and a gift box,
+    // are rows that both write, so two at once conflict rather than count past each other.
+    RunScript(access == Access::Read ? Sql("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                                     : Sql("BEGIN ISOLATION LEVEL REPEATABLE READ"));
     if (access == Access::Note) {
       RunScript("SET LOCAL synchronous_commit = off");
     }
