@@ -128,7 +128,8 @@ public:
   }
 
   void Start() {
-    _socket.set_option(tcp::no_delay(true));
+    boost::system::error_code ignored;  // A client that is gone already fails at its first read.
+    _socket.set_option(tcp::no_delay(true), ignored);
     WaitForRequest();
   }
 
@@ -422,7 +423,16 @@ HttpServer::HttpServer(Service& service, const std::string& host, int port, Serv
   }
   _port = _state->acceptor.local_endpoint().port();
   _state->Accept();
-  _thread = std::thread([state = _state.get()] { state->io.run(); });
+  _thread = std::thread([state = _state.get()] {
+    // Nothing in a step throws but running out of memory, which one client's step may meet; the rest go on.
+    while (true) {
+      try {
+        state->io.run();
+        return;
+      } catch (const std::exception&) {
+      }
+    }
+  });
 }
 
 HttpServer::~HttpServer() {
