@@ -24,7 +24,7 @@ public:
          {"qorvRank", "numberOfAdPressed", "numberOfQorvEat", "totalCharacter", "LastLogin", "follower",
           "recentNews", "numberOfFoundCharacter", "profileIconId", "likes"}) {
       db->Run("INSERT INTO statistics SELECT player, ?, abs(random() % 100000000) FROM accounts",
-             std::string(name));
+              std::string(name));
     }
     transaction.Commit();
     db->RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
