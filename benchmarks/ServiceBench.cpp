@@ -13,9 +13,9 @@ namespace {
 class Loopback {
 public:
   explicit Loopback(std::int64_t players) {
-    Database db(_world.database());
-    Transaction transaction(db, Access::Note);
-    db.Run(
+    const auto db = OpenDatabase(_world.database());
+    Transaction transaction(*db, Access::Note);
+    db->Run(
         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < ?) "
         "INSERT INTO accounts(player, login_hash, display_name, created, last_login) "
         "SELECT hex(randomblob(8)), hex(randomblob(32)), 'Player ' || i, 0, 0 FROM n",
@@ -23,11 +23,11 @@ public:
     for (const char* name :
          {"qorvRank", "numberOfAdPressed", "numberOfQorvEat", "totalCharacter", "LastLogin", "follower",
           "recentNews", "numberOfFoundCharacter", "profileIconId", "likes"}) {
-      db.Run("INSERT INTO statistics SELECT player, ?, abs(random() % 100000000) FROM accounts",
-             std::string(name));
+      db->Run("INSERT INTO statistics SELECT player, ?, abs(random() % 100000000) FROM accounts",
+              std::string(name));
     }
     transaction.Commit();
-    db.RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
+    db->RunScript("PRAGMA wal_checkpoint(TRUNCATE)");
   }
 
   std::string LogIn() { return Json::parse(_client->Exchange(Login(0)).body)["token"]; }

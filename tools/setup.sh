@@ -38,3 +38,25 @@ build() {
   fi
   cmake --build --preset "$preset" --target "${@:-all}" >&2
 }
+
+# start_postgres [durable]: a PostgreSQL server of its own in a scratch folder, reached only through a socket there,
+# for the service's tests on a shared store. It sets VORLAPET_TEST_POSTGRES and stops when the shell exits. Root runs
+# it as the postgres user, which the server package makes. Unless durable, it does not flush: the tests kill the
+# service, never the database server.
+start_postgres() {
+  local bin=/usr/lib/postgresql/15/bin folder as_owner=() flushing="-c fsync=off"
+  [ "${1:-}" != durable ] || flushing=""
+  folder=$(mktemp -d "${TMPDIR:-/tmp}/vorlapet-postgres-XXXXXX")
+  if [ "$(id -u)" = 0 ]; then
+    chown postgres "$folder"
+    as_owner=(runuser -u postgres --)
+  fi
+  "${as_owner[@]}" "$bin/initdb" -D "$folder/data" -U vorlapet -A trust -E UTF8 --no-sync >"$folder/initdb.log"
+  "${as_owner[@]}" "$bin/pg_ctl" -D "$folder/data" -l "$folder/server.log" -w -s \
+    -o "-c listen_addresses='' -c unix_socket_directories='$folder' $flushing -c max_connections=300" start
+  POSTGRES_STOP=("${as_owner[@]}" "$bin/pg_ctl" -D "$folder/data" -m immediate -s stop)
+  POSTGRES_FOLDER=$folder
+  trap '"${POSTGRES_STOP[@]}"; rm -rf "$POSTGRES_FOLDER"' EXIT
+  "${as_owner[@]}" "$bin/createdb" -h "$folder" -U vorlapet vorlapet
+  export VORLAPET_TEST_POSTGRES="postgresql:///vorlapet?host=$folder&user=vorlapet"
+}

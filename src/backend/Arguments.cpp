@@ -1,6 +1,7 @@
 #include "backend/Arguments.h"
 
 #include "backend/Error.h"
+#include "backend/Protocol.h"
 
 #include <fmt/format.h>
 
@@ -17,7 +18,22 @@ bool IsName(const std::string& text) {
   return !text.empty() && text.size() <= Arguments::MaxNameBytes;
 }
 
+constexpr int MaxJsonParts = 2048;
+
 }  // namespace
+
+Json ParseRequestJson(std::string_view text) {
+  if (text.size() > MaxRequestBytes) {
+    throw ServiceError(ErrorCode::RequestTooLarge, "The request is larger than 4 MiB.");
+  }
+  const auto count = [parts = 0](int, Json::parse_event_t, Json&) mutable {
+    if (++parts > MaxJsonParts) {
+      throw ServiceError(ErrorCode::InvalidRequest, "The request has more parts than any operation takes.");
+    }
+    return true;
+  };
+  return text.empty() ? Json::object() : Json::parse(text, count, false);
+}
 
 std::string ToText(const Json& json) {
   return json.dump(-1, ' ', false, Json::error_handler_t::replace);

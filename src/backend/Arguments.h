@@ -5,11 +5,17 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace backend {
 
 using Json = nlohmann::json;
+
+/// Decodes JSON with the bounds of a request: 4 MiB and 2048 keys, values and brackets, past which it throws
+/// ServiceError. Text that is not JSON gives a discarded value. Unbounded, 4 MiB of brackets would unfold
+/// into hundreds of megabytes.
+Json ParseRequestJson(std::string_view text);
 
 /// Compact JSON text; bytes that are not UTF-8 are replaced rather than refused.
 std::string ToText(const Json& json);

@@ -12,12 +12,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <random>
+#include <thread>
 
 namespace backend {
 namespace {
 
-/// Keys, values and brackets. Unbounded, 4 MiB of brackets would unfold into hundreds of megabytes.
-constexpr int MaxJsonParts = 2048;
+constexpr int MaxAttempts = 8;
 
 const Operation* FindOperation(std::string_view name) {
   const auto operations = AllOperations();
@@ -25,21 +26,11 @@ const Operation* FindOperation(std::string_view name) {
   return found != operations.end() ? &*found : nullptr;
 }
 
-Json ParseBody(const std::string& body) {
-  if (body.size() > MaxRequestBytes) {
-    throw ServiceError(ErrorCode::RequestTooLarge, "The request is larger than 4 MiB.");
-  }
-  const auto count = [parts = 0](int, Json::parse_event_t, Json&) mutable {
-    if (++parts > MaxJsonParts) {
-      throw ServiceError(ErrorCode::InvalidRequest, "The request has more parts than any operation takes.");
-    }
-    return true;
-  };
-  return body.empty() ? Json::object() : Json::parse(body, count, false);
-}
-
 /// The save files inside hold login ids, so a new database is readable by its owner alone.
 void CreatePrivately(const std::filesystem::path& file) {
+  if (IsDatabaseServer(file.native())) {
+    return;
+  }
   if (file.has_parent_path()) {
     std::filesystem::create_directories(file.parent_path());
   }
@@ -51,16 +42,64 @@ void CreatePrivately(const std::filesystem::path& file) {
 
 }  // namespace
 
+class Service::Lease {
+public:
+  explicit Lease(Service& service) : _service(service) {
+    std::unique_lock lock(service._mutex);
+    service._returned.wait(lock, [&service] { return !service._free.empty(); });
+    _database = std::move(service._free.back());
+    service._free.pop_back();
+  }
+  Lease(const Lease&) = delete;
+  ~Lease() {
+    {
+      const std::scoped_lock lock(_service._mutex);
+      _service._free.push_back(std::move(_database));
+    }
+    _service._returned.notify_one();
+  }
+
+  Database& operator*() const { return *_database; }
+
+private:
+  Service& _service;
+  std::unique_ptr<Database> _database;
+};
+
+template <typename Work>
+auto Service::Transact(Access access, Work&& work) {
+  for (int attempt = 1;; ++attempt) {
+    try {
+      const Lease lease(*this);
+      Transaction transaction(*lease, access);
+      auto result = work(*lease);
+      transaction.Commit();
+      return result;
+    } catch (const Conflict& conflict) {
+      if (attempt == MaxAttempts) {
+        _options.warn(std::string(conflict.what()) + " (given up after " + std::to_string(attempt) +
+                      " tries)");
+        throw ServiceError(ErrorCode::ServiceUnavailable, "The service is busy. Try again.");
+      }
+    }
+    // Apart, so that the two that met do not meet again.
+    thread_local std::minstd_rand random(std::random_device{}());
+    std::this_thread::sleep_for(std::chrono::microseconds(random() % (500 << attempt)));
+  }
+}
+
 Service::Service(ServiceOptions options)
     : _options(std::move(options)), _content(std::make_unique<Content>(_options.contentFolder)) {
   CreatePrivately(_options.database);
-  _database = std::make_unique<Database>(_options.database);
-  PrepareSchema(*_database);
-  if (_options.addsNeighbours) {
-    Transaction transaction(*_database, Access::Write);
-    const bool isDone = neighbours::WereAdded(*_database);
-    transaction.Commit();
-    if (!isDone) AddNeighbours();
+  _free.push_back(OpenDatabase(_options.database.native()));
+  PrepareSchema(*_free.back());
+  if (_free.back()->store() == Store::PostgreSql) {
+    for (int more = 1; more < _options.connections; ++more) {
+      _free.push_back(OpenDatabase(_options.database.native()));
+    }
+  }
+  if (_options.addsNeighbours && !Transact(Access::Read, [](Database& db) { return neighbours::WereAdded(db); })) {
+    AddNeighbours();
   }
 }
 
@@ -86,27 +125,25 @@ std::string Service::Run(const Request& request) {
   if (operation == nullptr) {
     throw ServiceError(ErrorCode::UnknownOperation, "No operation has that name.");
   }
-  const Json body = ParseBody(request.body);
-
-  const std::scoped_lock lock(_mutex);
-  Transaction transaction(*_database, operation->access);
-  const std::string player = operation->needsLogin ? accounts::Authenticate(*_database, request.token) : "";
+  const Json body = ParseRequestJson(request.body);
   if (operation->readsContent) {
     RefreshContent();
   }
-  std::string answer =
-      ToText(operation->run({*_database, *_content, _options.clock(), player, Arguments(body)}));
-  transaction.Commit();
-  return answer;
+  const std::shared_lock content(_contentMutex);
+  return Transact(operation->access, [&](Database& db) {
+    const std::string player = operation->needsLogin ? accounts::Authenticate(db, request.token) : "";
+    return ToText(operation->run({db, *_content, _options.clock(), player, Arguments(body)}));
+  });
 }
 
 std::string Service::Download(const Request& request) {
-  const std::scoped_lock lock(_mutex);
-  accounts::Authenticate(*_database, request.token);
+  Transact(Access::Read, [&](Database& db) { return accounts::Authenticate(db, request.token); });
+  const std::shared_lock content(_contentMutex);
   return title::Download(*_content, request.operation.substr(FilesOperation.size()));
 }
 
 void Service::RefreshContent() {
+  const std::scoped_lock lock(_contentMutex);
   try {
     _content->Refresh();
   } catch (const std::exception& error) {
@@ -116,11 +153,12 @@ void Service::RefreshContent() {
 
 void Service::GiveGift(const std::string& player, const std::string& itemId,
                        std::optional<UnixTime> expires) {
-  const std::scoped_lock lock(_mutex);
-  Transaction transaction(*_database, Access::Write);
-  accounts::Require(*_database, player);
-  inventory::Give(*_database, *_content, player, itemId, expires);
-  transaction.Commit();
+  const std::shared_lock content(_contentMutex);
+  Transact(Access::Write, [&](Database& db) {
+    accounts::Require(db, player);
+    inventory::Give(db, *_content, player, itemId, expires);
+    return true;
+  });
 }
 
 void Service::SetOperatorData(const std::string& player, const std::string& key,
@@ -128,23 +166,20 @@ void Service::SetOperatorData(const std::string& player, const std::string& key,
   if (!playerData::IsOperatorKey(key)) {
     throw ServiceError(ErrorCode::NotAuthorized, "That key belongs to the player.");
   }
-  const std::scoped_lock lock(_mutex);
-  Transaction transaction(*_database, Access::Write);
-  accounts::Require(*_database, player);
-  if (value) {
-    playerData::Set(*_database, player, key, *value);
-  } else {
-    playerData::Remove(*_database, player, key);
-  }
-  transaction.Commit();
+  Transact(Access::Write, [&](Database& db) {
+    accounts::Require(db, player);
+    if (value) {
+      playerData::Set(db, player, key, *value);
+    } else {
+      playerData::Remove(db, player, key);
+    }
+    return true;
+  });
 }
 
 int Service::AddNeighbours() {
-  const std::scoped_lock lock(_mutex);
-  Transaction transaction(*_database, Access::Write);
-  const int added = neighbours::Add(*_database, _options.contentFolder / "neighbourhood.json");
-  transaction.Commit();
-  return added;
+  return Transact(Access::Write,
+                  [&](Database& db) { return neighbours::Add(db, _options.contentFolder / "neighbourhood.json"); });
 }
 
 }  // namespace backend

@@ -3,20 +3,25 @@
 #include "backend/Protocol.h"
 #include "backend/Time.h"
 
+#include <condition_variable>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <string>
+#include <vector>
 
 namespace backend {
 
 class Content;
 class Database;
+enum class Access;
 
 /// Where a service keeps its state, and what it takes from the outside world.
 struct ServiceOptions {
+  /// A file, or the "postgresql://" address of a database server that other services may share.
   std::filesystem::path database;
   std::filesystem::path contentFolder;
   std::function<UnixTime()> clock = SystemTime;
@@ -24,9 +29,12 @@ struct ServiceOptions {
   std::function<void(const std::string&)> warn = [](const std::string&) {};
   /// The first start adds the content's neighbourhood, as a game alone needs rooms to visit.
   bool addsNeighbours = false;
+  /// How many requests run at once on a database server. A file takes one at a time.
+  int connections = 8;
 };
 
-/// The game service. Safe to call from any thread; each request is one transaction.
+/// The game service. Safe to call from any thread; each request is one transaction, which is run again
+/// when a transaction of another connection to the same database made it impossible.
 class Service {
 public:
   /// Throws when the database cannot be opened or the content is malformed.
@@ -47,14 +55,22 @@ public:
   int AddNeighbours();
 
 private:
+  /// A database connection of the service's own, for one request.
+  class Lease;
+
   std::string Run(const Request& request);
   std::string Download(const Request& request);
   void RefreshContent();
+  /// Runs the work in a transaction on a free connection; again when another transaction came between.
+  template <typename Work>
+  auto Transact(Access access, Work&& work);
 
   ServiceOptions _options;
-  std::mutex _mutex;
+  std::shared_mutex _contentMutex;  ///< Shared while a request reads the content, taken whole to refresh it.
   std::unique_ptr<Content> _content;
-  std::unique_ptr<Database> _database;
+  std::mutex _mutex;  ///< Guards the free connections.
+  std::condition_variable _returned;
+  std::vector<std::unique_ptr<Database>> _free;
 };
 
 }  // namespace backend

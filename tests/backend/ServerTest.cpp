@@ -97,8 +97,9 @@ TEST(ServerTest, EveryRefusalIsAJsonError) {
   EXPECT_EQ(name(client.Post("/v1/time", crowded.dump(), "application/json")), "InvalidRequest");
   EXPECT_EQ(name(client.Post("/v1/data/read", "{}", "application/json")), "NotAuthenticated");
   EXPECT_EQ(name(client.Post("/v1/time", huge, "application/json")), "RequestTooLarge");
+  // The game never packs its requests, and a packed body could unfold far past the bound.
   client.set_compress(true);
-  EXPECT_EQ(name(client.Post("/v1/time", huge, "application/json")), "RequestTooLarge");
+  EXPECT_EQ(name(client.Post("/v1/time", huge, "application/json")), "InvalidRequest");
 }
 
 TEST(ServerTest, AConnectionWithAnUnreadBodyIsNotOfferedAgain) {

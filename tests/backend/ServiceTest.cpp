@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <atomic>
 #include <fstream>
+#include <thread>
 
 namespace backend {
 namespace {
@@ -191,21 +193,94 @@ TEST_F(ServiceTest, ABlockEndsFollowsAndRefusesNewOnes) {
   EXPECT_EQ(Function(ann, "CheckBlock", {{"targetId", bob.id}}).body, R"({"result":"blocked"})");
 }
 
-TEST_F(ServiceTest, LikesAddUpWithoutOverflowing) {
-  const auto like = [&](int value) {
-    return Function(ann, "SendLikes", {{"targetId", bob.id}, {"value", value}});
+TEST_F(ServiceTest, LikesAddUpToTheDailyCapOfEachSenderForEachTarget) {
+  const Player cat = LogIn("CAT123456789");
+  const auto like = [&](const Player& from, int value) {
+    return Function(from, "SendLikes", {{"targetId", bob.id}, {"value", value}});
   };
-  like(2);
-  like(3);
-  EXPECT_EQ(like(0).error, ErrorCode::InvalidRequest);
+  like(ann, 2);
+  like(ann, 3);
+  EXPECT_EQ(like(ann, 0).error, ErrorCode::InvalidRequest);
   EXPECT_EQ(Read(bob, bob, {"like"})["like"], (Json{{ann.id, 5}}.dump()));
 
   Ask(bob, "data/write", {{"data", {{"like", ""}}}});
-  like(1);
+  EXPECT_TRUE(like(ann, Arguments::MaxInt).isOk());
+  EXPECT_TRUE(like(ann, 1).isOk());
+  EXPECT_EQ(Read(bob, bob, {"like"})["like"], (Json{{ann.id, 15}}.dump()));
+  EXPECT_EQ(Statistic(bob, "likes"), 20);
+  like(cat, 4);
+  now += 24 * 60 * 60;
+  like(ann, 1);
+  EXPECT_EQ(Statistic(bob, "likes"), 25);
+}
+
+TEST_F(ServiceTest, AStoredLikeTextIsReadWithTheBoundsOfARequest) {
+  Json crowded = Json::object();
+  for (int sender = 0; sender < 5000; ++sender) {
+    crowded["P" + std::to_string(sender)] = 1;
+  }
+  Ask(bob, "data/write", {{"data", {{"like", crowded.dump()}}}});
+  EXPECT_TRUE(Function(ann, "SendLikes", {{"targetId", bob.id}, {"value", 1}}).isOk());
   EXPECT_EQ(Read(bob, bob, {"like"})["like"], (Json{{ann.id, 1}}.dump()));
-  EXPECT_EQ(Statistic(bob, "likes"), 6);
-  like(Arguments::MaxInt);
-  EXPECT_EQ(Statistic(bob, "likes"), Arguments::MaxInt);
+}
+
+TEST_F(ServiceTest, OthersWritesCountTowardNoneOfAPlayersLimits) {
+  Json keys = Json::object();
+  Json statistics = Json::array();
+  for (int key = 0; key < 64; ++key) {
+    keys["k" + std::to_string(key)] = "v";
+    statistics.push_back({{"name", "s" + std::to_string(key)}, {"value", key}});
+  }
+  Function(ann, "SendLikes", {{"targetId", bob.id}, {"value", 1}});
+  Function(ann, "FollowUser", {{"targetId", bob.id}});
+  Ask(bob, "data/write", {{"data", keys}});
+  Ask(bob, "statistics/write", {{"statistics", statistics}});
+  Ask(bob, "data/write", {{"data", {{"k0", "again"}}}});
+  EXPECT_EQ(Try(bob, "data/write", R"({"data":{"one":"more"}})").error, ErrorCode::LimitExceeded);
+  EXPECT_EQ(Try(bob, "statistics/write", R"({"statistics":[{"name":"t","value":1}]})").error,
+            ErrorCode::LimitExceeded);
+
+  // What one account stores is bounded too, far above the game's save files.
+  const std::string large(MaxRequestBytes - 64, 'x');
+  Response last;
+  for (int key = 0;
+       key < 10 &&
+       (last = Try(ann, "data/write", Json{{"data", {{"big" + std::to_string(key), large}}}}.dump())).isOk();
+       ++key) {
+  }
+  EXPECT_EQ(last.error, ErrorCode::LimitExceeded);
+  EXPECT_TRUE(Try(ann, "data/write", Json{{"data", {{"big0", "small"}}}}.dump()).isOk());
+}
+
+TEST_F(ServiceTest, TheFollowerAndLikesFiguresAreTheServicesOwn) {
+  Function(ann, "FollowUser", {{"targetId", bob.id}});
+  Ask(bob, "statistics/write",
+      {{"statistics", {{{"name", "follower"}, {"value", 999}}, {{"name", "level"}, {"value", 3}}}}});
+  EXPECT_EQ(Statistic(bob, "follower"), 1);
+  EXPECT_EQ(Statistic(bob, "level"), 3);
+  EXPECT_EQ(Try(bob, "statistics/write", R"({"statistics":[{"name":"likes","value":9}]})").error,
+            ErrorCode::NotAuthorized);
+}
+
+TEST_F(ServiceTest, TwoServicesOnOneDatabaseServeOneWorld) {
+  Service other({world.database(), world.content(), [this] { return now; }});
+  Function(ann, "SendLikes", {{"targetId", bob.id}, {"value", 2}});
+  const Json seen = Json::parse(
+      other.Handle({"statistics/read", bob.token, Json{{"names", {"likes"}}}.dump()}).body)["statistics"][0];
+  EXPECT_EQ(seen["value"], 2);
+
+  for (int round = 0; round < 10; ++round) {
+    service.GiveGift(ann.id, "gem_pouch", std::nullopt);
+    std::atomic<int> opened = 0;
+    const auto open = [&](Service& through) {
+      opened += through.Handle({"inventory/open", ann.token, R"({"itemId":"gem_pouch"})"}).isOk() ? 1 : 0;
+    };
+    std::thread first(open, std::ref(service));
+    std::thread second(open, std::ref(other));
+    first.join();
+    second.join();
+    EXPECT_EQ(opened, 1);
+  }
 }
 
 TEST_F(ServiceTest, AGiftOpensOnceAndNotAfterItExpires) {
@@ -258,6 +333,22 @@ TEST_F(ServiceTest, ABlankTitleKeyIsNeverServed) {
   EXPECT_EQ(served(), "1.2.3");
   EXPECT_THAT(warnings, HasSubstr("\"version\" is missing or blank"));
   EXPECT_THROW(Service({world.database(), world.content()}), std::runtime_error);
+}
+
+TEST(StorageTest, AReadOnlyDatabaseFileIsRefusedAtStart) {
+  if (testing::World::IsShared()) {
+    GTEST_SKIP() << "a database server has no file";
+  }
+  const testing::World world;
+  Service({world.database(), world.content()}).Handle({"time"});
+  std::filesystem::permissions(world.database(), std::filesystem::perms::owner_read);
+  try {
+    Service({world.database(), world.content()});
+    ADD_FAILURE() << "a read-only file was taken";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("read-only"));
+  }
+  EXPECT_EQ(testing::TestServer(world).Stop(0), 1);
 }
 
 }  // namespace

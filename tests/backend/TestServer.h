@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,24 +18,60 @@ inline std::filesystem::path ProgramFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path();
 }
 
-/// A throw-away folder with a place for a database and its own copy of the shipped content.
+/// A throw-away folder with a place for a database and its own copy of the shipped content. With
+/// VORLAPET_TEST_STORE=postgresql the database is a schema of its own on the server at
+/// VORLAPET_TEST_POSTGRES.
 class World {
 public:
-  World() {
+  World() : World(IsShared()) {}
+  explicit World(bool onServer) : _isShared(onServer) {
     std::string pattern = std::filesystem::temp_directory_path() / "vorlapet-service-XXXXXX";
     _folder = mkdtemp(pattern.data());
     std::filesystem::copy(ProgramFolder().parent_path() / "content/backend", content(),
                           std::filesystem::copy_options::recursive);
+    if (_isShared) {
+      const char* server = std::getenv("VORLAPET_TEST_POSTGRES");
+      if (server == nullptr) {
+        throw std::runtime_error("VORLAPET_TEST_POSTGRES names no database server: ./test starts one");
+      }
+      _server = server;
+      _schema = "world_" + std::to_string(std::random_device{}()) + std::to_string(getpid());
+      Psql("CREATE SCHEMA " + _schema);
+    }
   }
   World(const World&) = delete;
-  ~World() { std::filesystem::remove_all(_folder); }
+  ~World() {
+    std::filesystem::remove_all(_folder);
+    if (_isShared) {
+      Psql("DROP SCHEMA " + _schema + " CASCADE");
+    }
+  }
+
+  static bool IsShared() {
+    const char* store = std::getenv("VORLAPET_TEST_STORE");
+    return store != nullptr && std::string_view(store) == "postgresql";
+  }
 
   const std::filesystem::path& folder() const { return _folder; }
-  std::filesystem::path database() const { return _folder / "service.db"; }
+  std::filesystem::path database() const {
+    return _isShared ? std::filesystem::path(_server + "&options=-csearch_path%3D" + _schema)
+                     : _folder / "service.db";
+  }
   std::filesystem::path content() const { return _folder / "content"; }
 
 private:
+  void Psql(const std::string& command) const {
+    const std::string line =
+        "psql -q -X -v ON_ERROR_STOP=1 '" + _server + "' -c '" + command + "' >/dev/null 2>&1";
+    if (std::system(line.c_str()) != 0) {
+      throw std::runtime_error("psql could not run: " + command);
+    }
+  }
+
+  bool _isShared;
   std::filesystem::path _folder;
+  std::string _server;
+  std::string _schema;
 };
 
 /// The real vorlapet-server program: serving on a free loopback port, or running one command.
@@ -53,6 +91,7 @@ public:
 
   std::string url() const { return _firstLine.substr(_firstLine.find("http")); }
   void Signal(int signal) const { kill(_process, signal); }
+  pid_t process() const { return _process; }
 
   /// Sends the signal (0 for none) and returns the exit code, or -1 when a signal ended it.
   int Stop(int signal) {

@@ -16,7 +16,7 @@ class ReportsTest : public OnlineTest {
 protected:
   std::optional<std::string> Stored(backend::Sql query) {
     Frames(2);
-    return backend::Database(world.database()).Text(query);
+    return backend::OpenDatabase(world.database())->Text(query);
   }
 
   std::map<std::string, double> Progress() {

@@ -1,8 +1,11 @@
 #include "backend/Arguments.h"
 #include "backend/Service.h"
+#include "backend/storage/Database.h"
 #include "backend/transport/HttpServer.h"
 
 #include <CLI/CLI.hpp>
+
+#include <sys/resource.h>
 
 #include <csignal>
 #include <iostream>
@@ -19,6 +22,7 @@ struct Options {
   std::string database;
   std::string content;
   std::string listen = "127.0.0.1:8470";
+  backend::ServerLimits limits;
   std::string player;
   std::string value;
   int days = 0;
@@ -27,13 +31,21 @@ struct Options {
 
 void Declare(CLI::App& app, Options& options) {
   app.set_version_flag("--version", VORLAPET_VERSION);
-  app.add_option("--db", options.database, "The database; made when it is missing")
-      ->type_name("FILE")
+  app.add_option(
+         "--db", options.database,
+         "The database: a file, made when it is missing, or postgresql://... for a database server that "
+         "several servers may share")
+      ->type_name("FILE|URL")
       ->required();
   app.add_option("--listen", options.listen, "Where to listen (127.0.0.1:8470); port 0 picks a free one")
       ->type_name("HOST:PORT");
   app.add_option("--content", options.content, "Title data, news and the catalogue")
       ->check(CLI::ExistingDirectory);
+  app.add_option("--max-connections", options.limits.connections, "Connections at once (10000)")
+      ->check(CLI::Range(1, 1000000));
+  app.add_option("--max-connections-per-address", options.limits.connectionsPerAddress,
+                 "Connections at once from one address (256); raise it behind a load balancer")
+      ->check(CLI::Range(1, 1000000));
   app.require_subcommand(0, 1)->fallthrough();
 
   const auto command = [&](const char* name, const char* description) {
@@ -70,14 +82,24 @@ sigset_t BlockStopSignals() {
   return signals;
 }
 
-void Serve(backend::Service& service, const std::string& address) {
+/// Each connection takes a descriptor, so the soft limit of a shell would cap the server far below its own.
+void RaiseDescriptorLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+    limit.rlim_cur = limit.rlim_max;
+    setrlimit(RLIMIT_NOFILE, &limit);
+  }
+}
+
+void Serve(backend::Service& service, const std::string& address, const backend::ServerLimits& limits) {
   std::smatch parts;
   if (!std::regex_match(address, parts, std::regex(R"((\[?([^\[\]]+)\]?):(\d{1,5}))")) ||
       std::stoi(parts[3]) > 65535) {
     throw std::runtime_error("--listen takes HOST:PORT, not \"" + address + "\"");
   }
   const sigset_t signals = BlockStopSignals();
-  const backend::HttpServer server(service, parts[2], std::stoi(parts[3]));
+  RaiseDescriptorLimit();
+  const backend::HttpServer server(service, parts[2], std::stoi(parts[3]), limits);
   std::cout << "Listening on http://" << parts[1] << ':' << server.port() << '\n' << std::flush;
   int received = 0;
   sigwait(&signals, &received);
@@ -105,13 +127,13 @@ void Warn(const std::string& message) {
 
 void Run(const CLI::App& app, const Options& options) {
   const bool isServing = app.get_subcommands().empty();
-  if (!isServing && !fs::exists(options.database)) {
+  if (!isServing && !backend::IsDatabaseServer(options.database) && !fs::exists(options.database)) {
     throw std::runtime_error(options.database + ": no such database");
   }
   backend::Service service(
       {.database = options.database, .contentFolder = ContentFolder(options.content), .warn = Warn});
   if (isServing) {
-    Serve(service, options.listen);
+    Serve(service, options.listen, options.limits);
   } else {
     RunCommand(service, app.get_subcommands().front()->get_name(), options);
   }

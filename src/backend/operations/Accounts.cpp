@@ -28,8 +28,10 @@ std::string IssueToken(const Call& call, const std::string& player) {
   call.db.Run("UPDATE accounts SET last_login = ?, logins = logins + 1 WHERE player = ?", call.now, player);
   const std::int64_t slot =
       call.db.Number("SELECT logins FROM accounts WHERE player = ?", player) % TokensPerPlayer;
-  call.db.Run("INSERT INTO tokens VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET token_hash = ?3", player, slot,
-              Hash(token));
+  call.db.Run(
+      "INSERT INTO tokens VALUES(?, ?, ?) ON CONFLICT(player, slot) DO UPDATE SET token_hash = "
+      "excluded.token_hash",
+      player, slot, Hash(token));
   return token;
 }
 

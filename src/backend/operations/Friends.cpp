@@ -12,6 +12,13 @@ namespace {
 
 /// The key that holds the likes which a player has not collected yet, by sender.
 constexpr const char* PendingLikesKey = "like";
+/// The game lets a player give another this many likes a day, by the day of the sender's own clock.
+constexpr int GameLikesPerDay = 10;
+/// A day here, in UTC, meets two days of a player's clock, and so may hold two of the game's days' likes.
+constexpr std::int64_t LikesPerDay = 2 * GameLikesPerDay;
+constexpr UnixTime SecondsPerDay = 24 * 60 * 60;
+/// Each sender is a member of the pending likes; past so many, a new sender's likes count without a note.
+constexpr std::size_t MaxPendingSenders = 500;
 
 std::string Target(const Call& call) {
   std::string target = call.arguments.Name("targetId");
@@ -50,12 +57,18 @@ std::int64_t AddLikes(std::int64_t count, int likes) {
                                 Arguments::MaxInt);
 }
 
-/// The owner may write this key too, so only well-formed counts are carried over.
+/// The owner may write this key too, so it is read with a request's bounds and only well-formed counts are
+/// carried over.
 Json PendingLikes(Database& db, const std::string& player) {
-  const Json stored = Json::parse(playerData::Get(db, player, PendingLikesKey).value_or(""), nullptr, false);
+  Json stored;
+  try {
+    stored = ParseRequestJson(playerData::Get(db, player, PendingLikesKey).value_or(""));
+  } catch (const ServiceError&) {
+    stored = Json::object();
+  }
   Json pending = Json::object();
   for (const auto& sender : stored.items()) {
-    if (stored.is_object() && sender.value().is_number_integer()) {
+    if (stored.is_object() && sender.value().is_number_integer() && pending.size() < MaxPendingSenders) {
       pending[sender.key()] = sender.value();
     }
   }
@@ -77,9 +90,9 @@ Json Tags(bool isFollowed, bool isFollower) {
 
 Json List(const Call& call) {
   Rows rows = call.db.Query(
-      "SELECT other, max(outgoing), max(NOT outgoing) FROM ("
+      "SELECT other, max(outgoing), max(1 - outgoing) FROM ("
       "  SELECT id, target AS other, 1 AS outgoing FROM follows WHERE player = ?1"
-      "  UNION ALL SELECT id, player, 0 FROM follows WHERE target = ?1)"
+      "  UNION ALL SELECT id, player, 0 FROM follows WHERE target = ?1) AS links "
       "GROUP BY other ORDER BY min(id)",
       call.player);
   Json list = Json::array();
@@ -92,7 +105,7 @@ Json List(const Call& call) {
 
 Json Follow(const Call& call) {
   const std::string target = UnblockedTarget(call);
-  call.db.Run("INSERT OR IGNORE INTO follows(player, target) VALUES(?, ?)", call.player, target);
+  call.db.Run("INSERT INTO follows(player, target) VALUES(?, ?) ON CONFLICT DO NOTHING", call.player, target);
   CountFollowers(call.db, target);
   return nullptr;
 }
@@ -104,7 +117,7 @@ Json CancelFollow(const Call& call) {
 
 Json Block(const Call& call) {
   const std::string target = Target(call);
-  call.db.Run("INSERT OR IGNORE INTO blocks VALUES(?, ?)", call.player, target);
+  call.db.Run("INSERT INTO blocks VALUES(?, ?) ON CONFLICT DO NOTHING", call.player, target);
   Unfollow(call.db, call.player, target);
   Unfollow(call.db, target, call.player);
   return nullptr;
@@ -118,13 +131,41 @@ Json CheckBlock(const Call& call) {
   return Blocks(call.db, target, call.player) ? "blocked" : "none";
 }
 
+namespace {
+
+/// Of the likes asked for, as many as the day's cap leaves, which are then counted as given.
+int GiveLikes(const Call& call, const std::string& target, int asked) {
+  const std::int64_t day = call.now / SecondsPerDay;
+  call.db.Run("DELETE FROM likes_given WHERE player = ? AND target = ? AND day < ?", call.player, target,
+              day);
+  const std::int64_t given = call.db.Number(
+      "SELECT amount FROM likes_given WHERE player = ? AND target = ? AND day = ?", call.player, target, day);
+  const auto likes = static_cast<int>(std::clamp<std::int64_t>(LikesPerDay - given, 0, asked));
+  if (likes > 0) {
+    call.db.Run(
+        "INSERT INTO likes_given VALUES(?, ?, ?, ?) ON CONFLICT(player, target, day) "
+        "DO UPDATE SET amount = likes_given.amount + excluded.amount",
+        call.player, target, day, likes);
+  }
+  return likes;
+}
+
+}  // namespace
+
 Json SendLikes(const Call& call) {
-  const int likes = call.arguments.Int("value", 1);
+  const int asked = call.arguments.Int("value", 1);
   const std::string target = UnblockedTarget(call);
+  // Past the cap the call still succeeds, as the game's own count may be a day behind, but gives nothing.
+  const int likes = GiveLikes(call, target, asked);
+  if (likes == 0) {
+    return nullptr;
+  }
   Json pending = PendingLikes(call.db, target);
-  pending[call.player] = AddLikes(pending.value(call.player, std::int64_t{0}), likes);
-  playerData::Set(call.db, target, PendingLikesKey, ToText(pending));
-  neighbours::AnswerLikes(call.db, target, call.player, pending[call.player].get<std::int64_t>());
+  if (pending.contains(call.player) || pending.size() < MaxPendingSenders) {
+    pending[call.player] = AddLikes(pending.value(call.player, std::int64_t{0}), likes);
+    playerData::Set(call.db, target, PendingLikesKey, ToText(pending));
+    neighbours::AnswerLikes(call.db, target, call.player, pending[call.player].get<std::int64_t>());
+  }
   const std::int64_t total = statistics::Get(call.db, target, statistics::Likes);
   statistics::Set(call.db, target, statistics::Likes, AddLikes(total, likes));
   return nullptr;

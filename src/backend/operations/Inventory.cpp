@@ -20,7 +20,8 @@ Json Describe(const CatalogItem& item, const std::string& language) {
 
 void ChangeBalance(const Call& call, const std::string& currency, int amount) {
   call.db.Run(
-      "INSERT INTO balances VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET amount = min(amount + ?3, ?4)",
+      "INSERT INTO balances VALUES(?1, ?2, ?3) ON CONFLICT(player, currency) DO UPDATE SET amount = "
+      "CASE WHEN balances.amount + excluded.amount > ?4 THEN ?4 ELSE balances.amount + excluded.amount END",
       call.player, currency, amount, Arguments::MaxInt);
 }
 
@@ -87,7 +88,8 @@ void Give(Database& db, const Content& content, const std::string& player, const
 }
 
 Json GiveOnce(const Call& call, const std::string& itemId) {
-  if (call.db.Run("INSERT OR IGNORE INTO one_time_gifts VALUES(?, ?)", call.player, itemId) > 0) {
+  if (call.db.Run("INSERT INTO one_time_gifts VALUES(?, ?) ON CONFLICT DO NOTHING", call.player, itemId) >
+      0) {
     Give(call.db, call.content, call.player, itemId, std::nullopt);
   }
   return nullptr;

@@ -7,6 +7,28 @@ namespace backend::playerData {
 namespace {
 
 constexpr int MaxKeysPerPlayer = 64;
+/// Far above the game's own save files, which are uploaded whole at each backup.
+constexpr std::int64_t MaxBytesPerPlayer = 32 << 20;
+
+struct Usage {
+  std::int64_t keys = 0;
+  std::int64_t bytes = 0;
+};
+
+/// What the player wrote himself: the keys that others or the operator write count toward none of his limits.
+Usage OwnUsage(Database& db, const std::string& player) {
+  Rows rows = db.store() == Store::PostgreSql
+                  ? db.Query(
+                        "SELECT count(*), coalesce(sum(octet_length(value)), 0) FROM player_data "
+                        "WHERE player = ? AND key NOT IN ('like', 'restore', 'metadata')",
+                        player)
+                  : db.Query(
+                        "SELECT count(*), coalesce(sum(length(CAST(value AS BLOB))), 0) FROM player_data "
+                        "WHERE player = ? AND key NOT IN ('like', 'restore', 'metadata')",
+                        player);
+  rows.Next();
+  return {rows.Int(0), rows.Int(1)};
+}
 
 /// All that a visitor needs. The rest stays private: "user" holds the login id.
 bool IsPublicKey(std::string_view key) {
@@ -17,6 +39,7 @@ bool IsPublicKey(std::string_view key) {
 
 Json Write(const Call& call) {
   const Arguments data = call.arguments.Object("data");
+  const Usage before = OwnUsage(call.db, call.player);
   for (const std::string& key : data.MemberNames()) {
     // The player may end a restore order that the game has carried out or declined, but never write one.
     if (key == "restore" && !data.Has(key)) {
@@ -28,8 +51,13 @@ Json Write(const Call& call) {
     }
     Set(call.db, call.player, key, data.Text(key, MaxRequestBytes));
   }
-  if (call.db.Number("SELECT count(*) FROM player_data WHERE player = ?", call.player) > MaxKeysPerPlayer) {
+  // A player over a limit, as an older service allowed, may still rewrite and remove what he has.
+  const Usage after = OwnUsage(call.db, call.player);
+  if (after.keys > MaxKeysPerPlayer && after.keys > before.keys) {
     throw ServiceError(ErrorCode::LimitExceeded, "A player keeps at most 64 keys.");
+  }
+  if (after.bytes > MaxBytesPerPlayer && after.bytes > before.bytes) {
+    throw ServiceError(ErrorCode::LimitExceeded, "A player keeps at most 32 MiB.");
   }
   return Json::object();
 }
@@ -63,8 +91,9 @@ std::optional<std::string> Get(Database& db, const std::string& player, const st
 }
 
 void Set(Database& db, const std::string& player, const std::string& key, const std::string& value) {
-  db.Run("INSERT INTO player_data VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3", player, key,
-         value);
+  db.Run(
+      "INSERT INTO player_data VALUES(?, ?, ?) ON CONFLICT(player, key) DO UPDATE SET value = excluded.value",
+      player, key, value);
 }
 
 void Remove(Database& db, const std::string& player, const std::string& key) {

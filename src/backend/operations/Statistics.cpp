@@ -15,15 +15,21 @@ constexpr std::size_t MaxEventBytes = 2048;
 }  // namespace
 
 Json Write(const Call& call) {
+  const std::int64_t before = call.db.Number(
+      "SELECT count(*) FROM statistics WHERE player = ? AND name NOT IN ('likes', 'follower')", call.player);
   for (const Arguments& statistic : call.arguments.ObjectList("statistics")) {
     const std::string name = statistic.Name("name");
     if (name == Likes) {
       throw ServiceError(ErrorCode::NotAuthorized, "Likes come only from other players.");
     }
-    Set(call.db, call.player, name, statistic.Int("value"));
+    // The game uploads its count of followers with the rest; the service keeps its own.
+    if (name != Follower) {
+      Set(call.db, call.player, name, statistic.Int("value"));
+    }
   }
-  if (call.db.Number("SELECT count(*) FROM statistics WHERE player = ?", call.player) >
-      MaxStatisticsPerPlayer) {
+  const Sql own = "SELECT count(*) FROM statistics WHERE player = ? AND name NOT IN ('likes', 'follower')";
+  if (const std::int64_t after = call.db.Number(own, call.player);
+      after > MaxStatisticsPerPlayer && after > before) {
     throw ServiceError(ErrorCode::LimitExceeded, "A player keeps at most 64 statistics.");
   }
   return Json::object();
@@ -73,8 +79,9 @@ std::int64_t Get(Database& db, const std::string& player, const std::string& nam
 }
 
 void Set(Database& db, const std::string& player, const std::string& name, std::int64_t value) {
-  db.Run("INSERT INTO statistics VALUES(?1, ?2, ?3) ON CONFLICT DO UPDATE SET value = ?3", player, name,
-         value);
+  db.Run(
+      "INSERT INTO statistics VALUES(?, ?, ?) ON CONFLICT(player, name) DO UPDATE SET value = excluded.value",
+      player, name, value);
 }
 
 void RecordEvent(const Call& call, const std::string& name, const std::string& body) {

@@ -1,53 +1,89 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-
-struct sqlite3;
-struct sqlite3_stmt;
 
 namespace backend {
 
 /// SQL that is known at compile time. Outside input can reach a statement only as a bound value.
+/// Statements are written in the SQL that both stores speak: `?` or `?N` for values, `ON CONFLICT(columns)`
+/// with its columns, `excluded.` for the proposed row, and no functions of one store alone.
 struct Sql {
   consteval Sql(const char* literal) : text(literal) {}
   const char* text;
 };
 
+/// A running statement of one store.
+class Cursor {
+public:
+  virtual ~Cursor() = default;
+  virtual void Bind(int index, std::int64_t value) = 0;
+  virtual void Bind(int index, std::string_view value) = 0;
+  virtual void BindNull(int index) = 0;
+  virtual bool Next() = 0;
+  virtual bool IsNull(int column) const = 0;
+  virtual std::int64_t Int(int column) const = 0;
+  virtual std::string Text(int column) const = 0;
+  /// How many rows the statement changed, once it has run to its end.
+  virtual int Changed() const = 0;
+};
+
 /// The rows of a running statement, which is reset for its next use when this goes out of scope.
 class Rows {
 public:
-  explicit Rows(sqlite3_stmt* statement) : _statement(statement) {}
+  explicit Rows(std::unique_ptr<Cursor> cursor) : _cursor(std::move(cursor)) {}
 
-  bool Next();
-  bool IsNull(int column) const;
-  std::int64_t Int(int column) const;
-  std::string Text(int column) const;
+  bool Next() { return _cursor->Next(); }
+  bool IsNull(int column) const { return _cursor->IsNull(column); }
+  std::int64_t Int(int column) const { return _cursor->Int(column); }
+  std::string Text(int column) const { return _cursor->Text(column); }
 
 private:
   friend class Database;
-  struct Reset {
-    void operator()(sqlite3_stmt* statement) const;
-  };
 
-  void Bind(int index, std::int64_t value);
-  void Bind(int index, std::string_view value);
-  void Bind(int index, std::optional<std::int64_t> value);
+  void Bind(int index, std::int64_t value) { _cursor->Bind(index, value); }
+  void Bind(int index, std::string_view value) { _cursor->Bind(index, value); }
+  void Bind(int index, const std::string& value) { _cursor->Bind(index, std::string_view(value)); }
+  void Bind(int index, const char* value) { _cursor->Bind(index, std::string_view(value)); }
   void Bind(int index, int value) { Bind(index, std::int64_t{value}); }
+  void Bind(int index, std::optional<std::int64_t> value) {
+    value ? _cursor->Bind(index, *value) : _cursor->BindNull(index);
+  }
 
-  std::unique_ptr<sqlite3_stmt, Reset> _statement;
+  std::unique_ptr<Cursor> _cursor;
 };
 
-/// One SQLite connection that prepares each statement once. For one thread at a time; every
-/// failure is a std::runtime_error.
+/// What a transaction does, and so what its commit promises.
+enum class Access {
+  Read,
+  Note,  ///< Survives the death of the process. For what is cheap to lose in a power cut.
+  Write  ///< Is on the disk when Commit returns.
+};
+
+/// Where the world is kept.
+enum class Store {
+  Sqlite,     ///< A file, for one server.
+  PostgreSql  ///< A database server, which several servers may share.
+};
+
+/// A transaction that another one, run at the same time by another connection, made impossible. Running it
+/// again from the start will do.
+class Conflict : public std::runtime_error {
+public:
+  using runtime_error::runtime_error;
+};
+
+/// One connection to the store that prepares each statement once. For one thread at a time; every failure is
+/// a std::runtime_error.
 class Database {
 public:
-  explicit Database(const std::filesystem::path& file);
+  virtual ~Database() = default;
+
+  virtual Store store() const = 0;
 
   template <typename... Values>
   Rows Query(Sql sql, const Values&... values) {
@@ -60,16 +96,17 @@ public:
   /// Runs a statement to its end and returns how many rows it changed.
   template <typename... Values>
   int Run(Sql sql, const Values&... values) {
-    for (Rows rows = Query(sql, values...); rows.Next();) {
+    Rows rows = Query(sql, values...);
+    while (rows.Next()) {
     }
-    return ChangedRows();
+    return rows._cursor->Changed();
   }
 
   /// The first column of the first row, or 0 when there is no row.
   template <typename... Values>
   std::int64_t Number(Sql sql, const Values&... values) {
     Rows rows = Query(sql, values...);
-    return rows.Next() ? rows.Int(0) : 0;
+    return rows.Next() && !rows.IsNull(0) ? rows.Int(0) : 0;
   }
 
   template <typename... Values>
@@ -78,40 +115,35 @@ public:
     return rows.Next() && !rows.IsNull(0) ? std::optional(rows.Text(0)) : std::nullopt;
   }
 
-  void RunScript(Sql script);
+  /// Statements without values, one after another.
+  virtual void RunScript(Sql script) = 0;
+  /// The version of the tables, 0 before there are any.
+  virtual std::int64_t SchemaVersion() = 0;
+
+protected:
+  virtual std::unique_ptr<Cursor> Prepare(Sql sql) = 0;
 
 private:
   friend class Transaction;
-  struct Close {
-    void operator()(sqlite3* connection) const;
-    void operator()(sqlite3_stmt* statement) const;
-  };
-
-  sqlite3_stmt* Prepare(Sql sql);
-  int ChangedRows() const;
-  void SetFlushing(bool isFlushing);
-
-  std::unique_ptr<sqlite3, Close> _connection;
-  std::unordered_map<const char*, std::unique_ptr<sqlite3_stmt, Close>> _statements;
-  bool _isFlushing = true;
+  virtual void Begin(Access access) = 0;
+  virtual void Commit() = 0;
+  /// Never throws; does nothing outside a transaction.
+  virtual void Rollback() noexcept = 0;
 };
 
-/// What a transaction does, and so what its commit promises.
-enum class Access {
-  Read,
-  Note,  ///< Survives the death of the process. For what is cheap to lose in a power cut.
-  Write  ///< Is on the disk when Commit returns.
-};
+/// A file's path, or a "postgresql://" address. Throws std::runtime_error with a message for the operator.
+std::unique_ptr<Database> OpenDatabase(const std::string& location);
+bool IsDatabaseServer(std::string_view location);
 
 /// All of its changes or none: without a Commit they are rolled back.
 class Transaction {
 public:
-  Transaction(Database& database, Access access);
+  Transaction(Database& database, Access access) : _database(database) { _database.Begin(access); }
   Transaction(const Transaction&) = delete;
   Transaction& operator=(const Transaction&) = delete;
-  ~Transaction();
+  ~Transaction() { _database.Rollback(); }
 
-  void Commit();
+  void Commit() { _database.Commit(); }
 
 private:
   Database& _database;

@@ -2,128 +2,453 @@
 
 #include "backend/Service.h"
 
-#include <httplib.h>
+#include <boost/asio.hpp>
+#include <boost/beast/core.hpp>
+#include <boost/beast/http.hpp>
+
+#include <array>
+#include <condition_variable>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace backend {
 namespace {
 
-using Routing = httplib::Server::HandlerResponse;
+namespace asio = boost::asio;
+namespace beast = boost::beast;
+namespace http = beast::http;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
 
-/// A client holds a thread for as long as it keeps its connection open.
-constexpr std::size_t Threads = 32;
-constexpr int KeepAliveSeconds = 2;
-constexpr std::size_t RequestsPerConnection = 10000;
+constexpr std::uint32_t MaxHeaderBytes = 16 << 10;
+constexpr auto ClosingGrace = 1000ms;
+/// After a failed accept, such as when the process is out of descriptors.
+constexpr auto AcceptPause = 100ms;
 constexpr const char* JsonType = "application/json";
 
-Request ToRequest(const httplib::Request& http) {
-  constexpr std::string_view Scheme = "Bearer ";
-  const std::string authorization = http.get_header_value("Authorization");
-  return {http.path.substr(PathPrefix.size()),
-          authorization.starts_with(Scheme) ? authorization.substr(Scheme.size()) : "", ""};
-}
+using HttpRequest = http::request<http::string_body>;
+using HttpResponse = http::response<http::string_body>;
 
-void Answer(httplib::Response& http, const Response& response, const char* contentType = JsonType) {
-  http.status = response.isOk() ? 200 : HttpStatus(response.error);
-  http.set_content(response.isOk() ? response.body : EncodeFailure(response),
-                   response.isOk() ? contentType : JsonType);
-}
-
-/// For a request whose body may be left unread. The library would take the rest for the next request, and a
-/// proxy that kept the connection would hand the answer to that one to another player.
-void AskToHangUp(httplib::Response& http) {
-  http.set_header("Connection", "close");
-}
-
-bool HasBody(const httplib::Request& http) {
-  return http.has_header("Content-Length") || http.has_header("Transfer-Encoding");
-}
-
-/// Serves downloads, and turns away everything but a JSON POST before its body is read.
-Routing Screen(Service& service, const httplib::Request& http, httplib::Response& answer) {
-  // The library would cut any answer into the asked ranges, or repeat it a thousand times over.
-  const_cast<httplib::Request&>(http).ranges.clear();
-  const bool isOurs = http.path.starts_with(PathPrefix);
-  if (isOurs && http.method == "POST" && !http.is_multipart_form_data()) {
-    return Routing::Unhandled;
+int FromHex(char digit) {
+  if (digit >= '0' && digit <= '9') {
+    return digit - '0';
   }
-  if (isOurs && http.method == "GET" && ToRequest(http).isDownload()) {
-    Answer(answer, service.Handle(ToRequest(http)), "application/octet-stream");
-  } else {
-    Answer(answer, {ErrorCode::UnknownOperation, "Operations are JSON, sent with POST to /v1/."});
-  }
-  if (HasBody(http)) {
-    AskToHangUp(answer);
-  }
-  return Routing::Handled;
+  digit = static_cast<char>(digit | 0x20);
+  return digit >= 'a' && digit <= 'f' ? digit - 'a' + 10 : -1;
 }
 
-/// The body is measured as it arrives: a declared length says nothing of chunked or packed ones.
-Response Post(Service& service, const httplib::Request& http, httplib::Response& answer,
-              const httplib::ContentReader& read) {
-  Request request = ToRequest(http);
-  const bool isWhole = !HasBody(http) || read([&](const char* bytes, std::size_t size) {
-    return request.body.append(bytes, size).size() <= MaxRequestBytes;
-  });
-  if (isWhole) {
-    return service.Handle(request);
-  }
-  AskToHangUp(answer);
-  if (std::max(request.body.size(), http.get_header_value<std::uint64_t>("Content-Length")) >
-      MaxRequestBytes) {
-    return {ErrorCode::RequestTooLarge, "The request is larger than 4 MiB."};
-  }
-  return {ErrorCode::InvalidRequest, "The request's body could not be read."};
-}
-
-void Configure(httplib::Server& server) {
-  server.new_task_queue = [] { return new httplib::ThreadPool(Threads); };
-  server.set_payload_max_length(MaxRequestBytes);
-  server.set_keep_alive_timeout(KeepAliveSeconds);
-  server.set_keep_alive_max_count(RequestsPerConnection);
-  server.set_tcp_nodelay(true);
-  // The library's default would let a second server share the port unnoticed.
-  server.set_socket_options([](socket_t socket) {
-    const int on = 1;
-    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
-  });
-}
-
-void Route(httplib::Server& server, Service& service) {
-  server.set_pre_routing_handler([&service](const httplib::Request& http, httplib::Response& answer) {
-    return Screen(service, http, answer);
-  });
-  server.Post(".*", [&service](const httplib::Request& http, httplib::Response& answer,
-                               const httplib::ContentReader& read) {
-    Answer(answer, Post(service, http, answer, read));
-  });
-  server.set_error_handler([](const httplib::Request&, httplib::Response& answer) {
-    if (answer.body.empty()) {
-      Answer(answer, {ErrorCode::InvalidRequest, "The request is not well-formed HTTP."});
-      AskToHangUp(answer);
+/// The path without its query, with %XX unpacked. A broken escape stays as it is.
+std::string PathOf(std::string_view target) {
+  target = target.substr(0, target.find('?'));
+  std::string path;
+  for (std::size_t i = 0; i < target.size(); ++i) {
+    if (target[i] == '%' && i + 2 < target.size() && FromHex(target[i + 1]) >= 0 &&
+        FromHex(target[i + 2]) >= 0) {
+      path += static_cast<char>(FromHex(target[i + 1]) * 16 + FromHex(target[i + 2]));
+      i += 2;
+    } else {
+      path += target[i];
     }
-  });
+  }
+  return path;
+}
+
+Request ToRequest(const HttpRequest& http, const std::string& path) {
+  constexpr std::string_view Scheme = "Bearer ";
+  const std::string_view authorization = http[http::field::authorization];
+  return {path.substr(PathPrefix.size()),
+          authorization.starts_with(Scheme) ? std::string(authorization.substr(Scheme.size())) : "", ""};
+}
+
+HttpResponse Answer(const Response& response, unsigned version, const char* contentType = JsonType) {
+  HttpResponse http(static_cast<http::status>(response.isOk() ? 200 : HttpStatus(response.error)), version);
+  http.set(http::field::content_type, response.isOk() ? contentType : JsonType);
+  http.body() = response.isOk() ? response.body : EncodeFailure(response);
+  return http;
+}
+
+/// For a refusal before the connection is served at all: written at once if it fits, else not at all.
+void Refuse(tcp::socket& socket, const std::string& why) {
+  const std::string body = EncodeFailure({ErrorCode::ServiceUnavailable, why});
+  const std::string text =
+      "HTTP/1.1 503 Service Unavailable\r\nContent-Type: application/json\r\n"
+      "Connection: close\r\nContent-Length: " +
+      std::to_string(body.size()) + "\r\n\r\n" + body;
+  boost::system::error_code ignored;
+  socket.non_blocking(true, ignored);
+  socket.write_some(asio::buffer(text), ignored);
+  socket.shutdown(tcp::socket::shutdown_both, ignored);
+  socket.close(ignored);
 }
 
 }  // namespace
 
-HttpServer::HttpServer(Service& service, const std::string& host, int port)
-    : _server(std::make_unique<httplib::Server>()) {
-  Configure(*_server);
-  Route(*_server, service);
-  _port = port == 0 ? _server->bind_to_any_port(host) : port;
-  if (_port < 0 || (port != 0 && !_server->bind_to_port(host, port))) {
-    throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port));
+class Session;
+
+/// What the sockets' thread, the workers and the owner share.
+struct HttpServer::State {
+  State(Service& service, ServerLimits limits)
+      : service(service), limits(limits), workers(static_cast<std::size_t>(std::max(limits.workers, 1))) {}
+
+  Service& service;
+  const ServerLimits limits;
+  // Before the sockets' context, which may end the last sessions as it goes.
+  std::mutex mutex;  ///< Guards the counts and the sessions.
+  std::condition_variable changed;
+  std::map<asio::ip::address, std::size_t> perAddress;
+  std::map<Session*, std::weak_ptr<Session>> sessions;
+
+  asio::io_context io{1};
+  tcp::acceptor acceptor{io};
+  asio::steady_timer acceptPause{io};
+  asio::thread_pool workers;
+  bool isStopping = false;  ///< Touched on the sockets' thread alone.
+
+  void Accept();
+  void StopAll();
+};
+
+/// One client's connection. Everything but the service's work happens on the sockets' thread, one step at a
+/// time.
+class Session : public std::enable_shared_from_this<Session> {
+public:
+  Session(HttpServer::State& state, tcp::socket socket, asio::ip::address address)
+      : _state(state), _socket(std::move(socket)), _timer(_socket.get_executor()), _address(address) {}
+
+  ~Session() {
+    const std::scoped_lock lock(_state.mutex);
+    if (--_state.perAddress[_address] == 0) {
+      _state.perAddress.erase(_address);
+    }
+    _state.sessions.erase(this);
+    _state.changed.notify_all();
   }
-  _listener = std::thread([this] { _server->listen_after_bind(); });
-  // Stopping has no effect until the listener runs.
-  while (!_server->is_running()) {
-    std::this_thread::yield();
+
+  void Start() {
+    boost::system::error_code ignored;  // A client that is gone already fails at its first read.
+    _socket.set_option(tcp::no_delay(true), ignored);
+    WaitForRequest();
+  }
+
+  /// Hangs up at once unless a request is being answered; that one may finish within the grace.
+  void Stop() {
+    if (_isBusy) {
+      _mayKeep = false;
+      Arm(ClosingGrace);
+    } else {
+      Close();
+    }
+  }
+
+private:
+  /// A kept connection waits here for a request's first byte, unless one came already with the last.
+  void WaitForRequest() {
+    if (_buffer.size() > 0) {
+      ReadHeader();
+      return;
+    }
+    Arm(_state.limits.idle);
+    _socket.async_wait(tcp::socket::wait_read, [self = shared_from_this()](boost::system::error_code error) {
+      if (!error) {
+        self->ReadHeader();
+      }
+    });
+  }
+
+  void ReadHeader() {
+    Arm(_state.limits.header);
+    _parser.emplace();
+    _parser->header_limit(MaxHeaderBytes);
+    _parser->body_limit(MaxRequestBytes);
+    http::async_read_header(
+        _socket, _buffer, *_parser,
+        [self = shared_from_this()](beast::error_code error, std::size_t) { self->OnHeader(error); });
+  }
+
+  void OnHeader(beast::error_code error) {
+    if (error) {
+      Fail(error);
+      return;
+    }
+    const HttpRequest& http = _parser->get();
+    _path = PathOf(http.target());
+    const bool isOurs = _path.starts_with(PathPrefix);
+    const bool hasBody = http.has_content_length() || http.chunked();
+    if (isOurs && http.method() == http::verb::get && ToRequest(http, _path).isDownload() && !hasBody) {
+      Carry(ToRequest(http, _path), "application/octet-stream");
+      return;
+    }
+    const std::string_view type = http[http::field::content_type];
+    if (!isOurs || http.method() != http::verb::post || type.starts_with("multipart/form-data")) {
+      // The body is left unread, so the connection cannot carry another request.
+      _mayKeep = !hasBody;
+      Send(Answer({ErrorCode::UnknownOperation, "Operations are JSON, sent with POST to /v1/."},
+                  http.version()));
+      return;
+    }
+    if (const std::string_view coding = http[http::field::content_encoding];
+        !coding.empty() && !beast::iequals(coding, "identity")) {
+      _mayKeep = false;
+      Send(Answer({ErrorCode::InvalidRequest, "A request's body is sent unpacked."}, http.version()));
+      return;
+    }
+    if (beast::iequals(http[http::field::expect], "100-continue")) {
+      _continue.emplace(http::status::continue_, http.version());
+      Arm(_state.limits.answer);
+      http::async_write(_socket, *_continue,
+                        [self = shared_from_this()](beast::error_code failed, std::size_t) {
+                          if (failed) {
+                            self->Close();
+                          } else {
+                            self->ReadBody();
+                          }
+                        });
+      return;
+    }
+    ReadBody();
+  }
+
+  void ReadBody() {
+    Arm(_state.limits.body);
+    http::async_read(_socket, _buffer, *_parser,
+                     [self = shared_from_this()](beast::error_code error, std::size_t) {
+                       if (error) {
+                         self->Fail(error);
+                         return;
+                       }
+                       Request request = ToRequest(self->_parser->get(), self->_path);
+                       request.body = std::move(self->_parser->get().body());
+                       self->Carry(std::move(request), JsonType);
+                     });
+  }
+
+  /// The service's work goes to a worker, so that the sockets' thread never waits for a disk or a database.
+  void Carry(Request request, const char* contentType) {
+    _isBusy = true;
+    _timer.cancel();
+    ++_generation;
+    asio::post(_state.workers, [self = shared_from_this(), request = std::move(request), contentType] {
+      Response response = self->_state.service.Handle(request);
+      asio::post(self->_socket.get_executor(), [self, response = std::move(response), contentType] {
+        self->Send(Answer(response, self->_parser->get().version(), contentType));
+      });
+    });
+  }
+
+  void Send(HttpResponse response) {
+    const HttpRequest& http = _parser->get();
+    response.keep_alive(_mayKeep && http.keep_alive() && !_state.isStopping);
+    response.prepare_payload();
+    _isBusy = true;
+    _response.emplace(std::move(response));
+    Arm(_state.limits.answer);
+    http::async_write(_socket, *_response, [self = shared_from_this()](beast::error_code error, std::size_t) {
+      self->OnSent(error);
+    });
+  }
+
+  void OnSent(beast::error_code error) {
+    _isBusy = false;
+    const bool mayGoOn = !error && _response->keep_alive() && _mayKeep && !_state.isStopping;
+    _response.reset();
+    _parser.reset();
+    if (mayGoOn) {
+      WaitForRequest();
+    } else if (error) {
+      Close();
+    } else {
+      Linger();
+    }
+  }
+
+  /// Reads away what the client still sends, for a moment, so that a client that is still sending a body
+  /// reads the answer rather than a reset.
+  void Linger() {
+    boost::system::error_code ignored;
+    _socket.shutdown(tcp::socket::shutdown_send, ignored);
+    if (_state.isStopping) {
+      Close();
+      return;
+    }
+    Arm(ClosingGrace);
+    Drain();
+  }
+
+  void Drain() {
+    _socket.async_read_some(asio::buffer(_scratch),
+                            [self = shared_from_this()](boost::system::error_code error, std::size_t) {
+                              if (error) {
+                                self->Close();
+                              } else {
+                                self->Drain();
+                              }
+                            });
+  }
+
+  /// A request that is not well-formed, too large or too slow.
+  void Fail(beast::error_code error) {
+    if (error == http::error::end_of_stream || error == asio::error::operation_aborted ||
+        !_socket.is_open() || _state.isStopping) {
+      Close();
+      return;
+    }
+    _mayKeep = false;
+    if (error == http::error::body_limit) {
+      Send(Answer({ErrorCode::RequestTooLarge, "The request is larger than 4 MiB."}, 11));
+    } else if (error == http::error::header_limit) {
+      Send(Answer({ErrorCode::InvalidRequest, "The request's header is larger than 16 KiB."}, 11));
+    } else if (error.category() == http::make_error_code(http::error::bad_target).category() &&
+               error != http::error::partial_message) {
+      Send(Answer({ErrorCode::InvalidRequest, "The request is not well-formed HTTP."}, 11));
+    } else {
+      Close();
+    }
+  }
+
+  /// Hangs up when the time runs out, unless another step has armed the timer since.
+  void Arm(std::chrono::milliseconds patience) {
+    _timer.expires_after(patience);
+    _timer.async_wait(
+        [self = shared_from_this(), generation = ++_generation](boost::system::error_code error) {
+          if (!error && generation == self->_generation) {
+            self->Close();
+          }
+        });
+  }
+
+  void Close() {
+    boost::system::error_code ignored;
+    _timer.cancel();
+    if (_socket.is_open()) {
+      _socket.shutdown(tcp::socket::shutdown_both, ignored);
+      _socket.close(ignored);
+    }
+  }
+
+  HttpServer::State& _state;
+  tcp::socket _socket;
+  asio::steady_timer _timer;
+  asio::ip::address _address;
+  std::uint64_t _generation = 0;
+  beast::flat_buffer _buffer{MaxHeaderBytes};
+  std::optional<http::request_parser<http::string_body>> _parser;
+  std::optional<HttpResponse> _response;
+  std::optional<http::response<http::empty_body>> _continue;
+  std::string _path;
+  std::array<char, 16 << 10> _scratch{};
+  bool _isBusy = false;
+  bool _mayKeep = true;
+};
+
+void HttpServer::State::Accept() {
+  acceptor.async_accept([this](boost::system::error_code error, tcp::socket socket) {
+    if (isStopping) {
+      return;
+    }
+    if (error) {
+      acceptPause.expires_after(AcceptPause);
+      acceptPause.async_wait([this](boost::system::error_code paused) {
+        if (!paused) {
+          Accept();
+        }
+      });
+      return;
+    }
+    boost::system::error_code unknown;
+    const asio::ip::address address = socket.remote_endpoint(unknown).address();
+    std::shared_ptr<Session> session;
+    {
+      const std::scoped_lock lock(mutex);
+      if (sessions.size() >= limits.connections) {
+        Refuse(socket, "The server has as many connections as it takes.");
+      } else if (perAddress[address] >= limits.connectionsPerAddress) {
+        Refuse(socket, "Your address has as many connections as the server takes from one.");
+      } else {
+        ++perAddress[address];
+        session = std::make_shared<Session>(*this, std::move(socket), address);
+        sessions.emplace(session.get(), session);
+      }
+      if (perAddress[address] == 0) {
+        perAddress.erase(address);
+      }
+    }
+    if (session) {
+      session->Start();
+    }
+    Accept();
+  });
+}
+
+void HttpServer::State::StopAll() {
+  isStopping = true;
+  boost::system::error_code ignored;
+  acceptor.close(ignored);
+  acceptPause.cancel();
+  std::vector<std::shared_ptr<Session>> open;
+  {
+    const std::scoped_lock lock(mutex);
+    for (const auto& [key, session] : sessions) {
+      if (auto alive = session.lock()) {
+        open.push_back(std::move(alive));
+      }
+    }
+  }
+  for (const auto& session : open) {
+    session->Stop();
   }
 }
 
+HttpServer::HttpServer(Service& service, const std::string& host, int port, ServerLimits limits)
+    : _state(std::make_shared<State>(service, limits)) {
+  boost::system::error_code error;
+  const tcp::endpoint endpoint(asio::ip::make_address(host == "localhost" ? "127.0.0.1" : host, error),
+                               static_cast<unsigned short>(port));
+  if (!error) {
+    _state->acceptor.open(endpoint.protocol(), error);
+  }
+  if (!error) {
+    // Lets a restarted server take its port back at once; a second one running still finds it taken.
+    _state->acceptor.set_option(tcp::acceptor::reuse_address(true), error);
+    _state->acceptor.bind(endpoint, error);
+  }
+  if (!error) {
+    _state->acceptor.listen(asio::socket_base::max_listen_connections, error);
+  }
+  if (error) {
+    throw std::runtime_error("cannot listen on " + host + ":" + std::to_string(port) + ": " +
+                             error.message());
+  }
+  _port = _state->acceptor.local_endpoint().port();
+  _state->Accept();
+  _thread = std::thread([state = _state.get()] {
+    // Nothing in a step throws but running out of memory, which one client's step may meet; the rest go on.
+    while (true) {
+      try {
+        state->io.run();
+        return;
+      } catch (const std::exception&) {
+      }
+    }
+  });
+}
+
 HttpServer::~HttpServer() {
-  _server->stop();
-  _listener.join();
+  std::promise<void> stopping;
+  asio::post(_state->io, [state = _state.get(), &stopping] {
+    state->StopAll();
+    stopping.set_value();
+  });
+  stopping.get_future().wait();
+  {
+    std::unique_lock lock(_state->mutex);
+    _state->changed.wait_for(lock, ClosingGrace + 200ms, [this] { return _state->sessions.empty(); });
+  }
+  _state->io.stop();
+  _thread.join();
+  _state->workers.join();
 }
 
 }  // namespace backend

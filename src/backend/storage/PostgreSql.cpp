@@ -1,0 +1,227 @@
+#include "backend/storage/PostgreSql.h"
+
+#include <libpq-fe.h>
+
+#include <charconv>
+#include <unordered_map>
+#include <vector>
+
+namespace backend {
+namespace {
+
+/// Serialization failures, deadlocks and a key that a transaction running at the same time took first: the
+/// transaction lost a race, and may run again.
+bool IsConflict(const PGresult* result) {
+  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  return state != nullptr && (std::string_view(state) == "40001" || std::string_view(state) == "40P01" ||
+                              std::string_view(state) == "23505");
+}
+
+struct Clear {
+  void operator()(PGresult* result) const { PQclear(result); }
+};
+using Result = std::unique_ptr<PGresult, Clear>;
+
+/// Throws unless the statement ran.
+Result Check(PGconn* connection, PGresult* raw) {
+  Result result(raw);
+  const ExecStatusType status = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+  if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
+    return result;
+  }
+  std::string message = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection);
+  while (!message.empty() && message.back() == '\n') {
+    message.pop_back();
+  }
+  if (result && IsConflict(result.get())) {
+    throw Conflict("database: " + message);
+  }
+  throw std::runtime_error("database: " + message);
+}
+
+struct Statement {
+  std::string name;
+  int count = 0;
+};
+
+class PostgreSqlCursor final : public Cursor {
+public:
+  PostgreSqlCursor(PGconn* connection, const Statement& statement)
+      : _connection(connection), _statement(statement), _values(static_cast<std::size_t>(statement.count)) {}
+
+  void Bind(int index, std::int64_t value) override { Value(index) = std::to_string(value); }
+  void Bind(int index, std::string_view value) override { Value(index) = std::string(value); }
+  void BindNull(int index) override { Value(index).reset(); }
+
+  bool Next() override {
+    if (!_result) {
+      Execute();
+    }
+    return ++_row < PQntuples(_result.get());
+  }
+
+  bool IsNull(int column) const override { return PQgetisnull(_result.get(), _row, column) == 1; }
+
+  std::int64_t Int(int column) const override {
+    const std::string_view text = PQgetvalue(_result.get(), _row, column);
+    if (text == "t" || text == "f") {
+      return text == "t" ? 1 : 0;
+    }
+    std::int64_t value = 0;
+    std::from_chars(text.data(), text.data() + text.size(), value);
+    return value;
+  }
+
+  std::string Text(int column) const override {
+    return {PQgetvalue(_result.get(), _row, column),
+            static_cast<std::size_t>(PQgetlength(_result.get(), _row, column))};
+  }
+
+  int Changed() const override {
+    const char* changed = _result ? PQcmdTuples(_result.get()) : "";
+    return *changed != '\0' ? std::atoi(changed) : 0;
+  }
+
+private:
+  std::optional<std::string>& Value(int index) {
+    if (index < 1 || index > _statement.count) {
+      throw std::logic_error("database: a value beyond the statement's");
+    }
+    return _values[static_cast<std::size_t>(index - 1)];
+  }
+
+  void Execute() {
+    std::vector<const char*> values;
+    std::vector<int> lengths;
+    for (const auto& value : _values) {
+      values.push_back(value ? value->c_str() : nullptr);
+      lengths.push_back(value ? static_cast<int>(value->size()) : 0);
+    }
+    _result = Check(_connection, PQexecPrepared(_connection, _statement.name.c_str(), _statement.count,
+                                                values.data(), lengths.data(), nullptr, 0));
+  }
+
+  PGconn* _connection;
+  const Statement& _statement;
+  std::vector<std::optional<std::string>> _values;
+  Result _result;
+  int _row = -1;
+};
+
+class PostgreSqlDatabase final : public Database {
+public:
+  explicit PostgreSqlDatabase(const std::string& address) : _connection(PQconnectdb(address.c_str())) {
+    if (PQstatus(_connection.get()) != CONNECTION_OK) {
+      std::string message = PQerrorMessage(_connection.get());
+      while (!message.empty() && message.back() == '\n') {
+        message.pop_back();
+      }
+      // The address may hold a password, so it is not repeated.
+      throw std::runtime_error("database: cannot connect to PostgreSQL: " + message);
+    }
+    PQsetNoticeProcessor(_connection.get(), [](void*, const char*) {}, nullptr);
+  }
+
+  Store store() const override { return Store::PostgreSql; }
+
+  void RunScript(Sql script) override { Check(_connection.get(), PQexec(_connection.get(), script.text)); }
+
+  std::int64_t SchemaVersion() override {
+    if (Number("SELECT count(*) FROM pg_tables WHERE tablename = 'settings' AND schemaname = "
+               "current_schema()") == 0) {
+      return 0;
+    }
+    return std::stoll(Text("SELECT value FROM settings WHERE name = 'schema'").value_or("0"));
+  }
+
+protected:
+  std::unique_ptr<Cursor> Prepare(Sql sql) override {
+    auto found = _statements.find(sql.text);
+    if (found == _statements.end()) {
+      Statement statement{"s" + std::to_string(_statements.size())};
+      const std::string text = ToPostgreSql(sql.text, statement.count);
+      Check(_connection.get(),
+            PQprepare(_connection.get(), statement.name.c_str(), text.c_str(), 0, nullptr));
+      found = _statements.emplace(sql.text, std::move(statement)).first;
+    }
+    return std::make_unique<PostgreSqlCursor>(_connection.get(), found->second);
+  }
+
+private:
+  struct Finish {
+    void operator()(PGconn* connection) const { PQfinish(connection); }
+  };
+
+  void Begin(Access access) override {
+    // A database server that restarted meanwhile takes the connection back, without its statements.
+    if (PQstatus(_connection.get()) == CONNECTION_BAD) {
+      PQreset(_connection.get());
+      _statements.clear();
+    }
+    // Each transaction sees one moment of the world, and one that changes a row which another changed since
+    // fails as a conflict. The figures that other players' requests change, followers, likes and a gift box,
+    // are rows that both write, so two at once conflict rather than count past each other.
+    RunScript(access == Access::Read ? Sql("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                                     : Sql("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+    if (access == Access::Note) {
+      RunScript("SET LOCAL synchronous_commit = off");
+    }
+  }
+
+  void Commit() override { RunScript("COMMIT"); }
+
+  void Rollback() noexcept override {
+    if (PQtransactionStatus(_connection.get()) != PQTRANS_IDLE &&
+        PQtransactionStatus(_connection.get()) != PQTRANS_UNKNOWN) {
+      PQclear(PQexec(_connection.get(), "ROLLBACK"));
+    }
+  }
+
+  std::unique_ptr<PGconn, Finish> _connection;
+  std::unordered_map<const char*, Statement> _statements;
+};
+
+bool IsDigit(char letter) {
+  return letter >= '0' && letter <= '9';
+}
+
+}  // namespace
+
+std::string ToPostgreSql(std::string_view sql, int& count) {
+  constexpr std::string_view Ignoring = "INSERT OR IGNORE INTO";
+  const bool isIgnoring = sql.starts_with(Ignoring);
+  if (isIgnoring) {
+    sql.remove_prefix(std::string_view("INSERT OR IGNORE").size());
+  }
+  std::string text = isIgnoring ? "INSERT" : "";
+  count = 0;
+  int last = 0;
+  bool isQuoted = false;
+  for (std::size_t i = 0; i < sql.size(); ++i) {
+    if (sql[i] == '\'') {
+      isQuoted = !isQuoted;
+    }
+    if (sql[i] != '?' || isQuoted) {
+      text += sql[i];
+      continue;
+    }
+    int index = 0;
+    for (; i + 1 < sql.size() && IsDigit(sql[i + 1]); ++i) {
+      index = index * 10 + (sql[i + 1] - '0');
+    }
+    index = index == 0 ? last + 1 : index;
+    last = std::max(last, index);
+    count = std::max(count, index);
+    text += "$" + std::to_string(index);
+  }
+  if (isIgnoring) {
+    text += " ON CONFLICT DO NOTHING";
+  }
+  return text;
+}
+
+std::unique_ptr<Database> OpenPostgreSql(const std::string& address) {
+  return std::make_unique<PostgreSqlDatabase>(address);
+}
+
+}  // namespace backend
