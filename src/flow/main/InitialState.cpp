@@ -4,6 +4,7 @@
 
 #include "activities/events/QorvEventManager.h"
 #include "activities/fortune/FortuneManager.h"
+#include "activities/mission/MissionManager.h"
 #include "flow/Mgr.h"
 #include "flow/boot/StartingGoods.h"
 #include "flow/main/Main.h"
@@ -97,7 +98,7 @@ Routine<> InitialState::OnEnter() {
 }
 
 void InitialState::SetupManager() {
-  // TODO(missions): add the mission manager to the game-wide ticker.
+  Mgr::GS().AddSecsReceiver(*main().missionManager);
   Mgr::Event().CheckCurrentEventByServerTime();
   Mgr::Fortune().CheckCurrentFortuneByServerTime();
   AdManager& ads = Mgr::Ad();

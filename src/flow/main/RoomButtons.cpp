@@ -10,6 +10,7 @@
 #include "flow/main/Shortcuts.h"
 #include "flow/state/StateManager.h"
 #include "online/config/ConfigPopup.h"
+#include "pet/unlock/UnlockManager.h"
 #include "room/photo/ScreenshotFlow.h"
 #include "store/shop/ShopMenuPanelUI.h"
 #include "ui/canvas/UICanvas.h"
@@ -37,10 +38,12 @@ void RoomButtons::OnCreated() {
   // TODO(news): the news button opens the news, and then refreshes its badge.
   buttons.configButton->SetOnClick([this] { OnConfigPressed(); });
   buttons.layoutButton->SetOnClick([this] { OnLayoutPressed(); });
-  // TODO(dictionary): at rest, the dictionary button changes to its state.
+  buttons.dictionaryButton->SetOnClick([this] {
+    if (isAtRest()) _main->stateManager->ChangeState(StateType::Dictionary);
+  });
   buttons.cameraButton->SetOnClick([this] { OnCameraPressed(); });
   buttons.skillButton->SetOnClick([this] { Shortcuts::OnSkillPressed(*_main); });
-  // TODO(errands): the errand button calls Shortcuts::OnErrandPressed.
+  buttons.shoppingButton->SetOnClick([this] { OnErrandPressed(); });
   _main->ui->header->coinPlusButton->SetOnclick([this] { OnPlusPressed(); });
   _main->ui->header->gemPlusButton->SetOnclick([this] { OnPlusPressed(); });
   // TODO(events): pass ListEventIcons(), once the square and the fortunes are there to be opened.
@@ -69,6 +72,14 @@ void RoomButtons::OnLayoutPressed() {
   if (!isAtRest()) return;
   if (!std::exchange(Mgr::Save().cached().badge.viewedLayout, true)) Mgr::Save().Save(SaveFile::Cached);
   _main->stateManager->ChangeState(StateType::Layout);
+}
+
+void RoomButtons::OnErrandPressed() {
+  if (!Mgr::Save().flag().IsFlagOn(FlagType::UnlockedShopping)) {
+    _main->unlockManager->ShowCondPopup(MenuUnlockType::Shopping);
+    return;
+  }
+  if (isAtRest()) Shortcuts::OnErrandPressed(*_main);
 }
 
 void RoomButtons::OnPlusPressed() {

@@ -1,6 +1,7 @@
 #include "ui/menu/MainMenu.h"
 
 #include "activities/fortune/FortuneMenuPanelUI.h"
+#include "activities/mission/MissionMenuPanelUI.h"
 #include "core/defines/HeldEvent.h"
 #include "core/util/NodeExtensions.h"
 #include "flow/Mgr.h"
@@ -72,7 +73,7 @@ void MainMenu::AddPanels() {
   menuPanelUI->AddPanel<LayoutMenuPanelUI>(MenuIndex::Furniture, "furniturePanel");
   menuPanelUI->AddPanel<ShopMenuPanelUI>(MenuIndex::Shop, "shopPanel");
   menuPanelUI->AddPanel<FortuneMenuPanelUI>(MenuIndex::Fortune, "fortunePanel");
-  // TODO(missions): the missions' panel.
+  menuPanelUI->AddPanel<MissionMenuPanelUI>(MenuIndex::Mission, "missionPanel");
 }
 
 void MainMenu::AddButtons() {
