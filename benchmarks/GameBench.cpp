@@ -197,6 +197,13 @@ LATE_SCRIPT(shop, "click menuShop \n wait 1 \n click shopItemTab \n wait 1 \n cl
 LATE_SCRIPT(layout, "click layout \n wait 2 \n click layoutDone \n play-to room");
 LATE_SCRIPT(settings, "click config \n wait 1");
 LATE_SCRIPT(life, "play-to graduation");
+LATE_SCRIPT(missions, "click menuMissions \n wait 1 \n click normalMissionTab \n wait 1");
+LATE_SCRIPT(
+    errand,
+    "click errand \n wait 1 \n click errandLong \n wait 1 \n click errandStart/ok \n play-to room \n"
+    "set play.shopping.finishDate \"2026-06-15T00:00:00\" \n wait 1.5 \n click errand \n"
+    "until state Shopping \n wait 0.5 \n click skip \n until \"came home\" \n click ok \n play-to room");
+LATE_SCRIPT(dictionary, "click dictionary \n until state Dictionary \n wait 1 \n click dictSwitch \n wait 1");
 
 void HeadlessLife(benchmark::State& state) {
   Session session;
