@@ -204,6 +204,11 @@ LATE_SCRIPT(
     "set play.shopping.finishDate \"2026-06-15T00:00:00\" \n wait 1.5 \n click errand \n"
     "until state Shopping \n wait 0.5 \n click skip \n until \"came home\" \n click ok \n play-to room");
 LATE_SCRIPT(dictionary, "click dictionary \n until state Dictionary \n wait 1 \n click dictSwitch \n wait 1");
+LATE_SCRIPT(
+    fortune,
+    "click menuFortune \n wait 1 \n click fortuneDraw7 \n until fortuneAgain \n wait 1 \n click close \n "
+    "wait 1 \n click fortuneDraw1 \n until fortuneAgain \n click close \n click fortuneDetail \n wait 1");
+LATE_SCRIPT(stamps, "away 90000 \n until dailyBonus \n wait 3 \n click ok \n play-to room");
 
 void HeadlessLife(benchmark::State& state) {
   Session session;

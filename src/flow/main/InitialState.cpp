@@ -3,6 +3,7 @@
 #include <fmt/ranges.h>
 
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
 #include "activities/mission/MissionManager.h"
 #include "flow/Mgr.h"
 #include "flow/boot/StartingGoods.h"
@@ -99,7 +100,7 @@ Routine<> InitialState::OnEnter() {
 void InitialState::SetupManager() {
   Mgr::GS().AddSecsReceiver(*main().missionManager);
   Mgr::Event().CheckCurrentEventByServerTime();
-  // TODO(fortunes): pick the fortunes on offer.
+  Mgr::Fortune().CheckCurrentFortuneByServerTime();
   AdManager& ads = Mgr::Ad();
   const Handle<Main> room = main();
   ads.banner->onLoaded = [room] {

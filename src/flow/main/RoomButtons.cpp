@@ -1,6 +1,9 @@
 #include "flow/main/RoomButtons.h"
 
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
+#include "activities/fortune/FortuneMenuPanelUI.h"
+#include "core/types/ServerClock.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
@@ -99,7 +102,15 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
   const QorvEventManager& events = Mgr::Event();
   if (events.isAnyEvent() && events.current()->eventIconSpriteKey)
     icons.push_back({0, EventIconType::Event, StatusOf(*events.currentHoldInfo()), events.currentEventId()});
-  // TODO(fortunes): an icon for each set on offer that is in its dates, asks for one and has a picture.
+  for (const auto& fortune : Mgr::Fortune().currentFortunes) {
+    const FortuneHoldInfo* hold = fortune->holdInfo ? &*fortune->holdInfo : nullptr;
+    if (hold && hold->isShowIcon && fortune->info.eventIconSprite && hold->IsHeldAt(ServerClock::Now())) {
+      icons.push_back({.eventIconId = static_cast<int>(icons.size()),
+                       .type = EventIconType::Fortune,
+                       .status = StatusOf(*hold),
+                       .fortuneSetId = fortune->id()});
+    }
+  }
   for (const ShopHoldInfo& sale : Defines().shopHoldInfoTable.GetHolding()) {
     const IAPShopItem* pack = Defines().iapShopItemTable.Find(sale.shopId);
     if (sale.isShowIcon && pack && pack->eventIconSprite) {
@@ -117,7 +128,12 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
 void RoomButtons::OnEventIconClicked(const EventIconData& icon) {
   if (OpensEventSquare(icon)) StartRoutine(GoToEventSquareFlow());
   // TODO(purchases): in the room and in layout mode, any other pack opens the shop's pack page.
-  // TODO(fortunes): there, a fortune opens its menu; in every state the list scrolls to its set.
+  if (icon.type != EventIconType::Fortune) return;
+  MainMenu& menu = _main->menuUI();
+  const StateType state = _main->stateManager->currentStateType();
+  if ((state == StateType::Main || state == StateType::Layout) && !menu.isMenuOpen())
+    menu.ShowWindow(MenuIndex::Fortune);
+  menu.fortuneMenuPanel().SelectCellByFortuneSetId(icon.fortuneSetId);
 }
 
 Routine<> RoomButtons::GoToEventSquareFlow() {

@@ -81,14 +81,14 @@ namespace {
 
 /// Locked pieces that the shop shows, since the game has a way to win them.
 bool IsListedLocked(UnlockType type) {
-  return type == UnlockType::QorvRank || type == UnlockType::Mission || type == UnlockType::GoShopping;
+  using enum UnlockType;
+  return type == QorvRank || type == Mission || type == GoShopping || type == Fortune || type == DailyBonus;
 }
 
 }  // namespace
 
 std::vector<const FurnitureInfo*> ListFurniture(FurnitureType filter, const FlagData& flags) {
   auto pieces = Defines().furniture.infoTable.Where([&](const FurnitureInfo& piece) {
-    // TODO(fortunes): list the locked prizes of fortunes and stamp cards too, once they can be won.
     const bool isWithinReach = !piece.isHidden && IsListedLocked(piece.unlockType);
     return HasAny(piece.type, filter) && (isWithinReach || flags.IsFurnitureUnlock(piece.id));
   });
@@ -135,18 +135,6 @@ void CapAdCoolTimes(ItemData& item) {
     if (DateTime* reuse = ReuseDate(*ad, item))
       *reuse = std::min(*reuse, ServerClock::Now().AddMinutes(ad->price));
   }
-}
-
-bool TurnDay(SaveManager& save) {
-  if (!ServerClock::hasFetched()) return false;
-  // Any other day will do, so that a clock that was once ahead does not freeze the shelves.
-  const DateTime today = ServerClock::Now().date();
-  if (std::exchange(save.play().dailyBonus.lastReceiveDate, today) == today) return false;
-  save.cached().SetDailyItem(save.flag());
-  save.cached().ClearDailyData();
-  save.item().ResetDailyPack();
-  save.Save(SaveFile::Cached, SaveFile::Item, SaveFile::Play);
-  return true;
 }
 
 }  // namespace ShopRules

@@ -136,7 +136,8 @@ TEST_F(Shop, UnlockedFurnitureComesFirstAndHiddenPiecesOnlyOnceUnlocked) {
   EXPECT_GT(ranks.size(), 10U);
   EXPECT_TRUE(std::ranges::is_sorted(ranks));
   EXPECT_TRUE(std::ranges::is_sorted(prizes));
-  EXPECT_EQ(std::ranges::count(prizes, true), 5) << "two mission prizes and three errand finds";
+  // Two mission prizes, three errand finds, and the fortunes' and stamp cards' pieces.
+  EXPECT_GT(std::ranges::count(prizes, true), 5);
 }
 
 }  // namespace

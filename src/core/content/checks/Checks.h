@@ -35,4 +35,9 @@ void CheckFonts(const LocalizationManager& texts, ContentReport& report);
 /// Some diet leads to each character.
 void CheckDiets(const DefineManager& defines, ContentReport& report);
 
+/// The fortune schedule of the title data: a row for each set, the standard set among them and last, since
+/// the gift tutorial draws from the last set on offer.
+void CheckFortuneSchedule(const FortuneDefines& fortune, const FortuneHoldInfoTable& schedule,
+                          ContentReport& report);
+
 bool AreFontsInstalled();
