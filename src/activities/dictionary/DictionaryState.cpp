@@ -1,5 +1,6 @@
 #include "activities/dictionary/DictionaryState.h"
 
+#include "activities/FullScreenRoom.h"
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/draw/Canvas.h"
@@ -64,7 +65,7 @@ void DictCharaToggle::Setup(const CharaTemplate& chara, bool locked) {
 }
 
 void DictCharaToggleVorla::OnCreated() {
-  ButtonOf("cell", {Label("", 34).Heavy().OneLine().Bind(_text)}, Style::Quiet)
+  ButtonOf("cell", {Label("", 34).Heavy().OneLine().Width(Size.x - 84).Bind(_text)}, Style::Quiet)
       .Bind(_selected)
       .OnClick([this] {
         if (callback && vorla) callback(*this, *vorla, isLocked);
@@ -197,16 +198,10 @@ void DictionaryState::OnCreated() {
 }
 
 Routine<> DictionaryState::OnEnter() {
-  menuUI().HideWindow(/*isEvent=*/true);
-  menuUI().bottomMenuUI->Hide(/*isInstant=*/true);
-  ui().header->Hide();
-  ui().topButton->Hide();
-  main().uiVfx->StopSkillUseVFX();
-  ui().charaCard->Hide();
-  ui().eventButtonArea->HideAll();
-  main().coinGenerator->Hide();
+  FullScreenRoom::Clear(main());
   _bottomGap->Get<LayoutElement>()->height = menuUI().bottomAreaHeight();
   SetupPage();
+  StartRoutine(RevealCharas());
   co_return;
 }
 
@@ -228,6 +223,7 @@ void DictionaryState::SetupPage() {
     _vorlaDesc->Setup(*_selectedVorla, !flags.IsVorlaUnlock(_selectedVorla->vorlaId));
   }
   _charaGrid->UpdateUI();
+  _vorlaGrid->UpdateUI();
   UpdateHeader();
 }
 
@@ -263,7 +259,8 @@ void DictionaryState::RefreshVorlaGrid() {
 }
 
 void DictionaryState::OnCharaUpdate(int index, Node& cell) {
-  if (index < 0 || index >= std::ssize(characters)) return cell.SetActive(false);
+  if (index < 0 || index >= std::min<int>(std::ssize(characters), _revealedCharas))
+    return cell.SetActive(false);
   cell.SetActive(true);
   const CharaTemplate& chara = *characters[index];
   SaveManager& save = Mgr::Save();
@@ -275,6 +272,17 @@ void DictionaryState::OnCharaUpdate(int index, Node& cell) {
   };
   toggle.SetBadge(save.cached().badge.CheckCharaBadge(chara.info.key, save.flag()));
   toggle.SetOnWithoutEvent(&chara == _selectedChara);
+}
+
+Routine<> DictionaryState::RevealCharas() {
+  // Each picture is drawn anew at its size the first time, so a row a frame keeps the opening smooth.
+  for (_revealedCharas = CharaColumns; _revealedCharas < std::ssize(characters);
+       _revealedCharas += CharaColumns) {
+    _charaGrid->UpdateUI();
+    co_await NextFrame();
+  }
+  _revealedCharas = std::numeric_limits<int>::max();
+  _charaGrid->UpdateUI();
 }
 
 void DictionaryState::OnVorlaUpdate(int index, Node& cell) {
@@ -335,12 +343,6 @@ void DictionaryState::OnClosePressed() {
 
 Routine<> DictionaryState::OnExit(StateType) {
   Mgr::Save().Save(SaveFile::Cached);
-  ui().header->Show();
-  ui().topButton->Show();
-  ui().topButton->UpdateUI();
-  ui().charaCard->Show();
-  ui().eventButtonArea->ShowAll();
-  main().coinGenerator->Show();
-  if (Mgr::Save().chara().totalMadeCharacterSize() > 1) menuUI().bottomMenuUI->Show();
+  FullScreenRoom::Restore(main());
   co_return;
 }

@@ -108,6 +108,7 @@ private:
   void UpdateCompletion();
   void RefreshCharaGrid();
   void RefreshVorlaGrid();
+  Routine<> RevealCharas();
 
   Handle<Node> _charaPage, _vorlaPage, _bottomGap;
   Handle<DictDescArea> _charaDesc;
@@ -121,4 +122,5 @@ private:
   const CharaTemplate* _selectedChara = nullptr;
   const Vorla* _selectedVorla = nullptr;
   bool _isLeaving = false;
+  int _revealedCharas = 0;
 };

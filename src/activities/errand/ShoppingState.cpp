@@ -1,5 +1,6 @@
 #include "activities/errand/ShoppingState.h"
 
+#include "activities/FullScreenRoom.h"
 #include "activities/errand/ShoppingResultUI.h"
 #include "core/save/SaveJournal.h"
 #include "engine/draw/Canvas.h"
@@ -26,20 +27,8 @@ void ShoppingState::OnCreated() {
   resultUI->onSkip = [this] { OnSkipButton(); };
 }
 
-void ShoppingState::HideRoom() {
-  menuUI().HideWindow(/*isEvent=*/true);
-  menuUI().bottomMenuUI->Hide(/*isInstant=*/true);
-  ui().header->Hide();
-  ui().topButton->Hide();
-  main().uiVfx->StopSkillUseVFX();
-  ui().charaCard->Hide();
-  ui().eventButtonArea->HideAll();
-  main().heartGenerator->Hide();
-  main().coinGenerator->Hide();
-}
-
 Routine<> ShoppingState::OnEnter() {
-  HideRoom();
+  FullScreenRoom::Clear(main());
   resultUI->SetBottomArea(menuUI().bottomAreaHeight());
   ShoppingData& errand = Mgr::Save().play().shopping;
   if (!errand.isShopping()) {
@@ -65,18 +54,11 @@ Routine<> ShoppingState::OnEnter() {
 }
 
 Routine<> ShoppingState::OnExit(StateType) {
-  ui().header->Show();
-  ui().topButton->Show();
-  ui().charaCard->Show();
-  ui().eventButtonArea->ShowAll();
-  main().heartGenerator->Show();
-  main().coinGenerator->Show();
-  if (Mgr::Save().chara().totalMadeCharacterSize() > 1) menuUI().bottomMenuUI->Show();
+  FullScreenRoom::Restore(main());
   if (targetCharaData && !targetCharaData->inBox) {
     if (const Handle<Character> walker = main().room->chara->FindCharacter(targetCharaData->idx))
       walker->node().SetActive(true);
   }
-  ui().topButton->UpdateUI();
   if (resultUI) co_await resultUI->Hide();
 }
 

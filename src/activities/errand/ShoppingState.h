@@ -24,6 +24,5 @@ public:
 
 private:
   Routine<> Receive();
-  void HideRoom();
   bool _isReceiving = false;
 };

@@ -73,8 +73,9 @@ Routine<bool> UnlockManager::CheckUnlock() {
   if (Open(Menu::FurTips, {ViewFurTips})) co_await Notice(ShowTip(FurnitureTipId));
   if (Open(Menu::List, {UnlockedList}))
     co_await Notice(Announce("congrats", "notify_list_unlock", "icon/pals"));
-  // TODO(errands): run the errand tutorial and wait for it.
-  if (save.chara().allCharacters().size() > 1) Open(Menu::Shopping, {ViewHelpShopping, UnlockedShopping});
+  // TODO(menu-tutorials): start the errand tutorial in place of this notice, and wait for it.
+  if (save.chara().allCharacters().size() > 1 && Open(Menu::Shopping, {ViewHelpShopping, UnlockedShopping}))
+    co_await Notice(ShowUnlockPopup(Menu::Shopping));
   if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
   // TODO(menu-tutorials): start the furniture tutorial in place of this notice, and end with true.
   if (Open(Menu::Furniture, {ViewFurnitureTutorial, UnlockedLayout, UnlockedFurniture, UnlockedShop})) {
