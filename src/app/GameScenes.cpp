@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include "activities/lesson/LessonScenes.h"
+#include "activities/lesson/TrainingEndEvent.h"
 #include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
@@ -57,4 +59,14 @@ void RegisterGameScenes() {
   Register<GraduateEvent>(StateType::Graduate);
   Register<Vorlapet::NewGameEvent>(StateType::NewGame);
   Register<TutorialEvent>(StateType::Tutorial);
+  RegisterLessons();
+}
+
+void RegisterLessons() {
+  Register<TrainingEndEvent>(StateType::TrainingEnd);
+  Register<CookingScene>(GetSceneName(TrainingType::Cooking));
+  Register<BlackMagicScene>(GetSceneName(TrainingType::BlackMagic));
+  Register<BlackWhiteScene>(GetSceneName(TrainingType::BlackWhite));
+  Register<DJScene>(GetSceneName(TrainingType::DJ));
+  Register<WaterfallScene>(GetSceneName(TrainingType::Waterfall));
 }

@@ -56,6 +56,7 @@ Routine<> MainState::OnEnter() {
   if (LeaveForWhatIsWaiting()) co_return;
   co_await HandOutWhatIsDue();
   OpenRoom();
+  if (stateManager().isCurrentTraining()) main().OnLessonStart();
   if (co_await main().unlockManager->CheckUnlock()) co_return;
   // TODO(news): from rank 3, show the room's news, with the interface unlocked.
   co_await ShowTipOrInterstitial();

@@ -36,6 +36,7 @@ void RoomButtons::OnCreated() {
   buttons.layoutButton->SetOnClick([this] { OnLayoutPressed(); });
   // TODO(dictionary): at rest, the dictionary button changes to its state.
   buttons.cameraButton->SetOnClick([this] { OnCameraPressed(); });
+  buttons.lessonButton->SetOnClick([this] { OnLessonPressed(); });
   buttons.skillButton->SetOnClick([this] { Shortcuts::OnSkillPressed(*_main); });
   // TODO(errands): the errand button calls Shortcuts::OnErrandPressed.
   _main->ui->header->coinPlusButton->SetOnclick([this] { OnPlusPressed(); });
@@ -66,6 +67,12 @@ void RoomButtons::OnLayoutPressed() {
   if (!isAtRest()) return;
   if (!std::exchange(Mgr::Save().cached().badge.viewedLayout, true)) Mgr::Save().Save(SaveFile::Cached);
   _main->stateManager->ChangeState(StateType::Layout);
+}
+
+void RoomButtons::OnLessonPressed() {
+  if (!isAtRest()) return;
+  MainMenu& menu = _main->menuUI();
+  menu.currentIndex() == MenuIndex::Training ? menu.HideWindow() : menu.ShowWindow(MenuIndex::Training);
 }
 
 void RoomButtons::OnPlusPressed() {

@@ -35,6 +35,7 @@ void TopButtonGroup::OnCreated() {
        Disc("dictionary", "icon/book", Theme::Mint, MenuUnlockType::Config).Bind(dictionaryButton).Hidden(),
        Disc("camera", "icon/camera", Theme::Sky, MenuUnlockType::Config).Bind(cameraButton),
        Disc("layout", "icon/home", Theme::Mint, MenuUnlockType::Furniture).Bind(layoutButton),
+       Disc("lessonButton", "icon/lesson", Theme::Pink, MenuUnlockType::Training).Bind(lessonButton),
        // TODO(errands): the errand button, refreshed in UpdateUI.
        Box().Add<SkillButton>().Bind(skillButton)})
       .Named("topButtons")
@@ -55,6 +56,8 @@ void TopButtonGroup::UpdateUI(const PlayData& /*play*/, const CachedData& cache,
   refresh(*cameraButton, FlagType::UnlockedCamera, false);
   refresh(*dictionaryButton, FlagType::UnlockedDictionary, cache.badge.CheckDictionaryBadge(flag));
   refresh(*layoutButton, FlagType::UnlockedLayout, !cache.badge.viewedLayout);
+  refresh(*lessonButton, FlagType::UnlockedTraining, false);
+  lessonButton->node().SetActive(flag.IsFlagOn(FlagType::UnlockedTraining));
   skillButton->UpdateUI(flag, item);
   _onEventLabel->SetActive(HeldEvent::isHeld() && flag.IsFlagOn(FlagType::UnlockedNews));
 }

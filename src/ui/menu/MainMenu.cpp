@@ -4,6 +4,7 @@
 #include "core/util/NodeExtensions.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
+#include "activities/lesson/TrainingMenuPanelUI.h"
 #include "flow/state/StateManager.h"
 #include "pet/list/ListMenuPanelUI.h"
 #include "pet/unlock/UnlockManager.h"
@@ -72,11 +73,13 @@ void MainMenu::AddPanels() {
   menuPanelUI->AddPanel<ShopMenuPanelUI>(MenuIndex::Shop, "shopPanel");
   // TODO(fortunes): the fortunes' panel.
   // TODO(missions): the missions' panel.
+  menuPanelUI->AddPanel<TrainingMenuPanelUI>(MenuIndex::Training, "lessonPanel");
 }
 
 void MainMenu::AddButtons() {
   const auto exists = [](const Handle<EachMenuPanelUI>& panel) { return static_cast<bool>(panel); };
-  const bool isWide = std::ranges::count_if(menuPanelUI->panels, exists) <= MostWideButtons;
+  const bool isWide =
+      std::ranges::count_if(menuPanelUI->panels | std::views::take(MenuIndex::Count), exists) <= MostWideButtons;
   if (!isWide) Box().Spacing(64).Align(Alignment::Start).Become(*bottomMenuUI->buttonRow);
   for (int i = 0; i < MenuIndex::Count; ++i) {
     const MenuEntry& menu = Menus[i];
@@ -152,11 +155,12 @@ void MainMenu::ShowWindow(int index) {
   _main->ui->topButton->Hide();
   _main->uiVfx->StopSkillUseVFX();
   if (isMenuOpen()) {
-    buttonUIs[_currentIndex]->OnDeactivated();
+    if (_currentIndex < MenuIndex::Count) buttonUIs[_currentIndex]->OnDeactivated();
   } else {
     _main->ui->charaCard->Hide();
   }
-  buttonUIs.at(_currentIndex = index)->OnActivated();
+  _currentIndex = index;
+  if (index < MenuIndex::Count) buttonUIs[index]->OnActivated();
   menuPanelUI->SwitchMenu(index);
   _main->draggableCamera->touchEnabled = false;
 }
@@ -180,7 +184,7 @@ void MainMenu::RestoreTopButtons() {
 }
 
 void MainMenu::OnMenuExit(bool isEvent) {
-  buttonUIs[_currentIndex]->OnDeactivated();
+  if (_currentIndex < MenuIndex::Count) buttonUIs[_currentIndex]->OnDeactivated();
   menuPanelUI->Hide();
   if (const auto state = _main->stateManager->currentState()) state->OnMenuExit(isEvent);
 }
