@@ -43,7 +43,7 @@ inline constexpr float DrumSecs = 0.3f, ResultSecs = 2.5f, AfterRewardSecs = 2;
 inline constexpr float BoardGameRewardSecs =
     FirstMoveSecs - (FadeInSecs + TitleSecs) + BoardGameMoves * SecsBetweenMoves + DrumSecs + ResultSecs;
 /// The shortest board game lesson that ends after its reward and its bubble.
-inline constexpr int ShortestBoardGameSecs = 23;
+inline constexpr int ShortestBoardGameSecs = ShortestBoardGameLessonSecs;
 
 inline constexpr int RockPoints = 9;
 

@@ -66,7 +66,7 @@ void TrainingEndEvent::OnCreated() {
                   .Spacing(8)
                   .Padding(40, 24)
                   .Plated(Theme::Paper, 40, 8)
-                  .At(Anchor::Top, 0, 330)
+                  .At(Anchor::Top, 0, -330)
                   .Scaled(0)
                   .Build(front);
   _axisRows = _axisCard->Find("axisRows");

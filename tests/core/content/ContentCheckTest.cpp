@@ -75,6 +75,9 @@ const Damage Damages[] = {
      }},
     {"Kessan needs a starting vorla", [](auto& d) { Drop(d.vorlaTable, &Vorla::phase, Phase::Kessan); }},
     {"BigRoom level 9 needs a row", [](auto& d) { Drop(d.shopItemTable, &ShopItem::levelNumber, 9); }},
+    {"lessons.csv:5: paramType must be Y", [](auto& d) { d.trainingTable.rows[3].paramType = ParamType::L; }},
+    {"lessons.csv:4: the board game needs a totalSecs of at least 23",
+     [](auto& d) { d.trainingTable.rows[2].totalSecs = 22; }},
 };
 
 TEST(ContentCheckTest, FindsEachKindOfDamage) {
