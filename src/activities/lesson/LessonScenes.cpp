@@ -342,10 +342,10 @@ Handle<Node> BlackWhiteScene::MakeBubble(Node& anchor, const Sprite& icon) {
   Node& bubble = anchor.AddChild("serif");
   bubble.SetRotation(FromEuler({Pitch, 0, 0}));
   bubble.Add<SortingGroup>(SortingLayer::Object, PropOrder + 40);
-  bubble.AddChild("bubble").Add<SpriteRenderer>(Sprite("lesson/bubble"));
+  bubble.AddChild("bubble").Add<SpriteRenderer>(Sprite("lesson/bubble"), SortingLayer::Object, 1);
   Node& picture = bubble.AddChild("icon");
-  picture.SetLocalPosition({0, 0.12f, 0});
-  picture.Add<SpriteRenderer>(icon);
+  picture.SetLocalPosition({0, 0.95f, 0});
+  picture.Add<SpriteRenderer>(icon, SortingLayer::Object, 2);
   bubble.SetLocalScale(Vec3(0));
   tween().Scale(bubble, 1, 0.3f).SetEase(Ease::OutBack);
   return bubble;

@@ -54,10 +54,10 @@ void TrainingEndEvent::OnCreated() {
   _fukidashi = RoomGeometry::AddFacingChild(node(), "fukidashi");
   _fukidashi->Add<SortingGroup>(SortingLayer::Object, SparkOrder + 1);
   _fukidashiBlur = _fukidashi->AddChild("blur").Add<SpriteRenderer>(Sprite("effect/glow"));
-  _fukidashi->AddChild("bubble").Add<SpriteRenderer>(Sprite("lesson/bubble"));
+  _fukidashi->AddChild("bubble").Add<SpriteRenderer>(Sprite("lesson/bubble"), SortingLayer::Object, 1);
   Node& icon = _fukidashi->AddChild("icon");
-  icon.SetLocalPosition({0, 0.12f, 0});
-  _fukidashiIcon = icon.Add<SpriteRenderer>();
+  icon.SetLocalPosition({0, 0.95f, 0});
+  _fukidashiIcon = icon.Add<SpriteRenderer>(Sprite(), SortingLayer::Object, 2);
   _fukidashi->SetActive(false);
 
   Node& front = node().AddChild("axisCard");
@@ -66,7 +66,7 @@ void TrainingEndEvent::OnCreated() {
                   .Spacing(8)
                   .Padding(40, 24)
                   .Plated(Theme::Paper, 40, 8)
-                  .At(Anchor::Top, 0, -330)
+                  .At(Anchor::Center, 0, 480)
                   .Scaled(0)
                   .Build(front);
   _axisRows = _axisCard->Find("axisRows");
