@@ -30,7 +30,8 @@ const TrainingInfo* Choose(const std::optional<std::string>& name) {
 
 void Click(Player& player, const std::string& target) {
   for (int frame = 0; frame < 600; ++frame) {
-    if (const auto spot = Stage::Locate(target); spot && spot->isReachable() && !Mgr::UI().isEventSystemLocked()) {
+    if (const auto spot = Stage::Locate(target);
+        spot && spot->isReachable() && !Mgr::UI().isEventSystemLocked()) {
       player.Tap(spot->point);
       return;
     }

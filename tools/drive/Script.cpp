@@ -134,7 +134,8 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
   if (words.Accept("state")) return autoplay.ToState(words.Next());
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
-  if (words.Accept("lesson")) return PlayToLesson(player, words.isEmpty() ? std::nullopt : std::optional(words.Next()));
+  if (words.Accept("lesson"))
+    return PlayToLesson(player, words.isEmpty() ? std::nullopt : std::optional(words.Next()));
   throw ScriptError("no such goal");
 }
 

@@ -29,7 +29,10 @@ constexpr float EffectSecs = 3;
 Node& AddBackdrop(Node& root, TrainingType lesson) {
   Node& back = root.AddChild("backdrop");
   back.Add<Canvas>().SetSorting(SortingLayer::Object, ObjectOrder - 1);
-  Image(LessonArt::Backdrops.at(static_cast<size_t>(ToInt(lesson)))).Fill().Named("backdropPicture").Build(back);
+  Image(LessonArt::Backdrops.at(static_cast<size_t>(ToInt(lesson))))
+      .Fill()
+      .Named("backdropPicture")
+      .Build(back);
   return back;
 }
 
@@ -46,10 +49,14 @@ Node& AddProp(Node& parent, std::string name, const Sprite& picture, Vec3 positi
 
 /// The teacher breathes and rocks a little while it waits.
 Node& AddTeacher(Node& root, TrainingType lesson, Vec3 position) {
-  Node& teacher = AddProp(root, "teacher", LessonArt::Teachers.at(static_cast<size_t>(ToInt(lesson))),
-                          position, 0.9f);
+  Node& teacher =
+      AddProp(root, "teacher", LessonArt::Teachers.at(static_cast<size_t>(ToInt(lesson))), position, 0.9f);
   Node& picture = *teacher.Find("picture");
-  root.Get<Vorlapet::TrainingState>()->tween().Scale(picture, Vec3(1.03f, 0.97f, 1), 0.9f).SetLoops(-1, LoopType::Yoyo).SetEase(Ease::InOutSine);
+  root.Get<Vorlapet::TrainingState>()
+      ->tween()
+      .Scale(picture, Vec3(1.03f, 0.97f, 1), 0.9f)
+      .SetLoops(-1, LoopType::Yoyo)
+      .SetEase(Ease::InOutSine);
   return teacher;
 }
 
@@ -136,7 +143,10 @@ void CookingHotcake::OnCreated() {
   _rigidbody->bounciness = 0.2f;
   Node& body = AddFacingChild(node(), "body");
   body.Add<SortingGroup>(SortingLayer::Object, PropOrder + 4);
-  body.AddChild("picture").Add<SpriteRenderer>(Sprite("lesson/hotcake")).node().SetLocalPosition({0, -0.3f, 0});
+  body.AddChild("picture")
+      .Add<SpriteRenderer>(Sprite("lesson/hotcake"))
+      .node()
+      .SetLocalPosition({0, -0.3f, 0});
   tween().DelayedCall(6, [this] { node().Destroy(); });
 }
 
@@ -258,10 +268,18 @@ void BlackMagicScene::OnCreated() {
   effectBig = big.Add<ParticleSystem>(flash);
   effectBig->SetSorting(SortingLayer::Object, PropOrder + 31);
   // The brew simmers by itself.
-  auto& simmer = potNode.AddChild("simmer").Add<ParticleSystem>(ParticleSettings{
-      .sprites = {"effect/dot"}, .colors = {Color::Hex(0xC9F2A0), Theme::Violet}, .playOnEnable = true,
-      .rate = 3, .loop = true, .area = {1.6f, 0.2f}, .lifetime = {0.8f, 1.4f}, .speed = {0.4f, 0.9f},
-      .direction = {80, 100}, .size = {0.15f, 0.3f}, .endScale = 1.4f});
+  auto& simmer = potNode.AddChild("simmer").Add<ParticleSystem>(
+      ParticleSettings{.sprites = {"effect/dot"},
+                       .colors = {Color::Hex(0xC9F2A0), Theme::Violet},
+                       .playOnEnable = true,
+                       .rate = 3,
+                       .loop = true,
+                       .area = {1.6f, 0.2f},
+                       .lifetime = {0.8f, 1.4f},
+                       .speed = {0.4f, 0.9f},
+                       .direction = {80, 100},
+                       .size = {0.15f, 0.3f},
+                       .endScale = 1.4f});
   simmer.node().SetLocalPosition({0, 2.5f, 0});
   simmer.SetSorting(SortingLayer::Object, PropOrder + 29);
 }
@@ -324,8 +342,8 @@ Routine<> BlackWhiteScene::DoGoishi() {
   }
   Mgr::Audio().PlaySound(goishi, 1);
   // Each side's stones go on its own half of the board.
-  static constexpr std::array<Vec2, 6> Points{{{-0.5f, 0.3f}, {0.4f, 0.6f}, {-0.2f, 0.9f},
-                                               {0.6f, 0.2f}, {-0.6f, 0.7f}, {0.2f, 1.1f}}};
+  static constexpr std::array<Vec2, 6> Points{
+      {{-0.5f, 0.3f}, {0.4f, 0.6f}, {-0.2f, 0.9f}, {0.6f, 0.2f}, {-0.6f, 0.7f}, {0.2f, 1.1f}}};
   Node& stone = board->AddChild(fmt::format("stone{}", turn));
   const Vec2 point = Points.at(static_cast<size_t>(turn % 6));
   stone.SetLocalPosition({point.x, point.y, -0.01f});
@@ -395,7 +413,12 @@ void DiscoBackgroundLight::Kill() {
 void DJScene::OnCreated() {
   Node& back = AddBackdrop(node(), trainingType);
   // The floor's tiles take the light's colour.
-  Image("lesson/disco_floor").Fill().Named("discoLight").Add<DiscoBackgroundLight>().Bind(backLight).Build(back);
+  Image("lesson/disco_floor")
+      .Fill()
+      .Named("discoLight")
+      .Add<DiscoBackgroundLight>()
+      .Bind(backLight)
+      .Build(back);
   backLight->time = 60.0f / 112;  // One beat of the tune.
   backLight->colors = {Theme::Pink, Theme::Sun, Theme::Mint, Theme::Sky, Theme::Violet};
   music = "music/lesson_dj";
@@ -403,10 +426,18 @@ void DJScene::OnCreated() {
   AddCharacterPos(*this, {0, 0, -0.5f});
   AddTeacher(node(), trainingType, {3.2f, 0, 2.6f});
   AddProp(node(), "decks", "lesson/decks", {3.2f, 0, 1.6f}, 1, PropOrder + 2);
-  auto& notes = node().AddChild("notes").Add<ParticleSystem>(ParticleSettings{
-      .sprites = {"effect/note", "effect/star"}, .colors = {Theme::Pink, Theme::Sun, Theme::Sky, Theme::Mint},
-      .playOnEnable = true, .rate = 2.5f, .loop = true, .area = {8, 1}, .lifetime = {1.5f, 2.5f},
-      .speed = {0.6f, 1.2f}, .direction = {80, 100}, .size = {0.4f, 0.7f}, .angle = {-20, 20}});
+  auto& notes = node().AddChild("notes").Add<ParticleSystem>(
+      ParticleSettings{.sprites = {"effect/note", "effect/star"},
+                       .colors = {Theme::Pink, Theme::Sun, Theme::Sky, Theme::Mint},
+                       .playOnEnable = true,
+                       .rate = 2.5f,
+                       .loop = true,
+                       .area = {8, 1},
+                       .lifetime = {1.5f, 2.5f},
+                       .speed = {0.6f, 1.2f},
+                       .direction = {80, 100},
+                       .size = {0.4f, 0.7f},
+                       .angle = {-20, 20}});
   notes.node().SetLocalPosition({0, 2, 0});
   notes.SetSorting(SortingLayer::Object, PropOrder + 30);
 }

@@ -8,6 +8,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/kit/Kit.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/text/RichText.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
@@ -16,7 +17,6 @@
 #include "pet/speech/MessageArea.h"
 #include "room/Room.h"
 #include "room/RoomGeometry.h"
-#include "engine/text/RichText.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/widget/ParamTypeUI.h"
@@ -35,19 +35,20 @@ int AxisOf(TrainingType lesson) {
 }  // namespace
 
 void TrainingEndEvent::OnCreated() {
-  _sparkEffect = node().AddChild("sparkEffect").Add<ParticleSystem>(ParticleSettings{
-      .sprites = {"effect/sparkle", "effect/star"},
-      .burst = 24,
-      .rate = 10,
-      .duration = 2.5f,
-      .area = {1.6f, 1.6f},
-      .lifetime = {0.6f, 1.2f},
-      .speed = {0.4f, 1.4f},
-      .direction = {30, 150},
-      .size = {0.25f, 0.55f},
-      .endScale = 0.2f,
-      .spin = {-180, 180},
-      .fadeIn = 0.1f});
+  _sparkEffect = node()
+                     .AddChild("sparkEffect")
+                     .Add<ParticleSystem>(ParticleSettings{.sprites = {"effect/sparkle", "effect/star"},
+                                                           .burst = 24,
+                                                           .rate = 10,
+                                                           .duration = 2.5f,
+                                                           .area = {1.6f, 1.6f},
+                                                           .lifetime = {0.6f, 1.2f},
+                                                           .speed = {0.4f, 1.4f},
+                                                           .direction = {30, 150},
+                                                           .size = {0.25f, 0.55f},
+                                                           .endScale = 0.2f,
+                                                           .spin = {-180, 180},
+                                                           .fadeIn = 0.1f});
   _sparkEffect->SetSorting(SortingLayer::Object, SparkOrder);
   _sparkEffect->node().SetActive(false);
 
@@ -131,9 +132,12 @@ void TrainingEndEvent::ShowAxisCard(const TrainingInfo& row, const Param& before
   for (int axis = 0; axis < AxisCount; ++axis) {
     if (!HasAny(row.paramType, ParamTypeFromIndex(axis))) continue;
     Handle<UIText> number;
-    Row({Icon(AxisIcon(axis), 84),
-         Label(Localize(fmt::format("lesson_axis_{}", axis)), 40).Heavy().OneLine(),
-         Label(std::to_string(before.Get(axis)), 56).Heavy().Outlined(AxisColor(axis)).OneLine().Bind(number)})
+    Row({Icon(AxisIcon(axis), 84), Label(Localize(fmt::format("lesson_axis_{}", axis)), 40).Heavy().OneLine(),
+         Label(std::to_string(before.Get(axis)), 56)
+             .Heavy()
+             .Outlined(AxisColor(axis))
+             .OneLine()
+             .Bind(number)})
         .Spacing(14)
         .Named(fmt::format("axis{}", axis))
         .Build(*_axisRows);

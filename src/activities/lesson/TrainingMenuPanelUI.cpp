@@ -36,7 +36,8 @@ void TrainingMenuCellUI::Setup(bool isLocked) {
   iconImageUI->SetColor(isLocked ? Color(0.5f, 0.5f, 0.5f, 1) : Color(1, 1, 1, 1));
   // The price sits in the picture's corner.
   iconImageUI2->node().SetActive(false);
-  if (const Handle<Node> price = node().Find("price")) price->Get<UIText>()->SetText(hud::Grouped(row.requiredCoin));
+  if (const Handle<Node> price = node().Find("price"))
+    price->Get<UIText>()->SetText(hud::Grouped(row.requiredCoin));
 }
 
 void TrainingMenuCellUI::AddOnValueChangedCallback(std::function<void(bool)> callback) {
@@ -49,11 +50,12 @@ void TrainingMenuPanelUI::OnCreated() {
   showEase = hideEase = Ease::Linear;
   Widgets cells;
   for (const TrainingInfo& row : Defines().trainingTable) {
-    const Widget price = Row({Icon("icon/coin", 40), Label("", Theme::SmallText).Heavy().OneLine().Named("price")})
-                             .Spacing(4)
-                             .Padding(14, 4)
-                             .Plated(Theme::Cream, 24)
-                             .At(Anchor::TopRight, -12, -12);
+    const Widget price =
+        Row({Icon("icon/coin", 40), Label("", Theme::SmallText).Heavy().OneLine().Named("price")})
+            .Spacing(4)
+            .Padding(14, 4)
+            .Plated(Theme::Cream, 24)
+            .At(Anchor::TopRight, -12, -12);
     cells.push_back(Widget(fmt::format("lesson{}", row.type))
                         .Add<TrainingMenuCellUI>(row.type)
                         .Holding({price})
@@ -61,7 +63,8 @@ void TrainingMenuPanelUI::OnCreated() {
   }
   Frame({Gap(24), Label(Localize("lesson_menu_title"), 48).Heavy(), Grid(3, {312, 300}, cells).Spacing(24)})
       .Become(node());
-  for (const Handle<TrainingMenuCellUI>& cell : node().GetAllInChildren<TrainingMenuCellUI>()) buttons.push_back(cell);
+  for (const Handle<TrainingMenuCellUI>& cell : node().GetAllInChildren<TrainingMenuCellUI>())
+    buttons.push_back(cell);
   Widget("chosenLesson")
       .Add<MenuUpperInfo>()
       .Width(1032)
@@ -91,7 +94,8 @@ void TrainingMenuPanelUI::OnToggled(int index, bool isOn) {
   menuUpperInfo->SetIconImage(row.iconAlpha);
   menuUpperInfo->SetItem1Info(Localize("lesson_price"), hud::Grouped(row.requiredCoin));
   menuUpperInfo->SetDescription(row.description());
-  menuUpperInfo->SetPurchaseButton(LessonRules::CanAfford(row, Mgr::Save().inplay().coin), Localize("lesson_go"));
+  menuUpperInfo->SetPurchaseButton(LessonRules::CanAfford(row, Mgr::Save().inplay().coin),
+                                   Localize("lesson_go"));
   menuUpperInfo->SetPurchaseCallback([this, type = row.type] { OnPurchaseClicked(type); });
   menuUpperInfo->Show();
 }

@@ -1,6 +1,7 @@
 #include "flow/state/TrainingState.h"
 
 #include "activities/lesson/LessonRules.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
 #include "engine/kit/Kit.h"
 #include "flow/Mgr.h"
@@ -11,7 +12,6 @@
 #include "room/Room.h"
 #include "room/heart/HeartGetFlow.h"
 #include "ui/CanvasOrder.h"
-#include "engine/draw/Camera.h"
 #include "ui/widget/Decorations.h"
 
 using namespace kit;
@@ -57,7 +57,8 @@ bool TrainingTitle::isPlaying() const {
 
 const TrainingInfo& TrainingState::trainingInfo() {
   if (!_trainingInfo) _trainingInfo = Defines().trainingTable.Find(trainingType);
-  if (!_trainingInfo) throw std::runtime_error("The lesson table has no row for " + GetSceneName(trainingType));
+  if (!_trainingInfo)
+    throw std::runtime_error("The lesson table has no row for " + GetSceneName(trainingType));
   return *_trainingInfo;
 }
 

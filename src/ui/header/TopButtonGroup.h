@@ -9,7 +9,8 @@ struct PlayData;
 /// The column of buttons down the right of the room.
 class TopButtonGroup : public Component {
 public:
-  Handle<TopHeaderButton> newsButton, configButton, dictionaryButton, layoutButton, cameraButton, lessonButton;
+  Handle<TopHeaderButton> newsButton, configButton, dictionaryButton, layoutButton, cameraButton,
+      lessonButton;
   Handle<SkillButton> skillButton;
 
   void UpdateUI(const PlayData& play, const CachedData& cache, const ItemData& item, const FlagData& flag);

@@ -1,10 +1,10 @@
 #include "ui/menu/MainMenu.h"
 
+#include "activities/lesson/TrainingMenuPanelUI.h"
 #include "core/defines/HeldEvent.h"
 #include "core/util/NodeExtensions.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
-#include "activities/lesson/TrainingMenuPanelUI.h"
 #include "flow/state/StateManager.h"
 #include "pet/list/ListMenuPanelUI.h"
 #include "pet/unlock/UnlockManager.h"
@@ -78,8 +78,8 @@ void MainMenu::AddPanels() {
 
 void MainMenu::AddButtons() {
   const auto exists = [](const Handle<EachMenuPanelUI>& panel) { return static_cast<bool>(panel); };
-  const bool isWide =
-      std::ranges::count_if(menuPanelUI->panels | std::views::take(MenuIndex::Count), exists) <= MostWideButtons;
+  const bool isWide = std::ranges::count_if(menuPanelUI->panels | std::views::take(MenuIndex::Count),
+                                            exists) <= MostWideButtons;
   if (!isWide) Box().Spacing(64).Align(Alignment::Start).Become(*bottomMenuUI->buttonRow);
   for (int i = 0; i < MenuIndex::Count; ++i) {
     const MenuEntry& menu = Menus[i];

@@ -42,8 +42,9 @@ TEST(LessonRulesTest, TheRaiseCountsEveryAxisOfTheLesson) {
     ParamType axes;
     Param expected;
   };
-  for (const auto& [axes, expected] : {Case{ParamType::L, {3, 0, 1, 0, 0}}, Case{ParamType::MC, {2, 0, 2, 0, 1}},
-                                       Case{ParamType::None, {2, 0, 1, 0, 0}}}) {
+  for (const auto& [axes, expected] :
+       {Case{ParamType::L, {3, 0, 1, 0, 0}}, Case{ParamType::MC, {2, 0, 2, 0, 1}},
+        Case{ParamType::None, {2, 0, 1, 0, 0}}}) {
     Param pet{2, 0, 1, 0, 0};
     LessonRules::Raise({.paramType = axes}, pet);
     EXPECT_EQ(pet, expected) << ToInt(axes);
@@ -70,7 +71,8 @@ TEST(LessonRulesTest, PointsFollowWhatWasCaughtAndWhoWon) {
   EXPECT_EQ(LessonRules::BoardGamePoints(true), 200);
   EXPECT_EQ(LessonRules::BoardGamePoints(false), 150);
   EXPECT_NEAR(LessonRules::BoardGameRewardSecs, 20.1f, 1e-4f);
-  EXPECT_GE(LessonRules::ShortestBoardGameSecs, LessonRules::BoardGameRewardSecs + LessonRules::AfterRewardSecs);
+  EXPECT_GE(LessonRules::ShortestBoardGameSecs,
+            LessonRules::BoardGameRewardSecs + LessonRules::AfterRewardSecs);
 }
 
 TEST(LessonRulesTest, ThingsFallAboutOnceASecondAndPancakesEveryEight) {

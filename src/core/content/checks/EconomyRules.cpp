@@ -73,8 +73,10 @@ void CheckMilestones(const LoveMilestoneTable& table, ContentReport& report) {
 void CheckLessons(const TrainingInfoTable& table, ContentReport& report) {
   ForEachRow(table, [&](const TrainingInfo& row, ContentPlace place) {
     const auto axis = static_cast<ParamType>(1 << (ToInt(row.type) & 31));
-    report.Require(row.paramType == axis, place, "paramType must be {}, one bit by the lesson's number", axis);
-    report.Require(row.totalSecs > 0 && row.requiredCoin > 0, place, "totalSecs and requiredCoin must be above 0");
+    report.Require(row.paramType == axis, place, "paramType must be {}, one bit by the lesson's number",
+                   axis);
+    report.Require(row.totalSecs > 0 && row.requiredCoin > 0, place,
+                   "totalSecs and requiredCoin must be above 0");
     if (row.type == TrainingType::BlackWhite)
       report.Require(row.totalSecs >= ShortestBoardGameLessonSecs, place,
                      "the board game needs a totalSecs of at least {}", ShortestBoardGameLessonSecs);
