@@ -341,13 +341,14 @@ Routine<> BlackWhiteScene::DoGoishi() {
     co_await WaitSeconds(0.5f);
   }
   Mgr::Audio().PlaySound(goishi, 1);
-  // Each side's stones go on its own half of the board.
+  // Points where the board's lines cross, from the players' side.
   static constexpr std::array<Vec2, 6> Points{
-      {{-0.5f, 0.3f}, {0.4f, 0.6f}, {-0.2f, 0.9f}, {0.6f, 0.2f}, {-0.6f, 0.7f}, {0.2f, 1.1f}}};
+      {{-0.36f, 0.71f}, {0.36f, 0.96f}, {0, 1.21f}, {-0.72f, 0.96f}, {0.72f, 0.71f}, {0.36f, 1.21f}}};
   Node& stone = board->AddChild(fmt::format("stone{}", turn));
   const Vec2 point = Points.at(static_cast<size_t>(turn % 6));
   stone.SetLocalPosition({point.x, point.y, -0.01f});
-  stone.Add<SpriteRenderer>(Sprite(yourTurn ? "lesson/stone_black" : "lesson/stone_white"));
+  stone.Add<SpriteRenderer>(Sprite(yourTurn ? "lesson/stone_black" : "lesson/stone_white"),
+                            SortingLayer::Object, 1);
   stone.SetLocalScale(Vec3(1.6f));
   tween().Scale(stone, 1, 0.2f).SetEase(Ease::OutBack);
   co_await WaitSeconds(1.4f);

@@ -62,7 +62,8 @@ void TrainingEndEvent::OnCreated() {
   _fukidashi->SetActive(false);
 
   Node& front = node().AddChild("axisCard");
-  front.Add<Canvas>(CanvasOrder::State);
+  front.SetLayer(Layer::UI);
+  front.Add<Canvas>(CanvasOrder::State, main().uiCamera);
   _axisCard = Column({Label("", 44).Heavy().Named("axisHeader"), Row({}).Named("axisRows").Spacing(24)})
                   .Spacing(8)
                   .Padding(40, 24)

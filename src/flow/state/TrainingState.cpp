@@ -20,7 +20,9 @@ namespace Vorlapet {
 
 void TrainingTitle::OnCreated() {
   Node& front = node().AddChild("lessonTitle");
-  _canvas = front.Add<Canvas>(CanvasOrder::State);
+  // On the interface's camera, which holds still while the room's moves.
+  front.SetLayer(Layer::UI);
+  _canvas = front.Add<Canvas>(CanvasOrder::State, Scenes::Find<Main>()->uiCamera);
   const Widget rays = Decorations::Moving(Icon("effect/rays", 900).Tint(Theme::Sun.WithAlpha(0.6f)),
                                           {.rock = 20, .period = 8});
   const Widget words = Column({Label("", 96).Heavy().Outlined(Theme::Sun).Bind(_headerTextUI),
