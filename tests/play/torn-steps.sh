@@ -120,4 +120,12 @@ until state Main" "
 play-to room
 dump layout.infos"
 
+# A lesson's price, its count for the missions and its raise arrive together.
+torn lesson late - "
+play-to lesson Waterfall" "
+play-to room
+dump inplay.coin
+dump play.mission.numberOfTraining
+dump chara._all.0.param"
+
 exit $status

@@ -26,6 +26,13 @@ void Raise(const TrainingInfo& row, Param& pet) {
   }
 }
 
+bool SettleCutOff(TrainingData& lesson, const TrainingInfoTable& table, Param& pet) {
+  const TrainingInfo* row = lesson.type == TrainingType::None ? nullptr : table.Find(lesson.type);
+  lesson.Init();
+  if (row) Raise(*row, pet);
+  return row != nullptr;
+}
+
 CakeKind CakeOf(int draw) {
   if (draw <= 2) return CakeKind::Small;
   return draw == 3 ? CakeKind::Big : CakeKind::Macaroon;

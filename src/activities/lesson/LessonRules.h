@@ -19,6 +19,9 @@ bool CanAfford(const TrainingInfo& row, int coins);
 void Pay(const TrainingInfo& row, InPlayData& inplay, MissionData& missions);
 /// One point on every axis that the lesson trains.
 void Raise(const TrainingInfo& row, Param& pet);
+/// A lesson paid for and then cut off, by a kill or a crash, still ends with its raise. True when there
+/// was one; the record is cleared either way.
+bool SettleCutOff(TrainingData& lesson, const TrainingInfoTable& table, Param& pet);
 
 /// Cakes: a draw in 0..4 picks the kind.
 enum class CakeKind { Small, Big, Macaroon };

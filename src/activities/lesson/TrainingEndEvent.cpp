@@ -34,6 +34,14 @@ int AxisOf(TrainingType lesson) {
 
 }  // namespace
 
+void TrainingEndEvent::SettleCutOffLesson(SaveManager& save) {
+  const auto pet = save.chara().mainCharaData();
+  if (save.state().training.type == TrainingType::None || !pet) return;
+  Log::Info("a lesson was cut off: {}", save.state().training.type);
+  LessonRules::SettleCutOff(save.state().training, Defines().trainingTable, pet->param);
+  SaveJournal::SaveTogether(save, {SaveFile::Chara, SaveFile::State});
+}
+
 void TrainingEndEvent::OnCreated() {
   _sparkEffect = node()
                      .AddChild("sparkEffect")
@@ -83,8 +91,9 @@ Routine<> TrainingEndEvent::OnEventStart() {
   if (row && record) {
     const Param before = record->param;
     LessonRules::Raise(*row, record->param);
-    // The raise and the lesson's price reach the disk together.
-    SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Chara, SaveFile::InPlay, SaveFile::Play});
+    // The raise reaches the disk together with the end of the paid lesson's record.
+    data().training.Init();
+    SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Chara, SaveFile::State, SaveFile::InPlay});
     ShowAxisCard(*row, before, record->param);
   }
   if (pet) {

@@ -3,12 +3,16 @@
 #include "flow/state/Event.h"
 
 class ParticleSystem;
+class SaveManager;
 class SpriteRenderer;
 
 /// The end of a lesson: the pet gains a point on the lesson's axis, and the lesson's scene closes.
 class TrainingEndEvent : public Vorlapet::Event {
 public:
   TrainingEndEvent() : Event(StateType::TrainingEnd) {}
+
+  /// Ends, with its raise, a lesson that the last run paid for and never finished.
+  static void SettleCutOffLesson(SaveManager& save);
 
   void OnCreated() override;
 

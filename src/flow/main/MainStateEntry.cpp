@@ -1,4 +1,5 @@
 #include "activities/events/QorvEventManager.h"
+#include "activities/lesson/TrainingEndEvent.h"
 #include "core/types/ServerClock.h"
 #include "core/util/RoutineException.h"
 #include "flow/Mgr.h"
@@ -95,6 +96,8 @@ void MainState::RefreshScreen() {
 
 bool MainState::LeaveForWhatIsWaiting() {
   SaveManager& save = Mgr::Save();
+  if (!stateManager().isCurrentTraining() && !stateManager().isTChanging())
+    TrainingEndEvent::SettleCutOffLesson(save);
   const auto pet = save.chara().mainCharaData();
   if (StartTutorialOnce(FlagType::ViewTutorial, TutorialType::Intro)) return true;
   if (pet && pet->phase() >= 1 && StartTutorialOnce(FlagType::ViewHelpVorla, TutorialType::Vorla))

@@ -51,6 +51,21 @@ TEST(LessonRulesTest, TheRaiseCountsEveryAxisOfTheLesson) {
   }
 }
 
+TEST(LessonRulesTest, ALessonCutOffEndsOnceWithItsRaise) {
+  TrainingInfoTable table;
+  table.rows = {{.type = TrainingType::Waterfall, .paramType = ParamType::C}};
+  TrainingData lesson{.type = TrainingType::Waterfall, .leftTimeSpan = TimeSpan::FromSeconds(12)};
+  Param pet;
+  EXPECT_TRUE(LessonRules::SettleCutOff(lesson, table, pet));
+  EXPECT_FALSE(LessonRules::SettleCutOff(lesson, table, pet));
+  EXPECT_EQ(pet, Param(0, 0, 0, 0, 1));
+  EXPECT_EQ(lesson.type, TrainingType::None);
+
+  TrainingData unknown{.type = TrainingType::DJ};
+  EXPECT_FALSE(LessonRules::SettleCutOff(unknown, table, pet));
+  EXPECT_EQ(unknown.type, TrainingType::None);
+}
+
 TEST(LessonRulesTest, PointsFollowWhatWasCaughtAndWhoWon) {
   using LessonRules::CakeKind;
   EXPECT_EQ(LessonRules::CakeOf(0), CakeKind::Small);
