@@ -121,12 +121,15 @@ void Lesson(benchmark::State& state) {
       "until state.training.type \"Cooking\"\nwait 12\n");
   RunScript(session.player, script);
   for (int i = 0; i < 30; ++i) session.Draw();
-  double whole = 0, ready = 0;
+  double own = 0, whole = 0, ready = 0;
   for (auto _ : state) {
-    whole += Milliseconds([&] { session.StepAndPrepare(); }) + session.Redraw();
+    const double work = Milliseconds([&] { session.StepAndPrepare(); });
+    own += work;
+    whole += work + session.Redraw();
     ready += session.Redraw();
   }
   state.counters["frame_ms"] = whole / static_cast<double>(state.iterations());
+  state.counters["own_ms"] = own / static_cast<double>(state.iterations());
   state.counters["times_sdl_alone"] = whole / ready;
   state.counters["draw_calls"] = session.renderer.statistics().drawCalls;
 }

@@ -122,7 +122,7 @@ dump layout.infos"
 
 # A lesson's price, its count for the missions and its raise arrive together.
 torn lesson late - "
-play-to lesson Waterfall" "
+play-to lesson DJ" "
 play-to room
 dump inplay.coin
 dump play.mission.numberOfTraining

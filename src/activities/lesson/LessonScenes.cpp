@@ -47,14 +47,14 @@ Node& AddProp(Node& parent, std::string name, const Sprite& picture, Vec3 positi
   return prop;
 }
 
-/// The teacher breathes and rocks a little while it waits.
+/// The teacher bobs a little while it waits: a move, which costs no new picture a frame.
 Node& AddTeacher(Node& root, TrainingType lesson, Vec3 position) {
   Node& teacher =
       AddProp(root, "teacher", LessonArt::Teachers.at(static_cast<size_t>(ToInt(lesson))), position, 0.9f);
   Node& picture = *teacher.Find("picture");
   root.Get<Vorlapet::TrainingState>()
       ->tween()
-      .Scale(picture, Vec3(1.03f, 0.97f, 1), 0.9f)
+      .LocalMoveY(picture, 0.12f, 0.9f)
       .SetLoops(-1, LoopType::Yoyo)
       .SetEase(Ease::InOutSine);
   return teacher;
@@ -124,15 +124,27 @@ void FallingThing::Build(const Sprite& picture, float radius) {
   node().SetLayerRecursively(Layer::WorldObject);
 }
 
+/// A thing that has stopped bouncing lies still, so that a floor of them costs nothing a frame.
+void FallingThing::OnFrame() {
+  if (_rigidbody->isKinematic) return;
+  // The top of a bounce is slow for a few frames only.
+  _slowFrames = glm::length(_rigidbody->velocity) < 0.6f ? _slowFrames + 1 : 0;
+  if (_slowFrames < 20) return;
+  _rigidbody->velocity = Vec3(0);
+  _rigidbody->isKinematic = true;
+}
+
 void FallingThing::SetSprite(const Sprite& picture) {
   _spRenderer->sprite = picture;
 }
 
 void FallingRock::OnFrame() {
+  FallingThing::OnFrame();
   if (!std::exchange(_isSpinning, true)) _spin = Random::Range(-1.0f, 1.0f) * 240;
-  // The sphere does not turn, so the picture does.
+  // The sphere does not turn, so the picture does, until the rock has landed.
+  if (std::abs(_spin) < 1) return;
   _body->SetLocalRotation(_body->localRotation() * FromEuler({0, 0, _spin * Time::delta()}));
-  if (_rigidbody->velocity == Vec3(0)) _spin *= 0.9f;
+  if (node().position().y < 1) _spin *= 0.85f;
 }
 
 // Cooking

@@ -20,10 +20,15 @@ public:
   void SetSprite(const Sprite& picture);
   Rigidbody& rigidbody() const { return *_rigidbody; }
 
+  void OnFrame() override;
+
 protected:
   Handle<SpriteRenderer> _spRenderer;
   Handle<Node> _body;
   Handle<Rigidbody> _rigidbody;
+
+private:
+  int _slowFrames = 0;
 };
 
 class FallingCake : public FallingThing {};

@@ -75,10 +75,9 @@ void TrainingState::ShowRoom(bool isShown) const {
   Room& room = *main().room;
   room.layout->node().SetActive(isShown);
   for (FallingObjectManager* boxes : room.boxManagers()) boxes->node().SetActive(isShown);
-  if (isShown) {
-    room.chara->ResetCharacterTransparent(/*excludeTarget=*/true);
-  } else {
-    room.chara->SetCharacterTransparent(/*excludeTarget=*/true);
+  if (isShown) return room.chara->SetAllActive();
+  for (const Handle<Character>& other : room.chara->characters) {
+    if (other && other != room.chara->target) other->node().SetActive(false);
   }
 }
 
