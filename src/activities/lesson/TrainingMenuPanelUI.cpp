@@ -24,7 +24,12 @@ const TrainingInfo& TrainingMenuCellUI::trainingInfo() const {
 
 void TrainingMenuCellUI::OnCreated() {
   MenuCellUI::OnCreated();
-  coinTextUI = infoTextUI;
+  Row({Icon("icon/coin", 40), Label("", Theme::SmallText).Heavy().OneLine().Named("price").Bind(coinTextUI)})
+      .Spacing(4)
+      .Padding(14, 4)
+      .Plated(Theme::Cream, 24)
+      .At(Anchor::TopLeft, 14, -14)
+      .Build(node());
   Listen(toggleUI->onValueChanged, [this](bool isOn) {
     for (const auto& callback : _callbacks) callback(isOn);
   });
@@ -34,10 +39,7 @@ void TrainingMenuCellUI::Setup(bool isLocked) {
   const TrainingInfo& row = trainingInfo();
   MenuCellUI::Setup(row.iconAlpha, isLocked ? "？？？" : row.name(), /*isCoinInfo=*/false, isLocked);
   iconImageUI->SetColor(isLocked ? Color(0.5f, 0.5f, 0.5f, 1) : Color(1, 1, 1, 1));
-  // The price sits in the picture's corner.
-  iconImageUI2->node().SetActive(false);
-  if (const Handle<Node> price = node().Find("price"))
-    price->Get<UIText>()->SetText(hud::Grouped(row.requiredCoin));
+  coinTextUI->SetText(hud::Grouped(row.requiredCoin));
 }
 
 void TrainingMenuCellUI::AddOnValueChangedCallback(std::function<void(bool)> callback) {
@@ -49,19 +51,13 @@ void TrainingMenuPanelUI::OnCreated() {
   showSecs = hideSecs = 0.3f;
   showEase = hideEase = Ease::Linear;
   Widgets cells;
-  for (const TrainingInfo& row : Defines().trainingTable) {
-    const Widget price =
-        Row({Icon("icon/coin", 40), Label("", Theme::SmallText).Heavy().OneLine().Named("price")})
-            .Spacing(4)
-            .Padding(14, 4)
-            .Plated(Theme::Cream, 24)
-            .At(Anchor::TopRight, -12, -12);
-    cells.push_back(Widget(fmt::format("lesson{}", row.type))
-                        .Add<TrainingMenuCellUI>(row.type)
-                        .Holding({price})
-                        .Size(312, 300));
-  }
-  Frame({Gap(24), Label(Localize("lesson_menu_title"), 48).Heavy(), Grid(3, {312, 300}, cells).Spacing(24)})
+  for (const TrainingInfo& row : Defines().trainingTable)
+    cells.push_back(
+        Widget(fmt::format("lesson{}", row.type)).Add<TrainingMenuCellUI>(row.type).Size(312, 300));
+  Frame({Gap(24), Label(Localize("lesson_menu_title"), 48).Heavy(),
+         Grid(3, {312, 300}, cells).Spacing(24).Add<ToggleGroup>().Edit<ToggleGroup>([](ToggleGroup& group) {
+           group.allowSwitchOff = true;
+         })})
       .Become(node());
   for (const Handle<TrainingMenuCellUI>& cell : node().GetAllInChildren<TrainingMenuCellUI>())
     buttons.push_back(cell);
