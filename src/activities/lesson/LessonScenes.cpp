@@ -23,17 +23,25 @@ using namespace RoomGeometry;
 namespace {
 
 constexpr int PropOrder = ObjectOrder;
-constexpr float EffectSecs = 3;
+constexpr float EffectSecs = 3, BackdropScale = 1.1f;
+/// Over the room's wall and floor.
+constexpr int BackdropOrder = 5;
 
-/// The lesson's own room, over the home's walls and floor but behind the pet and the lesson's things.
+/// The lesson's own room, hung where the home's wall and floor meet and drawn over them, behind the pet and
+/// the lesson's things. At the room's distance it fills the screen, a little more for the camera's moves.
 Node& AddBackdrop(Node& root, TrainingType lesson) {
-  Node& back = root.AddChild("backdrop");
-  back.Add<Canvas>().SetSorting(SortingLayer::Object, ObjectOrder - 1);
-  Image(LessonArt::Backdrops.at(static_cast<size_t>(ToInt(lesson))))
-      .Fill()
-      .Named("backdropPicture")
-      .Build(back);
+  Node& back = AddFacingChild(root, "backdrop");
+  back.SetLocalPosition({0, 0, WallZ - 0.1f});
+  back.SetLocalScale(Vec3(BackdropScale));
+  back.Add<SpriteRenderer>(LessonArt::Backdrops.at(static_cast<size_t>(ToInt(lesson))),
+                           SortingLayer::Background, BackdropOrder);
   return back;
+}
+
+/// A picture over the backdrop, in the same place and at the same size.
+SpriteRenderer& AddBackdropLayer(Node& back, std::string name, const Sprite& picture) {
+  return back.AddChild(std::move(name))
+      .Add<SpriteRenderer>(picture, SortingLayer::Background, BackdropOrder + 1);
 }
 
 /// A picture standing in the lesson, facing the camera, with its pivot at its feet.
@@ -406,8 +414,9 @@ Node& BlackWhiteScene::GetSerifTransform(bool isYou) const {
 
 // The disco
 
-Handle<UIImage> DiscoBackgroundLight::sr() const {
-  return node().Get<UIImage>();
+Handle<SpriteRenderer> DiscoBackgroundLight::sr() const {
+  if (!_sr) _sr = node().Get<SpriteRenderer>();
+  return _sr;
 }
 
 void DiscoBackgroundLight::Play() {
@@ -426,12 +435,7 @@ void DiscoBackgroundLight::Kill() {
 void DJScene::OnCreated() {
   Node& back = AddBackdrop(node(), trainingType);
   // The floor's tiles take the light's colour.
-  Image("lesson/disco_floor")
-      .Fill()
-      .Named("discoLight")
-      .Add<DiscoBackgroundLight>()
-      .Bind(backLight)
-      .Build(back);
+  backLight = AddBackdropLayer(back, "discoLight", "lesson/disco_floor").node().Add<DiscoBackgroundLight>();
   backLight->time = 60.0f / 112;  // One beat of the tune.
   backLight->colors = {Theme::Pink, Theme::Sun, Theme::Mint, Theme::Sky, Theme::Violet};
   music = "music/lesson_dj";
@@ -471,8 +475,8 @@ Routine<> DJScene::OnExit(StateType next) {
 void WaterfallScene::OnCreated() {
   Node& back = AddBackdrop(node(), trainingType);
   const std::vector<Sprite> frames{"lesson/water_0", "lesson/water_1", "lesson/water_2"};
-  Image(frames.front()).Fill().Named("water").Build(back);
-  auto& water = back.Find("water")->Add<FlipAnimImage>(frames, 0.12f);
+  auto& water =
+      AddBackdropLayer(back, "water", frames.front()).node().Add<FlipAnimSprRenderer>(frames, 0.12f);
   water.autoUpdate = false;
   water.Play(FlipAnimation::Endless);
   animations.push_back(water);
@@ -491,7 +495,7 @@ Routine<> WaterfallScene::OnEnter() {
 
 void WaterfallScene::OnUpdate() {
   TrainingState::OnUpdate();
-  for (const Handle<FlipAnimImage>& animation : animations) animation->OnUpdate();
+  for (const Handle<FlipAnimSprRenderer>& animation : animations) animation->OnUpdate();
   if (isStopTimer || !timer.isFired()) return;
   InstantiateRock();
   timer.SetSeconds(LessonRules::NextFallSecs());

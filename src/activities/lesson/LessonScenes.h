@@ -10,7 +10,6 @@
 class ParticleSystem;
 class Rigidbody;
 class SpriteRenderer;
-class UIImage;
 
 /// Something that falls into a lesson from high above and waits on the floor for a tap.
 class FallingThing : public WorldTapObject {
@@ -132,7 +131,9 @@ public:
   void Kill();
 
 private:
-  Handle<UIImage> sr() const;
+  Handle<SpriteRenderer> sr() const;
+
+  mutable Handle<SpriteRenderer> _sr;
 };
 
 class DJScene : public Vorlapet::TrainingState {
@@ -148,7 +149,7 @@ public:
 
 class WaterfallScene : public Vorlapet::TrainingState {
 public:
-  std::vector<Handle<FlipAnimImage>> animations;
+  std::vector<Handle<FlipAnimSprRenderer>> animations;
   Handle<Bounds2D> rockArea;
   Sound destroy_rock = "effect/lesson_rock";
   Timer timer;

@@ -17,6 +17,13 @@ int TicksToEnd(TrainingData lesson) {
   return ticks;
 }
 
+TEST(LessonRulesTest, ALessonHasItsSceneAndTrainsTheAxisOfItsNumber) {
+  EXPECT_EQ(TrainingTypeExtensiosn::GetSceneName(TrainingType::Waterfall), "04_Waterfall");
+  EXPECT_EQ(TrainingTypeExtensiosn::GetSceneName(TrainingType::Cooking), "00_Cooking");
+  EXPECT_EQ(TrainingTypeExtensiosn::GetParamType(TrainingType::DJ), ParamType::Y);
+  EXPECT_EQ(TrainingTypeExtensiosn::GetParamType(TrainingType::Cooking), ParamType::L);
+}
+
 TEST(LessonRulesTest, TheClockEndsOnTheTickThatTakesItsLastSecond) {
   EXPECT_EQ(TicksToEnd(Running(60)), 60);
   EXPECT_EQ(TicksToEnd(Running(1)), 1);

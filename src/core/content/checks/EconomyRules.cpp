@@ -72,7 +72,7 @@ void CheckMilestones(const LoveMilestoneTable& table, ContentReport& report) {
 /// A lesson trains the axis of its own number, lasts long enough for its game and has a price.
 void CheckLessons(const TrainingInfoTable& table, ContentReport& report) {
   ForEachRow(table, [&](const TrainingInfo& row, ContentPlace place) {
-    const auto axis = static_cast<ParamType>(1 << (ToInt(row.type) & 31));
+    const ParamType axis = TrainingTypeExtensiosn::GetParamType(row.type);
     report.Require(row.paramType == axis, place, "paramType must be {}, one bit by the lesson's number",
                    axis);
     report.Require(row.totalSecs > 0 && row.requiredCoin > 0, place,
