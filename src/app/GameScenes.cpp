@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include "activities/dictionary/DictionaryState.h"
+#include "activities/errand/ShoppingState.h"
 #include "activities/lesson/LessonScenes.h"
 #include "activities/lesson/TrainingEndEvent.h"
 #include "activities/tutorial/TutorialEvent.h"
@@ -59,6 +61,8 @@ void RegisterGameScenes() {
   Register<GraduateEvent>(StateType::Graduate);
   Register<Vorlapet::NewGameEvent>(StateType::NewGame);
   Register<TutorialEvent>(StateType::Tutorial);
+  Register<ShoppingState>(StateType::Shopping);
+  Register<DictionaryState>(StateType::Dictionary);
   RegisterLessons();
 }
 

@@ -22,6 +22,7 @@ private:
 
   void OnConfigPressed();
   void OnLayoutPressed();
+  void OnErrandPressed();
   void OnLessonPressed();
   void OnPlusPressed();
   void OnCameraPressed();
