@@ -126,6 +126,28 @@ void VisitRoom(benchmark::State& state) {
   MeasureFrames(session, state);
 }
 BENCHMARK(VisitRoom)->Iterations(1200)->Unit(benchmark::kMillisecond);
+/// A frame of the cooking class in a full room, cakes falling, against SDL drawing the same triangles.
+void Lesson(benchmark::State& state) {
+  Session session;
+  session.FillRoom();
+  std::istringstream script(
+      "set inplay.coin 5000\nclick lessonButton\nclick lessonCooking\nclick chosenLesson/decide\n"
+      "until state.training.type \"Cooking\"\nwait 12\n");
+  RunScript(session.player, script);
+  for (int i = 0; i < 30; ++i) session.Draw();
+  double own = 0, whole = 0, ready = 0;
+  for (auto _ : state) {
+    const double work = Milliseconds([&] { session.StepAndPrepare(); });
+    own += work;
+    whole += work + session.Redraw();
+    ready += session.Redraw();
+  }
+  state.counters["frame_ms"] = whole / static_cast<double>(state.iterations());
+  state.counters["own_ms"] = own / static_cast<double>(state.iterations());
+  state.counters["times_sdl_alone"] = whole / ready;
+  state.counters["draw_calls"] = session.renderer.statistics().drawCalls;
+}
+BENCHMARK(Lesson)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 /// Times our own work in every frame that the session plays, with saves flushed to the disk.
 class FrameWatch {

@@ -4,6 +4,8 @@
 #include "activities/dictionary/DictionaryState.h"
 #include "activities/errand/ShoppingState.h"
 #include "activities/events/EventSquareState.h"
+#include "activities/lesson/LessonScenes.h"
+#include "activities/lesson/TrainingEndEvent.h"
 #include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
@@ -67,4 +69,14 @@ void RegisterGameScenes() {
   Register<EventSquareState>(StateType::EventSquare);
   Register<ShoppingState>(StateType::Shopping);
   Register<DictionaryState>(StateType::Dictionary);
+  RegisterLessons();
+}
+
+void RegisterLessons() {
+  Register<TrainingEndEvent>(StateType::TrainingEnd);
+  Register<CookingScene>(GetSceneName(TrainingType::Cooking));
+  Register<BlackMagicScene>(GetSceneName(TrainingType::BlackMagic));
+  Register<BlackWhiteScene>(GetSceneName(TrainingType::BlackWhite));
+  Register<DJScene>(GetSceneName(TrainingType::DJ));
+  Register<WaterfallScene>(GetSceneName(TrainingType::Waterfall));
 }

@@ -2,3 +2,5 @@
 
 /// Registers every scene under its name.
 void RegisterGameScenes();
+/// The five lessons and their end.
+void RegisterLessons();

@@ -166,6 +166,13 @@ dump play.dailyBonus
 dump play.mission.numberOfLoginDays
 dump item._gem
 dump item.numberOfItems"
+# A lesson's price, its count for the missions and its raise arrive together.
+torn lesson late - "
+play-to lesson DJ" "
+play-to room
+dump inplay.coin
+dump play.mission.numberOfTraining
+dump chara._all.0.param"
 
 # A player who has visited a neighbour today, and can visit again.
 drive --data-dir "$work/visitor" - <<SCRIPT

@@ -9,6 +9,7 @@
 #include "EventGoals.h"
 #include "FriendGoals.h"
 #include "Gallery.h"
+#include "Lessons.h"
 #include "core/save/SaveJson.h"
 #include "engine/draw/Renderer.h"
 #include "engine/physics/Collider.h"
@@ -156,6 +157,8 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("errand")) return ActivityGoals::ToErrand(player, autoplay);
   if (words.Accept("dictionary")) return ActivityGoals::ToDictionary(player, autoplay);
   if (FriendGoal(player, words)) return;
+  if (words.Accept("lesson"))
+    return PlayToLesson(player, words.isEmpty() ? std::nullopt : std::optional(words.Next()));
   throw ScriptError("no such goal");
 }
 

@@ -27,4 +27,7 @@ struct TrainingInfo {
   std::string ToString() const { return fmt::format("{} Rank={} name={}", type, requiredRank, name()); }
 };
 
+/// The board game's moves and result take 20.1 s of its clock, and its bubble 2 s more.
+inline constexpr int ShortestBoardGameLessonSecs = 23;
+
 using TrainingInfoTable = KeyedTable<TrainingInfo, &TrainingInfo::type>;

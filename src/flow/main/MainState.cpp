@@ -91,7 +91,9 @@ void MainState::OnAppUnfocus() {
 }
 
 void MainState::OnAppFocus() {
-  if (!stateManager().isChanging() && main().popupManager->countOfStack() == 0)
+  // A lesson goes on where it was.
+  if (!stateManager().isChanging() && !stateManager().isCurrentTraining() &&
+      main().popupManager->countOfStack() == 0)
     stateManager().ChangeState(StateType::Main);
 }
 

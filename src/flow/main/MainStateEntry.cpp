@@ -2,6 +2,7 @@
 #include "activities/events/QorvEventManager.h"
 #include "activities/events/QorvEventNotification.h"
 #include "activities/fortune/FortuneManager.h"
+#include "activities/lesson/TrainingEndEvent.h"
 #include "core/types/ServerClock.h"
 #include "core/util/RoutineException.h"
 #include "flow/Mgr.h"
@@ -64,6 +65,7 @@ Routine<> MainState::OnEnter() {
   if (LeaveForWhatIsWaiting()) co_return;
   co_await HandOutWhatIsDue();
   OpenRoom();
+  if (stateManager().isCurrentTraining()) main().OnLessonStart();
   if (co_await main().unlockManager->CheckUnlock()) co_return;
   if (Mgr::Save().play().rankData.qorvRank >= NewsRank) {
     const auto unlocked = Mgr::UI().Unlocked();
@@ -106,6 +108,8 @@ void MainState::RefreshScreen() {
 
 bool MainState::LeaveForWhatIsWaiting() {
   SaveManager& save = Mgr::Save();
+  if (!stateManager().isCurrentTraining() && !stateManager().isTChanging())
+    TrainingEndEvent::SettleCutOffLesson(save);
   const auto pet = save.chara().mainCharaData();
   if (StartTutorialOnce(FlagType::ViewTutorial, TutorialType::Intro)) return true;
   if (pet && pet->phase() >= 1 && StartTutorialOnce(FlagType::ViewHelpVorla, TutorialType::Vorla))

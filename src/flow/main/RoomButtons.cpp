@@ -46,6 +46,7 @@ void RoomButtons::OnCreated() {
     if (isAtRest()) _main->stateManager->ChangeState(StateType::Dictionary);
   });
   buttons.cameraButton->SetOnClick([this] { OnCameraPressed(); });
+  buttons.lessonButton->SetOnClick([this] { OnLessonPressed(); });
   buttons.skillButton->SetOnClick([this] { Shortcuts::OnSkillPressed(*_main); });
   buttons.shoppingButton->SetOnClick([this] { OnErrandPressed(); });
   _main->ui->header->coinPlusButton->SetOnclick([this] { OnPlusPressed(); });
@@ -88,6 +89,12 @@ void RoomButtons::OnErrandPressed() {
     return;
   }
   if (isAtRest()) Shortcuts::OnErrandPressed(*_main);
+}
+
+void RoomButtons::OnLessonPressed() {
+  if (!isAtRest()) return;
+  MainMenu& menu = _main->menuUI();
+  menu.currentIndex() == MenuIndex::Training ? menu.HideWindow() : menu.ShowWindow(MenuIndex::Training);
 }
 
 void RoomButtons::OnPlusPressed() {

@@ -25,6 +25,7 @@ private:
   void OnConfigPressed();
   void OnLayoutPressed();
   void OnErrandPressed();
+  void OnLessonPressed();
   void OnPlusPressed();
   void OnCameraPressed();
   void OnEventIconClicked(const EventIconData& icon);

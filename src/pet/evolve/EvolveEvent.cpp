@@ -77,8 +77,11 @@ void EvolveEvent::ReplaceFigure() {
 }
 
 Routine<> EvolveEvent::Introduce(std::string oldName) {
-  // TODO(lessons): a running lesson's own music instead.
-  if (pet()->phaseType() != Phase::Sotsugyo) Mgr::Audio().PlayCurrentPhaseMusic();
+  if (const auto lesson = stateManager().currentTState()) {
+    Mgr::Audio().PlayMusic(lesson->music);
+  } else if (pet()->phaseType() != Phase::Sotsugyo) {
+    Mgr::Audio().PlayCurrentPhaseMusic();
+  }
   Mgr::Audio().PlaySound(AudioManager::cheerBig);
   ui().charaCard->UpdateUI(main());
   const CharaInfo& info = *pet()->charaInfo();

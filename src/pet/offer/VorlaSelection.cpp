@@ -42,7 +42,7 @@ int CardCount(const QorvSelectData& offer) {
 }  // namespace
 
 Routine<> VorlaSelection::OnEventStart() {
-  // TODO(lessons): stop the running lesson's timer.
+  if (const auto lesson = stateManager().currentTState()) lesson->StopTimer();
   _startTime = Time::now();
   ui().SkipBtn->node().SetActive(false);
   ui().header->guage->SetOn(true);

@@ -83,6 +83,7 @@ Routine<bool> UnlockManager::CheckUnlock() {
   } else if (Open(Menu::Skill, {ViewSkillUnlock, UnlockedSkill})) {
     co_await Notice(ShowUnlockPopup(Menu::Skill));
   }
+  if (Open(Menu::Training, {UnlockedTraining})) co_await Notice(ShowUnlockPopup(Menu::Training));
   co_return false;
 }
 

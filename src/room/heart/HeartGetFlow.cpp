@@ -152,7 +152,7 @@ bool HeartGetFlow::isGuageFull() const {
 
 ParamType HeartGetFlow::stockType() const {
   const auto lesson = main->stateManager->currentTState();
-  return lesson ? static_cast<ParamType>(1 << ToInt(lesson->trainingType)) : ParamType::LDMYC;
+  return lesson ? TrainingTypeExtensiosn::GetParamType(lesson->trainingType) : ParamType::LDMYC;
 }
 
 void HeartGetFlow::OnGuageChanged() {

@@ -29,6 +29,7 @@ void TopButtonGroup::OnCreated() {
           Disc("dictionary", "icon/book", Theme::Mint, MenuUnlockType::Config).Bind(dictionaryButton),
           Disc("camera", "icon/camera", Theme::Sky, MenuUnlockType::Config).Bind(cameraButton),
           Disc("layout", "icon/home", Theme::Mint, MenuUnlockType::Furniture).Bind(layoutButton),
+          Disc("lessonButton", "icon/lesson", Theme::Pink, MenuUnlockType::Training).Bind(lessonButton),
           Box().Add<ShoppingButton>().Bind(shoppingButton), Box().Add<SkillButton>().Bind(skillButton)})
       .Named("topButtons")
       .Spacing(18)
@@ -48,6 +49,8 @@ void TopButtonGroup::UpdateUI(const PlayData& play, const CachedData& cache, con
   refresh(*cameraButton, FlagType::UnlockedCamera, false);
   refresh(*dictionaryButton, FlagType::UnlockedDictionary, cache.badge.CheckDictionaryBadge(flag));
   refresh(*layoutButton, FlagType::UnlockedLayout, !cache.badge.viewedLayout);
+  refresh(*lessonButton, FlagType::UnlockedTraining, false);
+  lessonButton->node().SetActive(flag.IsFlagOn(FlagType::UnlockedTraining));
   skillButton->UpdateUI(flag, item);
   shoppingButton->UpdateUI(play, flag);
   _onEventLabel->SetActive(HeldEvent::isHeld() && flag.IsFlagOn(FlagType::UnlockedNews));

@@ -10,7 +10,8 @@ struct PlayData;
 /// The column of buttons down the right of the room.
 class TopButtonGroup : public Component {
 public:
-  Handle<TopHeaderButton> newsButton, configButton, dictionaryButton, layoutButton, cameraButton;
+  Handle<TopHeaderButton> newsButton, configButton, dictionaryButton, layoutButton, cameraButton,
+      lessonButton;
   Handle<SkillButton> skillButton;
   Handle<ShoppingButton> shoppingButton;
 

@@ -1,6 +1,7 @@
 #include "ui/menu/MainMenu.h"
 
 #include "activities/fortune/FortuneMenuPanelUI.h"
+#include "activities/lesson/TrainingMenuPanelUI.h"
 #include "activities/mission/MissionMenuPanelUI.h"
 #include "core/defines/HeldEvent.h"
 #include "core/util/NodeExtensions.h"
@@ -75,11 +76,13 @@ void MainMenu::AddPanels() {
   menuPanelUI->AddPanel<ShopMenuPanelUI>(MenuIndex::Shop, "shopPanel");
   menuPanelUI->AddPanel<FortuneMenuPanelUI>(MenuIndex::Fortune, "fortunePanel");
   menuPanelUI->AddPanel<MissionMenuPanelUI>(MenuIndex::Mission, "missionPanel");
+  menuPanelUI->AddPanel<TrainingMenuPanelUI>(MenuIndex::Training, "lessonPanel");
 }
 
 void MainMenu::AddButtons() {
   const auto exists = [](const Handle<EachMenuPanelUI>& panel) { return static_cast<bool>(panel); };
-  const bool isWide = std::ranges::count_if(menuPanelUI->panels, exists) <= MostWideButtons;
+  const bool isWide = std::ranges::count_if(menuPanelUI->panels | std::views::take(MenuIndex::Count),
+                                            exists) <= MostWideButtons;
   if (!isWide) Box().Spacing(64).Align(Alignment::Start).Become(*bottomMenuUI->buttonRow);
   for (int i = 0; i < MenuIndex::Count; ++i) {
     const MenuEntry& menu = Menus[i];
@@ -159,11 +162,12 @@ void MainMenu::ShowWindow(int index) {
   _main->ui->topButton->Hide();
   _main->uiVfx->StopSkillUseVFX();
   if (isMenuOpen()) {
-    buttonUIs[_currentIndex]->OnDeactivated();
+    if (_currentIndex < MenuIndex::Count) buttonUIs[_currentIndex]->OnDeactivated();
   } else {
     _main->ui->charaCard->Hide();
   }
-  buttonUIs.at(_currentIndex = index)->OnActivated();
+  _currentIndex = index;
+  if (index < MenuIndex::Count) buttonUIs[index]->OnActivated();
   menuPanelUI->SwitchMenu(index);
   _main->draggableCamera->touchEnabled = false;
 }
@@ -187,7 +191,7 @@ void MainMenu::RestoreTopButtons() {
 }
 
 void MainMenu::OnMenuExit(bool isEvent) {
-  buttonUIs[_currentIndex]->OnDeactivated();
+  if (_currentIndex < MenuIndex::Count) buttonUIs[_currentIndex]->OnDeactivated();
   menuPanelUI->Hide();
   if (const auto state = _main->stateManager->currentState()) state->OnMenuExit(isEvent);
 }

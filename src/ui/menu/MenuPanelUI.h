@@ -8,12 +8,14 @@
 namespace MenuIndex {
 inline constexpr int None = -1, List = 0, Friend = 1, Furniture = 2, Shop = 3, Fortune = 4, Mission = 5;
 inline constexpr int Count = 6;
+/// The lessons' panel has no button of its own on the bar.
+inline constexpr int Training = 6, PanelCount = 7;
 }  // namespace MenuIndex
 
 /// Holds the menu's panels and keeps at most one open. A menu without a panel gets no button.
 class MenuPanelUI : public Component {
 public:
-  std::array<Handle<EachMenuPanelUI>, MenuIndex::Count> panels;
+  std::array<Handle<EachMenuPanelUI>, MenuIndex::PanelCount> panels;
 
   /// Readies and closes every panel, the first time only.
   void Setup();

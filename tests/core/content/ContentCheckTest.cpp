@@ -90,6 +90,9 @@ const Damage Damages[] = {
      [](auto& d) {
        for (ShoppingLogInfo& row : d.shopping.logTable.rows) row.category = CharaCategory::Animal;
      }},
+    {"lessons.csv:5: paramType must be Y", [](auto& d) { d.trainingTable.rows[3].paramType = ParamType::L; }},
+    {"lessons.csv:4: the board game needs a totalSecs of at least 23",
+     [](auto& d) { d.trainingTable.rows[2].totalSecs = 22; }},
 };
 
 TEST(ContentCheckTest, FindsEachKindOfDamage) {

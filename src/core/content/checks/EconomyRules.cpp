@@ -69,6 +69,20 @@ void CheckMilestones(const LoveMilestoneTable& table, ContentReport& report) {
   });
 }
 
+/// A lesson trains the axis of its own number, lasts long enough for its game and has a price.
+void CheckLessons(const TrainingInfoTable& table, ContentReport& report) {
+  ForEachRow(table, [&](const TrainingInfo& row, ContentPlace place) {
+    const ParamType axis = TrainingTypeExtensiosn::GetParamType(row.type);
+    report.Require(row.paramType == axis, place, "paramType must be {}, one bit by the lesson's number",
+                   axis);
+    report.Require(row.totalSecs > 0 && row.requiredCoin > 0, place,
+                   "totalSecs and requiredCoin must be above 0");
+    if (row.type == TrainingType::BlackWhite)
+      report.Require(row.totalSecs >= ShortestBoardGameLessonSecs, place,
+                     "the board game needs a totalSecs of at least {}", ShortestBoardGameLessonSecs);
+  });
+}
+
 void CheckRanks(const DefineManager& defines, ContentReport& report) {
   for (int rank = 1; rank <= DefineManager::MaxQorvRank; ++rank)
     RequireRows(defines.rankCondTable, {rank}, report);
@@ -82,6 +96,7 @@ void CheckRanks(const DefineManager& defines, ContentReport& report) {
   });
   RequireRowForEachName(defines.unlockTable, report);
   RequireRowForEachName(defines.trainingTable, report);
+  CheckLessons(defines.trainingTable, report);
 }
 
 void CheckCard(const DefineManager& defines, const auto& ranks, const DailyBonusRewardTable& cells,
