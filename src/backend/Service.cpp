@@ -87,8 +87,8 @@ std::string Service::Run(const Request& request) {
   if (operation->readsContent) {
     RefreshContent();
   }
-  std::string answer =
-      ToText(operation->run({*_database, *_content, _options.clock(), player, Arguments(body)}));
+  std::string answer = ToText(
+      operation->run({*_database, *_content, _options.clock(), player, Arguments(body), _options.storeKey}));
   transaction.Commit();
   return answer;
 }

@@ -22,6 +22,8 @@ struct ServiceOptions {
   std::function<UnixTime()> clock = SystemTime;
   /// Hears of troubles that are the operator's to mend. Never given a login id or a token.
   std::function<void(const std::string&)> warn = [](const std::string&) {};
+  /// The key that the stores sign receipts with. A secret; without it every receipt is refused.
+  std::string storeKey;
 };
 
 /// The game service. Safe to call from any thread; each request is one transaction.

@@ -19,6 +19,7 @@ class PopupManager;
 class QorvAnalytics;
 class QorvEventManager;
 class QorvGameServices;
+class QorvIAPManager;
 class QorvPurchaseManager;
 class QorvRankAnalytics;
 class RemotePushManager;
@@ -53,7 +54,7 @@ public:
   static DynamicLinkReceiver& DynamicLink() { return *Instance()->_dynamicLink; }
   static QorvPurchaseManager& Purchase() { return *Instance()->_purchase; }
   // TODO(fortunes): Fortune().
-  // TODO(purchases): IAP().
+  static QorvIAPManager& IAP() { return *Instance()->_iap; }
 
   /// Sets the managers up in their fixed order, the first time only.
   static void Setup();
@@ -91,4 +92,5 @@ private:
   Handle<TinyNewsManager> _tinyNews;
   Handle<DynamicLinkReceiver> _dynamicLink;
   Handle<QorvPurchaseManager> _purchase;
+  Handle<QorvIAPManager> _iap;
 };

@@ -8,7 +8,7 @@
 namespace backend {
 namespace {
 
-constexpr int SchemaVersion = 1;
+constexpr int SchemaVersion = 2;
 
 constexpr Sql Tables = R"(
   CREATE TABLE settings(name TEXT PRIMARY KEY, value TEXT NOT NULL) WITHOUT ROWID;
@@ -44,6 +44,14 @@ constexpr Sql Tables = R"(
   PRAGMA user_version = 1;
 )";
 
+// Each order that a store was paid for, taken once.
+constexpr Sql Receipts = R"(
+  CREATE TABLE receipts(
+    order_id TEXT PRIMARY KEY, player TEXT NOT NULL, receipt TEXT NOT NULL, currency TEXT NOT NULL,
+    price INTEGER NOT NULL, time INTEGER NOT NULL);
+  PRAGMA user_version = 2;
+)";
+
 }  // namespace
 
 void PrepareSchema(Database& database) {
@@ -55,6 +63,9 @@ void PrepareSchema(Database& database) {
   if (version == 0) {
     database.RunScript(Tables);
     database.Run("INSERT INTO settings VALUES('salt', ?)", RandomHex(16));
+  }
+  if (version < 2) {
+    database.RunScript(Receipts);
   }
   transaction.Commit();
 }

@@ -104,8 +104,13 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
 }
 
 void RoomButtons::OnEventIconClicked(const EventIconData& icon) {
-  if (OpensEventSquare(icon)) StartRoutine(GoToEventSquareFlow());
-  // TODO(purchases): in the room and in layout mode, any other pack opens the shop's pack page.
+  if (OpensEventSquare(icon)) {
+    StartRoutine(GoToEventSquareFlow());
+  } else if (icon.type == EventIconType::Pack && (IsIn(StateType::Main) || IsIn(StateType::Layout))) {
+    MainMenu& menu = _main->menuUI();
+    menu.shopMenuPanel().SelectTab(ShopTab::Pack);
+    if (menu.currentIndex() != MenuIndex::Shop) menu.ShowWindow(MenuIndex::Shop);
+  }
   // TODO(fortunes): there, a fortune opens its menu; in every state the list scrolls to its set.
 }
 

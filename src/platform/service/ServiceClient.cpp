@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/routine/Waits.h"
+#include "platform/desktop/TestStore.h"
 
 namespace platform {
 
@@ -26,7 +27,8 @@ struct ServiceClient::Warnings {
 ServiceClient::ServiceClient(const std::string& serverUrl) : _warnings(std::make_shared<Warnings>()) {
   backend::ServiceOptions embedded{.database = Paths::data() / "service.db",
                                    .contentFolder = Paths::content() / "backend",
-                                   .warn = std::bind_front(&Warnings::Add, _warnings)};
+                                   .warn = std::bind_front(&Warnings::Add, _warnings),
+                                   .storeKey = TestStoreKey()};
   if (Clock::isVirtual()) {
     embedded.clock = [] { return static_cast<backend::UnixTime>(Clock::UtcNow().unixSeconds()); };
   }

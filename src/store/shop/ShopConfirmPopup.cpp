@@ -97,6 +97,9 @@ Widget ShopPackConfirmPopup::Details() {
 }
 
 void ShopPackConfirmPopup::SetupReward(int shopId) {
-  // TODO(purchases): the thirty-day pack shows no contents.
-  _rewardRow->CreateCells(Defines().packContentTable.GetRewards(shopId));
+  // The thirty-day pack's gems come day by day on its stamp card, which its text describes.
+  const IAPShopItem* paid = Defines().iapShopItemTable.Find(shopId);
+  const bool isMonthly = paid && paid->itemType == ShopItemType::Day30Pack;
+  _rewardRow->node().SetActive(!isMonthly);
+  if (!isMonthly) _rewardRow->CreateCells(Defines().packContentTable.GetRewards(shopId));
 }
