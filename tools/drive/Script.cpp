@@ -6,6 +6,7 @@
 
 #include "Autoplay.h"
 #include "Gallery.h"
+#include "Purchase.h"
 #include "core/save/SaveJson.h"
 #include "engine/draw/Renderer.h"
 #include "engine/physics/Collider.h"
@@ -133,6 +134,7 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
   if (words.Accept("state")) return autoplay.ToState(words.Next());
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
+  if (words.Accept("purchase")) return PlayToPurchase(player);
   throw ScriptError("no such goal");
 }
 

@@ -129,6 +129,11 @@ Routine<PurchaseResult> QorvIAPManager::PurchaseAsync(std::string productId) {
                              .msg = "Invalid productId: " + productId};
   }
   store().InitiatePurchase(productId);
+  {
+    // The store's own sale sheet takes input while the game's waits.
+    const auto unlocked = Mgr::UI().ForceUnlocked();
+    co_await WaitWhile([this] { return _currentState == State::Purchasing && !_paymentSuccess; });
+  }
   co_await WaitWhile([this] { return _currentState == State::Purchasing; });
   if (_purchaseFailureReason == StoreFailure::DuplicateTransaction && _currentState == State::PurchaseFails) {
     _currentState = State::Purchasing;

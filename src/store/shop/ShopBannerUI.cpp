@@ -76,7 +76,7 @@ bool IsCounted(RewardType type) {
 void BannerContentUI::OnCreated() {
   Column({Icon({}, 120).Bind(_itemImage),
           Label("", Theme::SmallText).Heavy().OneLine().Bind(_valueTextNumber),
-          Label("", Theme::SmallestText).OneLine().Bind(_valueTextCharacter)})
+          Label("", 26).Bind(_valueTextCharacter)})
       .Spacing(4)
       .Padding(10)
       .Backed(Theme::White.WithAlpha(0.85f), 28)
@@ -99,14 +99,15 @@ void ShopBannerUI::OnCreated() {
   const Widget header = Label("", Theme::ButtonText).Heavy().OneLine().Bind(_headerText);
   const Widget picture = Row({Image({}).Size(400, 260).Bind(_mainIconImage),
                               Label("", Theme::BodyText).Heavy().Grow().Bind(_descText)})
+
                              .Spacing(20)
                              .Bind(_useBannerSpriteObj);
-  const Widget contents = Column({Label("", Theme::SmallText).Heavy().OneLine().Bind(_descText),
+  const Widget contents = Column({Label("", Theme::SmallText).Heavy().OneLine().Bind(_reccomendText),
                                   Row(boxes).Spacing(16).Bind(_contentRow)})
                               .Spacing(8)
                               .Bind(_useContentObj);
   const Widget price =
-      Label("", Theme::ButtonText).Heavy().OneLine().Bind(_priceText).Padding(28, 6).Backed(Theme::Sun, 36);
+      Row({Label("", Theme::ButtonText).Heavy().OneLine().Bind(_priceText)}).Padding(28, 6).Backed(Theme::Sun, 36);
   const Widget time = hud::Tag("", Theme::White).Bind(_timelimitObj).Bind(_timelimitText);
   const Widget face = Column({Box({header}).Height(84), Box({picture, contents}).Grow(),
                               Row({time, Spacer(), price}).Padding(24, 12)})
@@ -159,7 +160,7 @@ void ShopBannerUI::SetupWithBannerSprite(const IAPShopItem& item) {
 
 void ShopBannerUI::SetupWithContent(const IAPShopItem& item) {
   _headerText->SetText(item.itemName());
-  _descText->SetText(Mgr::Local().ContainsKey(item.bannerKey()) ? Localize(item.bannerKey()) : "");
+  _reccomendText->SetText(Mgr::Local().ContainsKey(item.bannerKey()) ? Localize(item.bannerKey()) : "");
   std::vector<QorvReward> rewards;
   if (!item.isPack) {
     rewards.push_back(item.ToReward());

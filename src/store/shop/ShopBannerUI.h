@@ -40,7 +40,7 @@ private:
   Handle<PressButton> _button;
   Handle<Plate> _back;
   Handle<UIImage> _mainIconImage;
-  Handle<UIText> _headerText, _descText, _timelimitText, _priceText;
+  Handle<UIText> _headerText, _descText, _reccomendText, _timelimitText, _priceText;
   Handle<Node> _useBannerSpriteObj, _useContentObj, _timelimitObj, _soldOutImage, _contentRow;
   std::array<Handle<BannerContentUI>, MaxContents> _contents;
 };

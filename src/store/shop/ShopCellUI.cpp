@@ -63,7 +63,8 @@ Widget ShopCellUI::PriceTag() {
 }
 
 void ShopCellUI::SetCurrency(PriceType type) {
-  footerIconImage->sprite = Defines().res.GetCurrencyIcon(type);
+  // A store's price says its own currency.
+  footerIconImage->sprite = type == PriceType::Money ? Sprite() : Defines().res.GetCurrencyIcon(type);
   footerIconImage->node().SetActive(static_cast<bool>(footerIconImage->sprite));
   SetTagColor(Lerp(Theme::White,
                    type == PriceType::Coin  ? Theme::Sun

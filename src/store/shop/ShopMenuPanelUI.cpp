@@ -44,7 +44,7 @@ void ShopMenuPanelUI::OnCreated() {
                             Box().Add<ShopPackInnerPanelUI>().Bind(innerPanels[3])});
   const Widget awning =
       Image("shop/awning").Edit<UIImage>([](UIImage& image) { image.preserveAspect = false; });
-  Frame({Gap(48), Row(tabs).Spacing(14).Add<ToggleGroup>(), pages.Grow()})
+  Frame({Gap(48), Row(tabs).Spacing(10).Add<ToggleGroup>(), pages.Grow()})
       .Holding({awning.AlongTop(-24, 2)})
       .Become(node());
   for (const Handle<ShopMainToggleUI>& tab : _mainShopToggles) {
