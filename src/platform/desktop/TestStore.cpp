@@ -157,6 +157,14 @@ Routine<> TestStore::Sell(std::string productId) {
     Get<ActivityLog>().Write("store", fmt::format("{} failed: {}", productId, EnumName(reason)));
     _listener->OnPurchaseFailed(product ? *product : unknown, reason);
   };
+  // A sale that the store finished earlier, unbeknown to the game: its receipt is there to be validated.
+  if (product && _isInitialized && Befalls(EnumName(StoreFailure::DuplicateTransaction))) {
+    const Order order = MakeOrder(*product);
+    _book->pending.push_back(order);
+    Write();
+    product->receipt = order.receipt;
+    co_return fail(StoreFailure::DuplicateTransaction);
+  }
   for (const auto& entry : EnumEntries<StoreFailure>) {
     if (Befalls(EnumName(entry.value))) co_return fail(entry.value);
   }

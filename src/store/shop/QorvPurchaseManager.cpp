@@ -106,6 +106,7 @@ Routine<bool> QorvPurchaseManager::PayWithMoney(ShopItem item) {
     Log::Error("{}", InitFailsCode);
     connecting.reset();
     const Handle<ServerErrorPopup> popup = ServerErrorPopup::Push("purchase_fails", InitFailsCode);
+    popup->SetHeader(Localize("purchase_error_header"));
     popup->SetBtnText(Localize("close"));
     co_await popup->Closed();
     co_return false;
@@ -123,6 +124,7 @@ Routine<bool> QorvPurchaseManager::PayWithMoney(ShopItem item) {
 Routine<bool> QorvPurchaseManager::TellPurchaseFailed(PurchaseResult result, int trial) {
   const Handle<ServerErrorPopup> popup = ServerErrorPopup::Push(
       result.successPayment ? "purchase_fails" : "payment_fails", EnumName(result.failureReason));
+  popup->SetHeader(Localize("purchase_error_header"));
   popup->SetErrorCode(EnumName(result.failureReason), result.msg);
   if (!result.successPayment) {
     popup->SetBtnText(Localize("ok"));
