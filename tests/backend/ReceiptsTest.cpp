@@ -31,21 +31,30 @@ protected:
     return service.Handle({"purchase/validate", token, body.dump()});
   }
 
+  Response Granted(const std::string& token, const std::string& orderId) {
+    return service.Handle({"purchase/granted", token, Json{{"OrderId", orderId}}.dump()});
+  }
+
   testing::World world;
   Service service{{.database = world.database(), .contentFolder = world.content(), .storeKey = Key}};
   std::string ann = LogIn("ANN123456789");
 };
 
-TEST_F(ReceiptsTest, AReceiptIsTakenOnceByAnybody) {
+TEST_F(ReceiptsTest, AReceiptIsGrantedOnceAndIsNobodyElses) {
   const std::string receipt = Order("TEST.1");
-  EXPECT_TRUE(Validate(ann, receipt, receipts::Sign(Key, receipt)).isOk());
-
+  const std::string signature = receipts::Sign(Key, receipt);
+  EXPECT_TRUE(Validate(ann, receipt, signature).isOk());
+  // A game that stopped before it granted the order asks again, and may.
+  EXPECT_TRUE(Validate(ann, receipt, signature).isOk());
   const std::string bob = LogIn("BOB123456789");
-  for (const std::string& player : {ann, bob}) {
-    const Response replayed = Validate(player, receipt, receipts::Sign(Key, receipt));
-    EXPECT_EQ(replayed.error, ErrorCode::LimitExceeded);
-    EXPECT_EQ(replayed.body, receipts::AlreadyUsed);
-  }
+  EXPECT_EQ(Validate(bob, receipt, signature).error, ErrorCode::NotAuthorized);
+  EXPECT_EQ(Granted(bob, "TEST.1").error, ErrorCode::ItemNotFound);
+
+  EXPECT_TRUE(Granted(ann, "TEST.1").isOk());
+  const Response replayed = Validate(ann, receipt, signature);
+  EXPECT_EQ(replayed.error, ErrorCode::LimitExceeded);
+  EXPECT_EQ(replayed.body, receipts::AlreadyUsed);
+  EXPECT_EQ(Validate(bob, receipt, signature).error, ErrorCode::NotAuthorized);
   EXPECT_TRUE(Validate(ann, Order("TEST.2"), receipts::Sign(Key, Order("TEST.2"))).isOk());
 }
 

@@ -115,7 +115,7 @@ void Run(const CLI::App& app, const Options& options) {
   backend::Service service({.database = options.database,
                             .contentFolder = ContentFolder(options.content),
                             .warn = Warn,
-                            .storeKey = StoreKey()});
+                            .storeKey = isServing ? StoreKey() : ""});
   if (isServing) {
     Serve(service, options.listen);
   } else {

@@ -61,6 +61,7 @@ constexpr Operation Operations[] = {
     {"friends/read", friends::List, Access::Read},
     {"currency/subtract", inventory::SubtractCurrency, Access::Write},
     {"purchase/validate", receipts::Validate, Access::Write},
+    {"purchase/granted", receipts::Granted, Access::Write},
     {.name = "function", .run = RunCloudFunction, .access = Access::Write, .readsContent = true},
     {.name = "title/data", .run = title::ReadData, .access = Access::Read, .readsContent = true},
     {.name = "title/news", .run = title::ReadNews, .access = Access::Read, .readsContent = true},

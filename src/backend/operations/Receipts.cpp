@@ -64,7 +64,22 @@ Json Validate(const Call& call) {
       "INSERT INTO receipts(order_id, player, receipt, currency, price, time) VALUES(?, ?, ?, ?, ?, ?) "
       "ON CONFLICT DO NOTHING",
       order, call.player, receipt, currency, price, call.now);
-  if (recorded == 0) throw ServiceError(ErrorCode::LimitExceeded, std::string(AlreadyUsed));
+  if (recorded == 0) {
+    Rows taken = call.db.Query("SELECT player, granted FROM receipts WHERE order_id = ?", order);
+    const bool isOwn = taken.Next() && taken.Text(0) == call.player;
+    // The player's game never said that it granted this one, so it may ask again until it has.
+    if (isOwn && taken.Int(1) == 0) return Json::object();
+    throw ServiceError(isOwn ? ErrorCode::LimitExceeded : ErrorCode::NotAuthorized,
+                       isOwn ? std::string(AlreadyUsed) : "The receipt belongs to another player.");
+  }
+  return Json::object();
+}
+
+Json Granted(const Call& call) {
+  const std::string order = call.arguments.Name("OrderId");
+  if (call.db.Run("UPDATE receipts SET granted = 1 WHERE order_id = ? AND player = ?", order, call.player) == 0) {
+    throw ServiceError(ErrorCode::ItemNotFound, "No such receipt of this player's.");
+  }
   return Json::object();
 }
 

@@ -16,7 +16,10 @@ inline constexpr std::string_view AlreadyUsed = "Receipt already used";
 std::string Sign(std::string_view key, std::string_view text);
 
 /// Checks "ReceiptJson" against "Signature", and records its order, with "CurrencyCode" and
-/// "PurchasePrice" (hundredths), for the caller.
+/// "PurchasePrice" (hundredths), for the caller. The caller may have it checked again until it says
+/// that it has granted it; after that, "Receipt already used".
 Json Validate(const Call& call);
+/// The caller has granted the order "OrderId": nobody can use its receipt again.
+Json Granted(const Call& call);
 
 }  // namespace backend::receipts

@@ -48,7 +48,7 @@ constexpr Sql Tables = R"(
 constexpr Sql Receipts = R"(
   CREATE TABLE receipts(
     order_id TEXT PRIMARY KEY, player TEXT NOT NULL, receipt TEXT NOT NULL, currency TEXT NOT NULL,
-    price INTEGER NOT NULL, time INTEGER NOT NULL);
+    price INTEGER NOT NULL, time INTEGER NOT NULL, granted INTEGER NOT NULL DEFAULT 0);
   PRAGMA user_version = 2;
 )";
 

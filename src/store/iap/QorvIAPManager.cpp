@@ -32,12 +32,13 @@ namespace {
 
 constexpr float RetrySeconds = 3;
 constexpr std::string_view AlreadyUsed = "Receipt already used";
-/// A text flag for each order that the service took and that the game has not yet granted, so that a stop
-/// between the two is granted at the next delivery instead of taken for a replay.
-constexpr std::string_view ClaimPrefix = "receiptClaim:";
+/// A text flag for each order that the game has granted. The store delivers an order again until it is
+/// confirmed, and the service vouches for it again until it hears that it was granted; this tells the game
+/// that a stop between those steps has been paid out already.
+constexpr std::string_view GrantedPrefix = "receiptGranted:";
 
-std::string ClaimOf(const std::string& orderId) {
-  return std::string(ClaimPrefix) + orderId;
+std::string GrantedOf(const std::string& orderId) {
+  return std::string(GrantedPrefix) + orderId;
 }
 
 /// The "Payload" of a receipt: its "json" and its "signature". Empty when the receipt is unreadable.
@@ -251,56 +252,49 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
     Log::Error("{}", payload.error);
     co_return Fail(product.id, StoreFailure::SignatureInvalid, payload.error);
   }
-  // Noted before the service takes the order, and dropped in the save that grants it.
-  FlagData& flags = Mgr::Save().flag();
-  if (!flags.IsStrFlagOn(ClaimOf(payload.orderId))) {
-    flags.SetStrFlag(ClaimOf(payload.orderId), true);
-    if (!Mgr::Save().Save(SaveFile::Flag)) {
-      flags.SetStrFlag(ClaimOf(payload.orderId), false);
-      co_return Fail(product.id, StoreFailure::Unknown, "The game could not be saved.");
-    }
+  if (Mgr::Save().flag().IsStrFlagOn(GrantedOf(payload.orderId))) {
+    Log::Info("ProcessPurchase: {} was granted before", payload.orderId);
+    co_await Conclude(product.id, payload.orderId);
+    co_return Succeed(product.id);
   }
   const Json request{{"CurrencyCode", product.isoCurrencyCode},
                      {"PurchasePrice", product.localizedPrice.Hundredths()},
                      {"ReceiptJson", payload.json},
                      {"Signature", payload.signature}};
   const ConnRes<> answer = co_await platform::Service().Call("purchase/validate", request);
-  if (!answer.isError) {
-    OnReceiptValidationSuccess(product, row, payload.orderId);
-  } else {
-    OnReceiptValidationFailed(answer.errorMessage, product, row, payload.orderId);
-  }
+  if (answer.isError) co_return OnReceiptValidationFailed(answer.errorMessage, product, row);
+  OnReceiptValidationSuccess(row, payload.orderId);
+  // The player has it now, whatever the service and the store hear of it.
+  Succeed(product.id);
+  co_await Conclude(product.id, payload.orderId);
 }
 
-void QorvIAPManager::OnReceiptValidationSuccess(const platform::StoreProduct& product, const IAPShopItem& row,
-                                                const std::string& orderId) {
+void QorvIAPManager::OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId) {
   Log::Info("OnReceiptValidationSuccess: {}", row.purchaseItemId);
   RewardManager::AddItemReward(row, /*withoutConsumable=*/false);
-  Mgr::Save().flag().SetStrFlag(ClaimOf(orderId), false);
+  Mgr::Save().flag().SetStrFlag(GrantedOf(orderId), true);
   SaveGrant();
-  ConfirmPurchase(product.id);
-  Succeed(product.id);
+}
+
+Routine<> QorvIAPManager::Conclude(std::string productId, std::string orderId) {
+  const ConnRes<> told = co_await platform::Service().Call("purchase/granted", {{"OrderId", orderId}});
+  // Otherwise the store delivers it again at the next start, and the service hears of it then.
+  if (!told.isError) ConfirmPurchase(productId);
 }
 
 void QorvIAPManager::OnReceiptValidationFailed(const std::string& errMsg,
-                                               const platform::StoreProduct& product, const IAPShopItem& row,
-                                               const std::string& orderId) {
+                                               const platform::StoreProduct& product, const IAPShopItem& row) {
   Log::Error("OnReceiptValidationFailed(errMsg=\"{}\", shopId={})", errMsg, row.shopId);
-  FlagData& flags = Mgr::Save().flag();
+  _purchaseMessage = errMsg;
   if (errMsg != AlreadyUsed) {
-    // Left with the store, so that it comes again; the claim stays for then.
+    // Left with the store, so that it comes again.
     if (isRunning(product.id)) _currentState = State::PurchaseFails;
     _purchaseFailureReason = StoreFailure::SignatureInvalid;
-    _purchaseMessage = errMsg;
     return;
   }
-  // The service took this order on an earlier try that stopped before the grant was saved.
-  if (flags.IsStrFlagOn(ClaimOf(orderId))) return OnReceiptValidationSuccess(product, row, orderId);
-
-  _purchaseMessage = errMsg;
   if (row.productType != ProductType::Consumable) {
-    const bool isRunningOne = isRunning(product.id);
-    RewardManager::AddItemReward(row, /*withoutConsumable=*/!isRunningOne);
+    // Restored: a delivery outside a purchase leaves out what can be used up, which was granted before.
+    RewardManager::AddItemReward(row, /*withoutConsumable=*/!isRunning(product.id));
     SaveGrant();
     Succeed(product.id);
   } else if (isRunning(product.id)) {
@@ -340,3 +334,4 @@ const platform::StoreProduct* QorvIAPManager::GetProduct(const std::string& prod
 void QorvIAPManager::ConfirmPurchase(const std::string& productId) {
   store().ConfirmPendingPurchase(productId);
 }
+

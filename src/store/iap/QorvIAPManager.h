@@ -74,10 +74,12 @@ private:
   /// Whether validation was started.
   bool ProcessPurchaseInner(const platform::StoreProduct* product);
   Routine<> ValidateAndroidPurchase(platform::StoreProduct product, IAPShopItem row);
-  void OnReceiptValidationSuccess(const platform::StoreProduct& product, const IAPShopItem& row,
-                                  const std::string& orderId);
+  /// Grants the row and saves, noting the order as granted.
+  void OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId);
   void OnReceiptValidationFailed(const std::string& errMsg, const platform::StoreProduct& product,
-                                 const IAPShopItem& row, const std::string& orderId);
+                                 const IAPShopItem& row);
+  /// Tells the service that the order is granted, and then the store.
+  Routine<> Conclude(std::string productId, std::string orderId);
   /// Ends the running purchase, when it is that product's.
   void Fail(const std::string& productId, StoreFailure reason, std::string message);
   void Succeed(const std::string& productId);
