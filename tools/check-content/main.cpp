@@ -2,6 +2,8 @@
 #include "backend/storage/Content.h"
 #include "core/content/Content.h"
 #include "core/content/checks/Checks.h"
+#include "core/tables/Schedule.h"
+#include "engine/base/Json.h"
 #include "engine/files/Paths.h"
 
 namespace {
@@ -11,19 +13,26 @@ Checks a content folder, by default the game's own, and prints each problem as f
 When src/ lies beside the folder, also checks the texts, pictures and sounds that the code names.
 )";
 
-void CheckService(const Path& folder, ContentReport& report) {
+void CheckService(const Path& folder, const Content& content, ContentReport& report) {
   try {
     const backend::Content served(folder / "backend");
   } catch (const std::exception& error) {
     report.Add({"backend"}, "{}", error.what());
   }
+  // The shop schedule, which the game reads from the title data at every start.
+  const auto title = FileSystem::Current().Read(folder / "backend" / "title.json");
+  const Json data = title ? Json::parse(*title, nullptr, false) : Json();
+  Table<ShopHoldInfo> schedule;
+  if (!data.is_object() || !data.contains("shopHoldInfo") || !ReadSchedule(data["shopHoldInfo"].dump(), schedule))
+    return report.Add({"backend/title.json"}, "shopHoldInfo is not a list of rows");
+  CheckStoreSchedule(content.defines, std::vector(schedule.begin(), schedule.end()), report);
 }
 
 ContentReport Check(const Path& folder) {
   ContentReport report;
   const Content content(folder, report);
   if (!content.isReadable) return report;
-  CheckService(folder, report);
+  CheckService(folder, content, report);
   report.Require(AreFontsInstalled(), {"texts"},
                  "cannot be checked without the fonts that packages.txt names");
   if (const Path sources = folder.parent_path() / "src"; is_directory(sources))

@@ -17,6 +17,13 @@ void CheckPetRules(const DefineManager& defines, ContentReport& report);
 void CheckRoomRules(const DefineManager& defines, ContentReport& report);
 /// The rewards, ranks, stamp cards, shop rows and fortunes that the code counts on.
 void CheckEconomyRules(const DefineManager& defines, ContentReport& report);
+/// The paid rows: one store product each, banners that fit their boxes.
+void CheckStoreRules(const DefineManager& defines, ContentReport& report);
+/// The reward boxes of a banner.
+inline constexpr size_t ShopBannerContents = 4;
+/// The shop schedule of the title data names paid rows, and holds each banner.
+void CheckStoreSchedule(const DefineManager& defines, const std::vector<ShopHoldInfo>& schedule,
+                        ContentReport& report);
 /// Every text is there in each language, with the same placeholders.
 void CheckTranslations(const LocalizationManager& texts, ContentReport& report);
 /// Every text that a row stands for exists.
