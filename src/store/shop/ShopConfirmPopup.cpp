@@ -81,7 +81,8 @@ void ShopConfirmPopup::ShowPicture(const ShopItem& item) {
 
 void ShopConfirmPopup::ShowPrice(const ShopItem& item, bool isSufficient) {
   _currencyIconImage->sprite = Defines().res.GetCurrencyIcon(item.priceType);
-  _currencyIconImage->node().SetActive(static_cast<bool>(_currencyIconImage->sprite));
+  // A store's price says its own currency.
+  _currencyIconImage->node().SetActive(_currencyIconImage->sprite && !item.isPay());
   _priceNumberText->SetText(PriceText(item));
   if (isSufficient) return;
   _priceNumberText->SetColor(Defines().color.redText);
