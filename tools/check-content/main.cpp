@@ -23,7 +23,8 @@ void CheckService(const Path& folder, const Content& content, ContentReport& rep
   const auto title = FileSystem::Current().Read(folder / "backend" / "title.json");
   const Json data = title ? Json::parse(*title, nullptr, false) : Json();
   Table<ShopHoldInfo> schedule;
-  if (!data.is_object() || !data.contains("shopHoldInfo") || !ReadSchedule(data["shopHoldInfo"].dump(), schedule))
+  if (!data.is_object() || !data.contains("shopHoldInfo") ||
+      !ReadSchedule(data["shopHoldInfo"].dump(), schedule))
     return report.Add({"backend/title.json"}, "shopHoldInfo is not a list of rows");
   CheckStoreSchedule(content.defines, std::vector(schedule.begin(), schedule.end()), report);
 }

@@ -77,7 +77,8 @@ Json Validate(const Call& call) {
 
 Json Granted(const Call& call) {
   const std::string order = call.arguments.Name("OrderId");
-  if (call.db.Run("UPDATE receipts SET granted = 1 WHERE order_id = ? AND player = ?", order, call.player) == 0) {
+  if (call.db.Run("UPDATE receipts SET granted = 1 WHERE order_id = ? AND player = ?", order, call.player) ==
+      0) {
     throw ServiceError(ErrorCode::ItemNotFound, "No such receipt of this player's.");
   }
   return Json::object();

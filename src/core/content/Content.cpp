@@ -19,8 +19,8 @@ ContentReport Proofread(const LocalizationManager& texts) {
 }
 
 void CheckTables(const DefineManager& defines, ContentReport& report) {
-  for (const auto check :
-       {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules, CheckStoreRules, CheckDiets})
+  for (const auto check : {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules,
+                           CheckStoreRules, CheckDiets})
     check(defines, report);
 }
 

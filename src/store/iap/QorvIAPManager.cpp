@@ -283,7 +283,8 @@ Routine<> QorvIAPManager::Conclude(std::string productId, std::string orderId) {
 }
 
 void QorvIAPManager::OnReceiptValidationFailed(const std::string& errMsg,
-                                               const platform::StoreProduct& product, const IAPShopItem& row) {
+                                               const platform::StoreProduct& product,
+                                               const IAPShopItem& row) {
   Log::Error("OnReceiptValidationFailed(errMsg=\"{}\", shopId={})", errMsg, row.shopId);
   _purchaseMessage = errMsg;
   if (errMsg != AlreadyUsed) {
@@ -334,4 +335,3 @@ const platform::StoreProduct* QorvIAPManager::GetProduct(const std::string& prod
 void QorvIAPManager::ConfirmPurchase(const std::string& productId) {
   store().ConfirmPendingPurchase(productId);
 }
-

@@ -106,8 +106,9 @@ void ShopBannerUI::OnCreated() {
                                   Row(boxes).Spacing(16).Bind(_contentRow)})
                               .Spacing(8)
                               .Bind(_useContentObj);
-  const Widget price =
-      Row({Label("", Theme::ButtonText).Heavy().OneLine().Bind(_priceText)}).Padding(28, 6).Backed(Theme::Sun, 36);
+  const Widget price = Row({Label("", Theme::ButtonText).Heavy().OneLine().Bind(_priceText)})
+                           .Padding(28, 6)
+                           .Backed(Theme::Sun, 36);
   const Widget time = hud::Tag("", Theme::White).Bind(_timelimitObj).Bind(_timelimitText);
   const Widget face = Column({Box({header}).Height(84), Box({picture, contents}).Grow(),
                               Row({time, Spacer(), price}).Padding(24, 12)})

@@ -128,6 +128,6 @@ void ShopPackInnerPanelUI::UpdateValuebleCellUI() {
 void ShopPackInnerPanelUI::OnBoughtEnd(const ShopItem& item) {
   main->menuUI().CheckShopBadge();
   UpdateAllCellUI();
-  if (item.shopId == 213) Mgr::Ad().banner->DestroyAd();
+  if (item.shopId == 213 && Mgr::Ad().banner) Mgr::Ad().banner->DestroyAd();
   main->ui->eventButtonArea->View().CheckPackIconBought();
 }

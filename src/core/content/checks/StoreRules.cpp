@@ -55,6 +55,7 @@ void CheckStoreSchedule(const DefineManager& defines, const std::vector<ShopHold
   }
   for (const IAPShopItem& row : defines.iapShopItemTable) {
     if (row.isBanner())
-      report.Require(held.contains(row.shopId), place, "the banner of {} needs a row in shopHoldInfo", row.shopId);
+      report.Require(held.contains(row.shopId), place, "the banner of {} needs a row in shopHoldInfo",
+                     row.shopId);
   }
 }
