@@ -81,9 +81,11 @@ ShopConfirmPopup& OpenConfirmation(const ShopItem& item, PopupManager& queue) {
 
 void TellProductUnavailable(const ShopItem& item) {
   const IAPShopItem* row = item.paidRow();
-  const std::string detail = Localize("notif_iap_product_unavailable_error", row ? row->purchaseItemId : "");
+  const std::string productId = row ? row->purchaseItemId : "";
+  const std::string detail = Localize("notif_iap_product_unavailable_error", productId);
   Log::Error("{}", detail);
-  const Handle<ServerErrorPopup> popup = ServerErrorPopup::Push("notif_iap_product_unavailable", detail);
+  const Handle<ServerErrorPopup> popup = ServerErrorPopup::Push("notif_iap_product_unavailable", "");
+  popup->SetErrorCode(EnumName(StoreFailure::ProductUnavailable), detail);
   popup->SetHeader(Localize("check"));
   popup->SetBtnText(Localize("close"));
 }
