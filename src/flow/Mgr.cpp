@@ -1,6 +1,7 @@
 #include "flow/Mgr.h"
 
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
 #include "core/defines/DragThresholdSetter.h"
 #include "flow/boot/SaveWarning.h"
 #include "flow/device/DynamicLinkReceiver.h"
@@ -45,6 +46,7 @@ void Mgr::OnCreated() {
   Create(_push, "push");
   Create(_dynamicLink, "links");
   Create(_purchase, "purchase");
+  Create(_fortune, "fortune");
   Create(_iap, "iap");
   node().Add<SaveWarning>();
 }
@@ -58,7 +60,7 @@ void Mgr::Setup() {
   Event().Setup();
   News().Setup();
   Define().Setup();
-  // TODO(fortunes): set up the fortune manager.
+  Fortune().Setup();
   Msg().Setup();
   TinyNews().Setup();
   DynamicLink().Setup();

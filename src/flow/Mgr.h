@@ -12,6 +12,7 @@
 
 class AdManager;
 class DynamicLinkReceiver;
+class FortuneManager;
 class LocalNotificationManager;
 class MsgManager;
 class NewsManager;
@@ -53,7 +54,7 @@ public:
   static TinyNewsManager& TinyNews() { return *Instance()->_tinyNews; }
   static DynamicLinkReceiver& DynamicLink() { return *Instance()->_dynamicLink; }
   static QorvPurchaseManager& Purchase() { return *Instance()->_purchase; }
-  // TODO(fortunes): Fortune().
+  static FortuneManager& Fortune() { return *Instance()->_fortune; }
   static QorvIAPManager& IAP() { return *Instance()->_iap; }
 
   /// Sets the managers up in their fixed order, the first time only.
@@ -92,5 +93,6 @@ private:
   Handle<TinyNewsManager> _tinyNews;
   Handle<DynamicLinkReceiver> _dynamicLink;
   Handle<QorvPurchaseManager> _purchase;
+  Handle<FortuneManager> _fortune;
   Handle<QorvIAPManager> _iap;
 };

@@ -13,27 +13,29 @@ Checks a content folder, by default the game's own, and prints each problem as f
 When src/ lies beside the folder, also checks the texts, pictures and sounds that the code names.
 )";
 
-void CheckService(const Path& folder, const Content& content, ContentReport& report) {
+void CheckService(const Path& folder, const DefineManager& defines, ContentReport& report) {
   try {
     const backend::Content served(folder / "backend");
+    FortuneHoldInfoTable schedule;
+    const auto fortunes = served.titleData().find("fortuneHoldInfo");
+    report.Require(fortunes != served.titleData().end() && ReadSchedule(fortunes->second, schedule),
+                   {"backend/title.json"}, "needs a fortuneHoldInfo array");
+    CheckFortuneSchedule(defines.fortune, schedule, report);
+    Table<ShopHoldInfo> sales;
+    const auto shop = served.titleData().find("shopHoldInfo");
+    report.Require(shop != served.titleData().end() && ReadSchedule(shop->second, sales), {"backend/title.json"},
+                   "needs a shopHoldInfo array");
+    CheckStoreSchedule(defines, std::vector(sales.begin(), sales.end()), report);
   } catch (const std::exception& error) {
     report.Add({"backend"}, "{}", error.what());
   }
-  // The shop schedule, which the game reads from the title data at every start.
-  const auto title = FileSystem::Current().Read(folder / "backend" / "title.json");
-  const Json data = title ? Json::parse(*title, nullptr, false) : Json();
-  Table<ShopHoldInfo> schedule;
-  if (!data.is_object() || !data.contains("shopHoldInfo") ||
-      !ReadSchedule(data["shopHoldInfo"].dump(), schedule))
-    return report.Add({"backend/title.json"}, "shopHoldInfo is not a list of rows");
-  CheckStoreSchedule(content.defines, std::vector(schedule.begin(), schedule.end()), report);
 }
 
 ContentReport Check(const Path& folder) {
   ContentReport report;
   const Content content(folder, report);
   if (!content.isReadable) return report;
-  CheckService(folder, content, report);
+  CheckService(folder, content.defines, report);
   report.Require(AreFontsInstalled(), {"texts"},
                  "cannot be checked without the fonts that packages.txt names");
   if (const Path sources = folder.parent_path() / "src"; is_directory(sources))
