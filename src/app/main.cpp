@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
   options.AddTo(commandLine);
   std::string renderer = "auto";
   commandLine.add_option("--renderer", renderer, "How to draw: auto, gpu or software")
-      ->check(CLI::IsMember(std::vector<std::string>(std::begin(Window::Renderers), std::end(Window::Renderers))))
+      ->check(
+          CLI::IsMember(std::vector<std::string>(std::begin(Window::Renderers), std::end(Window::Renderers))))
       ->capture_default_str();
   CLI11_PARSE(commandLine, argc, argv);
 

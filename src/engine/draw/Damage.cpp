@@ -119,12 +119,14 @@ bool DamageTracker::IsOnlySlow(std::span<const DrawList::Shape> frame, std::size
 
 /// False when the frame is better drawn whole. Shapes that changed are taken as shown as they go; those
 /// before `firstLive` stay as they are shown.
-bool DamageTracker::TrackAreas(std::span<const DrawList::Shape> frame, std::size_t firstLive, SDL_Rect window) {
+bool DamageTracker::TrackAreas(std::span<const DrawList::Shape> frame, std::size_t firstLive,
+                               SDL_Rect window) {
   for (std::size_t i = firstLive; i < frame.size(); ++i) {
     if (!IsSameKind(_shown[i], frame[i])) return false;
     if (Move(_shown[i], frame[i]) <= Tolerance) continue;
     SDL_Rect changed = Union(Bounds(_shown[i]), Bounds(frame[i]));
-    if (SDL_IntersectRect(&changed, &frame[i].clip, &changed) && SDL_IntersectRect(&changed, &window, &changed)) {
+    if (SDL_IntersectRect(&changed, &frame[i].clip, &changed) &&
+        SDL_IntersectRect(&changed, &window, &changed)) {
       AddArea(changed);
     }
     _shown[i] = frame[i];
@@ -153,7 +155,8 @@ void DamageTracker::AddArea(SDL_Rect area) {
   long long leastGrowth = std::numeric_limits<long long>::max();
   for (std::size_t one = 0; one < areas.size(); ++one) {
     for (std::size_t other = one + 1; other < areas.size(); ++other) {
-      const long long growth = AreaOf(Union(areas[one], areas[other])) - AreaOf(areas[one]) - AreaOf(areas[other]);
+      const long long growth =
+          AreaOf(Union(areas[one], areas[other])) - AreaOf(areas[one]) - AreaOf(areas[other]);
       if (growth < leastGrowth) std::tie(leastGrowth, bestOne, bestOther) = std::tuple(growth, one, other);
     }
   }

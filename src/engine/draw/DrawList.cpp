@@ -38,8 +38,8 @@ void SnapToTexels(float& from, float& to, float texels) {
   to = (last == first ? first + direction : last) / texels;
 }
 
-/// Cuts an upright quad's edges along one axis, from `from` to `to` in either order, to the range from `low` to
-/// `high`, taking the picture's coordinates along.
+/// Cuts an upright quad's edges along one axis, from `from` to `to` in either order, to the range from `low`
+/// to `high`, taking the picture's coordinates along.
 void CutToRange(float& from, float& to, float& uvFrom, float& uvTo, float low, float high) {
   const float length = to - from;
   if (length == 0 || (std::min(from, to) >= low && std::max(from, to) <= high)) return;

@@ -9,9 +9,9 @@
 #include "engine/base/Math.h"
 #include "engine/draw/TurnedPage.h"
 
-/// One frame's shapes in window pixels, y down. They are kept as painted, so that a frame can be compared with
-/// the last one shown, and turned into triangles, merged into as few calls as their order allows, only when
-/// they are to be drawn: all of them, or those that fall into a few areas of the window.
+/// One frame's shapes in window pixels, y down. They are kept as painted, so that a frame can be compared
+/// with the last one shown, and turned into triangles, merged into as few calls as their order allows, only
+/// when they are to be drawn: all of them, or those that fall into a few areas of the window.
 class DrawList {
 public:
   using Corners = std::array<SDL_Vertex, 4>;

@@ -21,8 +21,8 @@ constexpr Atlas::Budget SoftwareBudget{.pages = 1,
                                        .canMove = true};
 constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000};
-/// A photo without a window has one page, grown only while it is made, and no close-ups: the pictures it shows
-/// at the screen's own size.
+/// A photo without a window has one page, grown only while it is made, and no close-ups: the pictures it
+/// shows at the screen's own size.
 constexpr Atlas::Budget SnapshotBudget{
     .pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0};
 constexpr Color Paper = Color::Hex(0xFFF8EC);
@@ -70,7 +70,8 @@ const DamageTracker::Damage& Renderer::DrawChanges() {
   if (_parts->atlas.madePixels() > 0) _parts->damage.Invalidate();
   const SDL_Rect window{0, 0, RoundToInt(Screen::width() * _parts->density),
                         RoundToInt(Screen::height() * _parts->density)};
-  const DamageTracker::Damage& damage = _parts->damage.Track(_parts->list.shapes(), window, _parts->canDrawAreas);
+  const DamageTracker::Damage& damage =
+      _parts->damage.Track(_parts->list.shapes(), window, _parts->canDrawAreas);
   if (damage.isWhole) {
     _parts->list.Build();
     Redraw();

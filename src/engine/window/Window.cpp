@@ -49,7 +49,8 @@ constexpr const char* SoftwareRasterisers[] = {"llvmpipe", "softpipe", "swrast",
 bool IsSoftwareRasteriser(const std::string& name) {
   std::string lower = name;
   std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return std::ranges::any_of(SoftwareRasterisers, [&](const char* known) { return lower.find(known) != std::string::npos; });
+  return std::ranges::any_of(SoftwareRasterisers,
+                             [&](const char* known) { return lower.find(known) != std::string::npos; });
 }
 
 /// The name of what draws for an OpenGL renderer, which SDL leaves current; empty for other renderers.
@@ -85,18 +86,19 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& wanted) {
   const bool isChosen = wanted != "auto" || (driver && *driver);
   if (wanted == "software") return CreateSoftwareRenderer(window, "as asked");
   if (!isChosen && !HasRenderNode()) return CreateSoftwareRenderer(window, "there is no graphics card");
-  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  SDL_Renderer* renderer =
+      SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) return CreateSoftwareRenderer(window, SDL_GetError());
   const std::string drawer = OpenGlRendererName(renderer);
   if (!isChosen && IsSoftwareRasteriser(drawer)) {
     SDL_DestroyRenderer(renderer);
-    return CreateSoftwareRenderer(window, "OpenGL here is " + drawer +
-                                              ", which spends the processor's every core on the same picture");
+    return CreateSoftwareRenderer(
+        window, "OpenGL here is " + drawer + ", which spends the processor's every core on the same picture");
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  Log::Info("drawing with {}{}{}", info.name ? info.name : "a graphics renderer", drawer.empty() ? "" : " on ",
-            drawer);
+  Log::Info("drawing with {}{}{}", info.name ? info.name : "a graphics renderer",
+            drawer.empty() ? "" : " on ", drawer);
   return renderer;
 }
 

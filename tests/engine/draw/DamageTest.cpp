@@ -72,7 +72,8 @@ TEST_F(DamageTest, ManyScatteredChangesStayFewAreasApartOrBecomeAWholeFrame) {
 TEST_F(DamageTest, BehindAVeilThePictureHoldsStillWhileWhatIsOnItMoves) {
   DamageTracker tracker;
   DrawList::Shape veil = SquareShape(-5, -5, 110);
-  for (auto& corner : veil.corners) corner = {corner.position, {0, 0, 0, 128}, {Atlas::WhiteUv.x, Atlas::WhiteUv.y}};
+  for (auto& corner : veil.corners)
+    corner = {corner.position, {0, 0, 0, 128}, {Atlas::WhiteUv.x, Atlas::WhiteUv.y}};
   std::vector shapes{SquareShape(10, 10), veil, SquareShape(60, 60)};
   EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
   shapes[0] = SquareShape(30, 10);

@@ -18,7 +18,8 @@ void CheckRoomRules(const DefineManager& defines, ContentReport& report);
 /// The rewards, ranks, stamp cards, shop rows and fortunes that the code counts on.
 void CheckEconomyRules(const DefineManager& defines, ContentReport& report);
 /// The missions, errand lines and dictionary pictures that the code counts on.
-void CheckActivityRules(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report);
+void CheckActivityRules(const DefineManager& defines, const LocalizationManager& texts,
+                        ContentReport& report);
 /// The paid rows: one store product each, banners that fit their boxes.
 void CheckStoreRules(const DefineManager& defines, ContentReport& report);
 /// The reward boxes of a banner.
