@@ -23,8 +23,8 @@ void CheckService(const Path& folder, const DefineManager& defines, ContentRepor
     CheckFortuneSchedule(defines.fortune, schedule, report);
     Table<ShopHoldInfo> sales;
     const auto shop = served.titleData().find("shopHoldInfo");
-    report.Require(shop != served.titleData().end() && ReadSchedule(shop->second, sales), {"backend/title.json"},
-                   "needs a shopHoldInfo array");
+    report.Require(shop != served.titleData().end() && ReadSchedule(shop->second, sales),
+                   {"backend/title.json"}, "needs a shopHoldInfo array");
     CheckStoreSchedule(defines, std::vector(sales.begin(), sales.end()), report);
   } catch (const std::exception& error) {
     report.Add({"backend"}, "{}", error.what());
