@@ -197,6 +197,12 @@ LATE_SCRIPT(shop, "click menuShop \n wait 1 \n click shopItemTab \n wait 1 \n cl
 LATE_SCRIPT(layout, "click layout \n wait 2 \n click layoutDone \n play-to room");
 LATE_SCRIPT(settings, "click config \n wait 1");
 LATE_SCRIPT(life, "play-to graduation");
+LATE_SCRIPT(event,
+            "play-to event \n wait 1 \n click eventItem0 \n wait 1 \n click no \n wait 1 \n play-to room");
+// Four weeks on, the board game is held.
+LATE_SCRIPT(
+    board,
+    "away 2333000 \n play-to room \n set item.sizeOfDiceCard {\"22\":3} \n play-to board \n play-to room");
 LATE_SCRIPT(
     fortune,
     "click menuFortune \n wait 1 \n click fortuneDraw7 \n until fortuneAgain \n wait 1 \n click close \n "

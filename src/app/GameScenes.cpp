@@ -1,7 +1,9 @@
 #include "app/GameScenes.h"
 
+#include "activities/board/SugorokuState.h"
 #include "activities/dictionary/DictionaryState.h"
 #include "activities/errand/ShoppingState.h"
+#include "activities/events/EventSquareState.h"
 #include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
@@ -59,6 +61,8 @@ void RegisterGameScenes() {
   Register<GraduateEvent>(StateType::Graduate);
   Register<Vorlapet::NewGameEvent>(StateType::NewGame);
   Register<TutorialEvent>(StateType::Tutorial);
+  Register<SugorokuState>(StateType::Sugoroku);
+  Register<EventSquareState>(StateType::EventSquare);
   Register<ShoppingState>(StateType::Shopping);
   Register<DictionaryState>(StateType::Dictionary);
 }

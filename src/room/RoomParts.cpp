@@ -1,5 +1,6 @@
 #include "room/RoomParts.h"
 
+#include "activities/events/CandyFukidashiGenerator.h"
 #include "flow/main/Main.h"
 #include "room/Room.h"
 #include "room/camera/CameraManager.h"
@@ -58,6 +59,7 @@ void BuildRoomParts(Node& root, Main& main) {
   main.heartGenerator = BuildPart<HeartGenerator>(root, "heartGenerator", main);
   main.heartGetFlow = BuildPart<HeartGetFlow>(root, "heartGetFlow", main);
   main.coinGenerator = BuildPart<CoinGenerator>(root, "coinGenerator", main);
+  main.candyGenerator = BuildPart<CandyFukidashiGenerator>(root, "candyGenerator", main);
   main.effect = BuildPart<Effect>(root, "effects", main);
   main.furnitureEffectPool = BuildPart<FurnitureEffectPool>(root, "furnitureEffects", main);
   main.screenshotFlow = BuildPart<ScreenshotFlow>(root, "screenshotFlow", main);

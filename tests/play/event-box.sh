@@ -5,7 +5,7 @@ content=$(mktemp -d)
 trap 'rm -rf "$content"' EXIT
 cp -rs "$(realpath "$(dirname "$0")/../../content")"/* "$content"
 held='{"eventId": 1, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
-sed -i "s/\"eventHoldInfo\": \[/&$held/" "$content/backend/title.json"
+sed -i "s/\"eventHoldInfo\": \[/&$held,/" "$content/backend/title.json"
 
 "$1/vorlapet-drive" --content "$content" --lang en - <<'END'
 play-to room

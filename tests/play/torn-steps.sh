@@ -8,7 +8,7 @@ trap 'rm -rf "$work"' EXIT
 status=0
 
 drive() {
-  LANG=C LANGUAGE=en vorlapet-drive --lang en --clock 2026-06-15T18:00:00+09:00 "$@"
+  LANG=C LANGUAGE=en vorlapet-drive --lang en --clock "${CLOCK:-2026-06-15T18:00:00+09:00}" ${CONTENT:+--content "$CONTENT"} "$@"
 }
 
 # What CHECK finds in a folder, with each screen that it dumps reduced to whether TEXT is on it.
@@ -136,6 +136,32 @@ until state Main" "
 play-to room
 dump layout.infos"
 
+# A board turn, its payment and every square it pays are saved exactly once, and a turn cut short goes on
+# from the square where it stood.
+# Its lap present is the one there is, so that the check can tell a death's from the whole turn's.
+export CLOCK=2026-02-10T12:00:00+09:00 CONTENT=$work/content
+cp -rs "$(realpath "$(dirname "$0")/../../content")" "$CONTENT"
+rm "$CONTENT/tables/board_laps.csv"
+head -n 2 "$(dirname "$0")/../../content/tables/board_laps.csv" >"$CONTENT/tables/board_laps.csv"
+drive --data-dir "$work/dice" - <<SCRIPT
+play-to room
+set play.rankData.qorvRank 3
+set item.isAdsRemoved true
+set item.sizeOfDiceCard {"22":3}
+set play.sugoroku.indexOfCurrentStandSquare 14
+set flag.sugorokuFlags ["sugoroku_first_launch"]
+away 0
+SCRIPT
+torn board dice - "
+play-to board" "
+play-to board resume
+dump play.sugoroku
+dump play.mission.ev2sizeOfCandies
+dump item.sizeOfDiceCard
+dump item.sizeOfCharaGift
+dump item.numberOfItems
+dump inplay.coin"
+unset CLOCK CONTENT
 # A seven-draw's price, prizes and counts are one step.
 torn fortune late - "
 click menuFortune

@@ -33,6 +33,8 @@ constexpr const char* OnwardButtons[] = {"gemYesNo/no",
                                          "focusBack",
                                          "backdrop",
                                          "layoutDone",
+                                         "squareClose",
+                                         "boardClose",
                                          "choice1"};
 
 constexpr std::array Typings{"Mochi", "<size=", "]", "ことば", "😀", " ", "{0}"};

@@ -6,6 +6,7 @@
 
 #include "ActivityGoals.h"
 #include "Autoplay.h"
+#include "EventGoals.h"
 #include "Gallery.h"
 #include "Purchase.h"
 #include "core/save/SaveJson.h"
@@ -135,6 +136,8 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
   if (words.Accept("state")) return autoplay.ToState(words.Next());
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
+  if (words.Accept("event")) return EventGoals::ToEventSquare(player);
+  if (words.Accept("board")) return EventGoals::ToBoard(player, !words.Accept("resume"));
   if (words.Accept("fortune")) return autoplay.ToFortune(words.isEmpty() ? 1 : RoundToInt(words.Number()));
   if (words.Accept("mission")) return ActivityGoals::ToMission(player, autoplay);
   if (words.Accept("errand")) return ActivityGoals::ToErrand(player, autoplay);

@@ -6,6 +6,7 @@
 
 class Camera;
 class CameraManager;
+class CandyFukidashiGenerator;
 class Character;
 class CoinGenerator;
 class DraggableCamera;
@@ -42,6 +43,7 @@ public:
   Handle<SpriteRenderer> dark;
   Handle<HeartGenerator> heartGenerator;
   Handle<CoinGenerator> coinGenerator;
+  Handle<CandyFukidashiGenerator> candyGenerator;
   Handle<HeartGetFlow> heartGetFlow;
   Handle<Effect> effect;
   Handle<FurnitureEffectPool> furnitureEffectPool;

@@ -1,5 +1,7 @@
 #include "flow/main/MainState.h"
 
+#include "activities/events/CandyFukidashiGenerator.h"
+#include "activities/events/QorvEventManager.h"
 #include "core/save/SaveJournal.h"
 #include "core/types/ServerClock.h"
 #include "engine/Engine.h"
@@ -66,7 +68,7 @@ void MainState::UpdateRoom() {
   SaveManager& save = Mgr::Save();
   main().heartGenerator->OnUpdate(save.play(), save.inplay());
   main().coinGenerator->OnUpdate(save.play());
-  // TODO(events): while an event is held, update the candy generator.
+  if (Mgr::Event().isAnyEventHeld()) main().candyGenerator->OnUpdate(save.play(), save.inplay());
   for (FallingObjectManager* boxes : main().room->boxManagers()) boxes->OnUpdate();
   _tweetManager.OnUpdate(*this);
   OtherPlayerSerifFlow::Check(main(), Mgr::Server().likesReport);

@@ -1,5 +1,6 @@
 #include "activities/bonus/DailyBonusFlow.h"
 #include "activities/events/QorvEventManager.h"
+#include "activities/events/QorvEventNotification.h"
 #include "activities/fortune/FortuneManager.h"
 #include "core/types/ServerClock.h"
 #include "core/util/RoutineException.h"
@@ -9,6 +10,7 @@
 #include "flow/device/LocalNotificationManager.h"
 #include "flow/main/Main.h"
 #include "flow/main/MainState.h"
+#include "flow/main/RoomButtons.h"
 #include "flow/main/TipsManager.h"
 #include "flow/state/StateManager.h"
 #include "online/birthday/BirthdayFlow.h"
@@ -89,6 +91,7 @@ void MainState::RefreshScreen() {
   ui().SkipBtn->node().SetActive(false);
   menuUI().UpdateUI(save.flag());
   ui().UpdateUI();
+  main().node().Get<RoomButtons>()->RefreshEventIcons();
   Mgr::Event().isAnyEventHeld() ? ui().eventButtonArea->ShowAll() : ui().eventButtonArea->HideAll();
   ui().header->guage->UpdateUI(save.inplay().qorvGuage(),
                                LevelManager::GetCurrentRequireGuage(save.chara(), save.item()));
@@ -120,7 +123,7 @@ bool MainState::StartTutorialOnce(FlagType seen, TutorialType type) {
 }
 
 Routine<> MainState::HandOutWhatIsDue() {
-  // TODO(events): show the notice of a new event.
+  co_await QorvEventNotification::CheckEventNotification(main());
   if (Mgr::Save().chara().totalMadeCharacterSize() >= 2) {
     if (DailyBonusFlow::CheckDailyBonus()) {
       co_await DailyBonusFlow::StartFlow(Handle(main()));

@@ -1,9 +1,11 @@
 #include "flow/main/RoomButtons.h"
 
+#include "activities/events/EventSquareState.h"
 #include "activities/events/QorvEventManager.h"
 #include "activities/fortune/FortuneManager.h"
 #include "activities/fortune/FortuneMenuPanelUI.h"
 #include "core/types/ServerClock.h"
+#include "engine/scene/Scenes.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
@@ -15,6 +17,7 @@
 #include "store/shop/ShopMenuPanelUI.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/menu/MainMenu.h"
+#include "ui/menu/MenuPanelUI.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
@@ -46,8 +49,12 @@ void RoomButtons::OnCreated() {
   buttons.shoppingButton->SetOnClick([this] { OnErrandPressed(); });
   _main->ui->header->coinPlusButton->SetOnclick([this] { OnPlusPressed(); });
   _main->ui->header->gemPlusButton->SetOnclick([this] { OnPlusPressed(); });
-  // TODO(events): pass ListEventIcons(), once the square and the fortunes are there to be opened.
-  _main->ui->eventButtonArea->Setup({}, [this](const EventIconData& icon) { OnEventIconClicked(icon); });
+  RefreshEventIcons();
+}
+
+void RoomButtons::RefreshEventIcons() {
+  _main->ui->eventButtonArea->Setup(ListEventIcons(),
+                                    [this](const EventIconData& icon) { OnEventIconClicked(icon); });
 }
 
 bool RoomButtons::IsIn(StateType state) const {
@@ -83,7 +90,11 @@ void RoomButtons::OnErrandPressed() {
 }
 
 void RoomButtons::OnPlusPressed() {
-  // TODO(events): in the square too.
+  if (IsIn(StateType::EventSquare)) {
+    if (const Handle<EventSquareState> square = Scenes::Find<EventSquareState>())
+      square->LeaveFor(MenuIndex::Shop);
+    return;
+  }
   if (!isAtRest() && !IsIn(StateType::Layout)) return;
   MainMenu& menu = _main->menuUI();
   menu.shopMenuPanel().SelectTab(ShopTab::Currency);
@@ -127,7 +138,9 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
 
 void RoomButtons::OnEventIconClicked(const EventIconData& icon) {
   if (OpensEventSquare(icon)) {
-    StartRoutine(GoToEventSquareFlow());
+    const QorvEventInfo* event = Mgr::Event().current();
+    const bool isBoardGame = icon.type == EventIconType::Event && event && event->hasSugoroku;
+    StartRoutine(GoToEventSquareFlow(isBoardGame ? StateType::Sugoroku : StateType::EventSquare));
     return;
   }
   MainMenu& menu = _main->menuUI();
@@ -144,8 +157,9 @@ void RoomButtons::OnEventIconClicked(const EventIconData& icon) {
   menu.fortuneMenuPanel().SelectCellByFortuneSetId(icon.fortuneSetId);
 }
 
-Routine<> RoomButtons::GoToEventSquareFlow() {
+Routine<> RoomButtons::GoToEventSquareFlow(StateType place) {
+  if (!Mgr::Event().isAnyEventHeld()) co_return;
   const auto lock = Mgr::UI().Locked();
   co_await _main->stateManager->trans().FadeOut(1);
-  _main->stateManager->ChangeState(StateType::EventSquare);
+  _main->stateManager->ChangeState(place);
 }

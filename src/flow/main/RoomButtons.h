@@ -13,6 +13,8 @@ public:
 
   /// An icon for the event, and for each pack on sale that has one.
   static std::vector<EventIconData> ListEventIcons();
+  /// After the event has been chosen again.
+  void RefreshEventIcons();
 
   void OnCreated() override;
 
@@ -26,7 +28,8 @@ private:
   void OnPlusPressed();
   void OnCameraPressed();
   void OnEventIconClicked(const EventIconData& icon);
-  Routine<> GoToEventSquareFlow();
+  /// To the event square, or to the board of a board-game event.
+  Routine<> GoToEventSquareFlow(StateType place);
 
   Handle<Main> _main;
 };

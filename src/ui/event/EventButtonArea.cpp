@@ -58,6 +58,9 @@ void EventButtonArea::OnCreated() {
 
 void EventButtonArea::Setup(const std::vector<EventIconData>& icons, EventIconButton::Clicked onIconClicked) {
   _onIconClicked = std::move(onIconClicked);
+  // The event changes only as the room opens, and the icons are made anew then.
+  for (Node& old : _view->contents->children()) old.SetActive(false);
+  _view->contents->DestroyAllChildren();
   std::vector<Handle<EventIconButton>> buttons;
   for (const EventIconData& icon : icons) {
     if (IsBoughtPack(icon)) continue;

@@ -1,5 +1,7 @@
 #include "ui/header/TopHeaderUI.h"
 
+#include "engine/draw/Canvas.h"
+#include "ui/CanvasOrder.h"
 #include "ui/widget/NumberUpPool.h"
 
 using namespace kit;
@@ -31,4 +33,9 @@ void TopHeaderUI::ShowPlusButtons(bool isShown) {
 void TopHeaderUI::SetShown(bool isShown) {
   _cg->SetAlpha(isShown ? 1 : 0);
   _cg->blocksRaycasts = _cg->interactable = isShown;
+}
+
+void TopHeaderUI::LiftCurrency(bool isOverState) {
+  currency->node().GetOrAdd<Canvas>().sortingOrder =
+      isOverState ? CanvasOrder::State + 51 : CanvasOrder::Room + 5;
 }

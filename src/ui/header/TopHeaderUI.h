@@ -27,6 +27,8 @@ public:
   void Hide() { SetShown(false); }
   /// They lead to a page of the shop, and so wait for it to open.
   void ShowPlusButtons(bool isShown);
+  /// Shows the counters over a state's own screen, or back in the room's order.
+  void LiftCurrency(bool isOverState);
 
   void OnCreated() override;
 

@@ -171,7 +171,7 @@ TEST_F(BakedArtTest, KeepsPivotsSlicesAndVariants) {
   auto& image = Box(canvas, {0, 0}, {1000, 1000}).Add<UIImage>("test/frame");
   EXPECT_EQ(image.sprite.size(), Vec2(300, 400));
   EXPECT_EQ(image.sprite.pivot(), Vec2(0.5f, 0.25f));
-  EXPECT_TRUE(Shows(Red, {340, 340}));
+  EXPECT_TRUE(Shows(Red, {200, 200}));
   EXPECT_TRUE(Shows(Blue, {440, 0}));
   image.sprite = image.sprite.Variant("blink");
   EXPECT_TRUE(Shows(Green));

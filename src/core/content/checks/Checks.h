@@ -17,6 +17,8 @@ void CheckPetRules(const DefineManager& defines, ContentReport& report);
 void CheckRoomRules(const DefineManager& defines, ContentReport& report);
 /// The rewards, ranks, stamp cards, shop rows and fortunes that the code counts on.
 void CheckEconomyRules(const DefineManager& defines, ContentReport& report);
+/// The held events, their shops and the board game.
+void CheckEventRules(const DefineManager& defines, ContentReport& report);
 /// The missions, errand lines and dictionary pictures that the code counts on.
 void CheckActivityRules(const DefineManager& defines, const LocalizationManager& texts,
                         ContentReport& report);

@@ -76,7 +76,7 @@ Keys OwnKeys(const FortuneRarityInfo& row) {
   return {row.nameKey(), row.commentKey()};
 }
 Keys OwnKeys(const QorvEventInfo& row) {
-  return {row.headerKey(), row.candyKey(), row.boxKey(), row.ticketKey()};
+  return {row.headerKey(), row.candyKey(), row.boxKey(), row.ticketKey(), row.diceCardKey()};
 }
 Keys OwnKeys(const LocalizedTextSettings& row) {
   return {"lang_" + row.langCode};

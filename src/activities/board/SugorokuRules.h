@@ -1,0 +1,67 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "core/tables/Reward.h"
+#include "core/tables/Sugoroku.h"
+
+struct SugorokuData;
+
+/// The board game's rules, over plain rows and the save's record of a turn.
+namespace SugorokuRules {
+
+/// Balloons are the candies of this event; the counters and the squares that take them away know only it.
+inline constexpr int BalloonEventId = 22;
+/// What the chance to multiply a landing reward costs.
+inline constexpr int ChanceGemPrice = 10;
+inline constexpr int NoAmount = -1;
+
+/// The amount that a square's bounds give, or NoAmount: one or both bounds -1 mean "the other one" or
+/// "anything from 1 to 9999", 0 means nothing.
+int GetRewardValue(int min, int max);
+/// A random square gives a reward of its type whose id is drawn from the `rowsOfType` rows of that type,
+/// leaving out ids 2 and 4. Nothing for the start square, for a type without rows, or for no amount.
+std::optional<QorvReward> PickReward(const SugorokuBoardInfo& row, int rowsOfType);
+/// As above, with the reward table's rows.
+std::optional<QorvReward> PickReward(const SugorokuBoardInfo& row);
+
+/// The chance's multiplier: a random whole number within the bounds, -1 leaving that bound to the other one
+/// and two of them to 1..10. Bounds that make no sense, and a multiplier below 2, double.
+int ChanceMultiplier(int min, int max);
+
+/// What the board's three counters show.
+struct Counters {
+  int balloons = 0;
+  int diceCards = 0;
+};
+/// A granted reward moves the balloon counter when it is this event's candy, the dice-card counter when it
+/// is the held event's dice card, and neither otherwise.
+void Count(const QorvReward& reward, int heldEventId, Counters& counters);
+/// What a square that loses balloons takes: its amount, but never more than is held.
+int LostAmount(int amount, int held);
+
+/// A board is played only when each of its squares has a row.
+bool IsBoardPlayable(int squareCount, const std::vector<const SugorokuBoardInfo*>& rows);
+
+/// Where a turn stands in the save.
+struct Turn {
+  int face = 0;
+  int departure = 0;
+  int square = 0;
+  /// Steps still to take from `square`.
+  int stepsLeft = 0;
+};
+/// The running turn, when the save holds a whole one for a board of that many squares.
+std::optional<Turn> RecordedTurn(const SugorokuData& data, bool isWorking, int squareCount);
+/// Writes the start of a turn: the face and the square it leaves from.
+void RecordTurn(SugorokuData& data, int face);
+/// The turn is over: no face and no departure.
+void ClearTurn(SugorokuData& data);
+
+/// The square after `square` on a loop of that many.
+inline int NextSquare(int square, int squareCount) {
+  return (square + 1) % squareCount;
+}
+
+}  // namespace SugorokuRules

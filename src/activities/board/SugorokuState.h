@@ -1,0 +1,65 @@
+#pragma once
+
+#include "activities/board/SugorokuBoard.h"
+#include "activities/board/SugorokuRules.h"
+#include "flow/state/State.h"
+
+class DiceRollPopup;
+struct SugorokuInfo;
+
+/// The board game of the held event. A turn is written to the save before the piece moves and after each
+/// square, so a turn cut short goes on from where it stood, and nothing is paid twice.
+class SugorokuState : public Vorlapet::State {
+public:
+  // Board-game flags, not texts.
+  static inline const std::string firstLaunchFlag = std::string("sugoroku") + "_first_launch";
+  static inline const std::string sugorokuWorkingFlag = std::string("sugoroku") + "_working";
+
+  Handle<SugorokuBoard> currentBoard;
+  Handle<Pawnlet> koma;
+  const SugorokuInfo* currentSugorokuInfo = nullptr;
+  bool isSugorokuWorking = false;
+
+  SugorokuState() : State(StateType::Sugoroku) {}
+
+  void OnCreated() override;
+  Routine<> OnEnter() override;
+  Routine<> OnExit(StateType next) override;
+
+  void OnRollDiceButtonClicked();
+  void OnClosePressed();
+  void OnHelpPressed();
+
+private:
+  Routine<> SetupSugorokuState();
+  Routine<> RollByCard(Handle<DiceRollPopup> popup);
+  Routine<> RollByGem(Handle<DiceRollPopup> popup);
+  /// Starts a turn, or goes on with the one in the save.
+  Routine<> ExecuteSugorokuFlow(std::optional<SugorokuRules::Turn> resumed);
+  Routine<> ShowDecidedFace();
+  Routine<> PassSquare(int square);
+  Routine<> HandleStartSquare();
+  Routine<> Land(int square);
+  Routine<> OfferChance(QorvReward reward, SugorokuBoardInfo row);
+  Routine<> BackToMainState();
+
+  void ResumeOrIdle();
+  /// Grants and moves the counters, in memory.
+  void Grant(const QorvReward& reward);
+  void ShowCounters(bool isAnimated);
+  void ShowLeftTime();
+  /// The lap's present, in memory, and the lap itself.
+  std::optional<QorvReward> CountLap();
+  void ShowLapGift(const std::optional<QorvReward>& gift);
+
+  int eventId() const;
+  SugorokuData& record() const;
+
+  SugorokuRules::Counters _counters;
+  bool _isPlayable = false;
+  bool _isLeaving = false;
+  Handle<CurrencyUI> _balloonUI, _diceCardUI, _lapUI;
+  Handle<UIText> _titleText, _leftDaysText;
+  Handle<UIImage> _leftDaysImage;
+  Handle<Node> _screen;
+};

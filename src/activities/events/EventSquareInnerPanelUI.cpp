@@ -1,0 +1,155 @@
+#include "activities/events/EventSquareInnerPanelUI.h"
+
+#include "activities/events/QorvEventManager.h"
+#include "core/defines/DefineManager.h"
+#include "core/save/SaveManager.h"
+#include "core/types/ServerClock.h"
+#include "flow/Mgr.h"
+#include "flow/main/Main.h"
+#include "store/shop/ShopRules.h"
+#include "ui/menu/MainMenu.h"
+
+using namespace kit;
+
+namespace {
+
+/// Event 17 sells no candies for videos.
+constexpr int EventWithoutAds = 17;
+
+bool IsCandyOffer(const ShopItem& item, ShopItemType type) {
+  return item.rewardType == RewardType::Candy && item.itemType == type;
+}
+
+}  // namespace
+
+void EventSquareInnerPanelUI::OnCreated() {
+  Widgets offers;
+  for (int row = 0; row < std::ssize(_itemCellFrames); ++row) {
+    Widgets cells;
+    for (int column = 0; column < Columns; ++column) {
+      const int i = row * Columns + column;
+      cells.push_back(Widget(fmt::format("eventItem{}", i))
+                          .Add<ShopCellUI>()
+                          .Bind(_itemCells[i])
+                          .Size(ShopCellUI::Size.x, ShopCellUI::Size.y));
+    }
+    offers.push_back(Row(std::move(cells)).Spacing(16).Hug().Bind(_itemCellFrames[row]));
+  }
+  const Widget tickets =
+      Row({Icon({}, 64).Bind(_ticketIcon), Label("", Theme::BodyText).Heavy().Bind(_ticketText)})
+          .Spacing(8)
+          .Padding(24, 8)
+          .Plated(Theme::Paper, Theme::Round)
+          .Hug();
+  BuildShelves("eventShop",
+               {tickets.Bind(_ticketRow),
+                Shelf("event_shop_candies", "icon/candy",
+                      {Widget("eventCandy").Add<ShopCellUI>().Bind(_candyCell),
+                       Widget("eventAdCandy").Add<ShopAdCellUI>().Bind(_adCandyCell),
+                       Widget("eventIAPCandy").Add<ShopCellUI>().Hidden()})
+                    .Bind(_currencyShelf),
+                Column({Row({Divider().Grow(), Icon("icon/gift", 60),
+                             Label(Localize("event_shop_goods")).Heavy().OneLine(), Divider().Grow()})
+                            .Spacing(14),
+                        Column(std::move(offers)).Spacing(16)})
+                    .Spacing(12)
+                    .Bind(_itemShelf)});
+}
+
+void EventSquareInnerPanelUI::SetEventInfo(int eventId, const FortuneInfo* fortune, Action onBoughtEnd) {
+  _eventId = eventId;
+  _eventFortune = fortune;
+  _onBoughtEnd = std::move(onBoughtEnd);
+}
+
+void EventSquareInnerPanelUI::Setup(Main& controller) {
+  Log::Info("EventSquareInnerPanelUIセットアップ");
+  ShopInnerPanelUI::Setup(controller);
+  main->menuUI().CheckShopBadge();
+  SetEventUI();
+  UpdateAllCellUI();
+}
+
+void EventSquareInnerPanelUI::SetEventUI() {
+  const QorvEventInfo* event = Mgr::Event().current();
+  if (!Mgr::Event().isAnyEventHeld() || !event) {
+    Log::Error("現在はイベントを開催していない");
+    return;
+  }
+  _eventId = event->eventId;
+  const int tickets = Mgr::Save().item().GetSizeOfEventTicket(_eventId);
+  if (tickets > 0) {
+    _ticketIcon->sprite = event->ticketSprite;
+    _ticketText->SetText(std::to_string(tickets));
+  } else {
+    _ticketIcon->sprite = Defines().res.GetCurrencyIcon(PriceType::FortuneTicket);
+    _ticketText->SetText(std::to_string(Mgr::Save().item().sizeOfFortuneTicket));
+  }
+  const EventShopItems lineup = Defines().eventShopLineupTable.SetEventShopItems(_eventId, _eventFortune);
+  _eventItems = lineup.eventItems;
+  _furItems = lineup.furItems;
+  _giftItems = lineup.giftItems;
+}
+
+void EventSquareInnerPanelUI::UpdateAllCellUI() {
+  UpdateCurrencyCellUI();
+  UpdateItemExchangeCell();
+  UpdateEventAdsCellUI();
+}
+
+void EventSquareInnerPanelUI::UpdateEventCellUI(ShopCellUI& cell, const ShopItem& item) {
+  cell.node().SetActive(true);
+  const bool isSoldOut = item.purchaseLimit != -1 && Mgr::Save().cached().GetNumberOfBoughtEventItem(
+                                                         item.eventShopId) >= item.purchaseLimit;
+  UpdateCellUI(cell, item, isSoldOut);
+}
+
+void EventSquareInnerPanelUI::UpdateCurrencyCellUI() {
+  _candyCell->node().SetActive(false);
+  _adCandyCell->node().SetActive(false);
+  const auto candy = std::ranges::find_if(
+      _eventItems, [](const ShopItem& item) { return IsCandyOffer(item, ShopItemType::EventCandy); });
+  if (candy != _eventItems.end()) UpdateEventCellUI(*_candyCell, *candy);
+  _currencyShelf->SetActive(candy != _eventItems.end() || _eventId != EventWithoutAds);
+}
+
+void EventSquareInnerPanelUI::UpdateItemExchangeCell() {
+  if (_eventItems.empty()) return;
+  std::vector<const ShopItem*> offers;
+  for (const ShopItem& item : _eventItems)
+    if (item.rewardType != RewardType::Candy) offers.push_back(&item);
+  for (const ShopItem& item : _furItems) offers.push_back(&item);
+  for (const ShopItem& item : _giftItems) offers.push_back(&item);
+  for (int i = 0; i < OfferCells; ++i) {
+    ShopCellUI& cell = *_itemCells[i];
+    if (i < std::ssize(offers)) {
+      UpdateEventCellUI(cell, *offers[i]);
+    } else {
+      cell.node().SetActive(false);
+    }
+  }
+  for (int row = 0; row < std::ssize(_itemCellFrames); ++row)
+    _itemCellFrames[row]->SetActive(Columns * row < std::ssize(offers));
+  _itemShelf->SetActive(!offers.empty());
+}
+
+/// The video's candies, with its cool-down and its daily cap; a cap of -1 is none.
+void EventSquareInnerPanelUI::UpdateEventAdsCellUI() {
+  if (!Mgr::Event().isAnyEventHeld() || _eventId == EventWithoutAds) return;
+  for (const ShopItem& item : _eventItems) {
+    if (item.priceType != PriceType::Ads) continue;
+    const ShopItem* row = Defines().shopItemTable.Find(item.shopId);
+    const bool isSoldOut = row && ShopRules::IsAdSoldOut(*row, Mgr::Save().cached());
+    _adCandyCell->node().SetActive(true);
+    UpdateCellUI(*_adCandyCell, item, isSoldOut);
+    return;
+  }
+}
+
+// The purchase counts toward its limit in the same save as the payment, in the shop's sale.
+void EventSquareInnerPanelUI::OnBoughtEnd(const ShopItem&) {
+  main->menuUI().CheckShopBadge();
+  SetEventUI();
+  UpdateAllCellUI();
+  if (_onBoughtEnd) _onBoughtEnd();
+}

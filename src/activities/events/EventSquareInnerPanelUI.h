@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/tables/ShopItem.h"
+#include "store/shop/ShopInnerPanelUI.h"
+
+struct FortuneInfo;
+
+/// The event square's shop: candies for gems and for a video, and the event's goods for candies. Its
+/// real-money rows are not sold here.
+class EventSquareInnerPanelUI : public ShopInnerPanelUI {
+public:
+  static constexpr int OfferCells = 9;
+
+  /// Before Setup.
+  void SetEventInfo(int eventId, const FortuneInfo* fortune, Action onBoughtEnd);
+  void Setup(Main& controller) override;
+  void UpdateAllCellUI() override;
+  void OnSecsUpdate() override { UpdateEventAdsCellUI(); }
+
+  void OnCreated() override;
+
+protected:
+  void OnBoughtEnd(const ShopItem& item) override;
+
+private:
+  void SetEventUI();
+  void UpdateCurrencyCellUI();
+  void UpdateItemExchangeCell();
+  void UpdateEventAdsCellUI();
+  void UpdateEventCellUI(ShopCellUI& cell, const ShopItem& item);
+
+  int _eventId = -1;
+  const FortuneInfo* _eventFortune = nullptr;
+  Action _onBoughtEnd;
+  std::vector<ShopItem> _eventItems, _furItems, _giftItems;
+  Handle<ShopCellUI> _candyCell;
+  Handle<ShopAdCellUI> _adCandyCell;
+  std::array<Handle<ShopCellUI>, OfferCells> _itemCells;
+  std::array<Handle<Node>, OfferCells / Columns> _itemCellFrames;
+  Handle<Node> _currencyShelf, _itemShelf;
+  Handle<UIImage> _ticketIcon;
+  Handle<Node> _ticketRow;
+  Handle<UIText> _ticketText;
+};

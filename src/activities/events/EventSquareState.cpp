@@ -1,0 +1,184 @@
+#include "activities/events/EventSquareState.h"
+
+#include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
+#include "activities/fortune/FortuneMenuPanelUI.h"
+#include "core/defines/DefineManager.h"
+#include "core/tables/Fortune.h"
+#include "core/text/Localize.h"
+#include "core/types/ServerClock.h"
+#include "flow/Mgr.h"
+#include "flow/boot/TransmitScene.h"
+#include "flow/main/Main.h"
+#include "flow/state/StateManager.h"
+#include "ui/CanvasOrder.h"
+#include "ui/canvas/UICanvas.h"
+#include "ui/event/EventIconButton.h"
+#include "ui/header/TopHeaderUI.h"
+#include "ui/menu/BottomMenuUI.h"
+#include "ui/menu/MainMenu.h"
+#include "ui/menu/MenuPanelUI.h"
+
+using namespace kit;
+
+namespace {}  // namespace
+
+std::vector<std::shared_ptr<Fortune>> EventSquareState::HeldFortunesOf(int eventId) {
+  std::vector<std::shared_ptr<Fortune>> fortunes;
+  std::ranges::copy_if(Mgr::Fortune().currentFortunes, std::back_inserter(fortunes),
+                       [&](const std::shared_ptr<Fortune>& set) { return set->eventId() == eventId; });
+  return fortunes;
+}
+
+void EventSquareState::OnCreated() {
+  Log::Info("イベント広場を作る");
+  Node& screen = node().AddChild("squareScreen");
+  screen.Add<Canvas>(CanvasOrder::State, main().uiCamera);
+  _screen = screen;
+  const Widget ribbon =
+      Column({Label("", Theme::TitleText).Heavy().OneLine().TextColor(Theme::White).Bind(_titleText),
+              Row({Image("icon/clock").Size(52, 52).Bind(_leftDaysImage),
+                   Label("", Theme::BodyText).Heavy().OneLine().Bind(_leftDaysText)})
+                  .Spacing(8)
+                  .Padding(24, 6)
+                  .Plated(Theme::Paper, Theme::Round)
+                  .Hug()})
+          .Spacing(8)
+          .Padding(48, 18)
+          .Plated(Theme::DeepPink, Theme::Corner, Theme::Lip)
+          .Hug();
+  const Widget title =
+      Box({Image({}).Size(960, 300).Bind(_titleImage), ribbon.At(Anchor::Bottom, 0, -60)}).Size(960, 360);
+  const Widget candies =
+      Row({Icon({}, 80).Bind(_candyIcon), Label("", Theme::TitleText).Heavy().Bind(_candyText)})
+          .Spacing(12)
+          .Padding(32, 10)
+          .Plated(Theme::Paper, Theme::Round, Theme::Lip)
+          .Hug();
+  const Widget fortune =
+      ButtonOf("eventFortune",
+               {Icon("icon/fortune", 64), Label(Localize("fortune"), Theme::ButtonText).Heavy().OneLine()},
+               Style::Accent)
+          .OnClick([this] { OnGoToFortuneButtonClicked(); });
+  Box({Sheet(Theme::Cream), Image("hud/gingham").Fill().Fading(0.25f),
+       Column({title, Row({candies, Spacer(), fortune.With([this](Node& node) { _fortuneButton = node; })})
+                          .Padding(60, 0)})
+           .Spacing(12)
+           .AlongTop(150),
+       Widget("eventShopPage").Add<EventSquareInnerPanelUI>().Bind(innerPanel).Fill(Insets{20, 660, 20, 310}),
+       Button("squareClose", Localize("close"), Style::Quiet)
+           .Width(360)
+           .OnClick([this] { OnClosePressed(); })
+           .At(Anchor::Bottom, 0, 190)})
+      .Fill()
+      .Build(screen);
+
+  if (!Mgr::Event().isAnyEventHeld() || !Mgr::Event().current()) {
+    Log::Error("イベントが開催していないのにイベント広場が開かれようとしている");
+    return;
+  }
+  const QorvEventInfo& event = *Mgr::Event().current();
+  currentEventId = event.eventId;
+  currentEventFortunes = HeldFortunesOf(currentEventId);
+  const FortuneInfo* first = currentEventFortunes.empty() ? nullptr : &currentEventFortunes.front()->info;
+  _titleImage->sprite =
+      first ? LocalizeSprite(first->titleSpriteKey) : Sprite(fmt::format("event/{}/banner", currentEventId));
+  _titleText->SetText(Localize(event.headerKey()));
+  // An event without a fortune shows no way to one, nor does a game without the fortune menu.
+  _fortuneButton->SetActive(first && menuUI().menuPanelUI->panels[MenuIndex::Fortune]);
+
+  const EventHoldInfo* schedule = Mgr::Event().currentHoldInfo();
+  const TimeSpan left = schedule ? schedule->EndDate() - ServerClock::Now() : TimeSpan();
+  _leftDaysText->SetText(UIUtils::GetLeftTimeString(left));
+  const int days = left.days();
+  if (days <= 6) _leftDaysImage->SetColor(days <= 0 ? Theme::Alert : Theme::DeepSun);
+
+  UpdateUI();
+  innerPanel->SetEventInfo(currentEventId, first, [state = Handle(*this)] {
+    if (state) state->UpdateUI();
+  });
+  innerPanel->Setup(main());
+  PlayEventMusic(event);
+}
+
+void EventSquareState::PlayEventMusic(const QorvEventInfo& event) {
+  if (event.bgmFurId == -1) return;
+  const FurnitureInfo* piece = Defines().furniture.GetInfo(event.bgmFurId);
+  if (!piece || piece->type != FurnitureType::Bgm) {
+    Log::Warning("指定された家具はBGM家具ではありません");
+    return;
+  }
+  const FurnitureTemplate* shape = Defines().furniture.FindFurnitureTemplate(event.bgmFurId);
+  if (!shape) {
+    Log::Error("no template for furniture {}", event.bgmFurId);
+    return;
+  }
+  const auto music = std::ranges::find(shape->components, FurnitureComponentClass::BGMChangeFurniture,
+                                       &FurnitureComponentData::class_);
+  if (music == shape->components.end()) {
+    Log::Warning("指定したFurnitureにBGMChangeFurnitureは実装されていません。");
+    return;
+  }
+  if (!music->music) {
+    Log::Warning("BGMChangeFurnitureのMusicがnullです。");
+    return;
+  }
+  Mgr::Audio().PlayMusic(music->music);
+  Mgr::Audio().musicSource->volume = 0;
+  Mgr::Audio().FadeInMusic(1);
+  isChangeBgmActive = true;
+}
+
+Routine<> EventSquareState::OnEnter() {
+  ui().header->LiftCurrency(true);
+  menuUI().HideWindow(false);
+  menuUI().bottomMenuUI->Hide(true);
+  if (trans().isFadingOut()) co_await trans().FadeIn(0.7f);
+}
+
+void EventSquareState::UpdateUI() {
+  const QorvEventInfo* event = Mgr::Event().current();
+  if (!event) return;
+  _candyIcon->sprite = event->candySprite;
+  _candyText->SetText(std::to_string(Mgr::Save().play().mission.ev2sizeOfCandies.Get(event->eventId)));
+}
+
+void EventSquareState::OnGoToFortuneButtonClicked() {
+  if (_isLeaving || currentEventFortunes.empty()) return;
+  StartRoutine(FadeOut(MenuIndex::Fortune));
+}
+
+void EventSquareState::LeaveFor(int menuIndex) {
+  if (_isLeaving) return;
+  StartRoutine(FadeOut(menuIndex));
+}
+
+void EventSquareState::OnClosePressed() {
+  if (_isLeaving) return;
+  StartRoutine(FadeOut(MenuIndex::None));
+}
+
+Routine<> EventSquareState::FadeOut(int menuIndex) {
+  _isLeaving = true;
+  // However the square is left, the header goes back under the menus.
+  ui().header->LiftCurrency(false);
+  const auto lock = Mgr::UI().Locked();
+  if (isChangeBgmActive) Mgr::Audio().FadeOutMusic(1);
+  co_await trans().FadeOut(1);
+  MainMenu& menu = menuUI();
+  stateManager().ChangeState(StateType::Main);
+  if (menuIndex == MenuIndex::None || !menu.menuPanelUI->panels[menuIndex]) co_return;
+  menu.ShowWindow(menuIndex);
+  if (menuIndex == MenuIndex::Fortune && !currentEventFortunes.empty())
+    menu.fortuneMenuPanel().SelectCellByFortuneSetId(currentEventFortunes.front()->id());
+}
+
+Routine<> EventSquareState::OnExit(StateType) {
+  ui().header->LiftCurrency(false);
+  menuUI().bottomMenuUI->Show(true);
+  if (isChangeBgmActive) {
+    Mgr::Audio().PlayCurrentPhaseMusic();
+    Mgr::Audio().FadeInMusic(1);
+  }
+  co_return;
+}

@@ -1,0 +1,117 @@
+#include "activities/board/SugorokuRules.h"
+
+#include <set>
+
+#include "core/save/data/SugorokuData.h"
+#include "support/GameTest.h"
+
+namespace {
+
+using namespace SugorokuRules;
+using SugorokuRulesTest = GameTest;
+
+std::set<int> Draws(const std::function<int()>& draw) {
+  std::set<int> seen;
+  for (int i = 0; i < 400; ++i) seen.insert(draw());
+  return seen;
+}
+
+TEST_F(SugorokuRulesTest, AmountsFollowTheBounds) {
+  struct Case {
+    int min, max, low, high;
+  };
+  for (const Case& bounds : std::initializer_list<Case>{{0, 0, NoAmount, NoAmount},
+                                                        {-1, 5, 5, 5},
+                                                        {3, -1, 3, 3},
+                                                        {3, 5, 3, 5},
+                                                        {0, 5, NoAmount, NoAmount},
+                                                        {-1, 0, NoAmount, NoAmount},
+                                                        {-1, -1, 1, 9999}}) {
+    for (const int amount : Draws([&] { return GetRewardValue(bounds.min, bounds.max); })) {
+      EXPECT_GE(amount, bounds.low) << bounds.min << ", " << bounds.max;
+      EXPECT_LE(amount, bounds.high) << bounds.min << ", " << bounds.max;
+    }
+  }
+  EXPECT_EQ(Draws([] { return GetRewardValue(3, 5); }), (std::set{3, 4, 5}));
+}
+
+TEST_F(SugorokuRulesTest, ARandomSquareNeverDrawsTwoOrFour) {
+  SugorokuBoardInfo chest{.squareType = SquareType::GetRandom,
+                          .rewardType = RewardType::Item,
+                          .rewardMinValue = 1,
+                          .rewardMaxValue = -1};
+  EXPECT_EQ(Draws([&] { return PickReward(chest, 5)->rewardId; }), (std::set{0, 1, 3}));
+  EXPECT_FALSE(PickReward(chest, 0)) << "a type without rows gives nothing";
+  EXPECT_EQ(Draws([&] { return PickReward(chest, 3)->rewardId; }), (std::set{0, 1}));
+
+  SugorokuBoardInfo start{.squareType = SquareType::Start,
+                          .rewardType = RewardType::Candy,
+                          .rewardId = 22,
+                          .rewardMinValue = 3,
+                          .rewardMaxValue = -1};
+  EXPECT_FALSE(PickReward(start, 0)) << "the start pays its lap instead";
+  SugorokuBoardInfo get = start;
+  get.squareType = SquareType::Get;
+  EXPECT_EQ(PickReward(get, 0)->value, 3);
+  get.rewardMinValue = 0;
+  EXPECT_FALSE(PickReward(get, 0)) << "no amount, no reward";
+}
+
+TEST_F(SugorokuRulesTest, TheChanceMultipliesAtLeastTwice) {
+  EXPECT_EQ(Draws([] { return ChanceMultiplier(2, 3); }), (std::set{2, 3}));
+  EXPECT_EQ(Draws([] { return ChanceMultiplier(-1, -1); }), (std::set{2, 3, 4, 5, 6, 7, 8, 9, 10}))
+      << "1 to 10, with a 1 doubled";
+  EXPECT_EQ(ChanceMultiplier(-1, 4), 4);
+  EXPECT_EQ(ChanceMultiplier(5, -1), 5);
+  // Bounds that make no sense double, after the gems were paid, instead of throwing.
+  EXPECT_EQ(ChanceMultiplier(0, 0), 2);
+  EXPECT_EQ(ChanceMultiplier(0, 5), 2);
+  EXPECT_EQ(ChanceMultiplier(1, 1), 2);
+}
+
+TEST_F(SugorokuRulesTest, CountersMoveOnlyForTheirOwnRewards) {
+  Counters counters{10, 2};
+  Count(QorvReward(RewardType::Candy, 22, 5), 22, counters);
+  Count(QorvReward(RewardType::DiceCard, 22, 3), 22, counters);
+  Count(QorvReward(RewardType::Candy, 1, 100), 22, counters);
+  Count(QorvReward(RewardType::Gem, 50), 22, counters);
+  Count(QorvReward(RewardType::DiceCard, 1, 7), 22, counters);
+  EXPECT_EQ(counters.balloons, 15);
+  EXPECT_EQ(counters.diceCards, 5);
+  EXPECT_EQ(LostAmount(8, 5), 5) << "never more than is held";
+  EXPECT_EQ(LostAmount(8, 20), 8);
+  EXPECT_EQ(LostAmount(8, 0), 0);
+}
+
+TEST_F(SugorokuRulesTest, ABoardNeedsARowForEachSquare) {
+  const SugorokuBoardInfo row;
+  EXPECT_TRUE(IsBoardPlayable(2, {&row, &row}));
+  EXPECT_FALSE(IsBoardPlayable(3, {&row, &row}));
+  EXPECT_FALSE(IsBoardPlayable(0, {}));
+}
+
+TEST_F(SugorokuRulesTest, AResumedTurnGoesOnFromWhereThePieceStood) {
+  SugorokuData data;
+  data.Initialize();
+  data.indexOfCurrentStandSquare = 14;
+  EXPECT_FALSE(RecordedTurn(data, false, 16)) << "idle";
+  RecordTurn(data, 4);
+  EXPECT_EQ(RecordedTurn(data, true, 16)->stepsLeft, 4);
+  data.indexOfCurrentStandSquare = 0;  // two squares on, past the start
+  const Turn turn = *RecordedTurn(data, true, 16);
+  EXPECT_EQ(turn.stepsLeft, 2);
+  EXPECT_EQ(turn.departure, 14);
+  data.indexOfCurrentStandSquare = 2;
+  EXPECT_EQ(RecordedTurn(data, true, 16)->stepsLeft, 0) << "landed, not yet paid";
+
+  // A flag without a whole record is no turn.
+  ClearTurn(data);
+  EXPECT_FALSE(RecordedTurn(data, true, 16));
+  data.currentDiceFaceNum = 3;
+  data.indexOfDepartureSquare = 16;
+  EXPECT_FALSE(RecordedTurn(data, true, 16));
+  data.indexOfDepartureSquare = 10;
+  EXPECT_FALSE(RecordedTurn(data, true, 16)) << "gone further than the face";
+}
+
+}  // namespace

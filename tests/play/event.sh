@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# event.sh BIN: a new event by taps alone: its notice and presents once, candy bubbles over the pals, and its
+# shop, for candies and for a video.
+set -euo pipefail
+content=$(mktemp -d) data=$(mktemp -d)
+trap 'rm -rf "$content" "$data"' EXIT
+cp -rs "$(realpath "$(dirname "$0")/../../content")"/* "$content"
+held='{"eventId": 2, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59", "isNew": true}'
+sed -i "s/\"eventHoldInfo\": \[/&$held,/" "$content/backend/title.json"
+
+drive() {
+  "$1/vorlapet-drive" --content "$content" --data-dir "$data" --lang en --clock "$2" -
+}
+
+# Two pals besides the pet, in a week without an event.
+drive "$1" 2026-05-27T12:00:00+09:00 <<'END'
+play-to room
+set play.rankData.qorvRank 3
+set item.isAdsRemoved true
+set chara._all [{"idx":0,"_p":4,"_key":"05_LL","_ids":[101,201,302,403],"charaNickName":"NO_NICK_NAME"},{"idx":1,"_p":4,"_key":"05_DD","_ids":[102,201,302,403],"charaNickName":"NO_NICK_NAME"},{"idx":2,"tg":true,"_key":"01_L","charaNickName":"NO_NICK_NAME"}]
+set chara._total 3
+set play.mission.ev2sizeOfCandies {"2":40}
+away 0
+play-to room
+END
+
+drive "$1" 2026-06-02T12:00:00+09:00 <<'END'
+
+# The notice: a piece of furniture and three tickets, and the candies start from nothing.
+play-to sight "Event ticket ×3"
+expect item.sizeOfFurniture.36 1
+expect play.mission.ev2sizeOfCandies.2 0
+play-to room
+expect item.sizeOfEventTicket.2 3
+
+# Shown once only.
+away 0
+wait 6
+expect not "Event ticket ×3"
+play-to room
+expect item.sizeOfEventTicket.2 3
+
+# Candy bubbles over the pals.
+wait 8
+click candy/coinBubble
+until play.mission.ev2sizeOfCandies.2 1
+set play.mission.ev2sizeOfCandies.2 400
+
+# The shop: a redraw for 300 candies, and candies for a video.
+play-to event
+click eventItem0
+click buy
+until play.mission.ev2sizeOfCandies.2 100
+expect cached.numberOfEventItemBought.203 1
+play-to room
+play-to event
+click eventAdCandy
+until play.mission.ev2sizeOfCandies.2 > 110
+expect cached.numberOfAdsItemBought.301 1
+END

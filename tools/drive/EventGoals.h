@@ -1,0 +1,14 @@
+#pragma once
+
+#include "Player.h"
+
+/// The goals of the held events, reached by taps alone from wherever the game is.
+namespace EventGoals {
+
+/// Into the square of the event held now. Fails when none is held.
+void ToEventSquare(Player& player);
+/// Rolls the die once on the board of the board-game event held now and plays the turn to its end; a turn
+/// that was cut short is finished instead. Without `mayRoll`, it only finishes such a turn.
+void ToBoard(Player& player, bool mayRoll = true);
+
+}  // namespace EventGoals
