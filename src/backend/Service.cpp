@@ -132,7 +132,7 @@ std::string Service::Run(const Request& request) {
   const std::shared_lock content(_contentMutex);
   return Transact(operation->access, [&](Database& db) {
     const std::string player = operation->needsLogin ? accounts::Authenticate(db, request.token) : "";
-    return ToText(operation->run({db, *_content, _options.clock(), player, Arguments(body)}));
+    return ToText(operation->run({db, *_content, _options.clock(), player, Arguments(body), _options.storeKey}));
   });
 }
 

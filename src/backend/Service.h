@@ -31,6 +31,8 @@ struct ServiceOptions {
   bool addsNeighbours = false;
   /// How many requests run at once on a database server. A file takes one at a time.
   int connections = 8;
+  /// The key that the stores sign receipts with. A secret; without it every receipt is refused.
+  std::string storeKey;
 };
 
 /// The game service. Safe to call from any thread; each request is one transaction, which is run again

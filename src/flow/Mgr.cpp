@@ -16,6 +16,7 @@
 #include "store/ads/AdManager.h"
 #include "store/analytics/QorvAnalytics.h"
 #include "store/analytics/QorvRankAnalytics.h"
+#include "store/iap/QorvIAPManager.h"
 #include "store/services/QorvGameServices.h"
 #include "store/shop/QorvPurchaseManager.h"
 #include "ui/CanvasOrder.h"
@@ -46,6 +47,7 @@ void Mgr::OnCreated() {
   Create(_dynamicLink, "links");
   Create(_purchase, "purchase");
   Create(_fortune, "fortune");
+  Create(_iap, "iap");
   node().Add<SaveWarning>();
 }
 

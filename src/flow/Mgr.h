@@ -20,6 +20,7 @@ class PopupManager;
 class QorvAnalytics;
 class QorvEventManager;
 class QorvGameServices;
+class QorvIAPManager;
 class QorvPurchaseManager;
 class QorvRankAnalytics;
 class RemotePushManager;
@@ -54,7 +55,7 @@ public:
   static DynamicLinkReceiver& DynamicLink() { return *Instance()->_dynamicLink; }
   static QorvPurchaseManager& Purchase() { return *Instance()->_purchase; }
   static FortuneManager& Fortune() { return *Instance()->_fortune; }
-  // TODO(purchases): IAP().
+  static QorvIAPManager& IAP() { return *Instance()->_iap; }
 
   /// Sets the managers up in their fixed order, the first time only.
   static void Setup();
@@ -93,4 +94,5 @@ private:
   Handle<DynamicLinkReceiver> _dynamicLink;
   Handle<QorvPurchaseManager> _purchase;
   Handle<FortuneManager> _fortune;
+  Handle<QorvIAPManager> _iap;
 };

@@ -108,6 +108,22 @@ play-to room
 dump inplay.coin
 dump item.sizeOfFurniture.0"
 
+# Gems paid for in the test store arrive exactly once: at once, or from the store at the next start.
+torn gems late - "
+click menuShop
+wait 1
+click shopCurrencyTab
+wait 0.5
+click gemPack0
+click buy
+click testStorePay
+until item._paygem 120" "
+play-to room
+wait 3
+play-to room
+dump item._paygem
+dump item._gem"
+
 # A piece leaves the storage exactly when it stands in the room.
 torn placing late - "
 click menuFurniture

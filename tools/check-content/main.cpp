@@ -8,6 +8,8 @@
 #include "core/save/data/LayoutData.h"
 
 #include <fstream>
+#include "core/tables/Schedule.h"
+#include "engine/base/Json.h"
 #include "engine/files/Paths.h"
 
 namespace {
@@ -161,6 +163,11 @@ void CheckService(const Path& folder, const DefineManager& defines, ContentRepor
     report.Require(fortunes != served.titleData().end() && ReadSchedule(fortunes->second, schedule),
                    {"backend/title.json"}, "needs a fortuneHoldInfo array");
     CheckFortuneSchedule(defines.fortune, schedule, report);
+    Table<ShopHoldInfo> sales;
+    const auto shop = served.titleData().find("shopHoldInfo");
+    report.Require(shop != served.titleData().end() && ReadSchedule(shop->second, sales),
+                   {"backend/title.json"}, "needs a shopHoldInfo array");
+    CheckStoreSchedule(defines, std::vector(sales.begin(), sales.end()), report);
   } catch (const std::exception& error) {
     report.Add({"backend"}, "{}", error.what());
   }

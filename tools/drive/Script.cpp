@@ -10,6 +10,7 @@
 #include "FriendGoals.h"
 #include "Gallery.h"
 #include "Lessons.h"
+#include "Purchase.h"
 #include "core/save/SaveJson.h"
 #include "engine/draw/Renderer.h"
 #include "engine/physics/Collider.h"
@@ -159,6 +160,7 @@ void PlayTo(Player& player, Words& words) {
   if (FriendGoal(player, words)) return;
   if (words.Accept("lesson"))
     return PlayToLesson(player, words.isEmpty() ? std::nullopt : std::optional(words.Next()));
+  if (words.Accept("purchase")) return PlayToPurchase(player);
   throw ScriptError("no such goal");
 }
 

@@ -8,6 +8,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <regex>
 
@@ -125,13 +126,22 @@ void Warn(const std::string& message) {
   std::cerr << "vorlapet-server: " + message + '\n';
 }
 
+/// A secret, so it comes from the environment rather than the command line, which others can read.
+std::string StoreKey() {
+  const char* key = std::getenv("VORLAPET_STORE_KEY");
+  if (key == nullptr || *key == 0) Warn("VORLAPET_STORE_KEY is not set, so every receipt is refused");
+  return key != nullptr ? key : "";
+}
+
 void Run(const CLI::App& app, const Options& options) {
   const bool isServing = app.get_subcommands().empty();
   if (!isServing && !backend::IsDatabaseServer(options.database) && !fs::exists(options.database)) {
     throw std::runtime_error(options.database + ": no such database");
   }
-  backend::Service service(
-      {.database = options.database, .contentFolder = ContentFolder(options.content), .warn = Warn});
+  backend::Service service({.database = options.database,
+                            .contentFolder = ContentFolder(options.content),
+                            .warn = Warn,
+                            .storeKey = isServing ? StoreKey() : ""});
   if (isServing) {
     Serve(service, options.listen, options.limits);
   } else {

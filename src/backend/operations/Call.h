@@ -7,6 +7,7 @@
 #include "backend/storage/Database.h"
 
 #include <string>
+#include <string_view>
 
 namespace backend {
 
@@ -17,6 +18,8 @@ struct Call {
   UnixTime now;
   std::string player;  ///< Whose token came with the request.
   Arguments arguments;
+  /// What stores sign their receipts with; empty when the service takes no payments.
+  std::string_view storeKey{};
 };
 
 }  // namespace backend

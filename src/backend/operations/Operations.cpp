@@ -4,6 +4,7 @@
 #include "backend/operations/Friends.h"
 #include "backend/operations/Inventory.h"
 #include "backend/operations/PlayerData.h"
+#include "backend/operations/Receipts.h"
 #include "backend/operations/Statistics.h"
 #include "backend/operations/Title.h"
 
@@ -59,6 +60,8 @@ constexpr Operation Operations[] = {
     {"events/write", statistics::WriteEvent, Access::Note},
     {"friends/read", friends::List, Access::Read},
     {"currency/subtract", inventory::SubtractCurrency, Access::Write},
+    {"purchase/validate", receipts::Validate, Access::Write},
+    {"purchase/granted", receipts::Granted, Access::Write},
     {.name = "function", .run = RunCloudFunction, .access = Access::Write, .readsContent = true},
     {.name = "title/data", .run = title::ReadData, .access = Access::Read, .readsContent = true},
     {.name = "title/news", .run = title::ReadNews, .access = Access::Read, .readsContent = true},

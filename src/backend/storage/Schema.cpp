@@ -8,7 +8,7 @@
 namespace backend {
 namespace {
 
-constexpr int SchemaVersion = 2;
+constexpr int SchemaVersion = 3;
 
 /// The first version's tables, in a file.
 constexpr Sql SqliteTables = R"(
@@ -89,7 +89,19 @@ constexpr Sql PostgreSqlTables = R"(
   CREATE TABLE likes_given(
     player TEXT, target TEXT, day BIGINT, amount BIGINT NOT NULL, PRIMARY KEY(player, target, day));
 
-  INSERT INTO settings VALUES('schema', '2');
+  CREATE TABLE receipts(
+    order_id TEXT PRIMARY KEY, player TEXT NOT NULL, receipt TEXT NOT NULL, currency TEXT NOT NULL,
+    price BIGINT NOT NULL, time BIGINT NOT NULL, granted BIGINT NOT NULL DEFAULT 0);
+
+  INSERT INTO settings VALUES('schema', '3');
+)";
+
+/// Each order that a store was paid for, taken once.
+constexpr Sql SqliteVersion3 = R"(
+  CREATE TABLE receipts(
+    order_id TEXT PRIMARY KEY, player TEXT NOT NULL, receipt TEXT NOT NULL, currency TEXT NOT NULL,
+    price INTEGER NOT NULL, time INTEGER NOT NULL, granted INTEGER NOT NULL DEFAULT 0);
+  PRAGMA user_version = 3;
 )";
 
 void Upgrade(Database& database, std::int64_t version) {
@@ -100,7 +112,10 @@ void Upgrade(Database& database, std::int64_t version) {
   if (version < 1) {
     database.RunScript(SqliteTables);
   }
-  database.RunScript(SqliteVersion2);
+  if (version < 2) {
+    database.RunScript(SqliteVersion2);
+  }
+  database.RunScript(SqliteVersion3);
 }
 
 }  // namespace

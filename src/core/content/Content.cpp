@@ -20,7 +20,7 @@ ContentReport Proofread(const LocalizationManager& texts) {
 
 void CheckTables(const DefineManager& defines, ContentReport& report) {
   for (const auto check : {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules,
-                           CheckEventRules, CheckDiets})
+                           CheckStoreRules, CheckEventRules, CheckDiets})
     check(defines, report);
 }
 

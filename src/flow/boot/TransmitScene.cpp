@@ -24,6 +24,7 @@
 #include "pet/utils/QorvUtils.h"
 #include "platform/Analytics.h"
 #include "store/ads/AdManager.h"
+#include "store/iap/QorvIAPManager.h"
 #include "store/services/QorvGameServices.h"
 #include "ui/widget/ConnectingUI.h"
 #include "ui/widget/FrameFade.h"
@@ -92,7 +93,8 @@ Routine<> TransmitScene::PrepareDevice() {
   if (_firstLogin) co_await _screen->PlayFirstBoot();
   co_await CheckAdInitialize();
   ShowAppOpenAd();
-  // TODO(purchases): start connecting to the store, with retries.
+  // Not waited for: the shop waits for the store when the player first buys.
+  Mgr::IAP().StartInitializing();
 }
 
 Routine<> TransmitScene::CheckAdInitialize() {

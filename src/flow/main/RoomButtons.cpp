@@ -145,16 +145,23 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
 }
 
 void RoomButtons::OnEventIconClicked(const EventIconData& icon) {
-  if (!OpensEventSquare(icon)) return;
-  const QorvEventInfo* event = Mgr::Event().current();
-  const bool isBoardGame = icon.type == EventIconType::Event && event && event->hasSugoroku;
-  StartRoutine(GoToEventSquareFlow(isBoardGame ? StateType::Sugoroku : StateType::EventSquare));
-  // TODO(purchases): in the room and in layout mode, any other pack opens the shop's pack page.
-  if (icon.type != EventIconType::Fortune) return;
+  if (OpensEventSquare(icon)) {
+    const QorvEventInfo* event = Mgr::Event().current();
+    const bool isBoardGame = icon.type == EventIconType::Event && event && event->hasSugoroku;
+    StartRoutine(GoToEventSquareFlow(isBoardGame ? StateType::Sugoroku : StateType::EventSquare));
+    return;
+  }
   MainMenu& menu = _main->menuUI();
   const StateType state = _main->stateManager->currentStateType();
-  if ((state == StateType::Main || state == StateType::Layout) && !menu.isMenuOpen())
-    menu.ShowWindow(MenuIndex::Fortune);
+  const bool isInRoom = state == StateType::Main || state == StateType::Layout;
+  if (icon.type == EventIconType::Pack) {
+    if (!isInRoom) return;
+    menu.shopMenuPanel().SelectTab(ShopTab::Pack);
+    if (menu.currentIndex() != MenuIndex::Shop) menu.ShowWindow(MenuIndex::Shop);
+    return;
+  }
+  if (icon.type != EventIconType::Fortune) return;
+  if (isInRoom && !menu.isMenuOpen()) menu.ShowWindow(MenuIndex::Fortune);
   menu.fortuneMenuPanel().SelectCellByFortuneSetId(icon.fortuneSetId);
 }
 

@@ -12,8 +12,11 @@
 #include "pet/reward/popups/ProfileIconUnlockPopup.h"
 #include "pet/reward/popups/QorvUnlockPopup.h"
 #include "pet/reward/popups/RewardGetPopup.h"
+#include "store/shop/ShopMenuPanelUI.h"
+#include "store/shop/ShopPackInnerPanelUI.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/header/CurrencyUI.h"
+#include "ui/menu/MainMenu.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
 
@@ -223,6 +226,8 @@ Popup RewardManager::ShowPackPopup(int shopId, bool isPush) {
   Mgr::Audio().PlaySound(AudioManager::ui_menu_popup_message5);
   auto& popup = Open<NotificationPopup>(isPush);
   popup.SetupLocal("congrats", "iap_daily_gem_pack_bought");
-  // TODO(purchases): in the main state, have the pack page rebuild its banners.
+  if (_main->stateManager->currentStateType() == StateType::Main) {
+    if (ShopPackInnerPanelUI* packs = _main->menuUI().shopMenuPanel().packInnerPanelUI()) packs->SetBanners();
+  }
   return popup;
 }

@@ -4,6 +4,7 @@
 #include "platform/desktop/LocalGameServices.h"
 #include "platform/desktop/Overlay.h"
 #include "platform/desktop/QuietServices.h"
+#include "platform/desktop/TestStore.h"
 #include "platform/desktop/WindowNotifications.h"
 #include "platform/desktop/WindowShareSheet.h"
 #include "platform/service/ServiceClient.h"
@@ -32,12 +33,14 @@ void StartDesktop(const DesktopOptions& options) {
   Supply<Notifications, WindowNotifications>();
   Supply<Push, LocalPush>();
   Supply<ShareSheet, WindowShareSheet>();
+  Supply<Store, TestStore>();
   Supply<StoreReview, LoggedStoreReview>();
   Supply<TrackingConsent, NoTracking>();
   Supply<DeepLinks, LaunchLink>(options.deepLink);
 }
 
 void FailNext(const std::string& operation, const std::string& code) {
+  if (operation == "store") return Get<TestStore>().Plan(code);
   if (!operation.starts_with(AdPrefix)) return Service().FailNext(operation, code);
   const auto format = ParseEnum<AdFormat>(operation.substr(AdPrefix.size()));
   const auto mishap = ParseEnum<AdMishap>(code);

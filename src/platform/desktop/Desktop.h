@@ -27,7 +27,8 @@ void StartDesktop(const DesktopOptions& options);
 
 /// Makes the next call of that kind fail, for tests and play scripts. Either a service operation with an
 /// error's name ("login", "Timeout"), or "ad/Reward", "ad/Interstitial", "ad/Banner" or "ad/AppOpen" with
-/// "NoFill", "NoAnswer", "ShowFailed" or "Canceled". Throws std::invalid_argument for anything else.
+/// "NoFill", "NoAnswer", "ShowFailed" or "Canceled"; or "store" with a reason of the test store's. Throws
+/// std::invalid_argument for anything else.
 void FailNext(const std::string& operation, const std::string& code);
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/files/Paths.h"
 #include "engine/routine/Waits.h"
+#include "platform/desktop/TestStore.h"
 
 namespace platform {
 
@@ -28,7 +29,8 @@ ServiceClient::ServiceClient(const std::string& serverUrl, bool addsNeighbours)
   backend::ServiceOptions embedded{.database = Paths::data() / "service.db",
                                    .contentFolder = Paths::content() / "backend",
                                    .warn = std::bind_front(&Warnings::Add, _warnings),
-                                   .addsNeighbours = addsNeighbours};
+                                   .addsNeighbours = addsNeighbours,
+                                   .storeKey = TestStoreKey()};
   if (Clock::isVirtual()) {
     embedded.clock = [] { return static_cast<backend::UnixTime>(Clock::UtcNow().unixSeconds()); };
   }

@@ -3,7 +3,11 @@
 #include "core/defines/HeldEvent.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
+#include "online/config/Links.h"
+#include "online/server/Connecting.h"
+#include "online/server/ServerErrorPopup.h"
 #include "pet/reward/RewardManager.h"
+#include "pet/utils/QorvUtils.h"
 #include "store/analytics/QorvAnalytics.h"
 #include "store/shop/ShopRules.h"
 #include "ui/canvas/UICanvas.h"
@@ -14,6 +18,11 @@
 #include "ui/popup/general/NotificationPopup.h"
 
 namespace {
+
+/// How long a purchase waits for the store to start.
+constexpr float StoreWaitSecs = 8;
+/// The error code that the player sees when the store never started.
+constexpr std::string_view InitFailsCode = "IAP Init Fails";
 
 std::vector<QorvReward> GoodsOf(const ShopItem& item) {
   if (item.isPack) return Defines().packContentTable.GetRewards(item.shopId);
@@ -74,8 +83,7 @@ Routine<> QorvPurchaseManager::Buy(ShopItem item, OnBoughtEnd onBoughtEnd) {
 }
 
 Routine<std::optional<int>> QorvPurchaseManager::SettlePrice(ShopItem item) {
-  // TODO(purchases): take a real-money price through the store, with its retries; until then it is refused.
-  if (item.isPay()) co_return std::nullopt;
+  if (item.isPay()) co_return co_await PayWithMoney(item) ? std::optional(0) : std::nullopt;
   if (ShopRules::CanPay(item, Mgr::Save())) co_return 0;
 
   if (item.priceType == PriceType::Coin || item.priceType == PriceType::Candy) {
@@ -85,6 +93,62 @@ Routine<std::optional<int>> QorvPurchaseManager::SettlePrice(ShopItem item) {
     TellGemsAreShort();
   }
   co_return std::nullopt;
+}
+
+Routine<bool> QorvPurchaseManager::PayWithMoney(ShopItem item) {
+  const IAPShopItem* row = item.paidRow();
+  if (!row) co_return false;
+  const std::string productId = row->purchaseItemId;
+  std::optional<Connecting> connecting;
+  connecting.emplace();
+  co_await QorvUtils::WaitWhileOrSeconds([] { return !Mgr::IAP().IsInitialized(); }, StoreWaitSecs);
+  if (!Mgr::IAP().IsInitialized()) {
+    Log::Error("{}", InitFailsCode);
+    connecting.reset();
+    const Handle<ServerErrorPopup> popup = ServerErrorPopup::Push("purchase_fails", InitFailsCode);
+    popup->SetHeader(Localize("purchase_error_header"));
+    popup->SetBtnText(Localize("close"));
+    co_await popup->Closed();
+    co_return false;
+  }
+  for (int trial = 1;; ++trial) {
+    const PurchaseResult result = co_await (trial == 1 ? Mgr::IAP().PurchaseAsync(productId)
+                                                       : Mgr::IAP().RetryPurchaseAsync(productId));
+    if (result.isSuccess) co_return true;
+    connecting.reset();
+    if (!co_await TellPurchaseFailed(result, trial)) co_return false;
+    connecting.emplace();
+  }
+}
+
+Routine<bool> QorvPurchaseManager::TellPurchaseFailed(PurchaseResult result, int trial) {
+  const Handle<ServerErrorPopup> popup = ServerErrorPopup::Push(
+      result.successPayment ? "purchase_fails" : "payment_fails", EnumName(result.failureReason));
+  popup->SetHeader(Localize("purchase_error_header"));
+  popup->SetErrorCode(EnumName(result.failureReason), result.msg);
+  if (!result.successPayment) {
+    popup->SetBtnText(Localize("ok"));
+    co_await popup->Closed();
+    co_return false;
+  }
+  popup->SetBtnText(Localize("retry"));
+  // A retry validates the same payment again. From the second failure on, or when no retry can help, the
+  // player may leave for the support form instead; the store keeps the payment for the next start.
+  const bool isHopeless = result.msg == "Receipt already used" || result.msg == "No receipt is received" ||
+                          result.msg.starts_with("Invalid product count") ||
+                          result.msg == "Non-consumable items can only be purchased once.";
+  const auto wantsForm = std::make_shared<bool>(false);
+  if (trial >= 2 || isHopeless) {
+    popup->ShowNoButton();
+    popup->SetNoCallback([popup, wantsForm] {
+      *wantsForm = true;
+      popup->Close();
+    });
+  }
+  co_await popup->Closed();
+  if (!*wantsForm) co_return true;
+  Links::OpenFormURL(Mgr::Save().user().userId, result.msg);
+  co_return false;
 }
 
 Routine<bool> QorvPurchaseManager::OfferTopUp(ShopItem item, int gems) {
@@ -104,7 +168,8 @@ void QorvPurchaseManager::TellGemsAreShort() {
 
 void QorvPurchaseManager::Grant(const ShopItem& item) {
   for (const QorvReward& reward : GoodsOf(item)) {
-    RewardManager::AddReward(reward);
+    // The store's purchase was granted when the service vouched for it.
+    if (!item.isPay()) RewardManager::AddReward(reward);
     _main->rewardManager->ShowRewardPopup(reward, /*isPush=*/false);
   }
   RecordSale(item, Mgr::Save());

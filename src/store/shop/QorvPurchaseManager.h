@@ -3,6 +3,7 @@
 #include "core/tables/ShopItem.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "store/iap/QorvIAPManager.h"
 
 class Main;
 
@@ -24,6 +25,10 @@ private:
   /// The gems to add to the price; none when the player cannot or will not pay.
   Routine<std::optional<int>> SettlePrice(ShopItem item);
   Routine<bool> OfferTopUp(ShopItem item, int gems);
+  /// Through the store, with its retries; true once the item is granted.
+  Routine<bool> PayWithMoney(ShopItem item);
+  /// True when the player wants another try.
+  Routine<bool> TellPurchaseFailed(PurchaseResult result, int trial);
   void TellGemsAreShort();
   void Grant(const ShopItem& item);
   void Pay(const ShopItem& item, int topUpGems);

@@ -1,6 +1,8 @@
 #include "store/shop/ShopCellUI.h"
 
 #include "core/defines/DefineManager.h"
+#include "flow/Mgr.h"
+#include "store/iap/QorvIAPManager.h"
 #include "ui/canvas/HudKit.h"
 #include "ui/widget/FurnitureIconUI.h"
 
@@ -15,7 +17,10 @@ Color Pale(Color color) {
 }  // namespace
 
 std::string PriceText(const ShopItem& item) {
-  // TODO(purchases): a real-money item shows the store's own price text.
+  if (item.isPay()) {
+    const IAPShopItem* row = item.paidRow();
+    return Mgr::IAP().GetLocalizedPriceString(row ? row->purchaseItemId : "");
+  }
   if (item.priceType == PriceType::Ads) return Localize("ads_play");
   return item.priceType == PriceType::Free ? Localize("free_with_font") : hud::Grouped(item.price);
 }
@@ -58,7 +63,8 @@ Widget ShopCellUI::PriceTag() {
 }
 
 void ShopCellUI::SetCurrency(PriceType type) {
-  footerIconImage->sprite = Defines().res.GetCurrencyIcon(type);
+  // A store's price says its own currency.
+  footerIconImage->sprite = type == PriceType::Money ? Sprite() : Defines().res.GetCurrencyIcon(type);
   footerIconImage->node().SetActive(static_cast<bool>(footerIconImage->sprite));
   SetTagColor(Lerp(Theme::White,
                    type == PriceType::Coin  ? Theme::Sun
@@ -119,6 +125,16 @@ void ShopCoinCellUI::OnCreated() {
       .Bind(_annotation)
       .Bind(_annotationText)
       .Build(*display);
+  hud::Tag(Localize("menu_shop_sale"), Theme::Sun)
+      .At(Anchor::TopRight, 8, 4)
+      .Turned(-8)
+      .Bind(_saleText)
+      .Hidden()
+      .Build(*display);
+}
+
+void ShopCoinCellUI::SetActiveSaleText(bool isOn) {
+  _saleText->SetActive(isOn);
 }
 
 void ShopCoinCellUI::UpdateNumberText(int number) {

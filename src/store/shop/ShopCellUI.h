@@ -66,12 +66,13 @@ public:
   void UpdateNumberText(int number);
   /// Shown when above 0.
   void UpdateAnnotationText(int percent);
+  void SetActiveSaleText(bool isOn);
 
   void OnCreated() override;
 
 private:
   Handle<UIText> _numberText, _annotationText;
-  Handle<Node> _annotation;
+  Handle<Node> _annotation, _saleText;
 };
 
 /// A piece of furniture, or its silhouette while it is locked.

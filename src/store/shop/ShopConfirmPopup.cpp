@@ -81,7 +81,8 @@ void ShopConfirmPopup::ShowPicture(const ShopItem& item) {
 
 void ShopConfirmPopup::ShowPrice(const ShopItem& item, bool isSufficient) {
   _currencyIconImage->sprite = Defines().res.GetCurrencyIcon(item.priceType);
-  _currencyIconImage->node().SetActive(static_cast<bool>(_currencyIconImage->sprite));
+  // A store's price says its own currency.
+  _currencyIconImage->node().SetActive(_currencyIconImage->sprite && !item.isPay());
   _priceNumberText->SetText(PriceText(item));
   if (isSufficient) return;
   _priceNumberText->SetColor(Defines().color.redText);
@@ -97,6 +98,9 @@ Widget ShopPackConfirmPopup::Details() {
 }
 
 void ShopPackConfirmPopup::SetupReward(int shopId) {
-  // TODO(purchases): the thirty-day pack shows no contents.
-  _rewardRow->CreateCells(Defines().packContentTable.GetRewards(shopId));
+  // The thirty-day pack's gems come day by day on its stamp card, which its text describes.
+  const IAPShopItem* paid = Defines().iapShopItemTable.Find(shopId);
+  const bool isMonthly = paid && paid->itemType == ShopItemType::Day30Pack;
+  _rewardRow->node().SetActive(!isMonthly);
+  if (!isMonthly) _rewardRow->CreateCells(Defines().packContentTable.GetRewards(shopId));
 }

@@ -3,9 +3,11 @@
 #include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
+#include "online/server/ServerErrorPopup.h"
 #include "pet/reward/RewardManager.h"
 #include "store/ads/AdManager.h"
 #include "store/analytics/QorvAnalytics.h"
+#include "store/iap/QorvIAPManager.h"
 #include "store/shop/ShopConfirmPopup.h"
 #include "store/shop/ShopRules.h"
 #include "ui/menu/MainMenu.h"
@@ -77,11 +79,24 @@ ShopConfirmPopup& OpenConfirmation(const ShopItem& item, PopupManager& queue) {
   return popup;
 }
 
+void TellProductUnavailable(const ShopItem& item) {
+  const IAPShopItem* row = item.paidRow();
+  const std::string productId = row ? row->purchaseItemId : "";
+  const std::string detail = Localize("notif_iap_product_unavailable_error", productId);
+  Log::Error("{}", detail);
+  const Handle<ServerErrorPopup> popup = ServerErrorPopup::Push("notif_iap_product_unavailable", "");
+  popup->SetErrorCode(EnumName(StoreFailure::ProductUnavailable), detail);
+  popup->SetHeader(Localize("check"));
+  popup->SetBtnText(Localize("close"));
+}
+
 }  // namespace
 
 void HandleItemClick(const ShopItem& item, Main& main, OnBoughtEnd onBoughtEnd) {
-  // TODO(purchases): say so when the store cannot sell a real-money item now.
-  if (item.priceType != PriceType::Ads) {
+  if (item.isPay() && !(item.paidRow() && Mgr::IAP().CanBuy(item.paidRow()->purchaseItemId))) {
+    TellProductUnavailable(item);
+  } else if (item.priceType != PriceType::Ads) {
+    // A real-money item too goes through the buy routine, which takes the payment.
     OpenConfirmation(item, *main.popupManager).onBuyPressed = [=] {
       Mgr::Purchase().OnBuyClecked(item, onBoughtEnd);
     };

@@ -3,7 +3,7 @@
 using namespace kit;
 
 void ShopMainToggleUI::OnCreated() {
-  TabOf(node().name, {Icon(_icon, 60).Bind(_iconImage), Label("", 36).Heavy().OneLine().Bind(_text)})
+  TabOf(node().name, {Icon(_icon, 48).Bind(_iconImage), Label("", 30).Heavy().OneLine().Bind(_text)})
       .Holding({Badge().Bind(_badge).Hidden(),
                 Icon("icon/ad", 52).At(Anchor::TopRight, 6, 16).Bind(_badgeAds).Hidden(),
                 Box()

@@ -7,6 +7,8 @@
 #include "store/shop/ShopFurnitureInnerPanelUI.h"
 #include "store/shop/ShopItemInnerPanelUI.h"
 #include "store/shop/ShopMainToggleUI.h"
+#include "store/shop/ShopPackInnerPanelUI.h"
+#include "store/shop/ShopRules.h"
 
 using namespace kit;
 
@@ -24,6 +26,7 @@ constexpr TabEntry Tabs[] = {
     {"shopFurnitureTab", "furniture", "icon/furniture", std::nullopt},
     {"shopItemTab", "item", "icon/gift", FlagType::UnlockedItem},
     {"shopCurrencyTab", "currency", "icon/gem", FlagType::UnlockedPack},
+    {"shopPackTab", "pack", "icon/pack", FlagType::UnlockedPack},
 };
 
 }  // namespace
@@ -37,10 +40,11 @@ void ShopMenuPanelUI::OnCreated() {
   innerPanels.resize(tabs.size());
   const Widget pages = Box({Box().Add<ShopFurnitureInnerPanelUI>().Bind(innerPanels[0]),
                             Box().Add<ShopItemInnerPanelUI>().Bind(innerPanels[1]),
-                            Box().Add<ShopCurrencyInnerPanelUI>().Bind(innerPanels[2])});
+                            Box().Add<ShopCurrencyInnerPanelUI>().Bind(innerPanels[2]),
+                            Box().Add<ShopPackInnerPanelUI>().Bind(innerPanels[3])});
   const Widget awning =
       Image("shop/awning").Edit<UIImage>([](UIImage& image) { image.preserveAspect = false; });
-  Frame({Gap(48), Row(tabs).Spacing(14).Add<ToggleGroup>(), pages.Grow()})
+  Frame({Gap(48), Row(tabs).Spacing(10).Add<ToggleGroup>(), pages.Grow()})
       .Holding({awning.AlongTop(-24, 2)})
       .Become(node());
   for (const Handle<ShopMainToggleUI>& tab : _mainShopToggles) {
@@ -70,6 +74,14 @@ void ShopMenuPanelUI::CheckUnlock() {
     _mainShopToggles[i]->UpdateUI(Tabs[i].isUnlocked(), Localize(Tabs[i].labelKey));
 }
 
+ShopPackInnerPanelUI* ShopMenuPanelUI::packInnerPanelUI() const {
+  const Handle<InnerPanelBaseUI> page = innerPanels.at(static_cast<int>(ShopTab::Pack));
+  return page ? dynamic_cast<ShopPackInnerPanelUI*>(page.get()) : nullptr;
+}
+
 void ShopMenuPanelUI::OnDateChanged() {
+  ShopPackInnerPanelUI* packs = packInnerPanelUI();
+  if (!packs) return Log::Error("packInnerPanelUI が null です。");
+  if (!Mgr::Save().item().IsShopItemBought(ShopRules::DailyGemPackId)) packs->SetBanners();
   if (node().isActive()) OnActivate();
 }

@@ -3,9 +3,9 @@
 #include "ui/menu/ToggleMenuPanelBaseUI.h"
 
 class ShopMainToggleUI;
+class ShopPackInnerPanelUI;
 
-// TODO(purchases): the pack tab, with its page and its banners.
-enum class ShopTab { Furniture, Item, Currency };
+enum class ShopTab { Furniture, Item, Currency, Pack };
 
 /// The shop: a stall with a page behind each tab.
 class ShopMenuPanelUI : public ToggleMenuPanelBaseUI {
@@ -14,6 +14,8 @@ public:
   void SelectTab(ShopTab tab);
   ShopMainToggleUI& tabAt(ShopTab tab) const;
   Handle<InnerPanelBaseUI> currentInnerPanel() const { return innerPanels.at(currentMainIndex); }
+  /// Null until the shop has first opened.
+  ShopPackInnerPanelUI* packInnerPanelUI() const;
 
   void CheckUnlock();
   void OnDateChanged();
@@ -22,5 +24,5 @@ public:
   void OnActivate() override;
 
 private:
-  std::array<Handle<ShopMainToggleUI>, 3> _mainShopToggles;
+  std::array<Handle<ShopMainToggleUI>, 4> _mainShopToggles;
 };

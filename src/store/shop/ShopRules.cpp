@@ -137,4 +137,15 @@ void CapAdCoolTimes(ItemData& item) {
   }
 }
 
+bool IsGemSale(DateTime serverNow) {
+  const DateTime start(2024, 6, 28, 0, 0, 0, serverNow.kind());
+  const DateTime end(2024, 6, 30, 23, 59, 59, serverNow.kind());
+  return start <= serverNow && serverNow <= end;
+}
+
+int GemBonusPercent(const IAPShopItem& gemPack) {
+  const int paid = gemPack.value - gemPack.addedValue;
+  return paid == 0 ? 0 : gemPack.addedValue * 100 / paid;
+}
+
 }  // namespace ShopRules

@@ -25,6 +25,14 @@ void SavePurchase(SaveManager& save);
 
 /// The next level of an upgrade; at the cap, the last.
 const ShopItem& NextUpgrade(ShopItemType type, const ShopData& levels);
+/// The six gem packs, and the same during their sale.
+/// The thirty-day pack, whose stamp card pays gems each day.
+inline constexpr int DailyGemPackId = 322;
+inline constexpr int GemPackId = 220, SaleGemPackId = 311, GemPackCount = 6;
+/// The sale of the gem packs, from 2024-06-28 to 2024-06-30, both days whole.
+bool IsGemSale(DateTime serverNow);
+/// The bonus of a gem pack, in whole percent of its paid gems.
+int GemBonusPercent(const IAPShopItem& gemPack);
 /// How much more a coin pack gives than its gems are worth, in whole percent.
 int BonusPercent(const ShopItem& coinPack);
 /// The pieces of those kinds that the shop lists: the unlocked ones first, each group by id.

@@ -15,6 +15,7 @@
 #include "room/menu/LayoutMenuPanelUI.h"
 #include "store/shop/ShopMainToggleUI.h"
 #include "store/shop/ShopMenuPanelUI.h"
+#include "store/shop/ShopPackInnerPanelUI.h"
 #include "store/shop/ShopRules.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
@@ -143,7 +144,12 @@ void MainMenu::CheckShopBadge() {
   buttonUIs[MenuIndex::Shop]->SetAdBadge(hasItem || hasCurrency);
   shopMenuPanel().tabAt(ShopTab::Item).SetAdsBadge(hasItem);
   shopMenuPanel().tabAt(ShopTab::Currency).SetAdsBadge(hasCurrency);
-  // TODO(purchases): the exclamation marks for the pack page's free daily pack.
+  // The free daily pack waits for the player until it is taken.
+  const bool dailyFree = !save.item().IsShopItemBought(ShopPackInnerPanelUI::DailyPackIds[0]);
+  buttonUIs[MenuIndex::Shop]->SetExclamationBadge(dailyFree);
+  shopMenuPanel().tabAt(ShopTab::Pack).SetBadge(dailyFree);
+  if (ShopPackInnerPanelUI* packs = shopMenuPanel().packInnerPanelUI())
+    packs->SetDailyFreePackBadge(dailyFree);
 }
 
 void MainMenu::OnMenuButtonPressed(int index) {

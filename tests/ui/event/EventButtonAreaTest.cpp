@@ -4,7 +4,11 @@ namespace {
 
 class EventButtonAreaTest : public HudTest {
 protected:
-  EventButtonAreaTest() { save.play().rankData.qorvRank = EventButtonArea::FirstRank; }
+  EventButtonAreaTest() {
+    save.play().rankData.qorvRank = EventButtonArea::FirstRank;
+    // Only the sales made here: the shipped schedule holds some of the same packs.
+    Defines().shopHoldInfoTable.rows.clear();
+  }
   ~EventButtonAreaTest() override { Defines().shopHoldInfoTable.rows.clear(); }
 
   EventIconData PackEndingIn(int shopId, double hours) {

@@ -22,6 +22,13 @@ void CheckEventRules(const DefineManager& defines, ContentReport& report);
 /// The missions, errand lines and dictionary pictures that the code counts on.
 void CheckActivityRules(const DefineManager& defines, const LocalizationManager& texts,
                         ContentReport& report);
+/// The paid rows: one store product each, banners that fit their boxes.
+void CheckStoreRules(const DefineManager& defines, ContentReport& report);
+/// The reward boxes of a banner.
+inline constexpr size_t ShopBannerContents = 4;
+/// The shop schedule of the title data names paid rows, and holds each banner.
+void CheckStoreSchedule(const DefineManager& defines, const std::vector<ShopHoldInfo>& schedule,
+                        ContentReport& report);
 /// Every text is there in each language, with the same placeholders.
 void CheckTranslations(const LocalizationManager& texts, ContentReport& report);
 /// Every text that a row stands for exists.
