@@ -197,6 +197,11 @@ LATE_SCRIPT(shop, "click menuShop \n wait 1 \n click shopItemTab \n wait 1 \n cl
 LATE_SCRIPT(layout, "click layout \n wait 2 \n click layoutDone \n play-to room");
 LATE_SCRIPT(settings, "click config \n wait 1");
 LATE_SCRIPT(life, "play-to graduation");
+LATE_SCRIPT(
+    fortune,
+    "click menuFortune \n wait 1 \n click fortuneDraw7 \n until fortuneAgain \n wait 1 \n click close \n "
+    "wait 1 \n click fortuneDraw1 \n until fortuneAgain \n click close \n click fortuneDetail \n wait 1");
+LATE_SCRIPT(stamps, "away 90000 \n until dailyBonus \n wait 3 \n click ok \n play-to room");
 
 void HeadlessLife(benchmark::State& state) {
   Session session;

@@ -1,5 +1,7 @@
 #include "app/GameScenes.h"
 
+#include "activities/dictionary/DictionaryState.h"
+#include "activities/errand/ShoppingState.h"
 #include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
@@ -57,4 +59,6 @@ void RegisterGameScenes() {
   Register<GraduateEvent>(StateType::Graduate);
   Register<Vorlapet::NewGameEvent>(StateType::NewGame);
   Register<TutorialEvent>(StateType::Tutorial);
+  Register<ShoppingState>(StateType::Shopping);
+  Register<DictionaryState>(StateType::Dictionary);
 }

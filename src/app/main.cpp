@@ -8,13 +8,17 @@ int main(int argc, char** argv) {
   GameOptions options;
   CLI::App commandLine("Vorlapet: raise a pet that eats words.");
   options.AddTo(commandLine);
+  std::string renderer = "auto";
+  commandLine.add_option("--renderer", renderer, "How to draw: auto, gpu or software")
+      ->check(CLI::IsMember(std::vector<std::string>(std::begin(Window::Renderers), std::end(Window::Renderers))))
+      ->capture_default_str();
   CLI11_PARSE(commandLine, argc, argv);
 
   try {
     // A second copy says so before any window flashes up.
     auto dataLock = Game::ClaimDataFolder(options);
     Game::ReadContentAhead();
-    Window window("Vorlapet", options.size);
+    Window window("Vorlapet", options.size, renderer);
     Game game(options, std::move(dataLock));
     window.SetIcon("icon/pals");
     game.Start();

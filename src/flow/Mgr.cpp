@@ -1,6 +1,7 @@
 #include "flow/Mgr.h"
 
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
 #include "core/defines/DragThresholdSetter.h"
 #include "flow/boot/SaveWarning.h"
 #include "flow/device/DynamicLinkReceiver.h"
@@ -44,6 +45,7 @@ void Mgr::OnCreated() {
   Create(_push, "push");
   Create(_dynamicLink, "links");
   Create(_purchase, "purchase");
+  Create(_fortune, "fortune");
   node().Add<SaveWarning>();
 }
 
@@ -56,7 +58,7 @@ void Mgr::Setup() {
   Event().Setup();
   News().Setup();
   Define().Setup();
-  // TODO(fortunes): set up the fortune manager.
+  Fortune().Setup();
   Msg().Setup();
   TinyNews().Setup();
   DynamicLink().Setup();

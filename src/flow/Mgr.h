@@ -12,6 +12,7 @@
 
 class AdManager;
 class DynamicLinkReceiver;
+class FortuneManager;
 class LocalNotificationManager;
 class MsgManager;
 class NewsManager;
@@ -52,7 +53,7 @@ public:
   static TinyNewsManager& TinyNews() { return *Instance()->_tinyNews; }
   static DynamicLinkReceiver& DynamicLink() { return *Instance()->_dynamicLink; }
   static QorvPurchaseManager& Purchase() { return *Instance()->_purchase; }
-  // TODO(fortunes): Fortune().
+  static FortuneManager& Fortune() { return *Instance()->_fortune; }
   // TODO(purchases): IAP().
 
   /// Sets the managers up in their fixed order, the first time only.
@@ -91,4 +92,5 @@ private:
   Handle<TinyNewsManager> _tinyNews;
   Handle<DynamicLinkReceiver> _dynamicLink;
   Handle<QorvPurchaseManager> _purchase;
+  Handle<FortuneManager> _fortune;
 };

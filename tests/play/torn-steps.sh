@@ -120,4 +120,25 @@ until state Main" "
 play-to room
 dump layout.infos"
 
+# A seven-draw's price, prizes and counts are one step.
+torn fortune late - "
+click menuFortune
+wait 0.5
+click fortuneDraw7
+until fortuneAgain" "
+play-to room
+dump inplay.coin
+dump play.mission.numberOfFortuneDraw
+dump cached.fortuneNoneGuaranteeUltraRareTimes"
+
+# A day's stamp, its reward and the new day's renewals are one step.
+torn stamp late - "
+away 90000
+play-to room" "
+play-to room
+dump play.dailyBonus
+dump play.mission.numberOfLoginDays
+dump item._gem
+dump item.numberOfItems"
+
 exit $status

@@ -11,9 +11,14 @@ Checks a content folder, by default the game's own, and prints each problem as f
 When src/ lies beside the folder, also checks the texts, pictures and sounds that the code names.
 )";
 
-void CheckService(const Path& folder, ContentReport& report) {
+void CheckService(const Path& folder, const DefineManager& defines, ContentReport& report) {
   try {
     const backend::Content served(folder / "backend");
+    FortuneHoldInfoTable schedule;
+    const auto fortunes = served.titleData().find("fortuneHoldInfo");
+    report.Require(fortunes != served.titleData().end() && ReadSchedule(fortunes->second, schedule),
+                   {"backend/title.json"}, "needs a fortuneHoldInfo array");
+    CheckFortuneSchedule(defines.fortune, schedule, report);
   } catch (const std::exception& error) {
     report.Add({"backend"}, "{}", error.what());
   }
@@ -23,7 +28,7 @@ ContentReport Check(const Path& folder) {
   ContentReport report;
   const Content content(folder, report);
   if (!content.isReadable) return report;
-  CheckService(folder, report);
+  CheckService(folder, content.defines, report);
   report.Require(AreFontsInstalled(), {"texts"},
                  "cannot be checked without the fonts that packages.txt names");
   if (const Path sources = folder.parent_path() / "src"; is_directory(sources))

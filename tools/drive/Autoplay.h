@@ -16,6 +16,9 @@ public:
   void ToEvolution();
   void ToGraduation();
   void ToRank(int rank);
+  /// Plays until the fortune menu opens, then draws once, or seven times, from the first set it can pay for.
+  /// Ends with the prize on the screen.
+  void ToFortune(int draws);
   /// Ends as soon as that state is the current one.
   void ToState(const std::string& name);
   /// Until that node or text is on the screen.

@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "ActivityGoals.h"
 #include "Autoplay.h"
 #include "Gallery.h"
 #include "core/save/SaveJson.h"
@@ -133,6 +134,10 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
   if (words.Accept("state")) return autoplay.ToState(words.Next());
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
+  if (words.Accept("fortune")) return autoplay.ToFortune(words.isEmpty() ? 1 : RoundToInt(words.Number()));
+  if (words.Accept("mission")) return ActivityGoals::ToMission(player, autoplay);
+  if (words.Accept("errand")) return ActivityGoals::ToErrand(player, autoplay);
+  if (words.Accept("dictionary")) return ActivityGoals::ToDictionary(player, autoplay);
   throw ScriptError("no such goal");
 }
 

@@ -38,9 +38,9 @@ Routine<> TutorialEvent::Play() {
   switch (data().tutorial.currentType) {
     case TutorialType::Intro:
       co_return co_await ShowHelpPopup(HelpPages::First());
-    // TODO(dictionary): follow this with the notice "notify_book_unlock".
     case TutorialType::FirstEvolve:
-      co_return co_await ShowHelpPopup(HelpPages::Evolve());
+      co_await ShowHelpPopup(HelpPages::Evolve());
+      co_return co_await ShowNotification("header_congrats", "notify_book_unlock");
     case TutorialType::FirstTV:
       co_return co_await OnTvTutorial();
     case TutorialType::Vorla:

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/tables/Fortune.h"
 #include "core/tables/Schedule.h"
 #include "core/tables/ShoppingLogInfo.h"
@@ -12,6 +14,12 @@ struct ShoppingDefines {
 
   /// The line that ends every diary.
   static ShoppingLogInfo MakeHomeLog() { return {.logId = -1}; }
+};
+
+/// The dictionary's pictures: one text key for each phase, whose text names the phase's picture.
+struct DictionaryDefines {
+  static constexpr std::array<const char*, 5> PhaseSpriteKeys = {"kikan_01", "kikan_02", "kikan_03",
+                                                                 "kikan_04", "dict_phase_graduate"};
 };
 
 /// The fortune draws.

@@ -38,6 +38,17 @@ void SnapToTexels(float& from, float& to, float texels) {
   to = (last == first ? first + direction : last) / texels;
 }
 
+/// Cuts an upright quad's edges along one axis, from `from` to `to` in either order, to the range from `low` to
+/// `high`, taking the picture's coordinates along.
+void CutToRange(float& from, float& to, float& uvFrom, float& uvTo, float low, float high) {
+  const float length = to - from;
+  if (length == 0 || (std::min(from, to) >= low && std::max(from, to) <= high)) return;
+  const auto uvAt = [&](float at) { return uvFrom + (uvTo - uvFrom) * (at - from) / length; };
+  const float cutFrom = std::clamp(from, low, high), cutTo = std::clamp(to, low, high);
+  std::tie(uvFrom, uvTo) = std::pair(uvAt(cutFrom), uvAt(cutTo));
+  std::tie(from, to) = std::pair(cutFrom, cutTo);
+}
+
 }  // namespace
 
 DrawList::DrawList(SDL_Renderer* target) : _isSoftware(IsSoftware(target)) {
@@ -45,6 +56,7 @@ DrawList::DrawList(SDL_Renderer* target) : _isSoftware(IsSoftware(target)) {
 }
 
 void DrawList::Clear() {
+  _shapes.clear();
   if (_turned) _turned->Clear();
   _vertices.clear();
   _indices.clear();
@@ -52,6 +64,38 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddQuad(const Corners& corners) {
+  _shapes.push_back({_texture, _clip, corners, false});
+}
+
+void DrawList::AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  _shapes.push_back({_texture, _clip, {a, b, c, c}, true});
+}
+
+void DrawList::Build(std::span<const Shape> shapes, std::span<const SDL_Rect> areas) {
+  if (_turned) _turned->Clear();
+  _vertices.clear();
+  _indices.clear();
+  _batches.clear();
+  if (areas.empty()) {
+    for (const Shape& shape : shapes) BuildShape(shape, shape.clip);
+    return;
+  }
+  for (const SDL_Rect& area : areas) {
+    for (const Shape& shape : shapes) {
+      SDL_Rect clip;
+      if (SDL_IntersectRect(&shape.clip, &area, &clip)) BuildShape(shape, clip);
+    }
+  }
+}
+
+void DrawList::BuildShape(const Shape& shape, SDL_Rect clip) {
+  _texture = shape.texture;
+  _clip = clip;
+  if (shape.isTriangle) return BuildTriangle(shape.corners[0], shape.corners[1], shape.corners[2]);
+  BuildQuad(shape.corners);
+}
+
+void DrawList::BuildQuad(const Corners& corners) {
   if (_isSoftware) return AddSoftwareQuad(corners);
   Append(corners, {0, 1, 2, 0, 2, 3});
 }
@@ -74,12 +118,18 @@ void DrawList::AddSoftwareQuad(Corners corners) {
   }
   if (!isUpright) {
     const SDL_Vertex middle = Between(bottomLeft, topRight);
-    for (int i = 0; i < 4; ++i) AddTriangle(corners[i], corners[(i + 1) % 4], middle);
+    for (int i = 0; i < 4; ++i) BuildTriangle(corners[i], corners[(i + 1) % 4], middle);
     return;
   }
   for (SDL_Vertex* corner : {&bottomLeft, &topRight}) {
     corner->position = {std::floor(corner->position.x + 0.51f), std::floor(corner->position.y + 0.51f)};
   }
+  // SDL scales a picture that reaches past the target's edge whole, on a surface of its own, before it clips;
+  // and a clip that leaves less than a texel of a stretched picture leaves nothing. So the quad is cut here.
+  CutToRange(bottomLeft.position.x, topRight.position.x, bottomLeft.tex_coord.x, topRight.tex_coord.x,
+             float(_clip.x), float(_clip.x + _clip.w));
+  CutToRange(topRight.position.y, bottomLeft.position.y, topRight.tex_coord.y, bottomLeft.tex_coord.y,
+             float(_clip.y), float(_clip.y + _clip.h));
   if (!IsPlain(bottomLeft)) {
     int width = 0, height = 0;
     SDL_QueryTexture(_texture, nullptr, nullptr, &width, &height);
@@ -92,8 +142,8 @@ void DrawList::AddSoftwareQuad(Corners corners) {
   }
   if (bottomLeft.position.x == topRight.position.x || bottomLeft.position.y == topRight.position.y) return;
   if (!IsOneColor(corners)) {
-    AddTriangle(bottomLeft, topLeft, topRight);
-    return AddTriangle(bottomLeft, topRight, bottomRight);
+    BuildTriangle(bottomLeft, topLeft, topRight);
+    return BuildTriangle(bottomLeft, topRight, bottomRight);
   }
   // It knows a rectangle only by a diagonal from the top left of the screen, wherever a flip has put that.
   if ((topLeft.position.x < bottomRight.position.x) != (topLeft.position.y < bottomRight.position.y)) {
@@ -102,16 +152,16 @@ void DrawList::AddSoftwareQuad(Corners corners) {
   Append(corners, {1, 2, 3, 1, 3, 0});
 }
 
-void DrawList::AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+void DrawList::BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
   const float area = _isSoftware && !IsPlain(a) ? DoubledArea(a.position, b.position, c.position) : 0;
   if (area <= LargestSoftwareTriangle || area > LargestSoftwareTriangle * 4096) {
     return Append(std::array{a, b, c}, {0, 1, 2});
   }
   const SDL_Vertex ab = Between(a, b), bc = Between(b, c), ca = Between(c, a);
-  AddTriangle(a, ab, ca);
-  AddTriangle(ab, b, bc);
-  AddTriangle(ca, bc, c);
-  AddTriangle(ab, bc, ca);
+  BuildTriangle(a, ab, ca);
+  BuildTriangle(ab, b, bc);
+  BuildTriangle(ca, bc, c);
+  BuildTriangle(ab, bc, ca);
 }
 
 void DrawList::Append(std::span<const SDL_Vertex> vertices, std::initializer_list<int> indices) {

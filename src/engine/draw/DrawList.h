@@ -3,19 +3,31 @@
 #include <SDL.h>
 
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/base/Math.h"
 #include "engine/draw/TurnedPage.h"
 
-/// One frame's triangles in window pixels, y down, merged into as few calls as their order allows.
+/// One frame's shapes in window pixels, y down. They are kept as painted, so that a frame can be compared with
+/// the last one shown, and turned into triangles, merged into as few calls as their order allows, only when
+/// they are to be drawn: all of them, or those that fall into a few areas of the window.
 class DrawList {
 public:
   using Corners = std::array<SDL_Vertex, 4>;
 
-  /// SDL's software renderer needs its geometry prepared; see `AddQuad`.
+  /// A quad, or a triangle in its first three corners, as the painter gave it.
+  struct Shape {
+    SDL_Texture* texture;
+    SDL_Rect clip;
+    Corners corners;
+    bool isTriangle;
+  };
+
+  /// SDL's software renderer needs its geometry prepared; see `AddSoftwareQuad`.
   explicit DrawList(SDL_Renderer* target);
 
+  /// Forgets the shapes and the triangles.
   void Clear();
   /// Applies to what is added from now on.
   void SetClip(SDL_Rect clip) { _clip = clip; }
@@ -24,6 +36,12 @@ public:
   /// Bottom left, top left, top right and bottom right of the picture.
   void AddQuad(const Corners& corners);
   void AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+  const std::vector<Shape>& shapes() const { return _shapes; }
+
+  /// Makes the triangles of every shape, or with `areas` only of what falls into them, clipped to them: of
+  /// the shapes painted, or of others, such as those that a window shows.
+  void Build(std::span<const SDL_Rect> areas = {}) { Build(_shapes, areas); }
+  void Build(std::span<const Shape> shapes, std::span<const SDL_Rect> areas);
   void Submit(SDL_Renderer* renderer) const;
 
   int callCount() const { return static_cast<int>(_batches.size()); }
@@ -37,6 +55,9 @@ private:
     int vertexCount = 0, indexCount = 0;
   };
 
+  void BuildShape(const Shape& shape, SDL_Rect clip);
+  void BuildQuad(const Corners& corners);
+  void BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
   void AddSoftwareQuad(Corners corners);
   void Append(std::span<const SDL_Vertex> vertices, std::initializer_list<int> indices);
 
@@ -45,6 +66,7 @@ private:
   std::unique_ptr<TurnedPage> _turned;
   SDL_Texture* _texture = nullptr;
   SDL_Rect _clip{};
+  std::vector<Shape> _shapes;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
   std::vector<Batch> _batches;

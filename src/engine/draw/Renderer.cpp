@@ -1,5 +1,7 @@
 #include "engine/draw/Renderer.h"
 
+#include <malloc.h>
+
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/DrawList.h"
@@ -19,8 +21,10 @@ constexpr Atlas::Budget SoftwareBudget{.pages = 1,
                                        .canMove = true};
 constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000};
+/// A photo without a window has one page, grown only while it is made, and no close-ups: the pictures it shows
+/// at the screen's own size.
 constexpr Atlas::Budget SnapshotBudget{
-    .pages = 1, .closeUpPages = 16, .highestLevel = 2, .closeUpPixelsAFrame = 100'000'000};
+    .pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0};
 constexpr Color Paper = Color::Hex(0xFFF8EC);
 
 Renderer* windowRenderer = nullptr;
@@ -34,6 +38,8 @@ struct Renderer::Parts {
   Atlas atlas{target, isSnapshot ? SnapshotBudget : IsSoftware(target) ? SoftwareBudget : GpuBudget};
   DrawList list{target};
   DrawOrder order;
+  DamageTracker damage;
+  bool canDrawAreas = IsSoftware(target);
 };
 
 Renderer::Renderer(SDL_Renderer* target, int density, bool isSnapshot)
@@ -50,9 +56,38 @@ Renderer::~Renderer() {
 void Renderer::Draw() {
   Prepare();
   Redraw();
+  _parts->damage.Invalidate();
 }
 
 void Renderer::Prepare() {
+  PaintFrame();
+  _parts->list.Build();
+}
+
+const DamageTracker::Damage& Renderer::DrawChanges() {
+  PaintFrame();
+  // New pixels in the pages may stand where the shown frame had others.
+  if (_parts->atlas.madePixels() > 0) _parts->damage.Invalidate();
+  const SDL_Rect window{0, 0, RoundToInt(Screen::width() * _parts->density),
+                        RoundToInt(Screen::height() * _parts->density)};
+  const DamageTracker::Damage& damage = _parts->damage.Track(_parts->list.shapes(), window, _parts->canDrawAreas);
+  if (damage.isWhole) {
+    _parts->list.Build();
+    Redraw();
+  } else if (!damage.isNone()) {
+    _parts->list.Build(_parts->damage.shown(), damage.areas);
+    SetBackgroundColor();
+    SDL_RenderFillRects(_parts->target, damage.areas.data(), static_cast<int>(damage.areas.size()));
+    _parts->list.Submit(_parts->target);
+  }
+  return damage;
+}
+
+void Renderer::Invalidate() {
+  _parts->damage.Invalidate();
+}
+
+void Renderer::PaintFrame() {
   Atlas& atlas = _parts->atlas;
   atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
   atlas.BeginFrame();
@@ -80,11 +115,15 @@ void Renderer::Paint() {
   }
 }
 
-void Renderer::Redraw() {
+void Renderer::SetBackgroundColor() {
   const Handle<Camera> camera = Camera::Main();
   const Color background = (camera ? camera->background : Paper) * 255;
   SDL_SetRenderDrawColor(_parts->target, RoundToInt(background.r), RoundToInt(background.g),
                          RoundToInt(background.b), 255);
+}
+
+void Renderer::Redraw() {
+  SetBackgroundColor();
   SDL_RenderClear(_parts->target);
   _parts->list.Submit(_parts->target);
 }
@@ -105,18 +144,17 @@ Bitmap Renderer::Capture() {
   return pixels;
 }
 
-/// Software drawing leaves turned things jagged, so this draws at twice the size and filters down.
+/// Without a window, a throw-away renderer draws the photo at the screen's own size, as a window would, and
+/// the memory of its pages goes back to the system rather than waiting in the allocator for the next photo.
 Bitmap Renderer::CaptureOffscreen() {
-  const int width = RoundToInt(Screen::width()), height = RoundToInt(Screen::height());
-  const int density = std::max(width, height) <= Atlas::PageSize ? 2 : 1;
-  Bitmap pixels(width * density, height * density);
+  Bitmap pixels(RoundToInt(Screen::width()), RoundToInt(Screen::height()));
   {
     const auto surface = SurfaceOver(pixels);
     const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-    Renderer(target.get(), density, true).Draw();
+    Renderer(target.get(), 1, true).Draw();
     SDL_RenderFlush(target.get());
   }
-  pixels.Resize(width, height);
+  malloc_trim(0);
   for (Pixel& pixel : pixels.pixels()) pixel.a = 255;
   return pixels;
 }

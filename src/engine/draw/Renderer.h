@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/Damage.h"
 
 struct SDL_Renderer;
 
@@ -25,6 +26,11 @@ public:
   void Prepare();
   /// Draws the triangles of the last frame again.
   void Redraw();
+  /// Draws only what changed since the last frame drawn, all of it or some areas in software, and says what.
+  /// Nothing means that the target still shows this frame, and needs no presenting.
+  const DamageTracker::Damage& DrawChanges();
+  /// The next `DrawChanges` draws everything, as after the target lost its picture.
+  void Invalidate();
   Statistics statistics() const;
 
   /// The scene as it is now. It works without a window too.
@@ -37,7 +43,9 @@ private:
   Renderer(SDL_Renderer* target, int density, bool isSnapshot);
 
   static Bitmap CaptureOffscreen();
+  void PaintFrame();
   void Paint();
+  void SetBackgroundColor();
 
   std::unique_ptr<Parts> _parts;
 };

@@ -3,9 +3,14 @@
 #include <SDL.h>
 #include <sys/mman.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "engine/Engine.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Guarded.h"
+#include "engine/base/Log.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SdlSurface.h"
 #include "engine/draw/View.h"
@@ -38,6 +43,63 @@ void* AllocateForSdl(std::size_t size) {
   return block;
 }
 
+/// OpenGL drawn by the processor, as on a machine without a graphics card, knows itself by these names.
+constexpr const char* SoftwareRasterisers[] = {"llvmpipe", "softpipe", "swrast", "software"};
+
+bool IsSoftwareRasteriser(const std::string& name) {
+  std::string lower = name;
+  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+  return std::ranges::any_of(SoftwareRasterisers, [&](const char* known) { return lower.find(known) != std::string::npos; });
+}
+
+/// The name of what draws for an OpenGL renderer, which SDL leaves current; empty for other renderers.
+std::string OpenGlRendererName(SDL_Renderer* renderer) {
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  if (!info.name || !std::string_view(info.name).starts_with("opengl")) return "";
+  using GetString = const unsigned char* (*)(unsigned);
+  constexpr unsigned GlRenderer = 0x1F01;
+  const auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  const unsigned char* name = getString ? getString(GlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+/// A machine whose processor would draw OpenGL too shows no device for a graphics card to draw on.
+bool HasRenderNode() {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    if (entry.path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+}
+
+SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window, std::string_view reason) {
+  Log::Info("drawing in software: {}", reason);
+  // Else SDL may show the window's pixels through OpenGL, whatever draws them.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& wanted) {
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool isChosen = wanted != "auto" || (driver && *driver);
+  if (wanted == "software") return CreateSoftwareRenderer(window, "as asked");
+  if (!isChosen && !HasRenderNode()) return CreateSoftwareRenderer(window, "there is no graphics card");
+  SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (!renderer) return CreateSoftwareRenderer(window, SDL_GetError());
+  const std::string drawer = OpenGlRendererName(renderer);
+  if (!isChosen && IsSoftwareRasteriser(drawer)) {
+    SDL_DestroyRenderer(renderer);
+    return CreateSoftwareRenderer(window, "OpenGL here is " + drawer +
+                                              ", which spends the processor's every core on the same picture");
+  }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(renderer, &info);
+  Log::Info("drawing with {}{}{}", info.name ? info.name : "a graphics renderer", drawer.empty() ? "" : " on ",
+            drawer);
+  return renderer;
+}
+
 Vec2 FittingSize() {
   SDL_Rect usable{0, 0, 1920, 1080};
   SDL_GetDisplayUsableBounds(0, &usable);
@@ -64,7 +126,7 @@ void OnFinger(const SDL_TouchFingerEvent& event) {
 
 }  // namespace
 
-Window::Window(const std::string& title, std::optional<Vec2> size) {
+Window::Window(const std::string& title, std::optional<Vec2> size, const std::string& renderer) {
   SDL_SetMemoryFunctions(AllocateForSdl, std::calloc, std::realloc, std::free);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -80,8 +142,7 @@ Window::Window(const std::string& title, std::optional<Vec2> size) {
     _window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, pixels.x,
                                pixels.y, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
   }
-  if (_window) _target = SDL_CreateRenderer(_window, -1, SDL_RENDERER_PRESENTVSYNC);
-  if (_window && !_target) _target = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+  if (_window) _target = CreateRenderer(_window, renderer);
   if (!_target) {
     const std::string reason = SDL_GetError();
     SDL_Quit();
@@ -121,7 +182,7 @@ void Window::Run() {
     if (Engine::isPaused()) continue;
     StepDueFrames();
     FollowTextField();
-    Draw();
+    DrawChanges();
   }
   Engine::SetPaused(true);
 }
@@ -144,6 +205,12 @@ void Window::Draw() {
   SDL_RenderPresent(_target);
   // Opening it takes a thread some milliseconds of work, which would otherwise hold up the first picture.
   if (!_speakers) _speakers = std::make_unique<SoundDevice>();
+}
+
+void Window::DrawChanges() {
+  bool hasDrawn = false;
+  Guarded([&] { hasDrawn = !_renderer->DrawChanges().isNone(); });
+  if (hasDrawn) SDL_RenderPresent(_target);
 }
 
 void Window::OnEvent(const SDL_Event& event) {
@@ -180,6 +247,11 @@ void Window::OnEvent(const SDL_Event& event) {
 
 void Window::OnWindowEvent(const SDL_Event& event) {
   if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) FollowSize();
+  // The window system may have lost the picture, or never had it.
+  if (event.window.event == SDL_WINDOWEVENT_EXPOSED || event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+      event.window.event == SDL_WINDOWEVENT_RESTORED || event.window.event == SDL_WINDOWEVENT_SHOWN) {
+    _renderer->Invalidate();
+  }
   const bool isMinimised = SDL_GetWindowFlags(_window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN);
   if (isMinimised == Engine::isPaused()) return;
   SoundDevice::SetSuspended(isMinimised);

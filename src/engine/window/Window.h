@@ -17,8 +17,12 @@ union SDL_Event;
 /// to the background, and so is every way of ending: closing, SIGINT and SIGTERM.
 class Window {
 public:
+  /// How to draw: "auto" draws in software where OpenGL is only a software rasteriser, which costs several
+  /// cores for the same picture; "gpu" takes what SDL offers first; "software" is SDL's software renderer.
+  static constexpr const char* Renderers[] = {"auto", "gpu", "software"};
+
   /// Without a size, 540 by 960 or what fits the screen. Throws when there is no display.
-  Window(const std::string& title, std::optional<Vec2> size);
+  Window(const std::string& title, std::optional<Vec2> size, const std::string& renderer = "auto");
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
@@ -28,6 +32,7 @@ public:
 
   /// Until the player or the game quits.
   void Run();
+  /// Draws the whole picture and shows it.
   void Draw();
 
 private:
@@ -37,6 +42,7 @@ private:
   void FollowSize();
   void FollowTextField();
   void StepDueFrames();
+  void DrawChanges();
   Vec2 ToScreen(int x, int y) const;
 
   SDL_Window* _window = nullptr;

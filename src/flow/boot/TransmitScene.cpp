@@ -1,6 +1,7 @@
 #include "flow/boot/TransmitScene.h"
 
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
 #include "core/save/QorvPrefs.h"
 #include "core/util/SceneUtils.h"
 #include "flow/Mgr.h"
@@ -133,7 +134,7 @@ Routine<> TransmitScene::PrepareServices() {
   Boot::CheckBugFixProcess();
   co_await Boot::FixFriendStatistics();
   Mgr::Event().CheckCurrentEventByServerTime();
-  // TODO(fortunes): pick the fortunes on offer.
+  Mgr::Fortune().CheckCurrentFortuneByServerTime();
   if (Mgr::Save().cached().config.autoServicesLogin) Mgr::GameServices().Login();
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/ranges.h>
 
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
+#include "activities/mission/MissionManager.h"
 #include "flow/Mgr.h"
 #include "flow/boot/StartingGoods.h"
 #include "flow/main/Main.h"
@@ -96,9 +98,9 @@ Routine<> InitialState::OnEnter() {
 }
 
 void InitialState::SetupManager() {
-  // TODO(missions): add the mission manager to the game-wide ticker.
+  Mgr::GS().AddSecsReceiver(*main().missionManager);
   Mgr::Event().CheckCurrentEventByServerTime();
-  // TODO(fortunes): pick the fortunes on offer.
+  Mgr::Fortune().CheckCurrentFortuneByServerTime();
   AdManager& ads = Mgr::Ad();
   const Handle<Main> room = main();
   ads.banner->onLoaded = [room] {

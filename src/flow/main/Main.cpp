@@ -1,5 +1,6 @@
 #include "flow/main/Main.h"
 
+#include "activities/mission/MissionManager.h"
 #include "core/types/ServerClock.h"
 #include "flow/Mgr.h"
 #include "flow/main/RoomButtons.h"
@@ -32,7 +33,7 @@ constexpr int BannerRetries = 4;
 }  // namespace
 
 void Main::Setup() {
-  // TODO(missions): set up the mission manager.
+  missionManager->Setup(this);
   draggableCamera->Setup();
   menuUI();
   furnitureEffectPool->Setup();
@@ -61,7 +62,7 @@ void Main::OnFrame() {
 }
 
 void Main::OnSecsUpdate() {
-  // TODO(errands): refresh the errand button.
+  ui->topButton->shoppingButton->UpdateUI(Mgr::Save().play(), Mgr::Save().flag());
   const ItemData& item = Mgr::Save().item();
   SkillButton& skill = *ui->topButton->skillButton;
   skill.UpdateUI(Mgr::Save().flag(), item);

@@ -15,6 +15,7 @@ class HeartGenerator;
 class HeartGetFlow;
 class LevelManager;
 class MainMenu;
+class MissionManager;
 class PopupManager;
 class RewardManager;
 class Room;
@@ -55,6 +56,7 @@ public:
   Handle<RewardManager> rewardManager;
   Handle<TipsManager> tipsManager;
   Handle<UnlockManager> unlockManager;
+  Handle<MissionManager> missionManager;
 
   /// Once, from the initial state.
   void Setup();

@@ -1,4 +1,6 @@
+#include "activities/bonus/DailyBonusFlow.h"
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
 #include "core/types/ServerClock.h"
 #include "core/util/RoutineException.h"
 #include "flow/Mgr.h"
@@ -22,9 +24,9 @@
 #include "room/world/QorvTap.h"
 #include "store/ads/AdManager.h"
 #include "store/analytics/QorvRankAnalytics.h"
+#include "store/services/QorvGameServices.h"
 #include "store/shop/EarlyGraduation.h"
 #include "store/shop/ShopMenuPanelUI.h"
-#include "store/shop/ShopRules.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/menu/MainMenu.h"
 #include "ui/popup/PopupManager.h"
@@ -68,7 +70,7 @@ Routine<> MainState::OnEnter() {
 void MainState::Prepare() {
   Mgr::RankAnalytics().CheckRankUp();
   Mgr::Event().CheckCurrentEventByServerTime();
-  // TODO(fortunes): pick the fortunes on offer.
+  Mgr::Fortune().CheckCurrentFortuneByServerTime();
   RefreshScreen();
   _secsTimer = node().Add<SecsTimer>();
   _tweetManager.Reset();
@@ -120,8 +122,11 @@ bool MainState::StartTutorialOnce(FlagType seen, TutorialType type) {
 Routine<> MainState::HandOutWhatIsDue() {
   // TODO(events): show the notice of a new event.
   if (Mgr::Save().chara().totalMadeCharacterSize() >= 2) {
-    // TODO(daily-bonus): run it when due, turning the day in its stead; then check the play achievements.
-    if (ShopRules::TurnDay(Mgr::Save())) menuUI().shopMenuPanel().OnDateChanged();
+    if (DailyBonusFlow::CheckDailyBonus()) {
+      co_await DailyBonusFlow::StartFlow(Handle(main()));
+      menuUI().shopMenuPanel().OnDateChanged();
+      Mgr::GameServices().CheckPlayAchievement();
+    }
     Mgr::Notif().RequestPermission();
   }
   co_await CheckAffectionOfAllCharacter();

@@ -1,12 +1,16 @@
 #include "flow/main/RoomButtons.h"
 
 #include "activities/events/QorvEventManager.h"
+#include "activities/fortune/FortuneManager.h"
+#include "activities/fortune/FortuneMenuPanelUI.h"
+#include "core/types/ServerClock.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
 #include "flow/main/Shortcuts.h"
 #include "flow/state/StateManager.h"
 #include "online/config/ConfigPopup.h"
+#include "pet/unlock/UnlockManager.h"
 #include "room/photo/ScreenshotFlow.h"
 #include "store/shop/ShopMenuPanelUI.h"
 #include "ui/canvas/UICanvas.h"
@@ -34,10 +38,12 @@ void RoomButtons::OnCreated() {
   // TODO(news): the news button opens the news, and then refreshes its badge.
   buttons.configButton->SetOnClick([this] { OnConfigPressed(); });
   buttons.layoutButton->SetOnClick([this] { OnLayoutPressed(); });
-  // TODO(dictionary): at rest, the dictionary button changes to its state.
+  buttons.dictionaryButton->SetOnClick([this] {
+    if (isAtRest()) _main->stateManager->ChangeState(StateType::Dictionary);
+  });
   buttons.cameraButton->SetOnClick([this] { OnCameraPressed(); });
   buttons.skillButton->SetOnClick([this] { Shortcuts::OnSkillPressed(*_main); });
-  // TODO(errands): the errand button calls Shortcuts::OnErrandPressed.
+  buttons.shoppingButton->SetOnClick([this] { OnErrandPressed(); });
   _main->ui->header->coinPlusButton->SetOnclick([this] { OnPlusPressed(); });
   _main->ui->header->gemPlusButton->SetOnclick([this] { OnPlusPressed(); });
   // TODO(events): pass ListEventIcons(), once the square and the fortunes are there to be opened.
@@ -68,6 +74,14 @@ void RoomButtons::OnLayoutPressed() {
   _main->stateManager->ChangeState(StateType::Layout);
 }
 
+void RoomButtons::OnErrandPressed() {
+  if (!Mgr::Save().flag().IsFlagOn(FlagType::UnlockedShopping)) {
+    _main->unlockManager->ShowCondPopup(MenuUnlockType::Shopping);
+    return;
+  }
+  if (isAtRest()) Shortcuts::OnErrandPressed(*_main);
+}
+
 void RoomButtons::OnPlusPressed() {
   // TODO(events): in the square too.
   if (!isAtRest() && !IsIn(StateType::Layout)) return;
@@ -88,7 +102,15 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
   const QorvEventManager& events = Mgr::Event();
   if (events.isAnyEvent() && events.current()->eventIconSpriteKey)
     icons.push_back({0, EventIconType::Event, StatusOf(*events.currentHoldInfo()), events.currentEventId()});
-  // TODO(fortunes): an icon for each set on offer that is in its dates, asks for one and has a picture.
+  for (const auto& fortune : Mgr::Fortune().currentFortunes) {
+    const FortuneHoldInfo* hold = fortune->holdInfo ? &*fortune->holdInfo : nullptr;
+    if (hold && hold->isShowIcon && fortune->info.eventIconSprite && hold->IsHeldAt(ServerClock::Now())) {
+      icons.push_back({.eventIconId = static_cast<int>(icons.size()),
+                       .type = EventIconType::Fortune,
+                       .status = StatusOf(*hold),
+                       .fortuneSetId = fortune->id()});
+    }
+  }
   for (const ShopHoldInfo& sale : Defines().shopHoldInfoTable.GetHolding()) {
     const IAPShopItem* pack = Defines().iapShopItemTable.Find(sale.shopId);
     if (sale.isShowIcon && pack && pack->eventIconSprite) {
@@ -106,7 +128,12 @@ std::vector<EventIconData> RoomButtons::ListEventIcons() {
 void RoomButtons::OnEventIconClicked(const EventIconData& icon) {
   if (OpensEventSquare(icon)) StartRoutine(GoToEventSquareFlow());
   // TODO(purchases): in the room and in layout mode, any other pack opens the shop's pack page.
-  // TODO(fortunes): there, a fortune opens its menu; in every state the list scrolls to its set.
+  if (icon.type != EventIconType::Fortune) return;
+  MainMenu& menu = _main->menuUI();
+  const StateType state = _main->stateManager->currentStateType();
+  if ((state == StateType::Main || state == StateType::Layout) && !menu.isMenuOpen())
+    menu.ShowWindow(MenuIndex::Fortune);
+  menu.fortuneMenuPanel().SelectCellByFortuneSetId(icon.fortuneSetId);
 }
 
 Routine<> RoomButtons::GoToEventSquareFlow() {

@@ -22,6 +22,7 @@ private:
 
   void OnConfigPressed();
   void OnLayoutPressed();
+  void OnErrandPressed();
   void OnPlusPressed();
   void OnCameraPressed();
   void OnEventIconClicked(const EventIconData& icon);

@@ -1,5 +1,6 @@
 #include "flow/main/RoomScene.h"
 
+#include "activities/mission/MissionManager.h"
 #include "engine/draw/Camera.h"
 #include "flow/main/Main.h"
 #include "flow/main/TipsManager.h"
@@ -30,6 +31,7 @@ void BuildManagers(Main& main, Node& root) {
   main.tipsManager = root.AddChild("tips").Add<TipsManager>(main.popupManager);
   main.secsTimer = root.Add<SecsTimer>(/*isAutoUpdate=*/true);
   main.unlockManager = root.AddChild("unlocks").Add<UnlockManager>(main);
+  main.missionManager = root.AddChild("missions").Add<MissionManager>();
 }
 
 void BuildStageLights(Main& main, Node& root) {

@@ -1,5 +1,6 @@
 #include "flow/main/Shortcuts.h"
 
+#include "activities/errand/ShoppingStartPopup.h"
 #include "core/save/SaveJournal.h"
 #include "core/types/ServerClock.h"
 #include "flow/Mgr.h"
@@ -124,7 +125,7 @@ void OnSkillPressed(Main& main) {
 void OnErrandPressed(Main& main) {
   const ShoppingData& errand = Mgr::Save().play().shopping;
   if (main.stateManager->currentStateType() == StateType::Fever || !ServerClock::hasFetched()) return;
-  if (!errand.isShopping()) return;  // TODO(errands): offer to start one.
+  if (!errand.isShopping()) return main.popupManager->AddStack<ShoppingStartPopup>()->Setup();
   if (errand.finishDate <= ServerClock::Now()) return main.stateManager->ChangeState(StateType::Shopping);
   OfferTimeSave(main);
 }

@@ -57,19 +57,15 @@ Widget ConfigPopup::Switches() {
                               &ConfigPopup::OnBgmToggled),
                     SwitchRow("soundSwitch", "icon/sound", Localize("config_sound"), !config.muteSE,
                               &ConfigPopup::OnSEToggled),
-                    // TODO(errands): show this row; a finished errand is the only notice there is.
                     SwitchRow("noticeSwitch", "icon/bell", Localize("config_notices"),
-                              !config.muteNotification, &ConfigPopup::OnNotificationToggled)
-                        .Hidden(),
+                              !config.muteNotification, &ConfigPopup::OnNotificationToggled),
                     // TODO(friends): show this row.
                     SwitchRow("visitSwitch", "icon/friends", Localize("config_visits"), !config.muteRndVisit,
                               &ConfigPopup::OnRndVisitToggled)
                         .Bind(_visitsRow)
                         .Hidden(),
-                    // TODO(missions): show this row; the trophy shelf opens from the mission menu.
                     SwitchRow("autoLoginSwitch", "icon/trophy", autoLogin, config.autoServicesLogin,
-                              &ConfigPopup::OnAutoGameServiceLogin)
-                        .Hidden(),
+                              &ConfigPopup::OnAutoGameServiceLogin),
                 })
       .Spacing(20)
       .Padding(28)

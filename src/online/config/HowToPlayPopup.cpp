@@ -17,10 +17,8 @@ constexpr Page Pages[] = {
     {"howtoplay_evolve", "howtoplay_evolve_title", "icon/pals"},
     {"howtoplay_item", "howtoplay_item_title", "icon/item_glasses"},
     {"howtoplay_furniture", "howtoplay_furniture_title", "icon/furniture"},
-    // TODO(errands): list this page.
-    {"howtoplay_shopping", "howtoplay_shopping_title", "icon/errand", false},
-    // TODO(missions): list this page.
-    {"howtoplay_mission", "howtoplay_mission_title", "icon/missions", false},
+    {"howtoplay_shopping", "howtoplay_shopping_title", "icon/errand"},
+    {"howtoplay_mission", "howtoplay_mission_title", "icon/missions"},
     {"howtoplay_currency", "howtoplay_currency_title", "icon/coins"},
 };
 

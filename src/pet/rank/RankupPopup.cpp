@@ -16,22 +16,6 @@ constexpr float MedalY = 90, CrowdY = -600;
 constexpr size_t CrowdSize = 5;
 constexpr Color Night = Color::Hex(0x43356E);
 
-ParticleSettings Fireworks() {
-  return {.sprites = {"effect/sparkle", "effect/dot", "effect/star"},
-          .colors = {Theme::Sun, Theme::Pink, Theme::Mint, Theme::Sky, Theme::White},
-          .burst = 56,
-          .duration = 0.65f,
-          .loop = true,
-          .burstArea = {860, 1000},
-          .lifetime = {0.9f, 1.25f},
-          .speed = {620, 1000},
-          .gravity = {0, -170},
-          .drag = 3.2f,
-          .size = {26, 52},
-          .endScale = 0.4f,
-          .spin = {-120, 120}};
-}
-
 ParticleSettings Stars() {
   ParticleSettings stars = PrizeStage::Sparkles({1080, 1800});
   stars.colors = {Theme::Paper, Theme::Sun};
@@ -50,7 +34,7 @@ void RankupPopup::OnCreated() {
       Label(Localize("rankup_tap"), Theme::ButtonText).Outlined().At(Anchor::Center, 0, -840);
   Box({Sheet(Night), Box().Add<ParticleSystem>(Stars()),
        Icon("effect/rays", 1500).Tint(Theme::DeepViolet).At(Anchor::Center, 0, MedalY).Bind(_rays),
-       Box().At(Anchor::Center, 0, 300).Add<ParticleSystem>(Fireworks()).Bind(fireworks),
+       Box().At(Anchor::Center, 0, 300).Add<ParticleSystem>(PrizeStage::Fireworks()).Bind(fireworks),
        title.At(Anchor::Center, 0, 590).Bind(header_text), Medal(), Crowd(), prompt.Hidden().Bind(tapEffect)})
       .Named("rankup")
       .Fill()

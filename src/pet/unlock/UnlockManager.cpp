@@ -68,8 +68,8 @@ Routine<bool> UnlockManager::CheckUnlock() {
     StockShop();
     co_await Notice(Announce("congrats", "notify_shop_pack_item_unlock", "icon/shop"));
   }
-  // TODO(missions): announce "notify_mission_unlock".
-  Open(Menu::Mission, {UnlockedMission});
+  if (Open(Menu::Mission, {UnlockedMission}))
+    co_await Notice(Announce("unlock_header", "notify_mission_unlock", "icon/missions"));
   if (Open(Menu::FurTips, {ViewFurTips})) co_await Notice(ShowTip(FurnitureTipId));
   if (Open(Menu::List, {UnlockedList}))
     co_await Notice(Announce("congrats", "notify_list_unlock", "icon/pals"));

@@ -77,16 +77,26 @@ int BonusPercent(const ShopItem& coinPack) {
   return worth == 0 ? 0 : static_cast<int>((coinPack.value - worth) * 100 / worth);
 }
 
+namespace {
+
+/// Locked pieces that the shop shows, since the game has a way to win them.
+bool IsListedLocked(UnlockType type) {
+  return type == UnlockType::QorvRank || type == UnlockType::Mission || type == UnlockType::GoShopping;
+}
+
+}  // namespace
+
 std::vector<const FurnitureInfo*> ListFurniture(FurnitureType filter, const FlagData& flags) {
   auto pieces = Defines().furniture.infoTable.Where([&](const FurnitureInfo& piece) {
-    // TODO(missions): list the locked prizes of missions, errands, fortunes and stamp cards as each arrives.
-    const bool isWithinReach = !piece.isHidden && piece.unlockType == UnlockType::QorvRank;
+    // TODO(fortunes): list the locked prizes of fortunes and stamp cards too, once they can be won.
+    const bool isWithinReach = !piece.isHidden && IsListedLocked(piece.unlockType);
     return HasAny(piece.type, filter) && (isWithinReach || flags.IsFurnitureUnlock(piece.id));
   });
-  // What opens soonest leads the locked ones.
+  // What a rank opens leads the locked ones, soonest first; the prizes follow.
   std::ranges::sort(pieces, {}, [&](const FurnitureInfo* piece) {
     const bool isLocked = !flags.IsFurnitureUnlock(piece->id);
-    return std::tuple(isLocked, isLocked ? piece->unlockValue : 0, piece->id);
+    const bool isPrize = isLocked && piece->unlockType != UnlockType::QorvRank;
+    return std::tuple(isLocked, isPrize, isLocked ? piece->unlockValue : 0, piece->id);
   });
   return pieces;
 }
@@ -125,18 +135,6 @@ void CapAdCoolTimes(ItemData& item) {
     if (DateTime* reuse = ReuseDate(*ad, item))
       *reuse = std::min(*reuse, ServerClock::Now().AddMinutes(ad->price));
   }
-}
-
-bool TurnDay(SaveManager& save) {
-  if (!ServerClock::hasFetched()) return false;
-  // Any other day will do, so that a clock that was once ahead does not freeze the shelves.
-  const DateTime today = ServerClock::Now().date();
-  if (std::exchange(save.play().dailyBonus.lastReceiveDate, today) == today) return false;
-  save.cached().SetDailyItem(save.flag());
-  save.cached().ClearDailyData();
-  save.item().ResetDailyPack();
-  save.Save(SaveFile::Cached, SaveFile::Item, SaveFile::Play);
-  return true;
 }
 
 }  // namespace ShopRules

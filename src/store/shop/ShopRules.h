@@ -41,7 +41,4 @@ void OnAdWatched(const ShopItem& ad, SaveManager& save);
 /// An ad watched under a clock that was years ahead must not rest for years.
 void CapAdCoolTimes(ItemData& item);
 
-/// On the first call of a day, draws the daily gifts and renews the ads. True if it did.
-bool TurnDay(SaveManager& save);
-
 }  // namespace ShopRules

@@ -24,19 +24,16 @@ Widget Disc(std::string name, Sprite icon, Color color, MenuUnlockType condition
 void TopButtonGroup::OnCreated() {
   const Widget eventLabel =
       hud::Tag(Localize("event"), Theme::Sun).At(Anchor::BottomRight, 12, -22).Bind(_onEventLabel).Hidden();
-  Column(
-      {// TODO(news): show the news button.
-       Disc("newsButton", "icon/news", Theme::Peach, MenuUnlockType::News)
-           .Holding({eventLabel})
-           .Bind(newsButton)
-           .Hidden(),
-       Disc("config", "icon/settings", Theme::Sun, MenuUnlockType::Config).Bind(configButton),
-       // TODO(dictionary): show the dictionary button.
-       Disc("dictionary", "icon/book", Theme::Mint, MenuUnlockType::Config).Bind(dictionaryButton).Hidden(),
-       Disc("camera", "icon/camera", Theme::Sky, MenuUnlockType::Config).Bind(cameraButton),
-       Disc("layout", "icon/home", Theme::Mint, MenuUnlockType::Furniture).Bind(layoutButton),
-       // TODO(errands): the errand button, refreshed in UpdateUI.
-       Box().Add<SkillButton>().Bind(skillButton)})
+  Column({// TODO(news): show the news button.
+          Disc("newsButton", "icon/news", Theme::Peach, MenuUnlockType::News)
+              .Holding({eventLabel})
+              .Bind(newsButton)
+              .Hidden(),
+          Disc("config", "icon/settings", Theme::Sun, MenuUnlockType::Config).Bind(configButton),
+          Disc("dictionary", "icon/book", Theme::Mint, MenuUnlockType::Config).Bind(dictionaryButton),
+          Disc("camera", "icon/camera", Theme::Sky, MenuUnlockType::Config).Bind(cameraButton),
+          Disc("layout", "icon/home", Theme::Mint, MenuUnlockType::Furniture).Bind(layoutButton),
+          Box().Add<ShoppingButton>().Bind(shoppingButton), Box().Add<SkillButton>().Bind(skillButton)})
       .Named("topButtons")
       .Spacing(18)
       .Fading()
@@ -44,7 +41,7 @@ void TopButtonGroup::OnCreated() {
       .Become(node());
 }
 
-void TopButtonGroup::UpdateUI(const PlayData& /*play*/, const CachedData& cache, const ItemData& item,
+void TopButtonGroup::UpdateUI(const PlayData& play, const CachedData& cache, const ItemData& item,
                               const FlagData& flag) {
   const auto refresh = [&](TopHeaderButton& button, FlagType unlocked, bool hasSomethingNew) {
     button.SetUnlock(flag.IsFlagOn(unlocked));
@@ -56,6 +53,7 @@ void TopButtonGroup::UpdateUI(const PlayData& /*play*/, const CachedData& cache,
   refresh(*dictionaryButton, FlagType::UnlockedDictionary, cache.badge.CheckDictionaryBadge(flag));
   refresh(*layoutButton, FlagType::UnlockedLayout, !cache.badge.viewedLayout);
   skillButton->UpdateUI(flag, item);
+  shoppingButton->UpdateUI(play, flag);
   _onEventLabel->SetActive(HeldEvent::isHeld() && flag.IsFlagOn(FlagType::UnlockedNews));
 }
 

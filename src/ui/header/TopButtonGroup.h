@@ -1,5 +1,6 @@
 #pragma once
 
+#include "activities/errand/ShoppingButton.h"
 #include "ui/header/SkillButton.h"
 #include "ui/header/TopHeaderButton.h"
 
@@ -11,6 +12,7 @@ class TopButtonGroup : public Component {
 public:
   Handle<TopHeaderButton> newsButton, configButton, dictionaryButton, layoutButton, cameraButton;
   Handle<SkillButton> skillButton;
+  Handle<ShoppingButton> shoppingButton;
 
   void UpdateUI(const PlayData& play, const CachedData& cache, const ItemData& item, const FlagData& flag);
   /// The same from the game's own save data.

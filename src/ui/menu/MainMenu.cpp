@@ -1,5 +1,7 @@
 #include "ui/menu/MainMenu.h"
 
+#include "activities/fortune/FortuneMenuPanelUI.h"
+#include "activities/mission/MissionMenuPanelUI.h"
 #include "core/defines/HeldEvent.h"
 #include "core/util/NodeExtensions.h"
 #include "flow/Mgr.h"
@@ -70,8 +72,8 @@ void MainMenu::AddPanels() {
   // TODO(friends): the friends' panel.
   menuPanelUI->AddPanel<LayoutMenuPanelUI>(MenuIndex::Furniture, "furniturePanel");
   menuPanelUI->AddPanel<ShopMenuPanelUI>(MenuIndex::Shop, "shopPanel");
-  // TODO(fortunes): the fortunes' panel.
-  // TODO(missions): the missions' panel.
+  menuPanelUI->AddPanel<FortuneMenuPanelUI>(MenuIndex::Fortune, "fortunePanel");
+  menuPanelUI->AddPanel<MissionMenuPanelUI>(MenuIndex::Mission, "missionPanel");
 }
 
 void MainMenu::AddButtons() {
@@ -122,6 +124,10 @@ void MainMenu::UpdateAdBottom() {
 
 ShopMenuPanelUI& MainMenu::shopMenuPanel() const {
   return *menuPanelUI->PanelAt<ShopMenuPanelUI>(MenuIndex::Shop);
+}
+
+FortuneMenuPanelUI& MainMenu::fortuneMenuPanel() const {
+  return *menuPanelUI->PanelAt<FortuneMenuPanelUI>(MenuIndex::Fortune);
 }
 
 void MainMenu::CheckShopBadge() {

@@ -5,6 +5,7 @@
 #include "ui/menu/MenuPanelUI.h"
 
 class FlagData;
+class FortuneMenuPanelUI;
 class ShopMenuPanelUI;
 
 /// The scene "menu": the bottom bar, its panels, and the strip that is left free for the banner ad.
@@ -24,6 +25,7 @@ public:
   /// Marks the shop's button and tabs while a video waits there.
   void CheckShopBadge();
   ShopMenuPanelUI& shopMenuPanel() const;
+  FortuneMenuPanelUI& fortuneMenuPanel() const;
   void CheckMissionBadge(bool isOn) { buttonUIs[MenuIndex::Mission]->SetExclamationBadge(isOn); }
 
   void OnMenuButtonPressed(int index);

@@ -111,3 +111,19 @@ ParticleSettings PrizeStage::Sparkles(Vec2 area) {
           .fadeIn = 0.35f,
           .fadeOut = 0.5f};
 }
+
+ParticleSettings PrizeStage::Fireworks() {
+  return {.sprites = {"effect/sparkle", "effect/dot", "effect/star"},
+          .colors = {Theme::Sun, Theme::Pink, Theme::Mint, Theme::Sky, Theme::White},
+          .burst = 56,
+          .duration = 0.65f,
+          .loop = true,
+          .burstArea = {860, 1000},
+          .lifetime = {0.9f, 1.25f},
+          .speed = {620, 1000},
+          .gravity = {0, -170},
+          .drag = 3.2f,
+          .size = {26, 52},
+          .endScale = 0.4f,
+          .spin = {-120, 120}};
+}

@@ -20,6 +20,8 @@ public:
 
   /// Paper scraps thrown up from one point, in canvas units.
   static ParticleSettings Confetti();
+  /// Bursts of sparks high over a big win, over and over.
+  static ParticleSettings Fireworks();
   /// Twinkles anywhere in that area.
   static ParticleSettings Sparkles(Vec2 area);
 

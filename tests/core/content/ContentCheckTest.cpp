@@ -75,6 +75,21 @@ const Damage Damages[] = {
      }},
     {"Kessan needs a starting vorla", [](auto& d) { Drop(d.vorlaTable, &Vorla::phase, Phase::Kessan); }},
     {"BigRoom level 9 needs a row", [](auto& d) { Drop(d.shopItemTable, &ShopItem::levelNumber, 9); }},
+    {"the daily missions are ids 0 to 6", [](auto& d) { d.dailyMissionTable.rows.pop_back(); }},
+    {"ids from 10000 to 11140 are for event missions",
+     [](auto& d) { d.normalMissionTable.rows[0].missionId = 10500; }},
+    {"a row of this table is a Normal mission",
+     [](auto& d) { d.normalMissionTable.rows[0].missionType = MissionType::Daily; }},
+    {"the ladder of Rank must start at level 0",
+     [](auto& d) { Drop(d.normalMissionTable, &NormalMissionInfo::missionId, 900); }},
+    {"no ladder counts lessons",
+     [](auto& d) { d.normalMissionTable.rows[0].category = MissionCategory::Training; }},
+    {"errand_logs.csv:14: an errand brings home items 0 to 4",
+     [](auto& d) { d.shopping.logTable.rows[12].rewardId = 7; }},
+    {"01_L has no everyday errand line",
+     [](auto& d) {
+       for (ShoppingLogInfo& row : d.shopping.logTable.rows) row.category = CharaCategory::Animal;
+     }},
 };
 
 TEST(ContentCheckTest, FindsEachKindOfDamage) {
@@ -87,6 +102,7 @@ TEST(ContentCheckTest, FindsEachKindOfDamage) {
     for (auto check : {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules})
       check(content.defines, report);
     CheckRowTexts(content.defines, content.texts, report);
+    CheckActivityRules(content.defines, content.texts, report);
     CheckAssets(content.defines, Assets(Paths::content()), report);
     EXPECT_THAT(report.problems(), Contains(ContainsRegex(damage.problem)));
   }

@@ -118,18 +118,25 @@ TEST_F(Shop, UnlockedFurnitureComesFirstAndHiddenPiecesOnlyOnceUnlocked) {
       ids.push_back(piece->id);
     return ids;
   };
-  EXPECT_EQ(chairs(), (std::vector{0, 10, 18, 22, 30, 40}));
+  // The cushions, an errand's find, follow the chairs that a rank opens.
+  EXPECT_EQ(chairs(), (std::vector{0, 10, 18, 22, 30, 40, 50}));
   save.flag().UnlockFurniture(59);
   save.flag().UnlockFurniture(22);
-  EXPECT_EQ(chairs(), (std::vector{0, 22, 59, 10, 18, 30, 40}));
+  EXPECT_EQ(chairs(), (std::vector{0, 22, 59, 10, 18, 30, 40, 50}));
 
-  // Among every kind, the locked ones come by the rank that opens them.
+  // Among every kind, the locked ones come by the rank that opens them, and the prizes after them.
   const auto everything = ShopRules::ListFurniture(static_cast<FurnitureType>(0x1FFFF), save.flag());
   std::vector<int> ranks;
-  for (const FurnitureInfo* piece : everything)
-    if (!save.flag().IsFurnitureUnlock(piece->id)) ranks.push_back(piece->unlockValue);
+  std::vector<bool> prizes;
+  for (const FurnitureInfo* piece : everything) {
+    if (save.flag().IsFurnitureUnlock(piece->id)) continue;
+    prizes.push_back(piece->unlockType != UnlockType::QorvRank);
+    if (!prizes.back()) ranks.push_back(piece->unlockValue);
+  }
   EXPECT_GT(ranks.size(), 10U);
   EXPECT_TRUE(std::ranges::is_sorted(ranks));
+  EXPECT_TRUE(std::ranges::is_sorted(prizes));
+  EXPECT_EQ(std::ranges::count(prizes, true), 5) << "two mission prizes and three errand finds";
 }
 
 }  // namespace

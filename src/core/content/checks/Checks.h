@@ -17,6 +17,8 @@ void CheckPetRules(const DefineManager& defines, ContentReport& report);
 void CheckRoomRules(const DefineManager& defines, ContentReport& report);
 /// The rewards, ranks, stamp cards, shop rows and fortunes that the code counts on.
 void CheckEconomyRules(const DefineManager& defines, ContentReport& report);
+/// The missions, errand lines and dictionary pictures that the code counts on.
+void CheckActivityRules(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report);
 /// Every text is there in each language, with the same placeholders.
 void CheckTranslations(const LocalizationManager& texts, ContentReport& report);
 /// Every text that a row stands for exists.
@@ -31,5 +33,10 @@ void CheckTextPictures(const LocalizationManager& texts, const Assets& assets, C
 void CheckFonts(const LocalizationManager& texts, ContentReport& report);
 /// Some diet leads to each character.
 void CheckDiets(const DefineManager& defines, ContentReport& report);
+
+/// The fortune schedule of the title data: a row for each set, the standard set among them and last, since
+/// the gift tutorial draws from the last set on offer.
+void CheckFortuneSchedule(const FortuneDefines& fortune, const FortuneHoldInfoTable& schedule,
+                          ContentReport& report);
 
 bool AreFontsInstalled();

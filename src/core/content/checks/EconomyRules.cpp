@@ -207,18 +207,52 @@ void CheckFixedIds(const DefineManager& defines, ContentReport& report) {
   });
 }
 
+/// Prizes that the player never owns, so that a set holding one never runs dry.
+bool CanRepeat(RewardType type) {
+  using enum RewardType;
+  return type == Coin || type == Gem || type == Item || type == Buf || type == CharaGift || type == Passive ||
+         type == FortuneTicket;
+}
+
 void CheckFortunes(const FortuneDefines& fortune, ContentReport& report) {
   ForEachRow(fortune.fortuneTable, [&](const FortuneInfo& row, ContentPlace place) {
     report.Require(row.weights.size() == RarityCount, place,
                    "needs one weight for each of the four rarities");
+    const auto prizes =
+        fortune.fortuneContentTable.WhereEqual(&FortuneContent::fortuneSetId, row.fortuneSetId);
+    report.Require(!prizes.empty(), place, "the set has no prizes");
+    std::set<Rarity> rarities;
+    for (const FortuneContent* prize : prizes) rarities.insert(prize->rarityType);
+    for (const Rarity rarity : rarities) {
+      const auto slot = static_cast<size_t>(ToInt(rarity));
+      report.Require(slot >= row.weights.size() || row.weights[slot] > 0, place,
+                     "the weight of {} must be above 0, since the set has prizes of it", rarity);
+    }
     report.Require(
-        !fortune.fortuneContentTable.WhereEqual(&FortuneContent::fortuneSetId, row.fortuneSetId).empty(),
-        place, "the set has no prizes");
+        std::ranges::any_of(prizes, [](const auto* prize) { return CanRepeat(prize->rewardType); }), place,
+        "needs a prize that can be won again, or a set that is all won cannot be drawn");
+    if (row.fortuneSetId == FortuneInfo::BonusSetId) return;
+    report.Require(prizes.size() >= 12 && rarities.size() == RarityCount, place,
+                   "needs at least twelve prizes over all four rarities");
+    if (row.fortuneSetId == FortuneInfo::StandardSetId) {
+      report.Require(
+          std::ranges::all_of(prizes,
+                              [](const auto* prize) { return prize->rewardType == RewardType::CharaGift; }),
+          place, "the gift tutorial draws from it, so it may give only gifts");
+    }
   });
   ForEachRow(fortune.fortuneContentTable, [&](const FortuneContent& row, ContentPlace place) {
     const auto slips = fortune.fortuneRarityTable.WhereEqual(&FortuneRarityInfo::rarity, row.rarityType);
     report.Require(row.rarityType != Rarity::None && !slips.empty(), place,
                    "no fortune slip has the rarity {}", row.rarityType);
+  });
+}
+
+void CheckScheduledCardLengths(const DefineManager& defines, ContentReport& report) {
+  ForEachRow(defines.dailyBonusInfoTable, [&](const DailyBonusInfo& card, ContentPlace place) {
+    const int cells = card.stampCellCount;
+    report.Require(cells == 7 || cells == 8 || cells == 10, place, "a card has 7, 8 or 10 cells, not {}",
+                   cells);
   });
 }
 
@@ -234,4 +268,21 @@ void CheckEconomyRules(const DefineManager& defines, ContentReport& report) {
   CheckShelves(defines.shopItemTable, report);
   CheckFixedIds(defines, report);
   CheckFortunes(defines.fortune, report);
+  CheckScheduledCardLengths(defines, report);
+}
+
+void CheckFortuneSchedule(const FortuneDefines& fortune, const FortuneHoldInfoTable& schedule,
+                          ContentReport& report) {
+  std::set<int> seen;
+  for (const FortuneHoldInfo& row : schedule) {
+    report.Require(seen.insert(row.fortuneSetId).second, {"backend/title.json"},
+                   "fortuneHoldInfo lists set {} twice", row.fortuneSetId);
+    report.Require(fortune.fortuneTable.Find(row.fortuneSetId), {"backend/title.json"},
+                   "fortuneHoldInfo lists set {}, which the fortune table lacks", row.fortuneSetId);
+  }
+  const bool isStandardLast =
+      !schedule.rows.empty() && schedule.rows.back().fortuneSetId == FortuneInfo::StandardSetId &&
+      IsBlank(schedule.rows.back().startDateStr) && IsBlank(schedule.rows.back().endDateStr);
+  report.Require(isStandardLast, {"backend/title.json"},
+                 "fortuneHoldInfo must end with set 0, on offer for good");
 }

@@ -1,0 +1,125 @@
+#include "activities/fortune/FortuneDraws.h"
+
+#include <cmath>
+
+#include "activities/fortune/FortuneManager.h"
+#include "core/defines/DefineManager.h"
+#include "core/defines/HeldEvent.h"
+#include "core/save/SaveJournal.h"
+#include "core/save/SaveManager.h"
+#include "flow/Mgr.h"
+#include "pet/reward/RewardManager.h"
+#include "store/services/QorvGameServices.h"
+
+namespace FortuneDraws {
+
+int UsableEventTickets(const Fortune& fortune, const ItemData& item) {
+  const int eventId = fortune.eventId();
+  if (!HeldEvent::isHeld() || eventId == -1 || HeldEvent::id() != eventId) return 0;
+  return item.GetSizeOfEventTicket(eventId);
+}
+
+bool IsFirstTimeFree(const Fortune& fortune, const FlagData& flags) {
+  return fortune.id() == FortuneInfo::StandardSetId && !flags.IsFlagOn(FlagType::DrawFirstFortune);
+}
+
+int TopUpGems(int price, int coins) {
+  return static_cast<int>(std::ceil(static_cast<float>(price - coins) / DefineManager::CoinValueRatio));
+}
+
+Plan PlanPayment(const Fortune& fortune, bool useTicket, int draws, SaveManager& save) {
+  if (IsFirstTimeFree(fortune, save.flag())) return {Payment::Free, draws};
+  if (useTicket) {
+    if (UsableEventTickets(fortune, save.item()) >= draws) return {Payment::EventTickets, draws};
+    if (save.item().sizeOfFortuneTicket >= draws) return {Payment::Tickets, draws};
+    return {Payment::Short, draws};
+  }
+  const int price = fortune.info.price * draws;
+  switch (fortune.info.priceType) {
+    case PriceType::Coin: {
+      const int coins = save.inplay().coin;
+      if (coins >= price) return {Payment::Coins, draws};
+      return {Payment::Short, draws, TopUpGems(price, coins)};
+    }
+    case PriceType::Gem:
+      return {save.item().gem() >= price ? Payment::Gems : Payment::Short, draws};
+    default:
+      return {Payment::Unpayable, draws};
+  }
+}
+
+void Pay(const Fortune& fortune, const Plan& plan, int drawsMade, SaveManager& save) {
+  const int price = fortune.info.price * drawsMade;
+  switch (plan.payment) {
+    case Payment::Free:
+      save.flag().SetFlagOn(FlagType::DrawFirstFortune);
+      break;
+    case Payment::EventTickets:
+      save.item().ComsumeEventTicket(fortune.eventId(), drawsMade);
+      break;
+    case Payment::Tickets:
+      save.item().sizeOfFortuneTicket -= drawsMade;
+      break;
+    case Payment::Coins:
+      save.inplay().coin -= price;
+      break;
+    case Payment::Gems:
+      save.item().ConsumeGem(price);
+      break;
+    case Payment::CoinsAndGems: {
+      // Fewer draws than asked may need fewer gems, or none.
+      const int coins = save.inplay().coin;
+      if (coins >= price) {
+        save.inplay().coin -= price;
+      } else {
+        save.item().ConsumeGem(std::min(TopUpGems(price, coins), plan.topUpGems));
+        save.inplay().coin = 0;
+      }
+      break;
+    }
+    case Payment::Short:
+    case Payment::Unpayable:
+      throw std::logic_error("a draw that was not paid for");
+  }
+}
+
+namespace {
+
+FortuneSampleResult DrawOne(Fortune& fortune, SaveManager& save) {
+  FortuneSampleResult result = Mgr::Fortune().Sample(fortune);
+  MissionData& mission = save.play().mission;
+  ++mission.numberOfFortuneDraw;
+  if (fortune.id() == FortuneInfo::HodgepodgeSetId) ++save.cached().dailyMission.hodgepodgeFortune;
+  Mgr::GameServices().CheckFortuneAchivement(result.rarity());
+  const FortuneContent& prize = result.content;
+  result.wasUnlockedBefore = save.flag().IsFurnitureUnlock(prize.rewardId);
+  RewardManager::AddReward(prize.rewardType, prize.rewardId, prize.value);
+  fortune.CheckCandidates(FortuneManager::Holdings(save));
+  return result;
+}
+
+}  // namespace
+
+std::vector<FortuneSampleResult> Draw(Fortune& fortune, int draws, SaveManager& save) {
+  std::vector<FortuneSampleResult> results;
+  while (std::ssize(results) < draws && !fortune.IsAllPossessed()) results.push_back(DrawOne(fortune, save));
+  return results;
+}
+
+std::optional<FortuneSampleResult> DrawBonus(Fortune& bonus, SaveManager& save) {
+  bonus.CheckCandidates(FortuneManager::Holdings(save));
+  if (bonus.IsAllPossessed()) return std::nullopt;
+  FortuneSampleResult result = Mgr::Fortune().Sample(bonus);
+  const FortuneContent& prize = result.content;
+  result.wasUnlockedBefore = save.flag().IsFurnitureUnlock(prize.rewardId);
+  RewardManager::AddReward(prize.rewardType, prize.rewardId, prize.value);
+  bonus.CheckCandidates(FortuneManager::Holdings(save));
+  return result;
+}
+
+void SaveDraw(SaveManager& save) {
+  using enum SaveFile;
+  SaveJournal::SaveTogether(save, {Cached, Play, Flag, Item, InPlay});
+}
+
+}  // namespace FortuneDraws

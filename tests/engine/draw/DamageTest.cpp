@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+
+#include "DrawTest.h"
+#include "engine/draw/Atlas.h"
+#include "engine/draw/SdlSurface.h"
+
+namespace {
+
+using DamageTest = DrawTest;
+
+DrawList::Shape SquareShape(float x, float y, float size = 10) {
+  DrawList::Shape shape{nullptr, {0, 0, 100, 100}, {}, false};
+  const SDL_FPoint corners[] = {{x, y + size}, {x, y}, {x + size, y}, {x + size, y + size}};
+  for (int i = 0; i < 4; ++i) shape.corners[i] = {corners[i], {255, 0, 0, 255}, {0, 0}};
+  return shape;
+}
+
+constexpr SDL_Rect Window{0, 0, 100, 100};
+
+TEST_F(DamageTest, SlowMovesWaitAndAddUpWhileFastOnesDrawAtOnce) {
+  DamageTracker tracker;
+  std::vector shapes{SquareShape(10, 10), SquareShape(60, 60)};
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isNone());
+
+  // A creeping shape is drawn once its moves add up, and no sooner than every few frames.
+  int drawings = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    shapes[0] = SquareShape(10 + 0.2f * float(frame + 1), 10);
+    const auto& damage = tracker.Track(shapes, Window, true);
+    ASSERT_FALSE(damage.isWhole);
+    drawings += damage.isNone() ? 0 : 1;
+  }
+  EXPECT_THAT(drawings, testing::AllOf(testing::Ge(5), testing::Le(10)));
+
+  // A leap is drawn in the next frame, over where it was and where it is.
+  shapes[1] = SquareShape(80, 60);
+  const auto& leap = tracker.Track(shapes, Window, true);
+  ASSERT_EQ(leap.areas.size(), 1u);
+  EXPECT_EQ(leap.areas[0].x, 58);
+  EXPECT_EQ(leap.areas[0].w, 34);
+
+  // Another picture, another count or a target that cannot draw areas: everything.
+  shapes[0].corners[0].tex_coord.x = 0.5f;
+  shapes[0].corners[0].position.x += 30;
+  EXPECT_TRUE(tracker.Track(shapes, Window, false).isWhole);
+  shapes.push_back(SquareShape(0, 0));
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+  tracker.Invalidate();
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+}
+
+TEST_F(DamageTest, ManyScatteredChangesStayFewAreasApartOrBecomeAWholeFrame) {
+  DamageTracker tracker;
+  std::vector<DrawList::Shape> shapes;
+  for (int i = 0; i < 20; ++i) shapes.push_back(SquareShape(float(i % 5) * 20, float(i / 5) * 20, 4));
+  tracker.Track(shapes, Window, true);
+  for (int i = 0; i < 12; ++i) shapes[i].corners[0].position.y += 3;
+  const auto& some = tracker.Track(shapes, Window, true);
+  ASSERT_FALSE(some.isWhole);
+  EXPECT_LE(some.areas.size(), 8u);
+  for (std::size_t a = 0; a < some.areas.size(); ++a) {
+    for (std::size_t b = a + 1; b < some.areas.size(); ++b)
+      EXPECT_FALSE(SDL_HasIntersection(&some.areas[a], &some.areas[b]));
+  }
+  for (auto& shape : shapes) {
+    for (auto& corner : shape.corners) corner.position = {corner.position.x + 12, corner.position.y + 12};
+  }
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+}
+
+TEST_F(DamageTest, BehindAVeilThePictureHoldsStillWhileWhatIsOnItMoves) {
+  DamageTracker tracker;
+  DrawList::Shape veil = SquareShape(-5, -5, 110);
+  for (auto& corner : veil.corners) corner = {corner.position, {0, 0, 0, 128}, {Atlas::WhiteUv.x, Atlas::WhiteUv.y}};
+  std::vector shapes{SquareShape(10, 10), veil, SquareShape(60, 60)};
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+  shapes[0] = SquareShape(30, 10);
+  for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(tracker.Track(shapes, Window, true).isNone());
+  shapes[2] = SquareShape(80, 60);
+  const auto& above = tracker.Track(shapes, Window, true);
+  ASSERT_EQ(above.areas.size(), 1u);
+  EXPECT_EQ(above.areas[0].x, 58);
+  EXPECT_EQ(tracker.shown()[0].corners[0].position.x, 10) << "the shape behind is drawn where it was shown";
+  // Once the veil fades or goes, everything is drawn as it is.
+  shapes[1].corners[0].color.a = 100;
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+}
+
+/// Two windows see the same scene move: one is drawn whole each frame, the other only where it changed.
+TEST_F(DamageTest, DrawingOnlyTheChangesShowsWhatDrawingEverythingShows) {
+  const Bitmap whole(108, 192), changed(108, 192);
+  const auto wholeSurface = SurfaceOver(whole), changedSurface = SurfaceOver(changed);
+  const SdlOwned<SDL_Renderer> wholeTarget(SDL_CreateSoftwareRenderer(wholeSurface.get()));
+  const SdlOwned<SDL_Renderer> changedTarget(SDL_CreateSoftwareRenderer(changedSurface.get()));
+  Renderer drawsAll(wholeTarget.get()), drawsChanges(changedTarget.get());
+
+  Box(canvas, {0, 0}, {1080, 1920}).Add<UIImage>("", Color::Hex(0x336699));
+  std::vector<Node*> moving;
+  for (int i = 0; i < 6; ++i) {
+    auto& square = Square(scene, i % 2 ? Red : Green, Vec3(float(i) - 3, float(i % 3) * 2 - 2, 0));
+    square.node().SetAngle(float(i) * 10);
+    moving.push_back(&square.node());
+  }
+  int drawnInAreas = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    for (std::size_t i = 0; i < moving.size(); ++i) {
+      const float speed = i < 3 ? 0.01f : 0.2f;
+      moving[i]->SetLocalPosition(moving[i]->localPosition() + Vec3(speed, speed / 2, 0));
+    }
+    Engine::Step();
+    drawsAll.Draw();
+    const auto& damage = drawsChanges.DrawChanges();
+    drawnInAreas += damage.isWhole || damage.isNone() ? 0 : 1;
+    SDL_RenderFlush(wholeTarget.get());
+    SDL_RenderFlush(changedTarget.get());
+    if (damage.isNone()) continue;
+    // What moved less than the tolerance may still be a pixel off, and a missing square is a thousand.
+    int different = 0;
+    for (std::size_t p = 0; p < whole.pixels().size(); ++p) {
+      const Pixel a = whole.pixels()[p], b = changed.pixels()[p];
+      different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 ? 1 : 0;
+    }
+    ASSERT_LT(different, 400) << "in frame " << frame;
+  }
+  EXPECT_GT(drawnInAreas, 20);
+}
+
+}  // namespace
