@@ -40,7 +40,7 @@ TEST_F(EvolutionTest, TheLastEvolutionIsSavedAndCountsTowardsTheRank) {
   const auto pet = Mgr::Save().chara().AddNewCharacter(true);
   pet->SetPhase(ToInt(Phase::Kessan));
   pet->SetCurrentCharacterKey("04_L");
-  pet->param = {30, 0, 0, 0, 0};
+  pet->param = {30, 10, 0, 0, 0};  // Two marks of love, which only 05_LL has.
   const int graduationsLeft = Mgr::Save().play().rankData.leftover();
   Mgr::Save().SaveAllData();
 
