@@ -98,7 +98,8 @@ Service::Service(ServiceOptions options)
       _free.push_back(OpenDatabase(_options.database.native()));
     }
   }
-  if (_options.addsNeighbours && !Transact(Access::Read, [](Database& db) { return neighbours::WereAdded(db); })) {
+  if (_options.addsNeighbours &&
+      !Transact(Access::Read, [](Database& db) { return neighbours::WereAdded(db); })) {
     AddNeighbours();
   }
 }
@@ -132,7 +133,8 @@ std::string Service::Run(const Request& request) {
   const std::shared_lock content(_contentMutex);
   return Transact(operation->access, [&](Database& db) {
     const std::string player = operation->needsLogin ? accounts::Authenticate(db, request.token) : "";
-    return ToText(operation->run({db, *_content, _options.clock(), player, Arguments(body), _options.storeKey}));
+    return ToText(
+        operation->run({db, *_content, _options.clock(), player, Arguments(body), _options.storeKey}));
   });
 }
 
@@ -178,8 +180,9 @@ void Service::SetOperatorData(const std::string& player, const std::string& key,
 }
 
 int Service::AddNeighbours() {
-  return Transact(Access::Write,
-                  [&](Database& db) { return neighbours::Add(db, _options.contentFolder / "neighbourhood.json"); });
+  return Transact(Access::Write, [&](Database& db) {
+    return neighbours::Add(db, _options.contentFolder / "neighbourhood.json");
+  });
 }
 
 }  // namespace backend

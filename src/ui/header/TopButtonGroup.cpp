@@ -24,7 +24,9 @@ Widget Disc(std::string name, Sprite icon, Color color, MenuUnlockType condition
 void TopButtonGroup::OnCreated() {
   const Widget eventLabel =
       hud::Tag(Localize("event"), Theme::Sun).At(Anchor::BottomRight, 12, -22).Bind(_onEventLabel).Hidden();
-  Column({Disc("newsButton", "icon/news", Theme::Peach, MenuUnlockType::News).Holding({eventLabel}).Bind(newsButton),
+  Column({Disc("newsButton", "icon/news", Theme::Peach, MenuUnlockType::News)
+              .Holding({eventLabel})
+              .Bind(newsButton),
           Disc("config", "icon/settings", Theme::Sun, MenuUnlockType::Config).Bind(configButton),
           Disc("dictionary", "icon/book", Theme::Mint, MenuUnlockType::Config).Bind(dictionaryButton),
           Disc("camera", "icon/camera", Theme::Sky, MenuUnlockType::Config).Bind(cameraButton),
