@@ -66,8 +66,8 @@ int Add(Database& db, const std::filesystem::path& file) {
     const std::string id = player.at("playerId").get<std::string>();
     statistics::Set(db, id, "follower", db.Number("SELECT count(*) FROM follows WHERE target = ?", id));
   }
-  db.Run("INSERT INTO settings VALUES(?1, ?2) ON CONFLICT DO UPDATE SET value = ?2", AddedSetting,
-         std::to_string(added));
+  db.Run("INSERT INTO settings VALUES(?, ?) ON CONFLICT(name) DO UPDATE SET value = excluded.value",
+         AddedSetting, std::to_string(added));
   return added;
 }
 
