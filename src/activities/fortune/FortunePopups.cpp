@@ -218,6 +218,8 @@ Widget FortuneResultPopup::Buttons() {
               again.OnClick([this] { OnOkPressed(); })})
       .Spacing(32)
       .Fading(0)
+      // Unseen, they must not take the taps that hurry the prizes along.
+      .With([](Node& node) { node.Get<FadeGroup>()->interactable = false; })
       .Bind(_buttons);
 }
 
@@ -287,6 +289,7 @@ Routine<> FortuneResultPopup::ShowPanel(Rarity rarity) {
   co_await _stars->PlayShowAnimation(rarity);
   _stage->SetActive(_showsStage);
   co_await tween().Fade(*_buttons->Get<FadeGroup>(), 1, 0.4f);
+  _buttons->Get<FadeGroup>()->interactable = true;
   _isPanelPlaying = false;
 }
 
@@ -388,6 +391,7 @@ Routine<> FortuneContinuousResultPopup::LineUp() {
   }
   co_await _stars->PlayShowAnimation(_maxRarity);
   co_await tween().Fade(*_buttons->Get<FadeGroup>(), 1, 0.4f);
+  _buttons->Get<FadeGroup>()->interactable = true;
   _isPanelPlaying = false;
 }
 
