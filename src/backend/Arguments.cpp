@@ -14,8 +14,13 @@ void Require(bool holds, std::string_view name, std::string_view expected) {
   }
 }
 
+/// A zero byte would end the text early in a database server's hands, so that "likes\0" reads as "likes".
+bool HasNoZeroByte(const std::string& text) {
+  return text.find('\0') == std::string::npos;
+}
+
 bool IsName(const std::string& text) {
-  return !text.empty() && text.size() <= Arguments::MaxNameBytes;
+  return !text.empty() && text.size() <= Arguments::MaxNameBytes && HasNoZeroByte(text);
 }
 
 constexpr int MaxJsonParts = 2048;
@@ -54,6 +59,7 @@ std::string Arguments::Text(const std::string& name, std::size_t maxBytes) const
   const Json& value = Member(name);
   Require(value.is_string(), name, "a text");
   Require(value.get_ref<const std::string&>().size() <= maxBytes, name, "shorter");
+  Require(HasNoZeroByte(value.get_ref<const std::string&>()), name, "a text without a zero byte");
   return value;
 }
 

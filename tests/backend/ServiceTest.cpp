@@ -140,6 +140,10 @@ TEST_F(ServiceTest, ABadRequestGetsItsErrorAndChangesNothing) {
        NotAuthorized},
       {ann, "statistics/write", R"({"statistics":[{"name":"a","value":18446744073709551615}]})",
        InvalidRequest},
+      // A zero byte would cut "likes" or "restore" short where a database server reads the text.
+      {ann, "statistics/write", R"({"statistics":[{"name":"likes\u0000","value":9}]})", InvalidRequest},
+      {ann, "data/write", R"({"data":{"restore\u0000":"x"}})", InvalidRequest},
+      {ann, "data/write", R"({"data":{"a":"1\u0000"}})", InvalidRequest},
       {ann, "events/write", R"({"name":"a","body":{"b":)" + deep + "}}", InvalidRequest},
       {ann, "profile/name", R"({"displayName":"abcdefghijklmnopqrstuvwxyz"})", InvalidRequest},
       {ann, "profile/language", R"({"language":"ja","entity":{"id":")" + bob.id + "\"}}", NotAuthorized},
