@@ -7,6 +7,7 @@
 #include <boost/beast/http.hpp>
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <map>
@@ -448,7 +449,18 @@ HttpServer::~HttpServer() {
   }
   _state->io.stop();
   _thread.join();
+  // What is still running waits on the database, perhaps for a lock that a stuck client of the database
+  // holds. It is cut short until it has ended, as a request may begin its next statement meanwhile.
+  std::atomic<bool> isJoined = false;
+  std::thread interrupting([this, &isJoined] {
+    while (!isJoined) {
+      _state->service.Interrupt();
+      std::this_thread::sleep_for(50ms);
+    }
+  });
   _state->workers.join();
+  isJoined = true;
+  interrupting.join();
 }
 
 }  // namespace backend
