@@ -29,7 +29,8 @@ struct ServerLimits {
 };
 
 /// Offers a service over HTTP/1.1 for as long as it lives. Requests on one connection are answered in order,
-/// pipelined or not. Stopping lets the requests under way be answered, for a second at most.
+/// pipelined or not. Stopping lets the requests under way be answered, for a second at most, and then
+/// interrupts the service, which takes no more requests after it.
 class HttpServer {
 public:
   /// Port 0 picks a free one. Throws when the address cannot be listened on.
