@@ -10,7 +10,7 @@ namespace backend {
 
 class Service;
 
-/// What one client may take of a server. A connection that waits costs a socket and a few kilobytes, never a
+/// What one client may take of a server. A connection that waits costs a socket and some 18 kB, never a
 /// thread, so these bound what a crowd of slow or idle clients can hold.
 struct ServerLimits {
   std::size_t connections = 10000;

@@ -1,5 +1,7 @@
 #include "engine/draw/Sprite.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
 #include <future>
 #include <map>
@@ -22,10 +24,17 @@ const char* SuffixFor(float zoom) {
   return zoom <= 0.5f ? ".low.png" : zoom <= 1 ? ".medium.png" : ".png";
 }
 
-/// Of the picture read last: most are read at the size of the whole screen.
-std::string& LastSuffix() {
-  static std::string suffix = ".png";
-  return suffix;
+/// How many pictures were read at each size, low, medium and full: most are read at the size that the whole
+/// screen has, and close-ups at others.
+std::array<int, 3>& ReadsBySize() {
+  static std::array<int, 3> reads{};
+  return reads;
+}
+
+const char* UsualSuffix() {
+  constexpr const char* Suffixes[] = {".low.png", ".medium.png", ".png"};
+  const auto& reads = ReadsBySize();
+  return Suffixes[std::ranges::max_element(reads) - reads.begin()];
 }
 
 unsigned NextId() {
@@ -162,7 +171,7 @@ bool Sprite::Verify() const {
 Bitmap Sprite::LoadPixels(float zoom) const {
   if (!Verify() || _data->isReported) return {};
   if (!_data->pixels.empty()) return _data->pixels;
-  if (zoom < std::numeric_limits<float>::max()) LastSuffix() = SuffixFor(zoom);
+  if (zoom < std::numeric_limits<float>::max()) ++ReadsBySize()[zoom <= 0.5f ? 0 : zoom <= 1 ? 1 : 2];
   const std::string file = _data->file.string() + SuffixFor(zoom);
   Bitmap pixels;
   if (std::future<Bitmap> ahead = std::move(_data->ahead); ahead.valid() && _data->aheadFile == file) {
@@ -179,7 +188,7 @@ Bitmap Sprite::LoadPixels(float zoom) const {
 
 void Sprite::DecodeAhead() const {
   if (!Verify() || _data->isReported || !_data->pixels.empty() || _data->ahead.valid()) return;
-  _data->aheadFile = _data->file.string() + LastSuffix();
+  _data->aheadFile = _data->file.string() + UsualSuffix();
   _data->ahead =
       std::async(std::launch::async, [file = _data->aheadFile] { return Bitmap::Decode(ReadBytes(file)); });
 }

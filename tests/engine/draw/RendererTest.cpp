@@ -197,7 +197,7 @@ TEST_F(BakedArtTest, APictureReadAheadIsThePictureAndOnlyAtItsOwnSize) {
   const Bitmap ahead = frame.LoadPixels(0.5f);
   EXPECT_EQ(ahead.width(), low.width());
   EXPECT_TRUE(std::ranges::equal(ahead.pixels(), low.pixels()));
-  // Read ahead at the last size, but asked for at another: the other is read.
+  // Read ahead at the usual size, but asked for at another: the other is read.
   frame.DecodeAhead();
   EXPECT_GT(frame.LoadPixels(2).width(), low.width());
   EXPECT_EQ(frame.LoadPixels(0.5f).width(), low.width());
