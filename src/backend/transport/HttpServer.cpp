@@ -7,7 +7,6 @@
 #include <boost/beast/http.hpp>
 
 #include <array>
-#include <atomic>
 #include <condition_variable>
 #include <future>
 #include <map>
@@ -443,23 +442,31 @@ HttpServer::~HttpServer() {
     stopping.set_value();
   });
   stopping.get_future().wait();
+  // Past their second, what is still running waits on the database, perhaps for a lock that a stuck client of
+  // the database holds. It is cut short until it has ended, as a request may begin its next statement
+  // meanwhile.
+  std::mutex joining;
+  std::condition_variable joined;
+  bool isJoined = false;
+  std::thread interrupting([this, &joining, &joined, &isJoined] {
+    std::unique_lock lock(joining);
+    if (joined.wait_for(lock, ClosingGrace, [&isJoined] { return isJoined; })) return;
+    do {
+      _state->service.Interrupt();
+    } while (!joined.wait_for(lock, 50ms, [&isJoined] { return isJoined; }));
+  });
   {
     std::unique_lock lock(_state->mutex);
     _state->changed.wait_for(lock, ClosingGrace + 200ms, [this] { return _state->sessions.empty(); });
   }
   _state->io.stop();
   _thread.join();
-  // What is still running waits on the database, perhaps for a lock that a stuck client of the database
-  // holds. It is cut short until it has ended, as a request may begin its next statement meanwhile.
-  std::atomic<bool> isJoined = false;
-  std::thread interrupting([this, &isJoined] {
-    while (!isJoined) {
-      _state->service.Interrupt();
-      std::this_thread::sleep_for(50ms);
-    }
-  });
   _state->workers.join();
-  isJoined = true;
+  {
+    const std::scoped_lock lock(joining);
+    isJoined = true;
+  }
+  joined.notify_one();
   interrupting.join();
 }
 
