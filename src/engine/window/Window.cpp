@@ -18,18 +18,39 @@
 #include "engine/scene/Time.h"
 #include "engine/sound/SoundDevice.h"
 #include "engine/widgets/InputField.h"
+#include "engine/window/Coverage.h"
 
 namespace {
 
 /// After a longer stall the game drops the lost time instead of racing through it.
 constexpr int MostStepsPerDraw = 6;
+/// While the window is wholly covered, the logic goes on in bursts of a few steps, short of the stall that
+/// would drop time, and nothing is drawn.
+constexpr Uint32 CoveredWaitMs = 80;
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},        {SDLK_SPACE, Key::Screenshot},    {SDLK_t, Key::Screenshot},
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_SPACE, Key::Screenshot},
+    {SDLK_t, Key::Screenshot},
     {SDLK_F1, Key::Console},
+    // Letters, for the developer build's shortcuts.
+    {SDLK_b, Key::B},
+    {SDLK_d, Key::D},
+    {SDLK_k, Key::K},
+    {SDLK_o, Key::O},
+    {SDLK_p, Key::P},
+    {SDLK_r, Key::R},
+    {SDLK_s, Key::S},
+    {SDLK_t, Key::T},
 };
 
 /// SDL's large blocks, above all a software atlas page, ask for huge pages: touching 16 MB four kilobytes at
@@ -154,6 +175,7 @@ Window::Window(const std::string& title, std::optional<Vec2> size, const std::st
   SDL_StopTextInput();
   _renderer = std::make_unique<Renderer>(_target);
   FollowSize();
+  if (!Coverage::Watch(_window)) Log::Info("a covered window is not told of it here, so it keeps drawing");
 }
 
 void Window::SetIcon(const Sprite& picture) {
@@ -180,11 +202,12 @@ void Window::Run() {
   while (!Engine::isQuitRequested()) {
     SDL_Event event;
     if (Engine::isPaused() && SDL_WaitEventTimeout(&event, 500)) OnEvent(event);
+    if (_isCovered && !Engine::isPaused() && SDL_WaitEventTimeout(&event, CoveredWaitMs)) OnEvent(event);
     while (SDL_PollEvent(&event)) OnEvent(event);
     if (Engine::isPaused()) continue;
     StepDueFrames();
     FollowTextField();
-    DrawChanges();
+    if (!_isCovered) DrawChanges();
   }
   Engine::SetPaused(true);
 }
@@ -221,6 +244,17 @@ void Window::OnEvent(const SDL_Event& event) {
       return Engine::RequestQuit();
     case SDL_WINDOWEVENT:
       return OnWindowEvent(event);
+    case SDL_SYSWMEVENT:
+      if (const auto isCovered = Coverage::IsCovered(event); isCovered && *isCovered != _isCovered) {
+        _isCovered = *isCovered;
+        if (_isCovered) {
+          Log::Info("covered: drawing nothing until shown");
+        } else {
+          Log::Info("shown again");
+          _renderer->Invalidate();  // What was drawn before may be gone.
+        }
+      }
+      return;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) Input::Press(0, ToScreen(event.button.x, event.button.y));
       return;
