@@ -160,8 +160,9 @@ Routine<bool> MainGiftTutorial::GiveGift() {
   co_await Pause(0.3f);
   if (!confirm || !co_await tutorial->Click(ButtonIn(confirm->node(), "yes"), Above)) co_return false;
   co_await Pause(0.6f);
-  // The present plays in a state of its own, and hands back to the close-up of the pet.
-  co_await Hold([this] {
+  // The present plays in a state of its own, and a fonder pet's reward after it, both waiting for the
+  // player; so the interface is free until the close-up of the pet is back.
+  co_await Wait([this] {
     return !main->stateManager->isChanging() &&
            main->stateManager->currentStateType() == StateType::CharaFocus;
   });
