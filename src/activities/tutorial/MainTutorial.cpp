@@ -50,6 +50,7 @@ void MainTutorial::OnCreated() {
   glow.Add<Canvas>(PointOutOrder - 1);
   Image("effect/glow")
       .Size(260, 260)
+      .At(Anchor::Center)
       .Tint(Theme::Sun)
       .Build(glow)
       .Add<IdleMotion>(IdleMotion::Swing{.pulse = 0.12f, .period = PulsePeriod});
@@ -57,13 +58,11 @@ void MainTutorial::OnCreated() {
   glow.SetActive(false);
   Node& finger = node().AddChild("tutorialFinger");
   finger.Add<Canvas>(PointOutOrder + 1);
-  Node& hand = Box().Size(FingerSize, FingerSize).Build(finger);
+  // IdleMotion owns its node's angle, so it bobs a holder and the drawing turns inside it.
+  Node& hand = Box().Size(FingerSize, FingerSize).At(Anchor::Center).Build(finger);
+  hand.Add<IdleMotion>(IdleMotion::Swing{.bob = 18, .period = 0.9f});
   // The drawing points up; turned over, its tip comes down onto the control from above.
-  Image("icon/finger")
-      .Size(FingerSize, FingerSize)
-      .Turned(180)
-      .Build(hand)
-      .Add<IdleMotion>(IdleMotion::Swing{.bob = 18, .period = 0.9f});
+  Image("icon/finger").Size(FingerSize, FingerSize).At(Anchor::Center).Turned(180).Build(hand);
   _finger = finger;
   finger.SetActive(false);
   _focusParent = node().AddChild("tutorialFocus");
