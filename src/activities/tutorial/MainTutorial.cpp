@@ -4,6 +4,7 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/input/BackKeyHold.h"
 #include "engine/input/Input.h"
 #include "engine/kit/Kit.h"
 #include "engine/widgets/Layout.h"
@@ -191,7 +192,7 @@ Routine<bool> MainTutorial::ClickControl(Handle<Control> control, float offsetY)
   co_await WaitUntil([&] { return IsReady(control) || !control || Time::unscaledNow() > giveUp; });
   if (!IsReady(control)) co_return false;
   const auto open = Mgr::UI().Unlocked();
-  const auto noBack = Input::HoldBack();
+  const auto noBack = BackKey::Hold();
   ShowBlack();
   pressed = false;
   Connection listener;
@@ -224,7 +225,7 @@ Routine<bool> MainTutorial::Click(Handle<UIToggle> toggle, float offsetY) {
 Routine<bool> MainTutorial::Click(Handle<Character> character, float offsetY) {
   if (!character) co_return false;
   const auto open = Mgr::UI().Unlocked();
-  const auto noBack = Input::HoldBack();
+  const auto noBack = BackKey::Hold();
   ShowBlack();
   character->SetUISortingLayer(PointOutOrder);
   _pointedCharacter = character;

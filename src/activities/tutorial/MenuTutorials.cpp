@@ -70,6 +70,7 @@ Routine<bool> MainFurnitureTutorial::BuyFirstPiece() {
   // Short of coins, the player may close it; the tour has nothing more to show then.
   if (!confirm->isSufficient) co_return false;
   MustAnswer(*confirm);
+  confirm->HideNoButton();
   co_await Wait(
       [&] { return IsExactly<FurnitureGetPopup>(main->popupManager->current()) || !IsOpen(confirm); });
   const Handle<FurnitureGetPopup> prize = main->popupManager->current().As<FurnitureGetPopup>();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/BackKeyHold.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -58,7 +59,7 @@ std::span<const Key> Input::keys() {
 bool Input::WasPressed(Key key) {
   return std::ranges::count(state.current.keys, key) > 0;
 }
-ScopeExit<std::function<void()>> Input::HoldBack() {
+ScopeExit<std::function<void()>> BackKey::Hold() {
   ++state.backHolders;
   return ScopeExit<std::function<void()>>([generation = resets] {
     if (resets == generation) --state.backHolders;

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <span>
 #include <string>
 
 #include "engine/base/Enum.h"
 #include "engine/base/Math.h"
-#include "engine/base/ScopeExit.h"
 
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
@@ -33,8 +31,6 @@ public:
   static bool WasPressed(Key key);
   /// True for the first caller in a frame in which the back key went down.
   static bool ConsumeBack();
-  /// While any holder keeps it, the back key is dropped as it arrives: for a step that must not be left.
-  [[nodiscard]] static ScopeExit<std::function<void()>> HoldBack();
   /// Notches turned away from the player, for the first caller: a list under the pointer, else a pinch.
   static float ConsumeWheel();
   static bool isWheelTurning();

@@ -1,4 +1,5 @@
 #include "activities/tutorial/MainTutorialBase.h"
+#include "engine/input/BackKeyHold.h"
 #include "support/GameTest.h"
 #include "ui/popup/general/YesNoPopup.h"
 
@@ -70,7 +71,7 @@ TEST_F(MainTutorialBaseTest, AConditionThatHoldsEndsAtOnceAndLeavesTheLockAsItWa
 TEST_F(MainTutorialBaseTest, AHeldBackKeyClosesNothing) {
   const auto popup = queue.AddStack<YesNoPopup>({.noAnim = true});
   {
-    const auto held = Input::HoldBack();
+    const auto held = BackKey::Hold();
     Input::PressKey(Key::Back);
     Seconds(1);
     EXPECT_TRUE(popup->isOpen());
