@@ -33,9 +33,9 @@ namespace {
 /// The arrow's height above the control it points at.
 constexpr float Above = 160, AboveCell = 220, AboveResult = 180, AbovePet = 240;
 
-/// The button on the node of that name below the root, or on one of its children.
-Handle<UIButton> ButtonIn(const Node& root, std::string_view name) {
-  const Handle<Node> node = root.Find(name);
+/// The button on the node of that name, the root itself or one below it, or on one of that node's children.
+Handle<UIButton> ButtonIn(Node& root, std::string_view name) {
+  const Handle<Node> node = root.name == name ? Handle<Node>(root) : root.Find(name);
   return node ? node->GetInChildren<UIButton>() : nullptr;
 }
 
