@@ -67,6 +67,8 @@ std::optional<Vec2> AnyHeart() {
 std::optional<Vec2> TourTarget() {
   const Handle<MainTutorial> tour = Scenes::Find<MainTutorial>();
   if (!tour) return std::nullopt;
+  // The furniture tour's purchase has no pointer: the shop's own popup asks for it.
+  if (const auto buy = Reach("buy")) return buy;
   if (const Handle<Node> widget = tour->pointedWidget()) {
     const Stage::Spot spot = Stage::Locate(*widget);
     return spot.isReachable() ? std::optional(spot.point) : std::nullopt;
