@@ -57,6 +57,7 @@ void FortuneScrollCell::OnCreated() {
         .Plated(color, Theme::Round)
         .TextColor(Theme::White);
   };
+  Widgets decorations = _decorations.Build({900, 300});
   const Widget banner =
       Box({Image({})
                .Fill(Insets::All(6))
@@ -74,7 +75,7 @@ void FortuneScrollCell::OnCreated() {
                .Padding(18, 6)
                .Plated(Theme::Paper, Theme::Round)
                .At(Anchor::TopRight, -24, -20),
-           Image({}).Size(560, 70).At(Anchor::Bottom, 0, -30).Bind(_footer)})
+           Image({}).Size(560, 70).At(Anchor::Bottom, 0, -30).Bind(_footer), decorations[0], decorations[1]})
           .Height(330)
           .Plated(Theme::Violet, Theme::Corner, Theme::Lip)
           .Bind(_banner);
@@ -163,6 +164,7 @@ void FortuneScrollCell::Setup(std::shared_ptr<Fortune> fortune) {
   const std::optional<int> remaining = FortuneRules::GuaranteeRemaining(set, Mgr::Save().cached());
   _guarantee->SetActive(remaining.has_value());
   if (remaining) _guaranteedText->SetText(Localize("fortune_guaranteed", *remaining, "★6"));
+  _decorations.ShowDecoration(set.id());
   _changeButton->SetActive(false);
   SwitchAdMode(false);
   if (set.id() == FortuneInfo::HodgepodgeSetId) {

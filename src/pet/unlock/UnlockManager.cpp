@@ -1,5 +1,6 @@
 #include "pet/unlock/UnlockManager.h"
 
+#include "activities/events/QorvEventNotification.h"
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
@@ -76,7 +77,11 @@ Routine<bool> UnlockManager::CheckUnlock() {
   // TODO(menu-tutorials): start the errand tutorial in place of this notice, and wait for it.
   if (save.chara().allCharacters().size() > 1 && Open(Menu::Shopping, {ViewHelpShopping, UnlockedShopping}))
     co_await Notice(ShowUnlockPopup(Menu::Shopping));
-  if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
+  if (!save.flag().IsFlagOn(ViewNewsUnlock) && IsUnlocked(Menu::News, save.play())) {
+    // The held event's news comes first, so the news open on it.
+    co_await QorvEventNotification::CheckEventNotification(_main);
+    if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
+  }
   // TODO(menu-tutorials): start the furniture tutorial in place of this notice, and end with true.
   if (Open(Menu::Furniture, {ViewFurnitureTutorial, UnlockedLayout, UnlockedFurniture, UnlockedShop})) {
     co_await Notice(ShowUnlockPopup(Menu::Furniture));

@@ -38,7 +38,7 @@ void EventBannerButton::OnCreated() {
 void EventBannerButton::UpdateContent(const HomeBannerData& data) {
   _homeBannerId = data.homeBannerId;
   _imageBackground->SetAlpha(1);
-  if (data.type == HomeBannerType::Fortune) SetBannerImageByFortuneSetId(data.fortuneSetId);
+  if (data.fortuneSetId != -1) SetBannerImageByFortuneSetId(data.fortuneSetId);
 }
 
 void EventBannerButton::SetBannerImageByFortuneSetId(int fortuneSetId) {
