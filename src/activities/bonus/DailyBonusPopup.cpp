@@ -56,11 +56,10 @@ void EachPointUI::OnCreated() {
           .Size(CellWidth - 12, CellHeight - 12)
           .Plated(Theme::Paper, 28, Theme::Lip)
           .Bind(_plate);
-  // The stamp lands in the corner, so the prize it stands for stays in view.
-  const Widget stamp =
-      Box().Add<StampUI>().Bind(_stamp).At(Anchor::BottomRight, -38, -46).With([](Node& node) {
-        node.SetLocalScale(0.62f);
-      });
+  // The stamp lands on the corner like a sticker, so the prize and its amount stay in view.
+  const Widget stamp = Box().Add<StampUI>().Bind(_stamp).At(Anchor::TopRight, -24, -28).With([](Node& node) {
+    node.SetLocalScale(0.5f);
+  });
   Box({plate.At(Anchor::Center), stamp, tomorrow}).Size(CellWidth, CellHeight).Become(node());
 }
 

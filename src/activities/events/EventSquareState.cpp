@@ -56,14 +56,14 @@ void EventSquareState::OnCreated() {
                           .Padding(60, 0)})
            .Spacing(12)
            .AlongTop(150),
-       Widget("eventShopPage").Add<EventSquareInnerPanelUI>().Bind(innerPanel).Fill(Insets{20, 660, 20, 310}),
+       Widget("eventShopPage").Add<EventSquareInnerPanelUI>().Bind(innerPanel).Fill(Insets{20, 660, 20, 400}),
        Row({Widget("boardEntry").Add<SugorokuButton>().Bind(_boardButton),
             Button("squareClose", Localize("close"), Style::Quiet).Width(360).OnClick([this] {
               OnClosePressed();
             })})
            .Spacing(40)
            .Hug()
-           .At(Anchor::Bottom, 0, 170)})
+           .At(Anchor::Bottom, 0, 150)})
       .Fill()
       .Build(screen);
 
@@ -75,8 +75,13 @@ void EventSquareState::OnCreated() {
   currentEventId = event.eventId;
   currentEventFortunes = HeldFortunesOf(currentEventId);
   const FortuneInfo* first = currentEventFortunes.empty() ? nullptr : &currentEventFortunes.front()->info;
-  _titleImage->sprite =
-      first ? LocalizeSprite(first->titleSpriteKey) : Sprite(fmt::format("event/{}/banner", currentEventId));
+  // The fortune's title picture where it has one, else its banner, else the event's own.
+  if (first && !first->titleSpriteKey.empty()) {
+    _titleImage->sprite = LocalizeSprite(first->titleSpriteKey);
+  } else {
+    _titleImage->sprite =
+        first && first->banner ? first->banner : Sprite(fmt::format("event/{}/banner", currentEventId));
+  }
   _titleText->SetText(Localize(event.headerKey()));
   // An event without a fortune shows no way to one, nor does a game without the fortune menu.
   _fortuneButton->SetActive(first && menuUI().menuPanelUI->panels[MenuIndex::Fortune]);

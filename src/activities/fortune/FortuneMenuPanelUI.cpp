@@ -14,6 +14,7 @@
 #include "store/analytics/QorvAnalytics.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/event/EventIconButton.h"
+#include "ui/event/EventLeftDays.h"
 #include "ui/header/CurrencyUI.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/GemYesNoPopup.h"
@@ -137,6 +138,9 @@ void FortuneScrollCell::Setup(std::shared_ptr<Fortune> fortune) {
   _newLabel->SetActive(set.holdInfo && set.holdInfo->isNew);
   if (set.holdInfo && set.holdInfo->HasHoldingDate() && ServerClock::hasFetched()) {
     _leftDays->SetText(UIUtils::GetLeftTimeString(set.holdInfo->EndDate() - ServerClock::Now()));
+  } else if (set.holdInfo && set.holdInfo->eventId > 0 && HeldEvent::holdInfo()) {
+    // An event's set goes when its event does.
+    _leftDays->SetText(UIUtils::GetLeftTimeString(EventLeftDays::OfHeldEvent()));
   } else {
     _leftDays->SetText(Localize("fortune_special_label"));
   }

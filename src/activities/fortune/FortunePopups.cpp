@@ -432,12 +432,15 @@ Routine<> FortuneContinuousResultPopup::LineUp() {
 // Odds ------------------------------------------------------------------------------------------------------
 
 void FortuneDetailPopup::OnCreated() {
-  Widgets decorations = _decorations.Build({760, 220});
-  Window("fortuneDetail", {Body().Bind(_annotation),
-                           Box({Column({}).Spacing(8).Bind(_odds), decorations[0], decorations[1]}).Hug(),
+  Window("fortuneDetail", {Body().Bind(_annotation), Column({}).Spacing(8).Bind(_odds),
                            Scroll("fortunePrizes", Grid(3, {252, 300}).Bind(_list)).Height(900).Backed(),
                            OkButton(Localize("close"))})
       .Become(node());
+  // Over the odds, out of the window's own layout.
+  for (const Widget& decoration : _decorations.Build({760, 260})) {
+    Node& built = decoration.At(Anchor::Top, 0, -330).Build(node());
+    if (const auto layout = built.Get<LayoutElement>()) layout->floats = true;
+  }
 }
 
 void FortuneDetailPopup::Setup(const Fortune& fortune) {

@@ -85,7 +85,8 @@ void EventButtonArea::SetupBanners(std::vector<HomeBannerData> banners, std::fun
   _banners->isNoBanner = banners.empty();
   _banners->UpdateData(std::move(banners));
   _banners->SetButtonAction(std::move(onPressed));
-  _view->IsShowing() ? _banners->Show() : _banners->Hide();
+  // The banners wait for the player to open the corner, so that the room stays clear as it comes in.
+  _banners->Hide();
 }
 
 void EventButtonArea::OnMainButtonClicked() {

@@ -45,7 +45,7 @@ public:
   static constexpr int FirstRank = 3;
 
   void Setup(const std::vector<EventIconData>& icons, EventIconButton::Clicked onIconClicked);
-  /// The banners above the icons; none hides them for good.
+  /// The banners above the icons, shown when the player opens the corner; none hides them for good.
   void SetupBanners(std::vector<HomeBannerData> banners, std::function<void(int bannerId)> onPressed);
   void OnMainButtonClicked();
   void OnIconButtonClicked(const EventIconData& icon);
