@@ -1,5 +1,6 @@
 #include "pet/unlock/UnlockManager.h"
 
+#include "activities/events/QorvEventNotification.h"
 #include "activities/tutorial/MainTutorialManager.h"
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
@@ -78,7 +79,11 @@ Routine<bool> UnlockManager::CheckUnlock() {
     co_await _main->tutorialManager->StartShoppingFlow();
     Mgr::Ad().UseUpInterstitial();
   }
-  if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
+  if (!save.flag().IsFlagOn(ViewNewsUnlock) && IsUnlocked(Menu::News, save.play())) {
+    // The held event's news comes first, so the news open on it.
+    co_await QorvEventNotification::CheckEventNotification(_main);
+    if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
+  }
   if (Open(Menu::Furniture, {ViewFurnitureTutorial, UnlockedLayout, UnlockedFurniture, UnlockedShop})) {
     co_return StartTour(&MainTutorialManager::StartFurnitureFlow);
   }

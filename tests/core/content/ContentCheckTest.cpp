@@ -103,6 +103,12 @@ const Damage Damages[] = {
      [](auto& d) {
        for (ShoppingLogInfo& row : d.shopping.logTable.rows) row.category = CharaCategory::Animal;
      }},
+    {"fortunes.csv:2: needs at least twelve prizes",
+     [](auto& d) {
+       std::erase_if(d.fortune.fortuneContentTable.rows, [](const FortuneContent& prize) {
+         return prize.fortuneSetId == FortuneInfo::BonusSetId && prize.index > 4;
+       });
+     }},
     {"lessons.csv:5: paramType must be Y", [](auto& d) { d.trainingTable.rows[3].paramType = ParamType::L; }},
     {"lessons.csv:4: the board game needs a totalSecs of at least 23",
      [](auto& d) { d.trainingTable.rows[2].totalSecs = 22; }},
@@ -205,3 +211,23 @@ TEST(ContentCheckTest, RefusesAFolderWithoutContent) {
 }
 
 }  // namespace
+
+TEST(ContentCheckTest, EverySetButTheBonusHasAScheduleRowForItsOwnEvent) {
+  ContentReport report;
+  const Content content(Paths::content(), report);
+  FortuneHoldInfoTable schedule;
+  const auto rowOf = [](int setId, int eventId) {
+    FortuneHoldInfo row;
+    row.fortuneSetId = setId;
+    row.eventId = eventId;
+    return row;
+  };
+  for (const FortuneInfo& set : content.defines.fortune.fortuneTable) {
+    if (set.fortuneSetId > FortuneInfo::StandardSetId && set.fortuneSetId != FortuneInfo::HodgepodgeSetId)
+      schedule.rows.push_back(rowOf(set.fortuneSetId, set.eventId == 4 ? 2 : set.eventId));
+  }
+  schedule.rows.push_back(rowOf(FortuneInfo::StandardSetId, -1));
+  CheckFortuneSchedule(content.defines.fortune, schedule, report);
+  EXPECT_THAT(report.problems(), testing::UnorderedElementsAre(HasSubstr("has no row for set 23"),
+                                                               HasSubstr("names another event")));
+}

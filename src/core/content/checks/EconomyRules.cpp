@@ -246,7 +246,6 @@ void CheckFortunes(const FortuneDefines& fortune, ContentReport& report) {
     report.Require(
         std::ranges::any_of(prizes, [](const auto* prize) { return CanRepeat(prize->rewardType); }), place,
         "needs a prize that can be won again, or a set that is all won cannot be drawn");
-    if (row.fortuneSetId == FortuneInfo::BonusSetId) return;
     report.Require(prizes.size() >= 12 && rarities.size() == RarityCount, place,
                    "needs at least twelve prizes over all four rarities");
     if (row.fortuneSetId == FortuneInfo::StandardSetId) {
@@ -295,6 +294,14 @@ void CheckFortuneSchedule(const FortuneDefines& fortune, const FortuneHoldInfoTa
     report.Require(fortune.fortuneTable.Find(row.fortuneSetId), {"backend/title.json"},
                    "fortuneHoldInfo lists set {}, which the fortune table lacks", row.fortuneSetId);
   }
+  ForEachRow(fortune.fortuneTable, [&](const FortuneInfo& row, ContentPlace place) {
+    if (row.fortuneSetId == FortuneInfo::BonusSetId) return;
+    report.Require(seen.contains(row.fortuneSetId), place, "fortuneHoldInfo has no row for set {}",
+                   row.fortuneSetId);
+    const auto hold = std::ranges::find(schedule.rows, row.fortuneSetId, &FortuneHoldInfo::fortuneSetId);
+    report.Require(hold == schedule.rows.end() || hold->eventId == row.eventId, place,
+                   "its fortuneHoldInfo row names another event than the set");
+  });
   const bool isStandardLast =
       !schedule.rows.empty() && schedule.rows.back().fortuneSetId == FortuneInfo::StandardSetId &&
       IsBlank(schedule.rows.back().startDateStr) && IsBlank(schedule.rows.back().endDateStr);
