@@ -23,6 +23,8 @@ set item.isAdsRemoved true
 set chara._all [{"idx":0,"_p":4,"_key":"05_LL","_ids":[101,201,302,403],"charaNickName":"NO_NICK_NAME"},{"idx":1,"_p":4,"_key":"05_DD","_ids":[102,201,302,403],"charaNickName":"NO_NICK_NAME"},{"idx":2,"tg":true,"_key":"01_L","charaNickName":"NO_NICK_NAME"}]
 set chara._total 3
 set play.mission.ev2sizeOfCandies {"2":40}
+set play.mission.event_NumberOfEatVorla 7
+set play.mission.status {"10000":"Received"}
 away 0
 play-to room
 END
@@ -33,6 +35,9 @@ drive "$1" 2026-06-02T12:00:00+09:00 <<'END'
 play-to sight "Event ticket ×3"
 expect item.sizeOfFurniture.36 1
 expect play.mission.ev2sizeOfCandies.2 0
+# An earlier event's missions start again with the new one.
+expect play.mission.event_NumberOfEatVorla 0
+expect play.mission.status.10000 "NotCompleted"
 play-to room
 expect item.sizeOfEventTicket.2 3
 

@@ -11,6 +11,23 @@
 
 using namespace kit;
 
+namespace {
+
+/// What a tap on a locked piece says: a mission's prize names the mission that gives it.
+std::string LockedNotice(const FurnitureInfo& piece) {
+  if (piece.unlockType == UnlockType::Mission) {
+    for (const NormalMissionInfo& mission : Defines().normalMissionTable) {
+      const bool unlocks = mission.rewardType == RewardType::FurnitureUnlock ||
+                           mission.rewardType == RewardType::FurnitureUnlockAndGet;
+      if (unlocks && mission.rewardId == piece.id)
+        return Localize("locked_p_cond_mission_named", Localize(mission.nameKey, mission.value));
+    }
+  }
+  return UnlockTypeExtensions::GetUnlockCondText(piece.unlockType, piece.unlockValue);
+}
+
+}  // namespace
+
 void ShopFurnitureInnerPanelUI::OnCreated() {
   const Widget cell = Widget("cell").Add<FurShopCellUI>();
   Box({Column({Widget("shopKinds").Add<FurnitureTypeToggleGroup>().Bind(_subToggleGroup),
@@ -65,8 +82,7 @@ void ShopFurnitureInnerPanelUI::OnCellClicked(const ShopItem& item) {
   if (Mgr::Save().flag().CanBuyFurniture(item.rewardId)) return ShopInnerPanelUI::OnCellClicked(item);
   const FurnitureInfo& piece = *Defines().furniture.GetInfo(item.rewardId);
   const Handle<NotificationPopup> notice = main->popupManager->AddStack<NotificationPopup>();
-  notice->Setup(Localize("menu_shop_fur_locked_p_header"),
-                UnlockTypeExtensions::GetUnlockCondText(piece.unlockType, piece.unlockValue));
+  notice->Setup(Localize("menu_shop_fur_locked_p_header"), LockedNotice(piece));
   notice->SetImage("icon/lock");
 }
 

@@ -136,8 +136,8 @@ TEST_F(Shop, UnlockedFurnitureComesFirstAndHiddenPiecesOnlyOnceUnlocked) {
   EXPECT_GT(ranks.size(), 10U);
   EXPECT_TRUE(std::ranges::is_sorted(ranks));
   EXPECT_TRUE(std::ranges::is_sorted(prizes));
-  EXPECT_EQ(std::ranges::count(prizes, true), 15)
-      << "two mission prizes, three errand finds, six fortune prizes and four stamp-card prizes";
+  EXPECT_EQ(std::ranges::count(prizes, true), 16)
+      << "three mission prizes, three errand finds, six fortune prizes and four stamp-card prizes";
 }
 
 }  // namespace

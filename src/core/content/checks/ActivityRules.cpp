@@ -54,19 +54,21 @@ void CheckMissions(const DefineManager& defines, const LocalizationManager& text
 
   const NormalMissionTable& normal = defines.normalMissionTable;
   CheckTypes(normal, MissionType::Normal, report);
-  for (const NormalMissionInfo& row : normal)
+  for (const NormalMissionInfo& row : normal) {
     RequireArguments(texts, row.nameKey, 1, PlaceOf(normal, row), report);
+    // The shop names the mission of a piece that is locked as a mission's prize.
+    if (row.rewardType != RewardType::FurnitureUnlock && row.rewardType != RewardType::FurnitureUnlockAndGet)
+      continue;
+    const FurnitureInfo* piece = defines.furniture.GetInfo(row.rewardId);
+    report.Require(piece && piece->unlockType == UnlockType::Mission, PlaceOf(normal, row),
+                   "furniture {} is this mission's prize, so it unlocks by Mission", row.rewardId);
+  }
   for (const auto& [name, category] : EnumEntries<MissionCategory>) {
     if (category == MissionCategory::None) continue;
     std::set<int> levels;
     for (const NormalMissionInfo* row : normal.Find(category)) {
       report.Require(levels.insert(row->categoryLevel).second, PlaceOf(normal, *row),
                      "level {} of {} is there twice", row->categoryLevel, category);
-    }
-    // The lessons cannot be reached yet, so a ladder of them could never be climbed.
-    if (category == MissionCategory::Training) {
-      report.Require(levels.empty(), PlaceOf(normal), "no ladder counts lessons while nothing leads to them");
-      continue;
     }
     report.Require(!levels.empty(), PlaceOf(normal), "the game counts {}, but no ladder climbs it", category);
     report.Require(levels.empty() || *levels.rbegin() == std::ssize(levels) - 1, PlaceOf(normal),
