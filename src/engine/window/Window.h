@@ -51,4 +51,6 @@ private:
   std::unique_ptr<SoundDevice> _speakers;
   Sprite _icon;
   double _nextStepTime = 0;
+  double _lastDrawTime = 0;
+  int _vSyncCount = 1;
 };
