@@ -7,6 +7,8 @@ namespace DebugGoals {
 
 void ToMenu(Player& player, Autoplay& autoplay) {
   const auto debug = [] { return Scenes::Find<devtools::DebugScene>(); };
+  // The scene is built on the first frames.
+  for (int frame = 0; frame < 60 && !debug(); ++frame) player.Step();
   if (!debug()) throw ScriptError("this build has no debug menu; play the developer build with --dev");
   if (debug()->isOpen()) return;
   autoplay.ToRoom();

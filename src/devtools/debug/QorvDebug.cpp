@@ -149,18 +149,20 @@ void QorvDebug::OnCreated() {
               Call("ShowLogInfo");
             })})
           .Spacing(16));
-  content.push_back(Label("").Left().Literal().Hidden().Bind(screenInfoText));
   const Widget header =
-      Row({Title(Localize("debug_title")).Left().Grow(),
-           Button("dbgCommand", Localize("debug_command"), Style::Accent).OnClick([this] {
-             debug->ShowCommandPopup();
-           }),
-           Button("dbgFriends", Localize("debug_friends"), Style::Accent).OnClick([this] {
-             debug->ShowFriendPanel();
-           }),
-           Button("close", Localize("close"), Style::Quiet).OnClick([this] { debug->Close(); })})
-          .Spacing(16);
-  Panel({header, Scroll("debugCommands", Column(std::move(content)).Spacing(12).Padding(8)).Grow(),
+      Column({Row({Title(Localize("debug_title")).Left().OneLine().Grow(),
+                   Button("close", Localize("close"), Style::Quiet).OnClick([this] { debug->Close(); })})
+                  .Spacing(16),
+              Row({Button("dbgCommand", Localize("debug_command"), Style::Accent).Grow().OnClick([this] {
+                     debug->ShowCommandPopup();
+                   }),
+                   Button("dbgFriends", Localize("debug_friends"), Style::Accent).Grow().OnClick([this] {
+                     debug->ShowFriendPanel();
+                   })})
+                  .Spacing(16)})
+          .Spacing(12);
+  Panel({header, Note("").Left().Literal().Hidden().Bind(screenInfoText),
+         Scroll("debugCommands", Column(std::move(content)).Spacing(12).Padding(8)).Grow(),
          Note("").Literal().Left().OneLine().Bind(_status)})
       .Padding(32)
       .Spacing(16)

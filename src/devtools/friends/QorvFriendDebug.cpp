@@ -77,8 +77,15 @@ Routine<> QorvFriendDebug::LogCandidates() {
   for (const auto& player : cache.friendCandidateUsers) LogPlayer(*player, /*isFriend=*/false);
 }
 
+bool QorvFriendDebug::CanVisit() {
+  // The visit state counts on the friend menu's widgets, which come with its unlock.
+  if (main() && Mgr::Save().flag().IsFlagOn(FlagType::UnlockedFriend)) return true;
+  Log::Warning("A visit needs the friend menu unlocked: the debug menu's UnlockedAll opens it");
+  return false;
+}
+
 void QorvFriendDebug::CreateUserRoom(std::string playerId) {
-  if (!main()) return;
+  if (!CanVisit()) return;
   FriendStateData& visit = Mgr::Save().state().friend_;
   visit.backendId = std::move(playerId);
   visit.isRandom = false;
@@ -86,7 +93,7 @@ void QorvFriendDebug::CreateUserRoom(std::string playerId) {
 }
 
 void QorvFriendDebug::CreateRandomUserRoom() {
-  if (!main()) return;
+  if (!CanVisit()) return;
   Mgr::Save().state().friend_.isRandom = true;
   main()->stateManager->ChangeState(StateType::Friend);
 }

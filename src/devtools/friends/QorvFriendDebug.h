@@ -29,6 +29,7 @@ public:
 
 private:
   Handle<Main> main();
+  bool CanVisit();
   Routine<> LogFriendList(std::string tag);
   Routine<> LogCandidates();
   Routine<> LogOutcome(Routine<bool> operation);

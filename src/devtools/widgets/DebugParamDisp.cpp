@@ -22,7 +22,9 @@ void DebugParamDisp::OnCreated() {
                        .Spacing(8)
                        .Height(52));
   }
-  Column(std::move(rows)).Padding(16).Spacing(4).Width(220).Plated().At(Anchor::Left, 16, -120).Build(node());
+  Box({Column(std::move(rows)).Padding(16).Spacing(4).Width(220).Plated().At(Anchor::Left, 16, -120)})
+      .Fill()
+      .Become(node());
 }
 
 void DebugParamDisp::OnFrame() {
