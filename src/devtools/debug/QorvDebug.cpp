@@ -232,13 +232,22 @@ void QorvDebug::HandleShortcuts() {
 
 // The state.
 
+bool QorvDebug::GoTo(StateType next) {
+  const Handle<Main> room = main();
+  if (!room) return Say("there is no room"), false;
+  // A jump in the middle of another change, or into the state that runs, would find the old scene standing.
+  if (room->stateManager->isChanging() || room->stateManager->currentStateType() == next)
+    return Say(fmt::format("the state machine is busy or in {} already", next)), false;
+  debug->Close();
+  room->stateManager->ChangeState(next);
+  return true;
+}
+
 void QorvDebug::LoadMainTutorial() {
   // The first tutorial is an event of the state machine here: it plays again from its start.
-  const Handle<Main> room = main();
-  if (!room) return Say("no room");
-  debug->Close();
+  const auto replay = Mgr::Save().state().tutorial.currentType;
   Mgr::Save().state().tutorial.currentType = {};
-  room->stateManager->ChangeState(StateType::Tutorial);
+  if (!GoTo(StateType::Tutorial)) Mgr::Save().state().tutorial.currentType = replay;
 }
 
 void QorvDebug::SetupTrainingState() {
@@ -261,28 +270,22 @@ Routine<> QorvDebug::PickUpLesson() {
 
 void QorvDebug::ChangeState() {
   const std::optional<StateType> state = ParseEnum<StateType>(changeStateDropdown->selected());
-  if (!state || !main()) return Say("no state to change to");
-  debug->Close();
-  main()->stateManager->ChangeState(*state);
+  if (!state) return Say("no state to change to");
+  GoTo(*state);
 }
 
 void QorvDebug::StartFeverNight() {
-  if (!main()) return;
-  debug->Close();
-  main()->stateManager->ChangeState(StateType::Fever);
+  GoTo(StateType::Fever);
 }
 
 void QorvDebug::StartQorvSelect() {
-  if (!main()) return;
-  debug->Close();
-  main()->stateManager->ChangeState(StateType::QorvSelect);
+  GoTo(StateType::QorvSelect);
 }
 
 void QorvDebug::StartGraduate() {
-  if (Mgr::UI().isEvent || !main()) return Say("an event is running");
-  debug->Close();
+  if (Mgr::UI().isEvent || !main() || main()->stateManager->isChanging()) return Say("an event is running");
   main()->OnMainCharacterEventStart(/*isInstant=*/false);
-  main()->stateManager->ChangeState(StateType::Graduate);
+  GoTo(StateType::Graduate);
 }
 
 void QorvDebug::ForceRankup() {
@@ -492,7 +495,16 @@ void QorvDebug::UnlockedAll() {
   main()->menuUI().UpdateUI(save.flag());
 }
 
+bool QorvDebug::CanRestart() {
+  // A restart in the middle of another state's flow would leave that flow's room half torn down.
+  const bool isQuiet = main() && main()->stateManager->currentStateType() == StateType::Main &&
+                       !main()->stateManager->isChanging() && !Mgr::UI().isEvent;
+  if (!isQuiet) Say("a restart waits for the room's main state");
+  return isQuiet;
+}
+
 void QorvDebug::ResetTotal() {
+  if (!CanRestart()) return;
   debug->Close();
   SaveManager& save = Mgr::Save();
   save.InitAllData();
@@ -511,6 +523,7 @@ void QorvDebug::ResetSugorokuAndBalloon() {
 }
 
 void QorvDebug::ChangeLanguage() {
+  if (!CanRestart()) return;
   const std::string next = Mgr::Local().usingLangCode() == "ja" ? "en" : "ja";
   QorvPrefs::SetLandCode(next);
   Mgr::Save().Save(SaveFile::Cached);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/types/StateType.h"
 #include "engine/scene/Node.h"
 
 class Main;
@@ -79,6 +80,9 @@ public:
 
 private:
   Handle<Main> main();
+  bool CanRestart();
+  /// Closes the menu and changes the state, unless the state machine is busy or there already.
+  bool GoTo(StateType next);
   Routine<> PickUpLesson();
   Routine<> RankUp(Handle<Main> main);
   Routine<> PrivacyLoop();
