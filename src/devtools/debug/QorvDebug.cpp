@@ -176,16 +176,16 @@ Handle<Main> QorvDebug::main() {
   return _main;
 }
 
-void QorvDebug::Say(std::string_view text) {
-  _hasSaid = true;
+void QorvDebug::Tell(std::string_view text) {
+  _hasTold = true;
   if (_status) _status->SetText(text);
 }
 
 std::string QorvDebug::Call(std::string_view name, std::string_view argument) {
-  _hasSaid = false;
+  _hasTold = false;
   const std::optional<std::string> problem = CallDebugCommand(*this, name, argument);
   // A command's own word on what came of it stands; otherwise the line names what ran.
-  if (problem || !_hasSaid) Say(problem ? *problem : fmt::format("{} {}", name, argument));
+  if (problem || !_hasTold) Tell(problem ? *problem : fmt::format("{} {}", name, argument));
   return _status ? _status->text() : "";
 }
 
@@ -234,10 +234,10 @@ void QorvDebug::HandleShortcuts() {
 
 bool QorvDebug::GoTo(StateType next) {
   const Handle<Main> room = main();
-  if (!room) return Say("there is no room"), false;
+  if (!room) return Tell("there is no room"), false;
   // A jump in the middle of another change, or into the state that runs, would find the old scene standing.
   if (room->stateManager->isChanging() || room->stateManager->currentStateType() == next)
-    return Say(fmt::format("the state machine is busy or in {} already", next)), false;
+    return Tell(fmt::format("the state machine is busy or in {} already", next)), false;
   debug->Close();
   room->stateManager->ChangeState(next);
   return true;
@@ -270,7 +270,7 @@ Routine<> QorvDebug::PickUpLesson() {
 
 void QorvDebug::ChangeState() {
   const std::optional<StateType> state = ParseEnum<StateType>(changeStateDropdown->selected());
-  if (!state) return Say("no state to change to");
+  if (!state) return Tell("no state to change to");
   GoTo(*state);
 }
 
@@ -283,13 +283,13 @@ void QorvDebug::StartQorvSelect() {
 }
 
 void QorvDebug::StartGraduate() {
-  if (Mgr::UI().isEvent || !main() || main()->stateManager->isChanging()) return Say("an event is running");
+  if (Mgr::UI().isEvent || !main() || main()->stateManager->isChanging()) return Tell("an event is running");
   main()->OnMainCharacterEventStart(/*isInstant=*/false);
   GoTo(StateType::Graduate);
 }
 
 void QorvDebug::ForceRankup() {
-  if (!Scenes::Find<MainState>() || !main()) return Say("the main state is not running");
+  if (!Scenes::Find<MainState>() || !main()) return Tell("the main state is not running");
   debug->Close();
   StartRoutine(RankUp(main()));
 }
@@ -316,7 +316,7 @@ void QorvDebug::AddNewVorlapeti(const std::string& key) {
   Log::Info("AddCharacter: {}", key);
   const CharaTemplate* character = Defines().charaTable.Get(key);
   const Handle<Main> room = main();
-  if (!character || !room) return Say(fmt::format("no character {} or no room", key));
+  if (!character || !room) return Tell(fmt::format("no character {} or no room", key));
   const std::shared_ptr<OneCharaData> pal = Mgr::Save().chara().AddNewCharacter(/*asTarget=*/false);
   pal->SetCurrentCharacterKey(key);
   pal->SetPhase(ToInt(character->info.phase));
@@ -335,7 +335,7 @@ void QorvDebug::AddNewVorlapeti(const std::string& key) {
     }
   }
   room->room->chara->CreateAndAddWanderCharacter(pal, /*attachAcc=*/true);
-  Say(fmt::format("{} joins the room", key));
+  Tell(fmt::format("{} joins the room", key));
 }
 
 void QorvDebug::AddRandomCharacters() {
@@ -347,14 +347,14 @@ void QorvDebug::AddRandomCharacters() {
 void QorvDebug::ChangeCharacter() {
   const std::shared_ptr<OneCharaData> pet = Mgr::Save().chara().mainCharaData();
   const CharaTemplate* character = Defines().charaTable.Get(characterDropdown->selected());
-  if (!pet || !character) return Say("no pet or no character");
+  if (!pet || !character) return Tell("no pet or no character");
   pet->SetCurrentCharacterKey(character->info.key);
   pet->SetPhase(ToInt(character->info.phase));
 }
 
 void QorvDebug::SetAffectionMax() {
   const std::shared_ptr<OneCharaData> pet = Mgr::Save().chara().mainCharaData();
-  if (!pet) return Say("no pet");
+  if (!pet) return Tell("no pet");
   pet->love = MaxAffection;
   Mgr::Save().Save(SaveFile::Chara);
 }
@@ -396,7 +396,7 @@ void QorvDebug::ShowScreenInfo() {
 
 void QorvDebug::ShowLogInfo() {
   const Handle<LogWindow> log = debug->logDebugger;
-  if (!log) return Say("there is no log window");
+  if (!log) return Tell("there is no log window");
   if (log->isShow() && log->isMinimum()) return log->Maximize();
   if (log->isShow()) return log->Hide();
   log->Show();
@@ -407,7 +407,7 @@ void QorvDebug::ShowLogInfo() {
 
 void QorvDebug::Fasten() {
   Time::scale = Time::scale > 1.001f ? 1 : Time::scale * 10;
-  Say(fmt::format("time scale {}", Time::scale));
+  Tell(fmt::format("time scale {}", Time::scale));
 }
 
 void QorvDebug::FastenShopping() {
@@ -460,7 +460,7 @@ void QorvDebug::RefreshHeader() {
 
 void QorvDebug::ResetAnyEventData() {
   const QorvEventInfo* event = Mgr::Event().current();
-  if (!event || !main()) return Say("no event is held");
+  if (!event || !main()) return Tell("no event is held");
   debug->Close();
   StartRoutine(QorvEventNotification::ShowEventNews(main(), *event));
 }
@@ -499,7 +499,7 @@ bool QorvDebug::CanRestart() {
   // A restart in the middle of another state's flow would leave that flow's room half torn down.
   const bool isQuiet = main() && main()->stateManager->currentStateType() == StateType::Main &&
                        !main()->stateManager->isChanging() && !Mgr::UI().isEvent;
-  if (!isQuiet) Say("a restart waits for the room's main state");
+  if (!isQuiet) Tell("a restart waits for the room's main state");
   return isQuiet;
 }
 

@@ -73,7 +73,7 @@ public:
   /// Runs a command by name, as the buttons and the command popup do, and shows what came of it.
   std::string Call(std::string_view name, std::string_view argument = "");
   /// The line at the foot of the menu.
-  void Say(std::string_view text);
+  void Tell(std::string_view text);
 
   void OnCreated() override;
   void OnFrame() override;
@@ -93,7 +93,7 @@ private:
   Handle<Main> _main;
   Handle<UIText> _status;
   bool _isSetup = false;
-  bool _hasSaid = false;
+  bool _hasTold = false;
 };
 
 }  // namespace devtools
