@@ -4,6 +4,7 @@
 
 #include "devtools/DevScenes.h"
 #include "devtools/debug/DebugScene.h"
+#include "flow/boot/ScreenInitializer.h"
 
 namespace devtools {
 
@@ -18,6 +19,8 @@ void RegisterScenes() {
 }
 
 void Start(const DevOptions& options) {
+  // The logo does this on the player's road, which the developer build does not take.
+  ScreenInitializer::SetResolution();
   if (!options.scene.empty()) {
     if (!FindDevScene(options.scene))
       throw std::runtime_error("there is no developer scene " + options.scene + "; --scene list names them");

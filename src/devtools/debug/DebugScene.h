@@ -5,6 +5,8 @@
 
 namespace devtools {
 
+class DebugParamDisp;
+class LogWindow;
 class QorvDebug;
 
 /// The developer overlay beside the room: the debug menu on a canvas of its own, which five touches or the
@@ -13,12 +15,19 @@ class DebugScene : public Component {
 public:
   /// Loads the boot scene when the debug scene came first.
   bool autoTransmitLoad = true;
+  /// Builds the on-screen log window on the node given; without it the scene has none.
+  static inline std::function<Handle<LogWindow>(Node&)> makeLogWindow;
+  /// The on-screen log, when the scene has one.
+  Handle<LogWindow> logDebugger;
 
   void Open();
   void Close();
   void ToggleMenu();
   bool isOpen() const;
   Handle<QorvDebug> menu() const { return _debug; }
+  /// In the menu, in place of its command list, until their close button.
+  void ShowCommandPopup();
+  void ShowFriendPanel();
 
   void OnCreated() override;
   void OnFrame() override;
@@ -27,9 +36,11 @@ public:
 private:
   Routine<> StartScenes();
   void SaveScreenshot();
+  void ShowPanel(Handle<Node> panel);
 
   Handle<Node> _canvasObj;
   Handle<QorvDebug> _debug;
+  Handle<Node> _commandPanel, _friendPanel;
   std::optional<Lock> _lck;
   bool _isForcingUnlock = false;
 };
