@@ -8,6 +8,7 @@
 #include "devtools/scenes/TestSaveDataScene.h"
 #include "devtools/scenes/TestScenes.h"
 #include "engine/files/Paths.h"
+#include "engine/physics/Collider.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -108,6 +109,33 @@ TEST_F(TestScenesTest, EverySceneIsNamedOnceAndTheServerTestIsAmongThem) {
   auto sorted = names;
   std::ranges::sort(sorted);
   EXPECT_EQ(std::ranges::adjacent_find(sorted), sorted.end());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TestScenesTest, TheCastTestLandsOnTheHighestFloorBelowIt) {
+  Node& floor = scene.AddChild("floor");
+  floor.SetPosition({0, -4, 0});
+  floor.Add<BoxCollider>(Vec3(14, 1, 4));
+  Node& shelf = scene.AddChild("shelf");
+  shelf.SetPosition({3, -1.5f, 0});
+  shelf.Add<BoxCollider>(Vec3(2, 1, 4));
+  Node& box = scene.AddChild("box");
+  box.SetPosition({0, 2, 0});
+  box.Add<BoxCollider>(Vec3(1));
+  auto& cast = box.Add<CastTest>();
+  cast.OnMove(Vec3(0));
+  EXPECT_TRUE(cast.isFoundFloor);
+  // Half a unit above the landing point, which is itself half a unit above the top.
+  EXPECT_FLOAT_EQ(box.position().y, -2.5f);
+  cast.OnMove(Vec3(3, 0, 0));
+  EXPECT_EQ(lines.back(), "OnFoundFloor hit: shelf -0.5");
+  EXPECT_FLOAT_EQ(box.position().y, 0);
+  cast.OnMove(Vec3(30, 0, 0));
+  EXPECT_FALSE(cast.isFoundFloor);
+  EXPECT_EQ(lines.back(), "OnCantFindFloor: ");
 }
 
 }  // namespace

@@ -15,10 +15,11 @@ void LogDebugger::OnCreated() {
                           })
                           .Fill(Insets::All(20))
                           .Bind(textUI);
-  const Widget sizeButton =
-      Button("logSize", "", Style::Quiet).Size(200, 90).At(Anchor::TopRight, -12, -12).OnClick([this] {
-        OnMMButtonClick();
-      });
+  const Widget sizeButton = Button("logSize", "", Style::Quiet)
+                                .OneLine()
+                                .Size(240, 90)
+                                .At(Anchor::TopRight, -12, -12)
+                                .OnClick([this] { OnMMButtonClick(); });
   Box({text, sizeButton.Bind(minButtonText)})
       .Named("logWindow")
       .Plated(Theme::Ink.WithAlpha(0.88f), 24)

@@ -37,7 +37,10 @@ void CastTest::OnFrame() {
 }
 
 Vec3 CastTest::PointerInWorld() const {
-  return camera ? camera->ScreenToWorld(Input::pointer()) : Vec3(0);
+  if (!camera) return prev;
+  const Vec3 world = camera->ScreenToWorld(Input::pointer());
+  // Before the camera has its view there is no answer to give.
+  return std::isfinite(world.x) && std::isfinite(world.y) && std::isfinite(world.z) ? world : prev;
 }
 
 void CastTest::OnMove(Vec3 pointer) {

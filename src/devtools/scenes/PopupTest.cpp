@@ -37,7 +37,8 @@ void ShowVorlaUnlockTest(PopupManager& queue) {
 
 void MenuTest::OnCreated() {
   using namespace kit;
-  BuildScreen("MenuTest", {Body("The menu bar and the counters, with no room running.").Height(120)});
+  BuildScreen("MenuTest", {Body("The menu bar and the counters, with no room running.").Height(120)},
+              Backdrop::Room);
   StartRoutine(SetupMenu());
 }
 
@@ -122,10 +123,9 @@ void PopupTest::ShowFurnitureGetPopup() {
 }
 
 void PopupTest::ShowCharaPopup() {
+  // A copy, so that the shown love and meals never reach the save; a newborn before the first pet is born.
   const std::shared_ptr<OneCharaData> raised = Mgr::Save().chara().mainCharaData();
-  if (!raised) return Log::Error("There is no pet");
-  // A copy: the shown love and meals must never reach the pet's save by a later save.
-  const auto pet = std::make_shared<OneCharaData>(*raised);
+  const auto pet = raised ? std::make_shared<OneCharaData>(*raised) : std::make_shared<OneCharaData>();
   pet->param.Set(0, 10);
   for (const int vorlaId : {3, 9, 14}) pet->EatVorla(vorlaId);
   const Handle<CharacterPopup> popup = popupManager->AddStack<CharacterPopup>();

@@ -21,7 +21,7 @@ void CursorCtrl::OnCreated() {
   using namespace kit;
   BuildScreen("CursorCtrl",
               {Body("Press anywhere: the pointer's picture changes while pressed.").Height(200)});
-  _cursor = Icon(cursor2, 64).Pivot({HotSpot.x / 64, 1 - HotSpot.y / 64}).Build(node());
+  _cursor = Icon(cursor2, 64).Pivot({HotSpot.x / 64, 1 - HotSpot.y / 64}).Build(*screen);
   _picture = _cursor->Get<UIImage>();
   _picture->raycastTarget = false;
 }
@@ -32,17 +32,18 @@ void CursorCtrl::OnFrame() {
     if (touch.phase == TouchPhase::Began) _picture->sprite = cursor1;
     if (touch.isLifted()) _picture->sprite = cursor2;
   }
-  const Handle<Canvas> canvas = node().Get<Canvas>();
+  const Handle<Canvas> canvas = screen->Get<Canvas>();
   const Vec2 pointer = Input::pointer() / canvas->scaleFactor();
   _cursor->SetAnchors(Vec2(0), Vec2(0));
-  _cursor->SetAnchoredPosition({pointer.x, node().size().y - pointer.y});
+  _cursor->SetAnchoredPosition({pointer.x, screen->size().y - pointer.y});
 }
 
 void AnimationTest::OnCreated() {
   using namespace kit;
   BuildScreen(
       "AnimationTest",
-      {Body(fmt::format("{} copies, sprite mapping {}", sizeOfCount, isNoMap ? "off" : "on")).Height(120)});
+      {Body(fmt::format("{} copies, sprite mapping {}", sizeOfCount, isNoMap ? "off" : "on")).Height(120)},
+      Backdrop::Stage);
   node().AddChild("camera").Add<Camera>().priority = 10;
 }
 
@@ -75,7 +76,7 @@ void PetlingKikaku::OnFirstFrame() {
 }
 
 void PetlingKikaku::SetScreenCamera(Handle<Camera> camera) {
-  node().Get<Canvas>()->SetCamera(camera);
+  screen->Get<Canvas>()->SetCamera(camera);
 }
 
 void PetlingKikaku::OnFrame() {
@@ -84,15 +85,17 @@ void PetlingKikaku::OnFrame() {
 
 void SerifTest::OnCreated() {
   using namespace kit;
-  BuildScreen("SerifTest", {TestField("text", "words", _text),
-                            Row({TestButton("showSerif", "ShowTest", [this] { ShowTest(TextOf(_text)); }),
-                                 TestButton("hideSerif", "HideTest", [this] { HideTest(); })})
-                                .Spacing(16)});
+  BuildScreen("SerifTest",
+              {TestField("text", "words", _text),
+               Row({TestButton("showSerif", "ShowTest", [this] { ShowTest(TextOf(_text)); }),
+                    TestButton("hideSerif", "HideTest", [this] { HideTest(); })})
+                   .Spacing(16)},
+              Backdrop::Stage);
   const Handle<Camera> camera = node().AddChild("camera").Add<Camera>();
   camera->priority = 10;
   target = node().AddChild("target");
   SetWorldY(*target, 2);
-  manager = Box().Fill().Build(node()).Add<SerifCanvas>();
+  manager = Box().Fill().Build(*screen).Add<SerifCanvas>();
   for (const Handle<SerifWindow>& window : manager->serifUIs) window->Setup(camera, {-6, 6});
 }
 

@@ -8,10 +8,16 @@
 class TestScene : public Component {
 public:
   Handle<LogDebugger> logWindow;
+  /// The node of the screen canvas.
+  Handle<Node> screen;
 
 protected:
+  /// Over paper; over the room, leaving its header and menu bar in sight; or at the top and the bottom,
+  /// leaving the world between them in sight.
+  enum class Backdrop { Paper, Room, Stage };
+
   /// Builds the frame on the scene's root; call it once, from OnCreated.
-  void BuildScreen(std::string title, kit::Widgets controls);
+  void BuildScreen(std::string title, kit::Widgets controls, Backdrop backdrop = Backdrop::Paper);
   /// A field's text as typed.
   static std::string TextOf(const Handle<InputField>& field) { return field->text(); }
   /// A whole number typed into a field, or none.

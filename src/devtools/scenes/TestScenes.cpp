@@ -35,7 +35,8 @@ public:
   void OnCreated() override {
     using namespace kit;
     BuildScreen("CastTest",
-                {Body("Move the pointer left and right: the box lands on what is below it.").Height(160)});
+                {Body("Move the pointer left and right: the box lands on what is below it.").Height(160)},
+                Backdrop::Stage);
     const Handle<Camera> camera = node().AddChild("camera").Add<Camera>();
     camera->priority = 10;
     AddBlock("floor", {0, -4, 0}, {14, 1, 4}, 1.4f);

@@ -3,6 +3,7 @@
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
 #include "core/save/format/Base64.h"
+#include "devtools/scenes/RoomStage.h"
 #include "engine/base/Json.h"
 #include "engine/draw/UIImage.h"
 #include "flow/Mgr.h"
@@ -96,6 +97,7 @@ void ServerTest::OnCreated() {
        Icon({}, 240).Bind(imageUI)});
   dialog = node().AddChild("dialog").Add<ServerTestDialog>();
   Mgr::Setup();
+  RoomStage::RequireSaves();
 }
 
 void ServerTest::Run(Routine<> test) {
