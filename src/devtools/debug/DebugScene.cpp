@@ -1,5 +1,7 @@
 #include "devtools/debug/DebugScene.h"
 
+#include "devtools/aids/LogDebugger.h"
+
 #include "core/util/SceneUtils.h"
 #include "devtools/debug/QorvDebug.h"
 #include "engine/base/DateTime.h"
@@ -29,11 +31,16 @@ void DebugScene::OnCreated() {
   _debug = _canvasObj->AddChild("debugMenu").Add<QorvDebug>();
   _debug->debug = Handle(*this);
   _canvasObj->SetActive(false);
+  // Hidden until the menu shows it; it listens from the start, so that it holds what came before.
+  logDebugger = node().AddChild("logWindow").Add<::LogDebugger>();
+  logDebugger->Hide();
+  logDebugger->Enable();
   if (autoTransmitLoad && !SceneUtils::IsSceneLoaded("transmit")) StartRoutine(StartScenes());
 }
 
 void DebugScene::OnDestroyed() {
   Log::Info("DebugScene.OnDestroy");
+  if (logDebugger) logDebugger->Denable();
   // Whatever the menu held goes with it.
   if (isOpen()) Close();
 }

@@ -3,6 +3,8 @@
 #include "core/util/Lock.h"
 #include "engine/scene/Node.h"
 
+class LogDebugger;
+
 namespace devtools {
 
 class QorvDebug;
@@ -13,6 +15,8 @@ class DebugScene : public Component {
 public:
   /// Loads the boot scene when the debug scene came first.
   bool autoTransmitLoad = true;
+  /// The on-screen log.
+  Handle<::LogDebugger> logDebugger;
 
   void Open();
   void Close();

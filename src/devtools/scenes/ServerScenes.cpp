@@ -30,9 +30,7 @@ void Tests_LeaderBoardCheck::OnCreated() {
 }
 
 Routine<> Tests_LeaderBoardCheck::Login() {
-  const auto answer = co_await WhileConnecting(Mgr::Server().Login(userId, /*createAccount=*/false));
-  if (answer.isError) co_return Log::Info("Login Fails: {}", answer.errorName());
-  Log::Info("Login: {}", Mgr::Server().myBackendId());
+  return ServerTest::LogAsync(userId);
 }
 
 Routine<> Tests_LeaderBoardCheck::GetLeaderBoard(int maxNumber, std::string statisticName,

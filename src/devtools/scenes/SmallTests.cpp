@@ -80,7 +80,7 @@ void PetlingKikaku::SetScreenCamera(Handle<Camera> camera) {
 }
 
 void PetlingKikaku::OnFrame() {
-  if (Input::WasPressed(Key::Screenshot)) Screenshots::SaveTimestamped();
+  if (Input::WasPressed(Key::S)) Screenshots::SaveTimestamped();
 }
 
 void SerifTest::OnCreated() {

@@ -1,5 +1,6 @@
 #include "devtools/scenes/TestScenes.h"
 
+#include "devtools/DevScenes.h"
 #include "devtools/aids/Loading.h"
 #include "devtools/aids/SmallAids.h"
 #include "devtools/scenes/CommonTest.h"
@@ -75,6 +76,7 @@ public:
 struct Entry {
   const char* name;
   void (*build)(Node& root);
+  const char* about;
 };
 
 template <class T>
@@ -83,25 +85,27 @@ void Build(Node& root) {
 }
 
 constexpr Entry Entries[] = {
-    {"InfiniteScrollTest", Build<InfiniteScrollTest>},
-    {"MsgPackTest", Build<MsgPackTest>},
-    {"PopupTest2", Build<PopupTest2>},
-    {"LocalPushTest", Build<LocalPushTest>},
-    {"CommonTest", Build<CommonTest>},
-    {"Tests_LeaderBoardCheck", Build<Tests_LeaderBoardCheck>},
-    {"PetlingKikaku", Build<PetlingKikaku>},
-    {"MaxCheckTest", Build<MaxCheckTest>},
-    {"AnimationTest", Build<AnimationTest>},
-    {"CursorCtrl", Build<CursorCtrl>},
-    {"VorlaTest", Build<VorlaTest>},
-    {"MenuTest", Build<MenuTest>},
-    {"PopupTest", Build<PopupTest>},
-    {"TestSaveDataScene", Build<TestSaveDataScene>},
-    {"SerifTest", Build<SerifTest>},
-    {"BirthdayInputExample", Build<BirthdayInputScene>},
-    {"CastTest", Build<CastTestScene>},
-    {"TestUI", Build<TestUIScene>},
-    {"ServerTest", Build<ServerTest>},
+    {"InfiniteScrollTest", Build<InfiniteScrollTest>,
+     "the recycling list with two data sets, three columns at any width"},
+    {"MsgPackTest", Build<MsgPackTest>, "lists, maps and sets through the save codec, in test.dat"},
+    {"PopupTest2", Build<PopupTest2>, "the gift box, filled from the service"},
+    {"LocalPushTest", Build<LocalPushTest>, "the errand-finished notice after so many seconds"},
+    {"CommonTest", Build<CommonTest>, "the bounded wait, the time scale and a store receipt's two parts"},
+    {"Tests_LeaderBoardCheck", Build<Tests_LeaderBoardCheck>, "a login by custom id and a leaderboard read"},
+    {"PetlingKikaku", Build<PetlingKikaku>, "a parameter set on the radar chart; S saves the screen"},
+    {"MaxCheckTest", Build<MaxCheckTest>, "the stand-in for an advertising identifier request"},
+    {"AnimationTest", Build<AnimationTest>, "sixty flip-book characters with their sprite maps"},
+    {"CursorCtrl", Build<CursorCtrl>, "the pointer's picture while pressed and after"},
+    {"VorlaTest", Build<VorlaTest>, "how many words each phase can offer, by category and type mask"},
+    {"MenuTest", Build<MenuTest>, "the menu bar and the counters over a room that does not run"},
+    {"PopupTest", Build<PopupTest>, "a gallery of the common popups"},
+    {"TestSaveDataScene", Build<TestSaveDataScene>, "a small record as JSON in the data folder"},
+    {"SerifTest", Build<SerifTest>, "speech bubbles over a target"},
+    {"BirthdayInputExample", Build<BirthdayInputScene>, "the birthday picker's three wheels"},
+    {"CastTest", Build<CastTestScene>, "a box that drops onto the floor below the pointer"},
+    {"TestUI", Build<TestUIScene>, "fields bound to the screen parts of the same name"},
+    {"ServerTest", Build<ServerTest>,
+     "each operation of the service by hand, and the save data against its copy there"},
 };
 
 }  // namespace
@@ -117,12 +121,7 @@ bool TestScenes::Has(std::string_view name) {
 }
 
 void TestScenes::Register() {
-  for (const Entry& entry : Entries) Scenes::Register(entry.name, entry.build);
+  for (const Entry& entry : Entries) devtools::AddDevScene({entry.name, entry.about, entry.build});
+  // The developer build begins here when it has it.
   Scenes::Register("loading", Loading::BuildScene);
-}
-
-bool TestScenes::Start(std::string_view name) {
-  if (!Has(name)) return false;
-  Scenes::Load(name, Scenes::Mode::Single);
-  return true;
 }

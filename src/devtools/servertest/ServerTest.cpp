@@ -104,8 +104,8 @@ void ServerTest::Run(Routine<> test) {
   StartRoutine(std::move(test));
 }
 
-Routine<> ServerTest::Login() {
-  const auto answer = co_await WhileConnecting(Mgr::Server().Login(userId, /*createAccount=*/false));
+Routine<> ServerTest::LogAsync(std::string customId) {
+  const auto answer = co_await WhileConnecting(Mgr::Server().Login(customId, /*createAccount=*/false));
   if (answer.isError) co_return Log::Info("Login Fails: {}", answer.errorName());
   Log::Info("Login: {}", Mgr::Server().myBackendId());
 }

@@ -30,7 +30,9 @@ public:
   std::string fetchedbytes;
   Handle<UIImage> imageUI;
 
-  Routine<> Login();
+  Routine<> Login() { return LogAsync(userId); }
+  /// Logs in with that custom id, creating no account, and logs the player id or the failure.
+  static Routine<> LogAsync(std::string customId);
   /// Compares the seven backed-up sections with the back end's copy, then holds the copy: all seven are
   /// decoded first, and a section that is missing or unreadable stops it with nothing changed.
   Routine<> FetchUserData(std::string playerId);
