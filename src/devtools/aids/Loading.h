@@ -14,8 +14,9 @@ public:
   float from = 0.6f;
   float to = 0.8f;
   int currentIndex = 0;
-  /// Loaded together, in this order.
-  std::vector<std::string> scenes = {"base", "Debug"};
+  /// Loaded together, in this order. The debug scene brings the boot scene, and that the room: the room
+  /// reads the save files, which only the boot may create or restore, so it cannot come first.
+  std::vector<std::string> scenes = {"Debug"};
 
   /// The next text, the first after the last.
   void changeText();
