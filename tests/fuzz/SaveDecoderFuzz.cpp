@@ -1,7 +1,6 @@
 // Feeds arbitrary bytes to the save decoder, as another player could. To run it for ten minutes:
 //
-//   cmake --preset fuzz && cmake --build build/fuzz --target fuzz_SaveDecoder
-//   build/fuzz/bin/fuzz_SaveDecoder build/fuzz/corpus -max_total_time=600
+//   tools/fuzz.sh SaveDecoder 600
 
 #include <cstdint>
 #include <cstdlib>

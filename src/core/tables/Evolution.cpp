@@ -1,5 +1,7 @@
 #include "core/tables/Evolution.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int MaxHookDistance = 1;
