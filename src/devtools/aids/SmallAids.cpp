@@ -13,11 +13,13 @@ std::vector<std::string> BirthdayInputExample::Numbers(int first, int last) {
 
 void BirthdayInputExample::OnCreated() {
   using namespace kit;
-  const auto wheel = [](const char* name, int arrowStride, Handle<FTextScrollView>& view) {
-    return Box().Add<FTextScrollView>(arrowStride).Named(name).Bind(view).Grow();
+  const auto wheel = [](const char* name, int arrowStride, Handle<FTextScrollView>& view, float share) {
+    return Box().Add<FTextScrollView>(arrowStride).Named(name).Bind(view).Grow(share);
   };
-  Row({wheel("year", 10, scrollView), wheel("month", 1, scrollView2), wheel("day", 1, scrollView3)})
+  Row({wheel("year", 10, scrollView, 1.6f), wheel("month", 1, scrollView2, 1),
+       wheel("day", 1, scrollView3, 1)})
       .Spacing(16)
+      .Width(760)
       .Height(420)
       .Backed(Theme::Paper)
       .Build(node());

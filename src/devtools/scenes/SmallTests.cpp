@@ -5,6 +5,7 @@
 #include "devtools/scenes/Screenshots.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/draw/UIImage.h"
 #include "engine/input/Input.h"
 #include "pet/speech/SerifCanvas.h"
@@ -94,7 +95,12 @@ void SerifTest::OnCreated() {
   const Handle<Camera> camera = node().AddChild("camera").Add<Camera>();
   camera->priority = 10;
   target = node().AddChild("target");
-  SetWorldY(*target, 2);
+  SetWorldY(*target, 0);
+  // Someone to do the talking, with the bubble over its head.
+  Node& pet = node().AddChild("pet");
+  SetWorldY(pet, -2);
+  pet.SetLocalScale(0.8f);
+  pet.Add<SpriteRenderer>(Sprite("chara/01_L"));
   manager = Box().Fill().Build(*screen).Add<SerifCanvas>();
   for (const Handle<SerifWindow>& window : manager->serifUIs) window->Setup(camera, {-6, 6});
 }

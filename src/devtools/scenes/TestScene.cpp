@@ -17,7 +17,7 @@ constexpr Frame PaperFrame{0, 1040, 660, 24};
 /// Below the room's header and above its menu bar.
 constexpr Frame RoomFrame{300, 420, 680, 300};
 /// The middle of the screen left to the world.
-constexpr Frame StageFrame{0, 300, 420, 24};
+constexpr Frame StageFrame{0, 300, 520, 24};
 
 }  // namespace
 
