@@ -67,9 +67,11 @@ class TestUIScene : public TestScene {
 public:
   void OnCreated() override {
     using namespace kit;
-    BuildScreen("TestUI", {Box({Icon("icon/heart", 160).Named("test_image")}).Height(200).Add<TestUI>(),
-                           TestButton("bind", "SetSerializeField",
-                                      [this] { node().GetInChildren<TestUI>()->SetSerializeField(); })});
+    BuildScreen(
+        "TestUI",
+        {Box({Icon("icon/heart", 160).Named(std::string(TestUI::FieldKeys[0]))}).Height(200).Add<TestUI>(),
+         TestButton("bind", "SetSerializeField",
+                    [this] { node().GetInChildren<TestUI>()->SetSerializeField(); })});
   }
 };
 
