@@ -362,6 +362,54 @@ void HostileLikes(benchmark::State& state) {
   }
 }
 
+double ResidentKilobytes(pid_t process) {
+  std::ifstream status("/proc/" + std::to_string(process) + "/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("VmRSS:")) {
+      return std::stod(line.substr(6));
+    }
+  }
+  return 0;
+}
+
+/// What the server process holds for each of 1,000 connections: silent since they opened, or kept after an
+/// answer. The kernel's socket buffers come on top, outside the process.
+void MemoryPerConnection(benchmark::State& state) {
+  const bool isKept = state.range(0) == 1;
+  for ([[maybe_unused]] auto _ : state) {
+    const testing::World world;
+    const testing::TestServer server(world);
+    const int port = std::stoi(server.url().substr(server.url().rfind(':') + 1));
+    // One connection first, so that the threads and buffers that any connection needs are there.
+    const int first = Connect(port, 1);
+    send(first, TimeRequest.data(), TimeRequest.size(), MSG_NOSIGNAL);
+    std::this_thread::sleep_for(300ms);
+    const double before = ResidentKilobytes(server.process());
+    std::vector<int> sockets;
+    for (int i = 0; i < Crowd; ++i) {
+      sockets.push_back(Connect(port, 2 + i % CrowdAddresses));
+      if (isKept) {
+        send(sockets.back(), TimeRequest.data(), TimeRequest.size(), MSG_NOSIGNAL);
+      }
+    }
+    std::this_thread::sleep_for(2s);
+    char bytes[4096];
+    for (const int fd : sockets) {
+      while (recv(fd, bytes, sizeof bytes, MSG_DONTWAIT) > 0) {
+      }
+    }
+    const double after = ResidentKilobytes(server.process());
+    state.counters["kB_each"] = (after - before) / Crowd;
+    state.counters["open"] =
+        static_cast<double>(std::ranges::count_if(sockets, [](int fd) { return fd >= 0; }));
+    for (const int fd : sockets) {
+      close(fd);
+    }
+    close(first);
+  }
+  state.SetLabel(isKept ? "kept after an answer" : "silent");
+}
+
 BENCHMARK(NormalClientAmidLoiterers)
     ->ArgsProduct({{1, 0}, {0, 1}})
     ->Iterations(1)
@@ -379,6 +427,7 @@ BENCHMARK(Throughput)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
 BENCHMARK(HostileLikes)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
+BENCHMARK(MemoryPerConnection)->Arg(0)->Arg(1)->Iterations(1)->UseRealTime()->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace backend

@@ -1,6 +1,7 @@
 // What the real window costs while nobody touches it: the processor's share of one core and the memory, each
 // over a minute, after the game has settled. `./bench` runs it under Xvfb, a display without a graphics card.
 
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -92,5 +93,19 @@ void Minimised(benchmark::State& state) {
   });
 }
 BENCHMARK(Minimised)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// Wholly covered by another window: here one of the benchmark's own, over the whole screen.
+void Covered(benchmark::State& state) {
+  SDL_Window* cover = nullptr;
+  MeasureIdle(state, ReturningPlayer(), "", [&](int) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(SDL_GetError());
+    cover = SDL_CreateWindow("cover", 0, 0, 4096, 4096, SDL_WINDOW_BORDERLESS | SDL_WINDOW_SHOWN);
+    if (!cover) throw std::runtime_error(SDL_GetError());
+    SDL_PumpEvents();
+  });
+  SDL_DestroyWindow(cover);
+  SDL_Quit();
+}
+BENCHMARK(Covered)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -46,7 +46,10 @@ class Service::Lease {
 public:
   explicit Lease(Service& service) : _service(service) {
     std::unique_lock lock(service._mutex);
-    service._returned.wait(lock, [&service] { return !service._free.empty(); });
+    service._returned.wait(lock, [&service] { return !service._free.empty() || service._isInterrupted; });
+    if (service._isInterrupted) {
+      throw ServiceError(ErrorCode::ServiceUnavailable, "The service is stopping.");
+    }
     _database = std::move(service._free.back());
     service._free.pop_back();
   }
@@ -89,7 +92,7 @@ auto Service::Transact(Access access, Work&& work) {
 }
 
 Service::Service(ServiceOptions options)
-    : _options(std::move(options)), _content(std::make_unique<Content>(_options.contentFolder)) {
+    : _options(std::move(options)), _content(std::make_shared<const Content>(_options.contentFolder)) {
   CreatePrivately(_options.database);
   _free.push_back(OpenDatabase(_options.database.native()));
   PrepareSchema(*_free.back());
@@ -97,6 +100,9 @@ Service::Service(ServiceOptions options)
     for (int more = 1; more < _options.connections; ++more) {
       _free.push_back(OpenDatabase(_options.database.native()));
     }
+  }
+  for (const auto& database : _free) {
+    _all.push_back(database.get());
   }
   if (_options.addsNeighbours &&
       !Transact(Access::Read, [](Database& db) { return neighbours::WereAdded(db); })) {
@@ -130,35 +136,47 @@ std::string Service::Run(const Request& request) {
   if (operation->readsContent) {
     RefreshContent();
   }
-  const std::shared_lock content(_contentMutex);
+  const std::shared_ptr<const Content> content = CurrentContent();
   return Transact(operation->access, [&](Database& db) {
     const std::string player = operation->needsLogin ? accounts::Authenticate(db, request.token) : "";
     return ToText(
-        operation->run({db, *_content, _options.clock(), player, Arguments(body), _options.storeKey}));
+        operation->run({db, *content, _options.clock(), player, Arguments(body), _options.storeKey}));
   });
 }
 
 std::string Service::Download(const Request& request) {
   Transact(Access::Read, [&](Database& db) { return accounts::Authenticate(db, request.token); });
-  const std::shared_lock content(_contentMutex);
-  return title::Download(*_content, request.operation.substr(FilesOperation.size()));
+  return title::Download(*CurrentContent(), request.operation.substr(FilesOperation.size()));
+}
+
+std::shared_ptr<const Content> Service::CurrentContent() {
+  const std::scoped_lock lock(_contentMutex);
+  return _content;
 }
 
 void Service::RefreshContent() {
-  const std::scoped_lock lock(_contentMutex);
+  const std::scoped_lock refreshing(_refreshMutex);
+  const std::shared_ptr<const Content> current = CurrentContent();
+  if (current->IsCurrent()) {
+    return;
+  }
+  auto next = std::make_shared<Content>(*current);
   try {
-    _content->Refresh();
+    next->Refresh();
   } catch (const std::exception& error) {
     _options.warn(std::string(error.what()) + " (still serving the earlier content)");
   }
+  // Even after a bad edit, so that it is reported once.
+  const std::scoped_lock lock(_contentMutex);
+  _content = std::move(next);
 }
 
 void Service::GiveGift(const std::string& player, const std::string& itemId,
                        std::optional<UnixTime> expires) {
-  const std::shared_lock content(_contentMutex);
+  const std::shared_ptr<const Content> content = CurrentContent();
   Transact(Access::Write, [&](Database& db) {
     accounts::Require(db, player);
-    inventory::Give(db, *_content, player, itemId, expires);
+    inventory::Give(db, *content, player, itemId, expires);
     return true;
   });
 }
@@ -177,6 +195,15 @@ void Service::SetOperatorData(const std::string& player, const std::string& key,
     }
     return true;
   });
+}
+
+void Service::Interrupt() {
+  const std::scoped_lock lock(_mutex);
+  _isInterrupted = true;
+  for (Database* database : _all) {
+    database->Interrupt();
+  }
+  _returned.notify_all();
 }
 
 int Service::AddNeighbours() {

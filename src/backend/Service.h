@@ -9,7 +9,6 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <shared_mutex>
 #include <string>
 #include <vector>
 
@@ -56,23 +55,32 @@ public:
   /// Adds the content's neighbours who are not there yet, and tells how many.
   int AddNeighbours();
 
+  /// For a stop: cuts short every statement under way, whose request then fails, and refuses any more.
+  void Interrupt();
+
 private:
   /// A database connection of the service's own, for one request.
   class Lease;
 
   std::string Run(const Request& request);
   std::string Download(const Request& request);
+  /// Takes up the operator's edits. Only another refresh is waited for: a request under way keeps the
+  /// content it began with, and the next ones get the new.
   void RefreshContent();
+  std::shared_ptr<const Content> CurrentContent();
   /// Runs the work in a transaction on a free connection; again when another transaction came between.
   template <typename Work>
   auto Transact(Access access, Work&& work);
 
   ServiceOptions _options;
-  std::shared_mutex _contentMutex;  ///< Shared while a request reads the content, taken whole to refresh it.
-  std::unique_ptr<Content> _content;
+  std::mutex _refreshMutex;  ///< Held by the one request that reads edited content files.
+  std::mutex _contentMutex;  ///< Guards the pointer alone.
+  std::shared_ptr<const Content> _content;
   std::mutex _mutex;  ///< Guards the free connections.
   std::condition_variable _returned;
   std::vector<std::unique_ptr<Database>> _free;
+  std::vector<Database*> _all;  ///< Leased or free, for Interrupt.
+  bool _isInterrupted = false;  ///< Guarded by _mutex.
 };
 
 }  // namespace backend

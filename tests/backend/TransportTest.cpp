@@ -108,6 +108,34 @@ TEST(TransportTest, IdleAndTricklingConnectionsStarveNoOne) {
   }
 }
 
+TEST(TransportTest, ACrowdOfGamesOnKeptConnectionsIsAnsweredAtOnce) {
+  const World world;
+  const TestServer server(world);
+  std::vector<std::unique_ptr<Socket>> games;
+  for (int i = 0; i < 150; ++i) {
+    games.push_back(std::make_unique<Socket>(Port(server)));
+  }
+  // Each game asks again on its kept connection a while after its last answer, as the game does.
+  for (int round = 0; round < 3; ++round) {
+    const auto start = std::chrono::steady_clock::now();
+    for (const auto& game : games) {
+      game->Send(TimeRequest);
+    }
+    std::vector<std::string> answers(games.size());
+    const auto isAnswered = [](const std::string& answer) { return answer.ends_with("}"); };
+    while (!std::ranges::all_of(answers, isAnswered) && std::chrono::steady_clock::now() - start < 3s) {
+      for (std::size_t i = 0; i < games.size(); ++i) {
+        answers[i] += isAnswered(answers[i]) ? "" : games[i]->Receive(0ms);
+      }
+    }
+    for (const std::string& answer : answers) {
+      ASSERT_THAT(answer, StartsWith("HTTP/1.1 200")) << round;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s) << round;
+    std::this_thread::sleep_for(500ms);
+  }
+}
+
 TEST(TransportTest, PipelinedRequestsAreAnsweredInOrderAndConflictingLengthsRefused) {
   const World world;
   const TestServer server(world);

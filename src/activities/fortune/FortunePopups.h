@@ -50,6 +50,8 @@ public:
   void ShowTickets(Sprite icon, int count);
   /// Plays the box, then the prize; ends when both have.
   Routine<> PlayAnimation();
+  /// The prize is on the screen, and its animation over.
+  bool isResultShown() const { return resultPanel && resultPanel->isActiveInHierarchy() && !_isPanelPlaying; }
 
   void OnCreated() override;
   void OnOkPressed() override;

@@ -16,16 +16,12 @@ struct Usage {
 };
 
 /// What the player wrote himself: the keys that others or the operator write count toward none of his limits.
+/// The sizes are kept beside the values, in an index of their own, so no value is read to count them.
 Usage OwnUsage(Database& db, const std::string& player) {
-  Rows rows = db.store() == Store::PostgreSql
-                  ? db.Query(
-                        "SELECT count(*), coalesce(sum(octet_length(value)), 0) FROM player_data "
-                        "WHERE player = ? AND key NOT IN ('like', 'restore', 'metadata')",
-                        player)
-                  : db.Query(
-                        "SELECT count(*), coalesce(sum(length(CAST(value AS BLOB))), 0) FROM player_data "
-                        "WHERE player = ? AND key NOT IN ('like', 'restore', 'metadata')",
-                        player);
+  Rows rows = db.Query(
+      "SELECT count(*), coalesce(sum(size), 0) FROM player_data "
+      "WHERE player = ? AND key NOT IN ('like', 'restore', 'metadata')",
+      player);
   rows.Next();
   return {rows.Int(0), rows.Int(1)};
 }
@@ -92,8 +88,9 @@ std::optional<std::string> Get(Database& db, const std::string& player, const st
 
 void Set(Database& db, const std::string& player, const std::string& key, const std::string& value) {
   db.Run(
-      "INSERT INTO player_data VALUES(?, ?, ?) ON CONFLICT(player, key) DO UPDATE SET value = excluded.value",
-      player, key, value);
+      "INSERT INTO player_data(player, key, value, size) VALUES(?, ?, ?, ?) "
+      "ON CONFLICT(player, key) DO UPDATE SET value = excluded.value, size = excluded.size",
+      player, key, value, static_cast<std::int64_t>(value.size()));
 }
 
 void Remove(Database& db, const std::string& player, const std::string& key) {

@@ -93,9 +93,18 @@ Content::Content(fs::path folder) : _folder(std::move(folder)) {
 }
 
 void Content::Refresh() {
-  Reload("title.json", _titleData, ParseTitleData);
-  Reload("news.json", _news, ParseNews);
-  Reload("catalog.json", _catalog, ParseCatalog);
+  Reload(Files[0], _titleData, ParseTitleData);
+  Reload(Files[1], _news, ParseNews);
+  Reload(Files[2], _catalog, ParseCatalog);
+}
+
+bool Content::IsCurrent() const {
+  return std::ranges::all_of(Files, [this](const char* name) {
+    std::error_code missing;
+    const auto editTime = fs::last_write_time(_folder / name, missing);
+    const auto known = _editTimes.find(name);
+    return known != _editTimes.end() && known->second == editTime;
+  });
 }
 
 template <typename Value>

@@ -44,6 +44,8 @@ public:
 
   /// Picks up edited files. Throws once for a bad edit, and keeps serving what it had.
   void Refresh();
+  /// Whether no file was edited since the last Refresh; reads none of them.
+  bool IsCurrent() const;
 
   const std::map<std::string, std::string>& titleData() const { return _titleData; }
   /// Newest first.
@@ -54,6 +56,8 @@ public:
   std::optional<std::filesystem::path> FindFile(const std::string& key) const;
 
 private:
+  static constexpr const char* Files[] = {"title.json", "news.json", "catalog.json"};
+
   template <typename Value>
   void Reload(const std::string& name, Value& value, Value (*parse)(const Json&));
 

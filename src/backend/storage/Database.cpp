@@ -105,6 +105,8 @@ public:
 
   std::int64_t SchemaVersion() override { return Number("PRAGMA user_version"); }
 
+  void Interrupt() noexcept override { sqlite3_interrupt(_connection.get()); }
+
 protected:
   std::unique_ptr<Cursor> Prepare(Sql sql) override {
     auto& cached = _statements[sql.text];

@@ -119,6 +119,11 @@ public:
   virtual void RunScript(Sql script) = 0;
   /// The version of the tables, 0 before there are any.
   virtual std::int64_t SchemaVersion() = 0;
+  /// Throws, with a message for the operator, when the store would take no writes, inside a transaction
+  /// after the tables are there.
+  virtual void RequireWrites() {}
+  /// Cuts short the statement that this connection is running, which then throws. From any thread.
+  virtual void Interrupt() noexcept = 0;
 
 protected:
   virtual std::unique_ptr<Cursor> Prepare(Sql sql) = 0;

@@ -2,7 +2,10 @@
 
 #include <libpq-fe.h>
 
+#include <array>
+#include <atomic>
 #include <charconv>
+#include <mutex>
 #include <unordered_map>
 #include <vector>
 
@@ -22,6 +25,24 @@ struct Clear {
 };
 using Result = std::unique_ptr<PGresult, Clear>;
 
+std::string WithoutNewlines(std::string message) {
+  while (!message.empty() && message.back() == '\n') {
+    message.pop_back();
+  }
+  return message;
+}
+
+/// The server's own words and the error's code. The detail that a server adds may quote the values of a row,
+/// which are a player's, so it stays out of the log.
+std::string ErrorText(PGconn* connection, const PGresult* result) {
+  const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
+  if (primary == nullptr) {
+    return WithoutNewlines(PQerrorMessage(connection));
+  }
+  const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  return std::string(primary) + (state != nullptr ? std::string(" (") + state + ")" : "");
+}
+
 /// Throws unless the statement ran.
 Result Check(PGconn* connection, PGresult* raw) {
   Result result(raw);
@@ -29,10 +50,7 @@ Result Check(PGconn* connection, PGresult* raw) {
   if (status == PGRES_COMMAND_OK || status == PGRES_TUPLES_OK) {
     return result;
   }
-  std::string message = result ? PQresultErrorMessage(result.get()) : PQerrorMessage(connection);
-  while (!message.empty() && message.back() == '\n') {
-    message.pop_back();
-  }
+  const std::string message = ErrorText(connection, result.get());
   if (result && IsConflict(result.get())) {
     throw Conflict("database: " + message);
   }
@@ -46,8 +64,11 @@ struct Statement {
 
 class PostgreSqlCursor final : public Cursor {
 public:
-  PostgreSqlCursor(PGconn* connection, const Statement& statement)
-      : _connection(connection), _statement(statement), _values(static_cast<std::size_t>(statement.count)) {}
+  PostgreSqlCursor(PGconn* connection, const Statement& statement, const std::atomic<bool>& isInterrupted)
+      : _connection(connection),
+        _statement(statement),
+        _isInterrupted(isInterrupted),
+        _values(static_cast<std::size_t>(statement.count)) {}
 
   void Bind(int index, std::int64_t value) override { Value(index) = std::to_string(value); }
   void Bind(int index, std::string_view value) override { Value(index) = std::string(value); }
@@ -91,6 +112,9 @@ private:
   }
 
   void Execute() {
+    if (_isInterrupted) {
+      throw std::runtime_error("database: interrupted");
+    }
     std::vector<const char*> values;
     std::vector<int> lengths;
     for (const auto& value : _values) {
@@ -103,6 +127,7 @@ private:
 
   PGconn* _connection;
   const Statement& _statement;
+  const std::atomic<bool>& _isInterrupted;
   std::vector<std::optional<std::string>> _values;
   Result _result;
   int _row = -1;
@@ -112,14 +137,12 @@ class PostgreSqlDatabase final : public Database {
 public:
   explicit PostgreSqlDatabase(const std::string& address) : _connection(PQconnectdb(address.c_str())) {
     if (PQstatus(_connection.get()) != CONNECTION_OK) {
-      std::string message = PQerrorMessage(_connection.get());
-      while (!message.empty() && message.back() == '\n') {
-        message.pop_back();
-      }
       // The address may hold a password, so it is not repeated.
-      throw std::runtime_error("database: cannot connect to PostgreSQL: " + message);
+      throw std::runtime_error("database: cannot connect to PostgreSQL: " +
+                               WithoutNewlines(PQerrorMessage(_connection.get())));
     }
     PQsetNoticeProcessor(_connection.get(), [](void*, const char*) {}, nullptr);
+    _cancel.reset(PQgetCancel(_connection.get()));
   }
 
   Store store() const override { return Store::PostgreSql; }
@@ -134,6 +157,38 @@ public:
     return std::stoll(Text("SELECT value FROM settings WHERE name = 'schema'").value_or("0"));
   }
 
+  void RequireWrites() override {
+    if (Number("SELECT CASE WHEN pg_is_in_recovery() THEN 1 ELSE 0 END") != 0) {
+      throw std::runtime_error(
+          "database: the PostgreSQL server is a standby, which takes no writes; give the primary's address");
+    }
+    if (Text("SELECT current_setting('transaction_read_only')") == "on") {
+      throw std::runtime_error(
+          "database: the PostgreSQL database takes no writes (transaction_read_only is "
+          "on for this role or database)");
+    }
+    const Sql unwritable =
+        "SELECT count(*) FROM pg_tables WHERE schemaname = current_schema() AND NOT ("
+        "has_table_privilege(format('%I.%I', schemaname, tablename), 'SELECT') AND "
+        "has_table_privilege(format('%I.%I', schemaname, tablename), 'INSERT') AND "
+        "has_table_privilege(format('%I.%I', schemaname, tablename), 'UPDATE') AND "
+        "has_table_privilege(format('%I.%I', schemaname, tablename), 'DELETE'))";
+    if (Number(unwritable) != 0) {
+      throw std::runtime_error(
+          "database: the PostgreSQL role may not write every table of the world; grant it SELECT, INSERT, "
+          "UPDATE and DELETE on them, or use the role that owns them");
+    }
+  }
+
+  void Interrupt() noexcept override {
+    _isInterrupted = true;
+    const std::scoped_lock lock(_cancelMutex);
+    std::array<char, 256> ignored{};
+    if (_cancel) {
+      PQcancel(_cancel.get(), ignored.data(), static_cast<int>(ignored.size()));
+    }
+  }
+
 protected:
   std::unique_ptr<Cursor> Prepare(Sql sql) override {
     auto found = _statements.find(sql.text);
@@ -144,25 +199,50 @@ protected:
             PQprepare(_connection.get(), statement.name.c_str(), text.c_str(), 0, nullptr));
       found = _statements.emplace(sql.text, std::move(statement)).first;
     }
-    return std::make_unique<PostgreSqlCursor>(_connection.get(), found->second);
+    return std::make_unique<PostgreSqlCursor>(_connection.get(), found->second, _isInterrupted);
   }
 
 private:
   struct Finish {
     void operator()(PGconn* connection) const { PQfinish(connection); }
+    void operator()(PGcancel* cancel) const { PQfreeCancel(cancel); }
   };
 
-  void Begin(Access access) override {
-    // A database server that restarted meanwhile takes the connection back, without its statements.
-    if (PQstatus(_connection.get()) == CONNECTION_BAD) {
-      PQreset(_connection.get());
-      _statements.clear();
+  /// A database server that restarted meanwhile takes the connection back, without its statements.
+  void Reconnect() {
+    PQreset(_connection.get());
+    _statements.clear();
+    {
+      const std::scoped_lock lock(_cancelMutex);
+      _cancel.reset(PQgetCancel(_connection.get()));
     }
+    if (PQstatus(_connection.get()) != CONNECTION_OK) {
+      throw std::runtime_error("database: cannot reach PostgreSQL again: " +
+                               WithoutNewlines(PQerrorMessage(_connection.get())));
+    }
+  }
+
+  void Begin(Access access) override {
     // Each transaction sees one moment of the world, and one that changes a row which another changed since
     // fails as a conflict. The figures that other players' requests change, followers, likes and a gift box,
-    // are rows that both write, so two at once conflict rather than count past each other.
-    RunScript(access == Access::Read ? Sql("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
-                                     : Sql("BEGIN ISOLATION LEVEL REPEATABLE READ"));
+    // are rows that both write, so two at once conflict rather than count past each other. So are a follow
+    // and a block of the same two players: both write the followed one's `follower` figure.
+    const Sql begin = access == Access::Read ? Sql("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
+                                             : Sql("BEGIN ISOLATION LEVEL REPEATABLE READ");
+    if (PQstatus(_connection.get()) == CONNECTION_BAD) {
+      Reconnect();
+    }
+    try {
+      RunScript(begin);
+    } catch (const std::runtime_error&) {
+      // A connection that the server dropped, as at its restart, is found out only by the next statement.
+      // Nothing has been done yet, so it can be begun once more on a new one.
+      if (PQstatus(_connection.get()) != CONNECTION_BAD) {
+        throw;
+      }
+      Reconnect();
+      RunScript(begin);
+    }
     if (access == Access::Note) {
       RunScript("SET LOCAL synchronous_commit = off");
     }
@@ -179,6 +259,9 @@ private:
 
   std::unique_ptr<PGconn, Finish> _connection;
   std::unordered_map<const char*, Statement> _statements;
+  std::mutex _cancelMutex;  ///< Interrupt comes from another thread than a Reconnect.
+  std::unique_ptr<PGcancel, Finish> _cancel;
+  std::atomic<bool> _isInterrupted = false;  ///< For good: no statement runs after it.
 };
 
 bool IsDigit(char letter) {

@@ -8,7 +8,7 @@
 namespace backend {
 namespace {
 
-constexpr int SchemaVersion = 3;
+constexpr int SchemaVersion = 4;
 
 /// The first version's tables, in a file.
 constexpr Sql SqliteTables = R"(
@@ -64,7 +64,9 @@ constexpr Sql PostgreSqlTables = R"(
 
   CREATE TABLE tokens(player TEXT, slot BIGINT, token_hash TEXT NOT NULL, PRIMARY KEY(player, slot));
 
-  CREATE TABLE player_data(player TEXT, key TEXT, value TEXT NOT NULL, PRIMARY KEY(player, key));
+  CREATE TABLE player_data(
+    player TEXT, key TEXT, value TEXT NOT NULL, size BIGINT NOT NULL DEFAULT 0, PRIMARY KEY(player, key));
+  CREATE INDEX player_sizes ON player_data(player, key, size);
 
   CREATE TABLE statistics(player TEXT, name TEXT, value BIGINT NOT NULL, PRIMARY KEY(player, name));
   CREATE INDEX leaderboards ON statistics(name, value DESC, player);
@@ -93,7 +95,7 @@ constexpr Sql PostgreSqlTables = R"(
     order_id TEXT PRIMARY KEY, player TEXT NOT NULL, receipt TEXT NOT NULL, currency TEXT NOT NULL,
     price BIGINT NOT NULL, time BIGINT NOT NULL, granted BIGINT NOT NULL DEFAULT 0);
 
-  INSERT INTO settings VALUES('schema', '3');
+  INSERT INTO settings VALUES('schema', '4');
 )";
 
 /// Each order that a store was paid for, taken once.
@@ -104,9 +106,40 @@ constexpr Sql SqliteVersion3 = R"(
   PRAGMA user_version = 3;
 )";
 
+/// Each value's size in bytes beside it, in an index of its own, so that a player's quota is counted without
+/// reading what he stored. And the public figures that older services let a game write or inflate at will:
+/// `follower` is counted again from the follows, and `likes` cut to the most that every other player of the
+/// world could have given since the player came, at the daily cap. Likes were never recorded one by one, so
+/// that is as near as the tables come; the neighbours' figures are the content's, and stay.
+constexpr Sql SqliteVersion4 = R"(
+  ALTER TABLE player_data ADD COLUMN size INTEGER NOT NULL DEFAULT 0;
+  UPDATE player_data SET size = length(CAST(value AS BLOB));
+  CREATE INDEX player_sizes ON player_data(player, key, size);
+  UPDATE statistics SET value = (SELECT count(*) FROM follows WHERE follows.target = statistics.player)
+    WHERE name = 'follower';
+  UPDATE statistics SET value = max(0, min(value, 20 * (SELECT count(*) - 1 FROM accounts) *
+      (1 + max(0, CAST(strftime('%s', 'now') AS INTEGER) -
+                  (SELECT created FROM accounts WHERE accounts.player = statistics.player)) / 86400)))
+    WHERE name = 'likes' AND player IN (SELECT player FROM accounts WHERE login_hash NOT LIKE 'neighbour:%');
+  PRAGMA user_version = 4;
+)";
+
+constexpr Sql PostgreSqlVersion4 = R"(
+  ALTER TABLE player_data ADD COLUMN size BIGINT NOT NULL DEFAULT 0;
+  UPDATE player_data SET size = octet_length(value);
+  CREATE INDEX player_sizes ON player_data(player, key, size);
+  UPDATE statistics SET value = (SELECT count(*) FROM follows WHERE follows.target = statistics.player)
+    WHERE name = 'follower';
+  UPDATE statistics SET value = greatest(0, least(value, 20 * (SELECT count(*) - 1 FROM accounts) *
+      (1 + greatest(0, extract(epoch FROM now())::BIGINT -
+                       (SELECT created FROM accounts WHERE accounts.player = statistics.player)) / 86400)))
+    WHERE name = 'likes' AND player IN (SELECT player FROM accounts WHERE login_hash NOT LIKE 'neighbour:%');
+  UPDATE settings SET value = '4' WHERE name = 'schema';
+)";
+
 void Upgrade(Database& database, std::int64_t version) {
   if (database.store() == Store::PostgreSql) {
-    database.RunScript(PostgreSqlTables);
+    database.RunScript(version == 0 ? PostgreSqlTables : PostgreSqlVersion4);
     return;
   }
   if (version < 1) {
@@ -115,7 +148,10 @@ void Upgrade(Database& database, std::int64_t version) {
   if (version < 2) {
     database.RunScript(SqliteVersion2);
   }
-  database.RunScript(SqliteVersion3);
+  if (version < 3) {
+    database.RunScript(SqliteVersion3);
+  }
+  database.RunScript(SqliteVersion4);
 }
 
 }  // namespace
@@ -135,6 +171,7 @@ void PrepareSchema(Database& database) {
   if (version < SchemaVersion) {
     Upgrade(database, version);
   }
+  database.RequireWrites();
   if (version == 0) {
     database.Run("INSERT INTO settings VALUES('salt', ?)", RandomHex(16));
   }

@@ -442,6 +442,19 @@ HttpServer::~HttpServer() {
     stopping.set_value();
   });
   stopping.get_future().wait();
+  // Past their second, what is still running waits on the database, perhaps for a lock that a stuck client of
+  // the database holds. It is cut short until it has ended, as a request may begin its next statement
+  // meanwhile.
+  std::mutex joining;
+  std::condition_variable joined;
+  bool isJoined = false;
+  std::thread interrupting([this, &joining, &joined, &isJoined] {
+    std::unique_lock lock(joining);
+    if (joined.wait_for(lock, ClosingGrace, [&isJoined] { return isJoined; })) return;
+    do {
+      _state->service.Interrupt();
+    } while (!joined.wait_for(lock, 50ms, [&isJoined] { return isJoined; }));
+  });
   {
     std::unique_lock lock(_state->mutex);
     _state->changed.wait_for(lock, ClosingGrace + 200ms, [this] { return _state->sessions.empty(); });
@@ -449,6 +462,12 @@ HttpServer::~HttpServer() {
   _state->io.stop();
   _thread.join();
   _state->workers.join();
+  {
+    const std::scoped_lock lock(joining);
+    isJoined = true;
+  }
+  joined.notify_one();
+  interrupting.join();
 }
 
 }  // namespace backend

@@ -10,7 +10,7 @@ namespace backend {
 
 class Service;
 
-/// What one client may take of a server. A connection that waits costs a socket and a few kilobytes, never a
+/// What one client may take of a server. A connection that waits costs a socket and some 18 kB, never a
 /// thread, so these bound what a crowd of slow or idle clients can hold.
 struct ServerLimits {
   std::size_t connections = 10000;
@@ -29,7 +29,8 @@ struct ServerLimits {
 };
 
 /// Offers a service over HTTP/1.1 for as long as it lives. Requests on one connection are answered in order,
-/// pipelined or not. Stopping lets the requests under way be answered, for a second at most.
+/// pipelined or not. Stopping lets the requests under way be answered, for a second at most, and then
+/// interrupts the service, which takes no more requests after it.
 class HttpServer {
 public:
   /// Port 0 picks a free one. Throws when the address cannot be listened on.

@@ -40,6 +40,7 @@ Content::Content(const Path& folder, ContentReport& report)
   CheckTables(defines, report);
   CheckAssets(defines, assets, report);
   CheckRowTexts(defines, texts, report);
+  CheckCastVoices(defines, texts, report);
   CheckActivityRules(defines, texts, report);
   CheckTextKeys(texts, report);
   CheckTextPictures(texts, assets, report);

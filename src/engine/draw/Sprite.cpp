@@ -1,6 +1,9 @@
 #include "engine/draw/Sprite.h"
 
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <future>
 #include <map>
 #include <sstream>
 
@@ -21,6 +24,19 @@ const char* SuffixFor(float zoom) {
   return zoom <= 0.5f ? ".low.png" : zoom <= 1 ? ".medium.png" : ".png";
 }
 
+/// How many pictures were read at each size, low, medium and full: most are read at the size that the whole
+/// screen has, and close-ups at others.
+std::array<int, 3>& ReadsBySize() {
+  static std::array<int, 3> reads{};
+  return reads;
+}
+
+const char* UsualSuffix() {
+  constexpr const char* Suffixes[] = {".low.png", ".medium.png", ".png"};
+  const auto& reads = ReadsBySize();
+  return Suffixes[std::ranges::max_element(reads) - reads.begin()];
+}
+
 unsigned NextId() {
   static unsigned last = 0;
   return ++last;
@@ -37,6 +53,9 @@ struct Sprite::Data {
   std::filesystem::path file;
   Bitmap pixels;
   bool isReported = false;
+  /// The file being read ahead, and its pixels to come.
+  std::string aheadFile;
+  std::future<Bitmap> ahead;
 
   bool exists() const { return size.x > 0; }
 };
@@ -152,11 +171,24 @@ bool Sprite::Verify() const {
 Bitmap Sprite::LoadPixels(float zoom) const {
   if (!Verify() || _data->isReported) return {};
   if (!_data->pixels.empty()) return _data->pixels;
+  if (zoom < std::numeric_limits<float>::max()) ++ReadsBySize()[zoom <= 0.5f ? 0 : zoom <= 1 ? 1 : 2];
   const std::string file = _data->file.string() + SuffixFor(zoom);
-  Bitmap pixels = Bitmap::Decode(ReadBytes(file));
+  Bitmap pixels;
+  if (std::future<Bitmap> ahead = std::move(_data->ahead); ahead.valid() && _data->aheadFile == file) {
+    pixels = ahead.get();
+  } else {
+    pixels = Bitmap::Decode(ReadBytes(file));
+  }
   if (pixels.empty()) {
     _data->isReported = true;
     Log::Fault("Cannot read the picture {}", file);
   }
   return pixels;
+}
+
+void Sprite::DecodeAhead() const {
+  if (!Verify() || _data->isReported || !_data->pixels.empty() || _data->ahead.valid()) return;
+  _data->aheadFile = _data->file.string() + UsualSuffix();
+  _data->ahead =
+      std::async(std::launch::async, [file = _data->aheadFile] { return Bitmap::Decode(ReadBytes(file)); });
 }

@@ -48,6 +48,10 @@ public:
   /// Reads the pixels, at least so many a canvas unit if there are. A corrupt file is logged once and gives
   /// none.
   Bitmap LoadPixels(float zoom = std::numeric_limits<float>::max()) const;
+  /// Starts reading the pixels on another thread, at the size that most pictures are read at, for a large
+  /// picture that is about to be shown: the frame that first shows it at that size takes them as they are.
+  /// They are kept until it is first read.
+  void DecodeAhead() const;
   /// Unique to this picture for the whole run; 0 for none.
   unsigned id() const;
 

@@ -18,11 +18,15 @@
 #include "engine/scene/Time.h"
 #include "engine/sound/SoundDevice.h"
 #include "engine/widgets/InputField.h"
+#include "engine/window/Coverage.h"
 
 namespace {
 
 /// After a longer stall the game drops the lost time instead of racing through it.
 constexpr int MostStepsPerDraw = 6;
+/// While the window is wholly covered, the logic goes on in bursts of a few steps, short of the stall that
+/// would drop time, and nothing is drawn.
+constexpr Uint32 CoveredWaitMs = 80;
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_ESCAPE, Key::Back},
@@ -171,6 +175,7 @@ Window::Window(const std::string& title, std::optional<Vec2> size, const std::st
   SDL_StopTextInput();
   _renderer = std::make_unique<Renderer>(_target);
   FollowSize();
+  if (!Coverage::Watch(_window)) Log::Info("a covered window is not told of it here, so it keeps drawing");
 }
 
 void Window::SetIcon(const Sprite& picture) {
@@ -197,11 +202,12 @@ void Window::Run() {
   while (!Engine::isQuitRequested()) {
     SDL_Event event;
     if (Engine::isPaused() && SDL_WaitEventTimeout(&event, 500)) OnEvent(event);
+    if (_isCovered && !Engine::isPaused() && SDL_WaitEventTimeout(&event, CoveredWaitMs)) OnEvent(event);
     while (SDL_PollEvent(&event)) OnEvent(event);
     if (Engine::isPaused()) continue;
     StepDueFrames();
     FollowTextField();
-    DrawChanges();
+    if (!_isCovered) DrawChanges();
   }
   Engine::SetPaused(true);
 }
@@ -238,6 +244,17 @@ void Window::OnEvent(const SDL_Event& event) {
       return Engine::RequestQuit();
     case SDL_WINDOWEVENT:
       return OnWindowEvent(event);
+    case SDL_SYSWMEVENT:
+      if (const auto isCovered = Coverage::IsCovered(event); isCovered && *isCovered != _isCovered) {
+        _isCovered = *isCovered;
+        if (_isCovered) {
+          Log::Info("covered: drawing nothing until shown");
+        } else {
+          Log::Info("shown again");
+          _renderer->Invalidate();  // What was drawn before may be gone.
+        }
+      }
+      return;
     case SDL_MOUSEBUTTONDOWN:
       if (event.button.button == SDL_BUTTON_LEFT) Input::Press(0, ToScreen(event.button.x, event.button.y));
       return;

@@ -14,7 +14,8 @@ struct SDL_Window;
 union SDL_Event;
 
 /// The desktop window: it feeds the engine its input, steps it at 60 Hz and draws it. Minimising is going
-/// to the background, and so is every way of ending: closing, SIGINT and SIGTERM.
+/// to the background, and so is every way of ending: closing, SIGINT and SIGTERM. Wholly covered by other
+/// windows, it goes on stepping and draws nothing.
 class Window {
 public:
   /// How to draw: "auto" draws in software where OpenGL is only a software rasteriser, which costs several
@@ -51,4 +52,5 @@ private:
   std::unique_ptr<SoundDevice> _speakers;
   Sprite _icon;
   double _nextStepTime = 0;
+  bool _isCovered = false;  ///< Wholly, by other windows.
 };

@@ -28,6 +28,7 @@ constexpr int FirstRankToAskForReview = 5;
 
 Routine<> NewGameEvent::OnEventStart() {
   RecordBirth();
+  RankupFlow::PrepareAhead();
   co_await WaitSeconds(1);
   co_await Hatch();
   co_await SayAndNarrate(Localize("newgame_hello"), Localize("newgame_birth_chara"));

@@ -4,6 +4,7 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
+#include "engine/draw/Sprite.h"
 #include "flow/Mgr.h"
 #include "flow/input/UIManager.h"
 #include "flow/main/Main.h"
@@ -101,6 +102,11 @@ Routine<> SyncFollowers() {
 }
 
 }  // namespace
+
+void PrepareAhead() {
+  if (!IsRankUpDue(Mgr::Save().play().rankData)) return;
+  for (const char* picture : {"rank/hill", "rank/medal"}) Sprite(picture).DecodeAhead();
+}
 
 Routine<> StartFlow(Handle<Main> main) {
   const Vorlas vorlas = SampleUnlockedVorlaSet();

@@ -16,6 +16,9 @@ namespace RankupFlow {
 /// Call it with the interface locked; it leaves it so. Everything is saved before the first popup, in one
 /// piece with the state file.
 Routine<> StartFlow(Handle<Main> main);
+/// Starts reading the celebration's large pictures on another thread when a rank-up is due, so that the frame
+/// that opens it, seconds later, has only to show them.
+void PrepareAhead();
 /// Brings the back end up to date. Failures are only logged.
 Routine<> ServerSync();
 

@@ -3,6 +3,7 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
 #include "core/text/Localize.h"
+#include "core/types/Achievements.h"
 #include "engine/base/Log.h"
 #include "flow/Mgr.h"
 #include "platform/GameServices.h"
@@ -10,12 +11,6 @@
 #include "ui/popup/general/NotificationPopup.h"
 
 namespace {
-
-constexpr int VorlaThreshold[] = {100};
-constexpr int CharacterThresholds[] = {5, 20, 35, 50, 100};
-constexpr int FortuneThresholds[] = {10, 30, 100, 150, 300};
-constexpr int PlayThresholds[] = {3, 10, 30, 60, 90, 120, 180, 360, 620};
-constexpr int ShoppingThresholds[] = {3, 10, 25, 50, 80, 150, 230, 300, 500, 1000};
 
 platform::GameServices& Services() {
   return platform::Get<platform::GameServices>();

@@ -40,6 +40,14 @@ void ShopFurnitureInnerPanelUI::UpdateAllCellUI() {
                [this](int index, Node& cell) { OnItemUpdate(index, *cell.Get<FurShopCellUI>()); });
 }
 
+Handle<UIButton> ShopFurnitureInnerPanelUI::FirstCellButton() {
+  if (_currentTargets.empty()) return nullptr;
+  _scroll->JumpTo(0);
+  _grid->UpdateUI();
+  const Handle<Node> cell = _grid->node().Find(fmt::format("shopFurniture{}", _currentTargets.front()->id));
+  return cell ? cell->GetInChildren<UIButton>() : nullptr;
+}
+
 void ShopFurnitureInnerPanelUI::OnItemUpdate(int index, FurShopCellUI& cell) {
   if (index < 0 || index >= std::ssize(_currentTargets)) return cell.node().SetActive(false);
   const FurnitureInfo& piece = *_currentTargets[index];

@@ -47,6 +47,19 @@ const Damage Damages[] = {
      [](auto& d) { d.furniture.furnitureTemplates.rows[0].behaviours.push_back({.part = "nothing"}); }},
     {"needs 02_M in the phase Yosho2", [](auto& d) { Chara(d, "02_M").phase = Phase::Shishun; }},
     {"the number 290 is reserved", [](auto& d) { Chara(d, "02_M").number = 290; }},
+    {"only 99 characters can be met without a hook word or a SuperRare or UltraRare one",
+     [](auto& d) {
+       for (int left = 11; CharaTemplate & row : d.charaTable.rows) {
+         if (left > 0 && row.info.rarity == Rarity::Normal) row.info.rarity = Rarity::SuperRare, --left;
+       }
+     }},
+    {"only 99 vorlas are unlocked after the start",
+     [](auto& d) {
+       for (int left = 26; Vorla & row : d.vorlaTable.rows) {
+         if (left > 0 && row.unlockType == QorvUnlockType::Normal)
+           row.unlockType = QorvUnlockType::Initial, --left;
+       }
+     }},
     {"has no reaction for 01_L",
      [](auto& d) { Drop(d.reactionTable, &QorvReaction::vorlaId, d.vorlaTable[0].vorlaId); }},
     {"no reward grants the hook vorla",
@@ -135,6 +148,27 @@ TEST(ContentCheckTest, ComparesTheLanguagesOfEachText) {
                                              "t.csv:4: args has a malformed placeholder in zh-cn",
                                              "t.csv:5: duplicate key gap, first at t.csv:3",
                                              "t.csv:5: the fonts cannot draw U+10FFFD in gap (en)"));
+}
+
+TEST(ContentCheckTest, FindsALineThatAnotherCharacterSaysWithOneWordChanged) {
+  ContentReport report;
+  Content content(Paths::content(), report);
+  const auto line = [](const char* key, const char* en) {
+    return LocalizationData{key, en, "あ", "아", "啊"};
+  };
+  const LocalizationManager texts(
+      {{{line("01_L_graduate", "I like this bit of floor."), line("02_L_graduate", "I like this bit of rug!"),
+         line("02_LD_graduate", "I like this bit of floor!"), line("02_M_graduate", "I like this floor."),
+         line("02_Y_leave", "I like this bit of rug."), line("02_C_graduate", "Boo!"),
+         line("03_L_graduate", "Boo!!")},
+        {"t.csv", {2, 3, 4, 5, 6, 7, 8}}}});
+  CheckCastVoices(content.defines, texts, report);
+  EXPECT_THAT(
+      report.problems(),
+      ElementsAre("t.csv:3: 02_L_graduate is 01_L_graduate with one word changed; give each character "
+                  "a manner of its own",
+                  "t.csv:4: 02_LD_graduate is 02_L_graduate with one word changed; give each character "
+                  "a manner of its own"));
 }
 
 TEST(ContentCheckTest, TheLaunchRefusesFilesThatOnlyShowTheirFaultLater) {

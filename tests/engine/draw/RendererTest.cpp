@@ -3,6 +3,7 @@
 
 #include "DrawTest.h"
 #include "engine/draw/Atlas.h"
+#include "engine/draw/Bitmap.h"
 #include "engine/draw/SdlSurface.h"
 #include "engine/files/Paths.h"
 #include "engine/text/UIText.h"
@@ -187,6 +188,19 @@ TEST_F(BakedArtTest, AMissingOrCorruptPictureIsReportedOnceAndDrawsNothing) {
   EXPECT_THAT(std::exchange(faults, {}), ElementsAre(HasSubstr("absent"), HasSubstr("test/corrupt.low.png")));
   EXPECT_FALSE(Sprite::Exists("test/absent"));
   EXPECT_FALSE(Sprite::FromBytes("<html>", "download"));
+}
+
+TEST_F(BakedArtTest, APictureReadAheadIsThePictureAndOnlyAtItsOwnSize) {
+  const Sprite frame("test/frame");
+  const Bitmap low = frame.LoadPixels(0.5f);
+  frame.DecodeAhead();
+  const Bitmap ahead = frame.LoadPixels(0.5f);
+  EXPECT_EQ(ahead.width(), low.width());
+  EXPECT_TRUE(std::ranges::equal(ahead.pixels(), low.pixels()));
+  // Read ahead at the usual size, but asked for at another: the other is read.
+  frame.DecodeAhead();
+  EXPECT_GT(frame.LoadPixels(2).width(), low.width());
+  EXPECT_EQ(frame.LoadPixels(0.5f).width(), low.width());
 }
 
 }  // namespace

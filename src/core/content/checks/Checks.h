@@ -33,6 +33,8 @@ void CheckStoreSchedule(const DefineManager& defines, const std::vector<ShopHold
 void CheckTranslations(const LocalizationManager& texts, ContentReport& report);
 /// Every text that a row stands for exists.
 void CheckRowTexts(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report);
+/// No character says another one's line with a single word changed.
+void CheckCastVoices(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report);
 /// No text key is written twice.
 void CheckTextKeys(const LocalizationManager& texts, ContentReport& report);
 /// Every picture and sound that a row or template names is in the folder.

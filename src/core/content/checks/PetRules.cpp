@@ -1,5 +1,6 @@
 #include "core/content/checks/Checks.h"
 #include "core/content/checks/Walk.h"
+#include "core/types/Achievements.h"
 
 namespace {
 
@@ -46,6 +47,15 @@ void CheckCast(const DefineManager& defines, ContentReport& report) {
     report.Require(cast.Exists(isOpenToAll), PlaceOf(cast),
                    "the phase {} needs a character without a requirement", phase.name);
   }
+  // The last character achievement must be within reach of a player who never meets the rarest.
+  const auto isCommon = [](const CharaTemplate& row) {
+    return !row.info.hasHook() && (row.info.rarity == Rarity::Normal || row.info.rarity == Rarity::Rare);
+  };
+  const auto common = std::ranges::count_if(cast, isCommon);
+  report.Require(common >= CharacterThresholds[std::size(CharacterThresholds) - 1], PlaceOf(cast),
+                 "only {} characters can be met without a hook word or a SuperRare or UltraRare one, and the "
+                 "last character achievement asks for {}",
+                 common, CharacterThresholds[std::size(CharacterThresholds) - 1]);
 }
 
 // These have a reward's columns, but only to describe one or to pick a shelf.
@@ -66,6 +76,11 @@ std::set<int> GrantedVorlaIds(const DefineManager& defines) {
 }
 
 void CheckVorlas(const DefineManager& defines, ContentReport& report) {
+  const auto beyondTheStart = std::ranges::count_if(
+      defines.vorlaTable, [](const Vorla& vorla) { return vorla.unlockType != QorvUnlockType::Initial; });
+  report.Require(beyondTheStart >= VorlaThreshold[0], PlaceOf(defines.vorlaTable),
+                 "only {} vorlas are unlocked after the start, and the vorla achievement asks for {}",
+                 beyondTheStart, VorlaThreshold[0]);
   const std::set<int> granted = GrantedVorlaIds(defines);
   ForEachRow(defines.vorlaTable, [&](const Vorla& vorla, ContentPlace place) {
     report.Require(vorla.vorlaId > 0, place, "a vorla's id must be above 0");

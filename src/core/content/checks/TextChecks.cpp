@@ -1,5 +1,8 @@
 #include <unicode/utf8.h>
 
+#include <cctype>
+#include <unordered_map>
+
 #include "core/content/checks/Checks.h"
 #include "core/content/checks/Walk.h"
 #include "engine/text/Fonts.h"
@@ -100,6 +103,33 @@ Keys OwnKeys(const CharaInfo& row) {
   return keys;
 }
 
+using Words = std::vector<std::string>;
+
+// Lower-case Latin words, so that punctuation alone never tells two lines apart.
+Words WordsOf(std::string_view text) {
+  Words words(1);
+  for (const char letter : text) {
+    const auto byte = static_cast<unsigned char>(letter);
+    if (std::isalnum(byte) || letter == '\'') {
+      words.back() += static_cast<char>(std::tolower(byte));
+    } else if (!words.back().empty()) {
+      words.emplace_back();
+    }
+  }
+  if (words.back().empty()) words.pop_back();
+  return words;
+}
+
+// Shorter lines, such as "Boo!", may well be shared.
+constexpr size_t ShortestTemplate = 3;
+
+bool DiffersInOneWord(const Words& a, const Words& b) {
+  if (a.size() != b.size() || a.size() < ShortestTemplate) return false;
+  size_t differences = 0;
+  for (size_t i = 0; i < a.size(); ++i) differences += a[i] != b[i] ? 1 : 0;
+  return differences == 1;
+}
+
 bool HoldsTextKey(std::string_view column) {
   return (column.ends_with("Key") && column != "charaKey") || column == "rankName" || column == "displayName";
 }
@@ -129,6 +159,32 @@ void CheckRowTexts(const DefineManager& defines, const LocalizationManager& text
     });
     for (const std::string& key : keys) report.Require(texts.ContainsKey(key), place, "missing text {}", key);
   });
+}
+
+void CheckCastVoices(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report) {
+  struct Line {
+    const LocalizationData* row;
+    ContentPlace place;
+  };
+  std::unordered_map<std::string_view, Line> lines;
+  ForEachText(texts, [&](const LocalizationData& row, ContentPlace place) {
+    lines.insert_or_assign(row.key, Line{&row, place});
+  });
+  for (const std::string_view suffix : CharaInfo::TextSuffixes) {
+    if (suffix == "_name") continue;
+    std::vector<std::pair<Line, Words>> spoken;
+    for (const CharaTemplate& chara : defines.charaTable) {
+      const auto found = lines.find(chara.info.key + std::string(suffix));
+      if (found != lines.end()) spoken.emplace_back(found->second, WordsOf(found->second.row->en));
+    }
+    for (auto line = spoken.begin(); line != spoken.end(); ++line) {
+      for (auto earlier = spoken.begin(); earlier != line; ++earlier) {
+        report.Require(!DiffersInOneWord(earlier->second, line->second), line->first.place,
+                       "{} is {} with one word changed; give each character a manner of its own",
+                       line->first.row->key, earlier->first.row->key);
+      }
+    }
+  }
 }
 
 void CheckTextKeys(const LocalizationManager& texts, ContentReport& report) {
