@@ -10,7 +10,16 @@ namespace devtools {
 
 void DevOptions::AddTo(CLI::App& commandLine) {
   // The developer scenes' options go here, beside those of the debug scene.
-  (void)commandLine;
+  commandLine
+      .add_option("--scene", scene,
+                  "A developer scene to start in place of the game; \"list\" names them all")
+      ->each([](const std::string& name) {
+        if (name != "list") return;
+        RegisterDevScenes();
+        for (const DevScene& each : DevScenes()) fmt::print("{}\t{}\n", each.name, each.about);
+        std::fflush(stdout);
+        std::exit(0);
+      });
 }
 
 void RegisterScenes() {

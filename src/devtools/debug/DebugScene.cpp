@@ -1,7 +1,7 @@
 #include "devtools/debug/DebugScene.h"
 
 #include "core/util/SceneUtils.h"
-#include "devtools/LogWindow.h"
+#include "devtools/aids/LogDebugger.h"
 #include "devtools/debug/QorvDebug.h"
 #include "devtools/friends/QorvFriendDebug.h"
 #include "devtools/widgets/DebugParamDisp.h"
@@ -67,13 +67,11 @@ void DebugScene::OnCreated() {
   _commandPanel->GetInChildren<DebugWithParamPopup>()->menu = _debug;
   _friendPanel = panel("dbgFriendPanel", "debug_friends", Box().Add<QorvFriendDebug>()).Build(*_canvasObj);
   _canvasObj->SetActive(false);
-
+  // Hidden until the menu shows it; it listens from the start, so that it holds what came before.
+  logDebugger = node().AddChild("logWindow").Add<::LogDebugger>();
+  logDebugger->Hide();
+  logDebugger->Enable();
   if (autoTransmitLoad && !SceneUtils::IsSceneLoaded("transmit")) StartRoutine(StartScenes());
-  if (makeLogWindow) logDebugger = makeLogWindow(node().AddChild("logDebugger"));
-  if (logDebugger) {
-    logDebugger->Setup();
-    logDebugger->Enable();
-  }
 }
 
 void DebugScene::ShowPanel(Handle<Node> panel) {

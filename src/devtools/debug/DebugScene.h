@@ -3,10 +3,11 @@
 #include "core/util/Lock.h"
 #include "engine/scene/Node.h"
 
+class LogDebugger;
+
 namespace devtools {
 
 class DebugParamDisp;
-class LogWindow;
 class QorvDebug;
 
 /// The developer overlay beside the room: the debug menu on a canvas of its own, which five touches or the
@@ -15,10 +16,8 @@ class DebugScene : public Component {
 public:
   /// Loads the boot scene when the debug scene came first.
   bool autoTransmitLoad = true;
-  /// Builds the on-screen log window on the node given; without it the scene has none.
-  static inline std::function<Handle<LogWindow>(Node&)> makeLogWindow;
-  /// The on-screen log, when the scene has one.
-  Handle<LogWindow> logDebugger;
+  /// The on-screen log.
+  Handle<::LogDebugger> logDebugger;
 
   void Open();
   void Close();

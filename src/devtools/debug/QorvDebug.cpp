@@ -5,7 +5,7 @@
 #include "core/save/QorvPrefs.h"
 #include "core/save/SaveJournal.h"
 #include "core/util/SceneUtils.h"
-#include "devtools/LogWindow.h"
+#include "devtools/aids/LogDebugger.h"
 #include "devtools/debug/DebugCommands.h"
 #include "devtools/debug/DebugScene.h"
 #include "devtools/debug/Picker.h"
@@ -395,7 +395,7 @@ void QorvDebug::ShowScreenInfo() {
 }
 
 void QorvDebug::ShowLogInfo() {
-  const Handle<LogWindow> log = debug->logDebugger;
+  const Handle<::LogDebugger> log = debug->logDebugger;
   if (!log) return Tell("there is no log window");
   if (log->isShow() && log->isMinimum()) return log->Maximize();
   if (log->isShow()) return log->Hide();
