@@ -1,5 +1,6 @@
 #include "online/news/NewsPopups.h"
 
+#include "activities/events/QorvEventNotification.h"
 #include "core/helpers/URLOpener.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
@@ -85,6 +86,10 @@ Routine<> NewsPopupManager::ShowAndWaitNewsPopup(QorvNews news) {
     }
   }
   if (popup) co_await popup->Closed();
+}
+
+Routine<> NewsPopupManager::ShowHeldEventNotice() {
+  co_await QorvEventNotification::CheckEventNotification(main);
 }
 
 void NewsPopupManager::OpenNewsList() {

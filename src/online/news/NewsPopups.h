@@ -20,6 +20,9 @@ public:
   Routine<> CheckAndShowNewsPopup(QorvNews news);
   void ShowNewsPopup(QorvNews news);
   Routine<> ShowAndWaitNewsPopup(QorvNews news);
+  /// The held event's own notice, with its news, when it has not been given yet; the news menu's unlock
+  /// waits for it, so that the event is told of before the button that reads it again.
+  Routine<> ShowHeldEventNotice();
   /// The list, which leaves the news button's badge right as it closes.
   void OpenNewsList();
 };

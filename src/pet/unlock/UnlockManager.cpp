@@ -6,6 +6,7 @@
 #include "flow/input/UIManager.h"
 #include "flow/main/Main.h"
 #include "flow/main/TipsManager.h"
+#include "online/news/NewsPopups.h"
 #include "store/ads/AdManager.h"
 #include "store/shop/ShopMenuPanelUI.h"
 #include "ui/canvas/UICanvas.h"
@@ -76,6 +77,8 @@ Routine<bool> UnlockManager::CheckUnlock() {
   // TODO(menu-tutorials): start the errand tutorial in place of this notice, and wait for it.
   if (save.chara().allCharacters().size() > 1 && Open(Menu::Shopping, {ViewHelpShopping, UnlockedShopping}))
     co_await Notice(ShowUnlockPopup(Menu::Shopping));
+  if (!save.flag().IsFlagOn(ViewNewsUnlock) && IsUnlocked(Menu::News, save.play()))
+    co_await NewsPopupManager::Of(*_main).ShowHeldEventNotice();
   if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
   // TODO(menu-tutorials): start the furniture tutorial in place of this notice, and end with true.
   if (Open(Menu::Furniture, {ViewFurnitureTutorial, UnlockedLayout, UnlockedFurniture, UnlockedShop})) {

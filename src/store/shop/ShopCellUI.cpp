@@ -108,10 +108,15 @@ void ShopAdCellUI::UpdateSoldOut(bool isSoldOut) {
 }
 
 // The countdown takes the caption's place on the tag, until the page next fills the cell.
+std::string ShopAdCellUI::CoolTimeText(TimeSpan span) {
+  if (span.totalSeconds() < 0) return "";
+  return fmt::format("{:02}:{:02}", span.minutes(), span.seconds());
+}
+
 void ShopAdCellUI::UpdateLeftTimeUI(TimeSpan span) {
-  if (_isSoldOut || span.totalSeconds() <= 0) return;
-  const auto seconds = static_cast<int64_t>(span.totalSeconds());
-  SetFooter(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+  const std::string text = CoolTimeText(span);
+  if (_isSoldOut || text.empty()) return;
+  SetFooter(text);
   footerIconImage->sprite = "icon/clock";
   SetTagColor(Theme::Cream);
 }
