@@ -108,9 +108,11 @@ Routine<> FriendState::OnEnter() {
   }
   HideHome();
   WireButtons();
-  // As the room's own header, the visitor's card comes down a little on a screen taller than 16:9.
-  SetAnchoredPositionY(panelUI->node(),
-                       -(Margin + 110) - ScreenInitializer::TallScreenInset(_canvasGroup->node().size().y));
+  // As the room's own header, the visitor's card comes down a little on a screen taller than 16:9, and the
+  // room's name plate with it.
+  const float lowered = ScreenInitializer::TallScreenInset(_canvasGroup->node().size().y);
+  SetAnchoredPositionY(panelUI->node(), -(Margin + 110) - lowered);
+  SetAnchoredPositionY(roomPlate->node(), -lowered);
   Show(/*instantly=*/true);
   co_await trans().FadeIn(FadeInSeconds);
   roomPlate->Play(Defines().profileIconTable.Find(_userInfo->profileIconId)->iconSprite,
