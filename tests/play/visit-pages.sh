@@ -5,7 +5,7 @@ set -euo pipefail
 bin=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-visits=300
+visits=410
 
 {
   echo "play-to visit"
@@ -23,8 +23,8 @@ visits=300
 } >"$work/walk.play"
 
 LANG=C LANGUAGE=en "$bin/vorlapet-drive" --data-dir "$work/game" --lang en "$work/walk.play" >"$work/out"
-# Each room got one like a visit: five pages hold more than 250 rooms, and the walk then comes round to the
-# first page's rooms, which get a second.
+# Each room got one like a visit: the five pages hold at least 50 rooms each (some 400 in all), and then the
+# walk comes round to the first page's rooms, which get a second.
 likes=$(tail -1 "$work/out" | grep -o '"[^"]*":[0-9]*')
 rooms=$(grep -c . <<<"$likes")
 again=$(grep -c ':\([2-9]\|[1-9][0-9]\)$' <<<"$likes" || true)
