@@ -44,8 +44,8 @@ std::unique_ptr<FolderLock> Game::ClaimDataFolder(const GameOptions& options) {
   return std::make_unique<FolderLock>(Paths::data());
 }
 
-Game::Game(const GameOptions& options, std::unique_ptr<FolderLock> dataLock)
-    : _dataLock(dataLock ? std::move(dataLock) : ClaimDataFolder(options)) {
+Game::Game(const GameOptions& options, std::unique_ptr<FolderLock> dataLock, GameExtras extras)
+    : _dataLock(dataLock ? std::move(dataLock) : ClaimDataFolder(options)), _extras(std::move(extras)) {
   OpenContent(options);
   const auto text = [](std::string_view key) { return Localize(key); };
   platform::StartDesktop({.serverUrl = options.server,
@@ -54,6 +54,7 @@ Game::Game(const GameOptions& options, std::unique_ptr<FolderLock> dataLock)
                           .neighbours = options.neighbours,
                           .text = text});
   RegisterGameScenes();
+  if (_extras.registerScenes) _extras.registerScenes();
   Scenes::root().AddChild("managers").Add<Mgr>();
   Theme::playSound = [](const Sound& sound) { Mgr::Audio().PlaySound(sound); };
 }
@@ -65,5 +66,6 @@ Game::~Game() {
 }
 
 void Game::Start() {
+  if (_extras.start) return _extras.start();
   Scenes::Load("logo");
 }

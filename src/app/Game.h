@@ -1,9 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/GameOptions.h"
 #include "engine/files/Paths.h"
+
+/// What a developer build adds: its scenes, registered after the game's, and its own first scene.
+struct GameExtras {
+  std::function<void()> registerScenes;
+  std::function<void()> start;
+};
 
 /// The whole game, wired to its data folder and services and ready for Engine::Step. Ending it saves
 /// nothing; going to the background does that.
@@ -21,14 +28,16 @@ public:
 
   /// Throws, with a message for the player, when the data folder is taken or the content is broken.
   /// Without `dataLock` it claims the folder itself.
-  explicit Game(const GameOptions& options, std::unique_ptr<FolderLock> dataLock = nullptr);
+  explicit Game(const GameOptions& options, std::unique_ptr<FolderLock> dataLock = nullptr,
+                GameExtras extras = {});
   Game(const Game&) = delete;
   Game& operator=(const Game&) = delete;
   ~Game();
 
-  /// Begins at the logo.
+  /// Begins at the logo, or where the extras begin.
   void Start();
 
 private:
   std::unique_ptr<FolderLock> _dataLock;
+  GameExtras _extras;
 };

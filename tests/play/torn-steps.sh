@@ -6,6 +6,8 @@ PATH=$1:$PATH
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 status=0
+# Checks of the deaths that run at once; TORN_JOBS overrides.
+jobs=${TORN_JOBS:-$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))}
 
 drive() {
   LANG=C LANGUAGE=en vorlapet-drive --lang en --clock "${CLOCK:-2026-06-15T18:00:00+09:00}" ${CONTENT:+--content "$CONTENT"} "$@"
@@ -41,10 +43,18 @@ torn() {
     echo "$name: the step changes nothing that the check sees" >&2
     status=1
   fi
+  # The deaths are checked side by side, each in its own folder, and judged in turn.
+  for death in "$dir.deaths"/*/; do
+    death=${death%/}
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+    { outcome "$death" "$check" "$text" >"$death.found" && touch "$death.ok"; } &
+  done
+  wait
   for death in "$dir.deaths"/*/; do
     death=${death%/}
     deaths=$((deaths + 1))
-    if ! found=$(outcome "$death" "$check" "$text"); then
+    found=$(cat "$death.found")
+    if [ ! -e "$death.ok" ]; then
       echo "$name, after a death at write $(basename "$death"):" >&2
       tail -n 3 "$death.log" >&2
       status=1

@@ -5,6 +5,7 @@
 
 #include "Script.h"
 #include "app/Game.h"
+#include "devtools/DevTools.h"
 #include "engine/base/DateTime.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -17,7 +18,15 @@ struct Options : GameOptions {
   std::string content;
   std::string clock = "2026-06-15T10:00:00+09:00";
   uint64_t seed = 1;
+  /// Plays the developer build: the debug scene beside the room, or a developer scene.
+  bool dev = false;
+  devtools::DevOptions devOptions;
 };
+
+GameExtras Extras(const Options& options) {
+  if (!options.dev) return {};
+  return {devtools::RegisterScenes, [&options] { devtools::Start(options.devOptions); }};
+}
 
 void SetClock(const std::string& text) {
   const std::optional<DateTime> utc = DateTime::Parse(text);
@@ -35,7 +44,7 @@ void Play(const Options& options) {
 
   Player player;
   {
-    Game game(options);
+    Game game(options, nullptr, Extras(options));
     game.Start();
     std::ifstream file(options.script);
     RunScript(player, options.script == "-" ? std::cin : file);
@@ -64,6 +73,8 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   commandLine.add_option("--seed", options.seed, "For the random numbers")->capture_default_str();
   commandLine.add_option("--clock", options.clock, "The time at the start")->capture_default_str();
+  commandLine.add_flag("--dev", options.dev, "Play the developer build");
+  options.devOptions.AddTo(commandLine);
   CLI11_PARSE(commandLine, argc, argv);
 
   try {

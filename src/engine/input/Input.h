@@ -19,7 +19,8 @@ struct Touch {
   bool isLifted() const { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
 };
 
-VORLAPET_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, Paste, Screenshot, Console);
+VORLAPET_ENUM(Key, Back, Enter, Backspace, Delete, Left, Right, Home, End, Paste, Screenshot, Console, B, D,
+              K, O, P, R, S, T);
 
 /// What the player is doing this frame. The window or a script feeds it; every touch is seen for at least
 /// a frame as it begins and a frame as it ends, however quick it was.

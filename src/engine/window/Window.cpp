@@ -25,11 +25,28 @@ namespace {
 constexpr int MostStepsPerDraw = 6;
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
-    {SDLK_ESCAPE, Key::Back},    {SDLK_AC_BACK, Key::Back},        {SDLK_RETURN, Key::Enter},
-    {SDLK_KP_ENTER, Key::Enter}, {SDLK_BACKSPACE, Key::Backspace}, {SDLK_DELETE, Key::Delete},
-    {SDLK_LEFT, Key::Left},      {SDLK_RIGHT, Key::Right},         {SDLK_HOME, Key::Home},
-    {SDLK_END, Key::End},        {SDLK_SPACE, Key::Screenshot},    {SDLK_t, Key::Screenshot},
+    {SDLK_ESCAPE, Key::Back},
+    {SDLK_AC_BACK, Key::Back},
+    {SDLK_RETURN, Key::Enter},
+    {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_BACKSPACE, Key::Backspace},
+    {SDLK_DELETE, Key::Delete},
+    {SDLK_LEFT, Key::Left},
+    {SDLK_RIGHT, Key::Right},
+    {SDLK_HOME, Key::Home},
+    {SDLK_END, Key::End},
+    {SDLK_SPACE, Key::Screenshot},
+    {SDLK_t, Key::Screenshot},
     {SDLK_F1, Key::Console},
+    // Letters, for the developer build's shortcuts.
+    {SDLK_b, Key::B},
+    {SDLK_d, Key::D},
+    {SDLK_k, Key::K},
+    {SDLK_o, Key::O},
+    {SDLK_p, Key::P},
+    {SDLK_r, Key::R},
+    {SDLK_s, Key::S},
+    {SDLK_t, Key::T},
 };
 
 /// SDL's large blocks, above all a software atlas page, ask for huge pages: touching 16 MB four kilobytes at

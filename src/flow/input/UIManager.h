@@ -45,6 +45,7 @@ public:
   void OnReset();
 
   int lockCount() const { return _lockCount; }
+  bool isForceUnlocked() const { return _isForceUnlockActive; }
   bool isEventSystemLocked() const { return _lockCount > 0; }
   /// The last press was on a widget.
   bool isUIEvent() const;

@@ -1,0 +1,37 @@
+#include "app/WindowMain.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/base/Log.h"
+#include "engine/window/Window.h"
+
+int RunWindowed(int argc, char** argv, const std::function<void(CLI::App&)>& addOptions,
+                const std::function<GameExtras()>& extras) {
+  GameOptions options;
+  CLI::App commandLine("Vorlapet: raise a pet that eats words.");
+  options.AddTo(commandLine);
+  std::string renderer = "auto";
+  commandLine.add_option("--renderer", renderer, "How to draw: auto, gpu or software")
+      ->check(
+          CLI::IsMember(std::vector<std::string>(std::begin(Window::Renderers), std::end(Window::Renderers))))
+      ->capture_default_str();
+  if (addOptions) addOptions(commandLine);
+  CLI11_PARSE(commandLine, argc, argv);
+
+  try {
+    // A second copy says so before any window flashes up.
+    auto dataLock = Game::ClaimDataFolder(options);
+    Game::ReadContentAhead();
+    Window window("Vorlapet", options.size, renderer);
+    Game game(options, std::move(dataLock), extras ? extras() : GameExtras{});
+    window.SetIcon("icon/pals");
+    game.Start();
+    window.Run();
+  } catch (const std::exception& error) {
+    Log::Error("{}", error.what());
+    // Without a window there was no game to wait for the content, and the process must not end under it.
+    Game::FinishReadingAhead();
+    return 1;
+  }
+  return 0;
+}
