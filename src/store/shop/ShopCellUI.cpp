@@ -107,12 +107,12 @@ void ShopAdCellUI::UpdateSoldOut(bool isSoldOut) {
   ShopCellUI::UpdateSoldOut(isSoldOut);
 }
 
-// The countdown takes the caption's place on the tag, until the page next fills the cell.
 std::string ShopAdCellUI::CoolTimeText(TimeSpan span) {
   if (span.totalSeconds() < 0) return "";
   return fmt::format("{:02}:{:02}", span.minutes(), span.seconds());
 }
 
+// The countdown takes the caption's place on the tag, until the page next fills the cell.
 void ShopAdCellUI::UpdateLeftTimeUI(TimeSpan span) {
   const std::string text = CoolTimeText(span);
   if (_isSoldOut || text.empty()) return;
