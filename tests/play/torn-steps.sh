@@ -118,6 +118,8 @@ drive --data-dir "$work/late" "$(dirname "$0")/scenes/late-game.script"
 torn purchase late - "
 click menuShop
 wait 0.5
+click shopFurnitureTab
+wait 0.5
 click shopFurniture0
 click buy
 until furnitureGet" "

@@ -88,6 +88,12 @@ const Damage Damages[] = {
      }},
     {"Kessan needs a starting vorla", [](auto& d) { Drop(d.vorlaTable, &Vorla::phase, Phase::Kessan); }},
     {"BigRoom level 9 needs a row", [](auto& d) { Drop(d.shopItemTable, &ShopItem::levelNumber, 9); }},
+    {"FavoriteList level 3 has a row already",
+     [](auto& d) {
+       ShopItem copy = *d.shopItemTable.Find(ShopItemType::FavoriteList, 3);
+       copy.shopId = 1603;
+       d.shopItemTable.rows.push_back(copy);
+     }},
     {"the daily missions are ids 0 to 6", [](auto& d) { d.dailyMissionTable.rows.pop_back(); }},
     {"ids from 10000 to 11140 are for event missions",
      [](auto& d) { d.normalMissionTable.rows[0].missionId = 10500; }},

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "core/content/checks/Checks.h"
 #include "core/content/checks/Walk.h"
 #include "core/save/data/PlayData.h"
@@ -166,6 +169,15 @@ void CheckShelves(const ShopItemTable& shop, ContentReport& report) {
                      upgrade.passiveId);
     }
   }
+  // The shop sells the first row of a kind and level, so a second one could never be bought.
+  std::set<std::pair<ShopItemType, int>> levels;
+  ForEachRow(shop, [&](const ShopItem& row, ContentPlace place) {
+    const bool isUpgrade =
+        std::ranges::any_of(Upgrades, [&](const Upgrade& u) { return u.kind == row.itemType; });
+    if (isUpgrade)
+      report.Require(levels.emplace(row.itemType, row.levelNumber).second, place,
+                     "{} level {} has a row already", row.itemType, row.levelNumber);
+  });
 }
 
 // The shop's pages have a place for each of these ids, made for a row that `fits`.
