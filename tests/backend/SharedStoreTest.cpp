@@ -200,6 +200,8 @@ TEST_F(PostgreSqlTest, ARoleOrDatabaseThatTakesNoWritesIsRefusedAtStart) {
   {
     Service made({world.database(), world.content()});
   }
+  // An older world, which a server that may write would upgrade first.
+  MakeOld(*OpenDatabase(world.database()));
   Psql psql(world.database());
   const std::string schema = Schema(world);
   const std::string reader = "reader_" + schema;
