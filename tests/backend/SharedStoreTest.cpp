@@ -6,8 +6,14 @@
 
 #include <gmock/gmock.h>
 #include <libpq-fe.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -256,6 +262,91 @@ TEST_F(PostgreSqlTest, ATermEndsTheServerSoonWhileARequestWaitsOnTheDatabase) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   stuck.join();
   psql.Run("ROLLBACK");
+}
+
+/// A way to the database server over TCP that can be cut: then the connections that it holds end, and those
+/// made afterwards wait for an answer that never comes, as with a server that went off the network.
+class Relay {
+public:
+  explicit Relay(const std::string& socketFolder) : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    bind(_listener, reinterpret_cast<sockaddr*>(&address), length);
+    listen(_listener, 16);
+    getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    _port = ntohs(address.sin_port);
+    _thread = std::thread([this, path = socketFolder + "/.s.PGSQL.5432"] {
+      const int client = accept(_listener, nullptr, nullptr);
+      const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un local{};
+      local.sun_family = AF_UNIX;
+      std::strncpy(local.sun_path, path.c_str(), sizeof(local.sun_path) - 1);
+      connect(server, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+      std::array<pollfd, 2> ends{pollfd{client, POLLIN, 0}, pollfd{server, POLLIN, 0}};
+      std::array<char, 8192> buffer{};
+      while (!_isCut) {
+        if (poll(ends.data(), ends.size(), 20) <= 0) {
+          continue;
+        }
+        for (std::size_t i = 0; i < 2; ++i) {
+          if (ends[i].revents != 0) {
+            const ssize_t count = read(ends[i].fd, buffer.data(), buffer.size());
+            if (count <= 0 ||
+                write(ends[1 - i].fd, buffer.data(), static_cast<std::size_t>(count)) != count) {
+              _isCut = true;
+            }
+          }
+        }
+      }
+      close(client);
+      close(server);
+    });
+  }
+  Relay(const Relay&) = delete;
+  ~Relay() {
+    Cut();
+    _thread.join();
+    close(_listener);
+  }
+
+  int port() const { return _port; }
+  void Cut() { _isCut = true; }
+  /// Refuses the connections that wait, and any more.
+  void Close() { shutdown(_listener, SHUT_RDWR); }
+
+private:
+  int _listener;
+  int _port = 0;
+  std::atomic<bool> _isCut = false;
+  std::thread _thread;
+};
+
+TEST_F(PostgreSqlTest, AStopCutsShortAConnectionMadeAgainToAServerThatDoesNotAnswer) {
+  const std::string server = std::getenv("VORLAPET_TEST_POSTGRES");
+  const std::size_t host = server.find("host=") + 5;
+  Relay relay(server.substr(host, server.find('&', host) - host));
+  const auto db =
+      OpenDatabase("postgresql://vorlapet@127.0.0.1:" + std::to_string(relay.port()) + "/vorlapet");
+  EXPECT_EQ(db->Number("SELECT 1"), 1);
+  relay.Cut();
+  std::this_thread::sleep_for(100ms);
+
+  std::atomic<bool> isDone = false;
+  std::thread stop([&] {
+    std::this_thread::sleep_for(300ms);
+    db->Interrupt();
+    for (int i = 0; i < 30 && !isDone; ++i) {
+      std::this_thread::sleep_for(100ms);
+    }
+    relay.Close();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(Transaction(*db, Access::Read), std::runtime_error);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  isDone = true;
+  stop.join();
 }
 
 TEST_F(PostgreSqlTest, TwoServerProcessesServeOneWorld) {
