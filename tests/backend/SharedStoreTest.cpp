@@ -122,6 +122,25 @@ TEST(UpgradeTest, ForgedFiguresAreCountedAgainAndOldValuesCountTowardTheQuota) {
   EXPECT_TRUE(service.Handle({"data/write", ann.token, R"({"data":{"old":"small","new":"small"}})"}).isOk());
 }
 
+TEST(UpgradeTest, AWorldThatANewerVersionKeptIsRefused) {
+  const World world;
+  {
+    Service made({world.database(), world.content()});
+  }
+  {
+    const auto db = OpenDatabase(world.database());
+    db->RunScript(db->store() == Store::PostgreSql
+                      ? Sql("UPDATE settings SET value = '99' WHERE name = 'schema'")
+                      : Sql("PRAGMA user_version = 99"));
+  }
+  try {
+    Service refused({world.database(), world.content()});
+    ADD_FAILURE() << "a newer world was taken";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("newer version"));
+  }
+}
+
 TEST(ContentTest, AnEditIsTakenUpUnderSteadyTraffic) {
   const World world;
   Service service({world.database(), world.content()});
