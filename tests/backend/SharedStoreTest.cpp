@@ -262,6 +262,18 @@ TEST_F(PostgreSqlTest, AnErrorIsToldWithoutTheRowsItQuotes) {
     EXPECT_THAT(error.what(), HasSubstr("duplicate key"));
     EXPECT_THAT(error.what(), ::testing::Not(HasSubstr("secret")));
   }
+  // Words that quote the value refused: a number that is none, and text that is not UTF-8.
+  for (const auto& [sql, value] : {std::pair{Sql("SELECT CAST(? AS INTEGER)"), "secret"},
+                                   std::pair{Sql("SELECT CAST(? AS TEXT)"), "secret\xff\xfe"}}) {
+    try {
+      db->Number(sql, std::string_view(value));
+      ADD_FAILURE() << sql.text;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr("refused a value (22"));
+      EXPECT_THAT(error.what(), ::testing::Not(HasSubstr("secret")));
+      EXPECT_THAT(error.what(), ::testing::Not(HasSubstr("0xff")));
+    }
+  }
 }
 
 TEST_F(PostgreSqlTest, ATermEndsTheServerSoonWhileARequestWaitsOnTheDatabase) {

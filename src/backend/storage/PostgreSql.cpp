@@ -35,13 +35,17 @@ std::string WithoutNewlines(std::string message) {
 }
 
 /// The server's own words and the error's code. The detail that a server adds may quote the values of a row,
-/// which are a player's, so it stays out of the log.
+/// which are a player's, so it stays out of the log; so do the words of a value that it refused (class 22),
+/// which quote the value.
 std::string ErrorText(PGconn* connection, const PGresult* result) {
   const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
   if (primary == nullptr) {
     return WithoutNewlines(PQerrorMessage(connection));
   }
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  if (state != nullptr && std::string_view(state).starts_with("22")) {
+    primary = "PostgreSQL refused a value";
+  }
   return std::string(primary) + (state != nullptr ? std::string(" (") + state + ")" : "");
 }
 
