@@ -6,6 +6,8 @@
 #include "activities/events/EventSquareState.h"
 #include "activities/lesson/LessonScenes.h"
 #include "activities/lesson/TrainingEndEvent.h"
+#include "activities/tutorial/MainTutorial.h"
+#include "activities/tutorial/MainTutorialManager.h"
 #include "activities/tutorial/TutorialEvent.h"
 #include "core/types/StateType.h"
 #include "engine/scene/Scenes.h"
@@ -65,6 +67,7 @@ void RegisterGameScenes() {
   Register<GraduateEvent>(StateType::Graduate);
   Register<Vorlapet::NewGameEvent>(StateType::NewGame);
   Register<TutorialEvent>(StateType::Tutorial);
+  Register<MainTutorial>(MainTutorialManager::SceneName);
   Register<SugorokuState>(StateType::Sugoroku);
   Register<EventSquareState>(StateType::EventSquare);
   Register<ShoppingState>(StateType::Shopping);

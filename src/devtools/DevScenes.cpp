@@ -1,5 +1,7 @@
 #include "devtools/DevScenes.h"
 
+#include "devtools/scenes/TestScenes.h"
+
 namespace devtools {
 
 namespace {
@@ -29,6 +31,7 @@ const DevScene* FindDevScene(std::string_view name) {
 
 void RegisterDevScenes() {
   // Each folder of developer scenes adds its registration call here, one line each.
+  TestScenes::Register();
 }
 
 }  // namespace devtools

@@ -4,12 +4,22 @@
 
 #include "devtools/DevScenes.h"
 #include "devtools/debug/DebugScene.h"
+#include "flow/boot/ScreenInitializer.h"
 
 namespace devtools {
 
 void DevOptions::AddTo(CLI::App& commandLine) {
   // The developer scenes' options go here, beside those of the debug scene.
-  (void)commandLine;
+  commandLine
+      .add_option("--scene", scene,
+                  "A developer scene to start in place of the game; \"list\" names them all")
+      ->each([](const std::string& name) {
+        if (name != "list") return;
+        RegisterDevScenes();
+        for (const DevScene& each : DevScenes()) fmt::print("{}\t{}\n", each.name, each.about);
+        std::fflush(stdout);
+        std::exit(0);
+      });
 }
 
 void RegisterScenes() {
@@ -18,6 +28,8 @@ void RegisterScenes() {
 }
 
 void Start(const DevOptions& options) {
+  // The logo does this on the player's road, which the developer build does not take.
+  ScreenInitializer::SetResolution();
   if (!options.scene.empty()) {
     if (!FindDevScene(options.scene))
       throw std::runtime_error("there is no developer scene " + options.scene + "; --scene list names them");

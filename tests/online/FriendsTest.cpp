@@ -2,6 +2,7 @@
 
 #include "backend/Service.h"
 #include "online/friends/CachedUserCandidates.h"
+#include "online/friends/menu/NamePlates.h"
 #include "online/friends/profile/ProfilePopup.h"
 #include "support/OnlineTest.h"
 
@@ -87,6 +88,14 @@ TEST(ProfilePopups, CompletionRoundsHalvesToTheEvenPercent) {
   EXPECT_EQ(ProfilePopupBase::CompletionPercent(8, 8), 100);
   EXPECT_EQ(ProfilePopupBase::CompletionPercent(-5, 8), 0);
   EXPECT_EQ(ProfilePopupBase::CompletionPercent(3, 0), 0);
+}
+
+TEST(NamePlates, AnotherPlayersCountsShowNoNonsense) {
+  constexpr int Top = std::numeric_limits<int>::max();
+  EXPECT_EQ(CountText(-3), "-");
+  EXPECT_EQ(CountText(-3, 5), "-") << "our likes do not make a false count true";
+  EXPECT_EQ(CountText(12, 3), "15");
+  EXPECT_EQ(CountText(Top - 1, 10), fmt::format("{}", Top)) << "stops at the top instead of wrapping";
 }
 
 }  // namespace

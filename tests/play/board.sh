@@ -44,4 +44,10 @@ expect item.sizeOfDiceCard.22 2
 expect flag.sugorokuFlags ["sugoroku_first_launch"]
 click boardClose
 until state Main
+
+# The board game has its square too: through the board, and back onto it.
+play-to event
+expect boardGo
+click boardGo
+until state Sugoroku
 END

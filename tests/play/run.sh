@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # run.sh DRIVE SCRIPT: plays a script on a fresh data folder. A line "--- [options]" starts the game anew
-# on the same folder, with those options; a line "$ command" between two runs is run in that folder.
+# on the same folder, with those options; a line "$ command" between two runs is run in that folder
+# ($PLAY_FIXTURES names tests/play/fixtures).
 set -euo pipefail
 drive=$(realpath "$1") script=$(realpath "$2")
 PATH=$(dirname "$drive"):$PATH
 data=$(mktemp -d)
 trap 'rm -rf "$data"' EXIT
+# Saves made by play, for a "$ cp" line to start a script from.
+export PLAY_FIXTURES=$(dirname "$script")/fixtures
 
 options="" lines="" blanks=""
 play() {

@@ -30,6 +30,7 @@ outcome() {
 
 # torn NAME FOLDER TEXT STEP CHECK (ONLY=NAME skips the others): plays STEP in the room of a copy of the
 # FOLDER, with a copy at each write. Then on each copy, CHECK must find what it finds before the step or after it.
+# With EVERY=N, only every Nth death is looked at, starting at the first: a sample of a step like one seen whole.
 torn() {
   local name=$1 ready=$work/$2 text=$3 step=$4 check=$5 dir=$work/$1 none whole found deaths=0
   [ -z "${ONLY:-}" ] || [ "$ONLY" = "$name" ] || return 0
@@ -44,14 +45,20 @@ torn() {
     status=1
   fi
   # The deaths are checked side by side, each in its own folder, and judged in turn.
+  local seen=0
   for death in "$dir.deaths"/*/; do
     death=${death%/}
+    seen=$((seen + 1))
+    [ $(((seen - 1) % ${EVERY:-1})) = 0 ] || continue
     while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
     { outcome "$death" "$check" "$text" >"$death.found" && touch "$death.ok"; } &
   done
   wait
+  seen=0
   for death in "$dir.deaths"/*/; do
     death=${death%/}
+    seen=$((seen + 1))
+    [ $(((seen - 1) % ${EVERY:-1})) = 0 ] || continue
     deaths=$((deaths + 1))
     found=$(cat "$death.found")
     if [ ! -e "$death.ok" ]; then
@@ -110,6 +117,8 @@ drive --data-dir "$work/late" "$(dirname "$0")/scenes/late-game.script"
 # Coins are spent exactly when the piece arrives.
 torn purchase late - "
 click menuShop
+wait 0.5
+click shopFurnitureTab
 wait 0.5
 click shopFurniture0
 click buy
@@ -177,6 +186,17 @@ torn fortune late - "
 click menuFortune
 wait 0.5
 click fortuneDraw7
+until fortuneAgain" "
+play-to room
+dump inplay.coin
+dump play.mission.numberOfFortuneDraw
+dump cached.fortuneNoneGuaranteeUltraRareTimes"
+
+# So is a single draw's; it saves as the seven-draw does, so a sample of its deaths is enough.
+EVERY=3 torn fortune-one late - "
+click menuFortune
+wait 0.5
+click fortuneDraw1
 until fortuneAgain" "
 play-to room
 dump inplay.coin

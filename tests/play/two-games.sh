@@ -10,12 +10,41 @@ server=$!
 read -r _ _ url <&3
 
 play() { LANG=C LANGUAGE=en "$bin/vorlapet-drive" --data-dir "$work/$1" --lang en --server "$url" -; }
+# Lines that open the player's own list of followers and find NAME there.
+followed_by() {
+  cat <<END
+click menuFriends
+wait 1
+click editProfile
+until myProfile
+click myFollowers
+until followers
+until "$1"
+click followers/close
+click close
+END
+}
 # The room id on the player's own plate.
 room_id() { grep -o '"Room ID [0-9A-Fa-f]*"' | head -1 | tr -d '"' | cut -d' ' -f3; }
 
+# Each takes a name of their own, so that the other's lists can tell them apart.
 for game in ann bob; do
-  play $game <<'END' >/dev/null
+  name=${game^}
+  play $game <<END >/dev/null
 play-to rank 4
+play-to room
+click menuFriends
+wait 1
+click editProfile
+until myProfile
+click myName
+click playerNameField
+key End
+type $name
+click playerNameEdit/yes
+until not playerNameEdit
+expect user.userName "Someone$name"
+click close
 play-to room
 away 0
 END
@@ -47,12 +76,8 @@ END
 play bob <<END
 play-to room
 expect user.likes 1
-click menuFriends
-wait 1
-click editProfile
-until myProfile
-expect myProfile/profileFollowers
-click close
+expect user.follower 1
+$(followed_by SomeoneAnn)
 click menuFriends
 play-to visit $ann
 away 0
@@ -62,7 +87,8 @@ END
 play ann <<END
 play-to room
 expect user.likes 1
-click menuFriends
+expect user.follower 1
+$(followed_by SomeoneBob)
 wait 1
 expect "1/50"
 expect "Friends"

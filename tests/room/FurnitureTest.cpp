@@ -50,12 +50,14 @@ TEST_F(FurnitureTest, EveryPieceCanBeBuiltPickedAndTapped) {
   }
 }
 
-TEST_F(FurnitureTest, EveryBehaviourIsOnAPieceThatRankBringsToTheShop) {
+TEST_F(FurnitureTest, EveryBehaviourIsOnAPieceThatRankOrAMissionBringsToTheShop) {
   std::set<FurnitureComponentClass> components;
   std::set<FurnitureBehaviourClass> behaviours;
   for (const FurnitureTemplate& model : Defines().furniture.furnitureTemplates) {
     const FurnitureInfo* row = Defines().furniture.GetInfo(model.id);
-    if (!row || row->unlockType != UnlockType::QorvRank || row->isHidden) continue;
+    const bool isReached =
+        row && (row->unlockType == UnlockType::QorvRank || row->unlockType == UnlockType::Mission);
+    if (!isReached || row->isHidden) continue;
     for (const auto& each : model.components) components.insert(each.class_);
     for (const auto& each : model.behaviours) behaviours.insert(each.class_);
   }

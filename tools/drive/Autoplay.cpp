@@ -1,11 +1,13 @@
 #include "Autoplay.h"
 
+#include "activities/tutorial/MainTutorial.h"
 #include "engine/Engine.h"
 #include "engine/base/Random.h"
 #include "engine/scene/Screen.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
+#include "pet/character/Character.h"
 #include "room/heart/Heart.h"
 #include "ui/popup/PopupManager.h"
 
@@ -18,24 +20,12 @@ constexpr double LongestLockSeconds = 120;
 
 /// The buttons that carry a flow onward, best first. An offer with a price is declined. The system's own
 /// dialogs (sharing, leaderboard, achievements) close with their "...Close".
-constexpr const char* OnwardButtons[] = {"gemYesNo/no",
-                                         "dataRestore/close",
-                                         "birthdaySkip",
-                                         "birthdayParty",
-                                         "yes",
-                                         "ok",
-                                         "next",
-                                         "no",
-                                         "close",
-                                         "shareSheetClose",
-                                         "leaderboardClose",
-                                         "achievementsClose",
-                                         "focusBack",
-                                         "backdrop",
-                                         "layoutDone",
-                                         "squareClose",
-                                         "boardClose",
-                                         "choice1"};
+constexpr const char* OnwardButtons[] = {
+    "gemYesNo/no", "dataRestore/close", "birthdaySkip", "birthdayParty", "yes", "ok", "next", "no", "close",
+    "shareSheetClose", "leaderboardClose", "achievementsClose", "focusBack", "backdrop", "layoutDone",
+    "squareClose", "boardClose", "choice1",
+    // A tour's errand must be sent on its way; a tour's visit comes home.
+    "errandShort", "visitHome"};
 
 constexpr std::array Typings{"Mochi", "<size=", "]", "ことば", "😀", " ", "{0}"};
 constexpr std::array Absences{0.0, 90.0, 4000.0, 90000.0};
@@ -73,6 +63,21 @@ std::optional<Vec2> AnyHeart() {
   return std::nullopt;
 }
 
+/// Where a menu tour points, when it points at something that can be touched.
+std::optional<Vec2> TourTarget() {
+  const Handle<MainTutorial> tour = Scenes::Find<MainTutorial>();
+  if (!tour) return std::nullopt;
+  // The furniture tour's purchase has no pointer: the shop's own popup asks for it.
+  if (const auto buy = Reach("buy")) return buy;
+  if (const Handle<Node> widget = tour->pointedWidget()) {
+    const Stage::Spot spot = Stage::Locate(*widget);
+    return spot.isReachable() ? std::optional(spot.point) : std::nullopt;
+  }
+  const Handle<Character> pal = tour->pointedCharacter();
+  if (!pal) return std::nullopt;
+  return Stage::Locate(pal->node()).point;
+}
+
 bool IsMenuOpen() {
   return Stage::Locate("menuBackdrop").has_value();
 }
@@ -101,6 +106,7 @@ std::optional<Vec2> Autoplay::ChooseTap() const {
   if (const auto point = Engine::isQuitRequested() && StateName() == "Main" ? Reach("no") : std::nullopt)
     return point;
   if (StateName() == "Graduate" && IsMenuOpen()) return WayToMakeRoom();
+  if (const auto point = TourTarget()) return point;
   for (const char* name : OnwardButtons) {
     if (const auto point = Reach(name)) return point;
   }

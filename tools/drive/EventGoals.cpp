@@ -65,10 +65,28 @@ void EnterFromIcon(Player& player, const std::string& state) {
 
 void EventGoals::ToEventSquare(Player& player) {
   if (StateName() == "EventSquare") return;
+  if (StateName() == "Sugoroku") {
+    TapUntil(
+        player, [] { return StateName() == "EventSquare" && IsQuiet(); }, {"squareGo", "ok", "no"},
+        "walk from the board to the square");
+    return;
+  }
+  Autoplay(player).ToRoom();
+  const QorvEventInfo* event = Mgr::Event().current();
+  // The board game's icon leads to its board, and the board to the square.
+  if (Mgr::Event().isAnyEvent() && event && event->hasSugoroku) {
+    EnterFromIcon(player, "Sugoroku");
+    return ToEventSquare(player);
+  }
   EnterFromIcon(player, "EventSquare");
 }
 
 void EventGoals::ToBoard(Player& player, bool mayRoll) {
+  if (StateName() == "EventSquare" && Mgr::Event().current() && Mgr::Event().current()->hasSugoroku) {
+    TapUntil(
+        player, [] { return StateName() == "Sugoroku" && IsQuiet(); }, {"boardGo", "ok"},
+        "walk from the square to the board");
+  }
   if (StateName() != "Sugoroku") {
     Autoplay(player).ToRoom();
     const QorvEventInfo* event = Mgr::Event().current();

@@ -6,6 +6,7 @@
 
 #include "ActivityGoals.h"
 #include "Autoplay.h"
+#include "DebugGoals.h"
 #include "EventGoals.h"
 #include "FriendGoals.h"
 #include "Gallery.h"
@@ -161,6 +162,7 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("lesson"))
     return PlayToLesson(player, words.isEmpty() ? std::nullopt : std::optional(words.Next()));
   if (words.Accept("purchase")) return PlayToPurchase(player);
+  if (words.Accept("debug-menu")) return DebugGoals::ToMenu(player, autoplay);
   throw ScriptError("no such goal");
 }
 

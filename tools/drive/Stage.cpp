@@ -1,5 +1,6 @@
 #include "Stage.h"
 
+#include "activities/tutorial/MainTutorial.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Canvas.h"
 #include "engine/physics/Physics.h"
@@ -8,6 +9,7 @@
 #include "engine/widgets/ScrollView.h"
 #include "engine/widgets/UIButton.h"
 #include "flow/Mgr.h"
+#include "pet/character/Character.h"
 
 namespace Stage {
 namespace {
@@ -68,7 +70,15 @@ bool IsUnderHeart(const Node& node, Vec2 point) {
   return Physics::Raycast(view.ToWorld({point, 0}), view.forward, Layer::Heart).has_value();
 }
 
+/// A guided tour lifts the character it points at above its dimness, and takes its tap itself.
+bool IsPointedByTour(const Node& node) {
+  const Handle<MainTutorial> tour = Scenes::Find<MainTutorial>();
+  const Handle<Character> pointed = tour ? tour->pointedCharacter() : nullptr;
+  return pointed && (&node == &pointed->node() || node.IsInside(pointed->node()));
+}
+
 std::string RoomObstacle(const Node& node, Vec2 point) {
+  if (IsPointedByTour(node)) return "";
   if (IsUnderHeart(node, point)) return "a heart is in the way";
   if (Mgr::GS().isTapLocked() || Mgr::UI().isEventSystemLocked()) return "the room is locked";
   const Handle<Graphic> hit = Graphic::At(point);

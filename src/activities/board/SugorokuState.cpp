@@ -16,7 +16,9 @@
 #include "pet/reward/RewardManager.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
+#include "ui/event/EventEntryButton.h"
 #include "ui/event/EventIconButton.h"
+#include "ui/event/EventLeftDays.h"
 #include "ui/header/TopHeaderUI.h"
 #include "ui/menu/BottomMenuUI.h"
 #include "ui/menu/MainMenu.h"
@@ -60,18 +62,7 @@ void SugorokuState::OnCreated() {
   Node& screen = node().AddChild("boardScreen");
   screen.Add<Canvas>(CanvasOrder::State, main().uiCamera);
   _screen = screen;
-  const Widget title =
-      Column({Label("", Theme::TitleText).Heavy().OneLine().TextColor(Theme::White).Bind(_titleText),
-              Row({Image("icon/clock").Size(56, 56).Bind(_leftDaysImage),
-                   Label("", Theme::BodyText).Heavy().OneLine().Bind(_leftDaysText)})
-                  .Spacing(8)
-                  .Padding(24, 6)
-                  .Plated(Theme::Paper, Theme::Round)
-                  .Hug()})
-          .Spacing(10)
-          .Padding(48, 24)
-          .Plated(Theme::DeepPink, Theme::Corner, Theme::Lip)
-          .Hug();
+  const Widget title = EventLeftDays::TitleRibbon(_titleText, _leftDaysImage, _leftDaysText);
   const Widget counters =
       Row({Counter("balloons", "board/balloon", _balloonUI),
            Counter("diceCards", "icon/dice_card", _diceCardUI), Counter("laps", "board/start", _lapUI)})
@@ -83,9 +74,11 @@ void SugorokuState::OnCreated() {
        Column({title, counters}).Spacing(24).Hug().AlongTop(230),
        Widget("board").Add<SugorokuBoard>().Bind(currentBoard).At(Anchor::Center, 0, -150),
        Row({IconButton("boardHelp", "icon/help", Theme::Paper, 120).OnClick([this] { OnHelpPressed(); }),
-            Spacer(), Button("boardClose", Localize("close"), Style::Quiet).Width(320).OnClick([this] {
+            Widget("squareEntry").Add<EventSquareButton>().Bind(_squareButton), Spacer(),
+            Button("boardClose", Localize("close"), Style::Quiet).Width(320).OnClick([this] {
               OnClosePressed();
             })})
+           .Spacing(24)
            .Padding(48, 0)
            .AlongBottom(180)})
       .Fill()
@@ -93,6 +86,8 @@ void SugorokuState::OnCreated() {
   Node& pieceHome = currentBoard->pieceParent->AddChild("piece");
   koma = pieceHome.Add<Pawnlet>();
   currentBoard->SetOnClickRollDiceButton([this] { OnRollDiceButtonClicked(); });
+  _squareButton->SetOnClick([this] { OnSquarePressed(); });
+  _squareButton->Show();
 }
 
 Routine<> SugorokuState::OnEnter() {
@@ -173,11 +168,7 @@ void SugorokuState::ShowCounters(bool isAnimated) {
 }
 
 void SugorokuState::ShowLeftTime() {
-  const EventHoldInfo* schedule = Mgr::Event().currentHoldInfo();
-  const TimeSpan left = schedule ? schedule->EndDate() - ServerClock::Now() : TimeSpan();
-  _leftDaysText->SetText(UIUtils::GetLeftTimeString(left));
-  const int days = static_cast<int>(left.totalDays());
-  _leftDaysImage->SetColor(days <= 0 ? Theme::Alert : days <= 6 ? Theme::DeepSun : Theme::Ink);
+  EventLeftDays::Show(*_leftDaysText, *_leftDaysImage, EventLeftDays::OfHeldEvent());
 }
 
 void SugorokuState::OnRollDiceButtonClicked() {
@@ -422,16 +413,24 @@ void SugorokuState::OnClosePressed() {
     Log::Info("双六が稼働中のため閉じられない");
     return;
   }
-  StartRoutine(BackToMainState());
+  StartRoutine(BackTo(StateType::Main));
 }
 
-Routine<> SugorokuState::BackToMainState() {
+void SugorokuState::OnSquarePressed() {
+  if (isSugorokuWorking || _isLeaving) {
+    Log::Info("双六が稼働中のため閉じられない");
+    return;
+  }
+  StartRoutine(BackTo(StateType::EventSquare));
+}
+
+Routine<> SugorokuState::BackTo(StateType place) {
   _isLeaving = true;
   const auto lock = Mgr::UI().Locked();
   Mgr::Audio().FadeOutMusic(1);
   ui().header->LiftCurrency(false);
   co_await trans().FadeOut(1);
-  stateManager().ChangeState(StateType::Main);
+  stateManager().ChangeState(place);
 }
 
 Routine<> SugorokuState::OnExit(StateType) {

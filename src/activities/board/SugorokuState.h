@@ -5,6 +5,7 @@
 #include "flow/state/State.h"
 
 class DiceRollPopup;
+class EventSquareButton;
 struct SugorokuInfo;
 
 /// The board game of the held event. A turn is written to the save before the piece moves and after each
@@ -29,6 +30,7 @@ public:
   void OnRollDiceButtonClicked();
   void OnClosePressed();
   void OnHelpPressed();
+  void OnSquarePressed();
 
 private:
   Routine<> SetupSugorokuState();
@@ -41,7 +43,7 @@ private:
   Routine<> HandleStartSquare();
   Routine<> Land(int square);
   Routine<> OfferChance(QorvReward reward, SugorokuBoardInfo row);
-  Routine<> BackToMainState();
+  Routine<> BackTo(StateType place);
 
   void ResumeOrIdle();
   /// Grants and moves the counters, in memory.
@@ -62,4 +64,5 @@ private:
   Handle<UIText> _titleText, _leftDaysText;
   Handle<UIImage> _leftDaysImage;
   Handle<Node> _screen;
+  Handle<EventSquareButton> _squareButton;
 };

@@ -80,7 +80,14 @@ bool CheckDailyBonus() {
 }
 
 Routine<> StartFlow(Handle<Main> main) {
-  const DateTime receiveDate = Today();
+  co_await StampCards(main, Today());
+}
+
+Routine<> ShowPopup(Handle<Main> main) {
+  co_await StampCards(main, DateTime());
+}
+
+Routine<> StampCards(Handle<Main> main, DateTime receiveDate) {
   SaveManager& save = Mgr::Save();
   const std::vector<DueCard> cards =
       CardsOfTheDay(save.play().dailyBonus, Defines(), ServerClock::hasFetched(), ServerClock::Now(),

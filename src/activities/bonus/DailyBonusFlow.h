@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/DateTime.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Handle.h"
 
@@ -13,5 +14,9 @@ namespace DailyBonusFlow {
 bool CheckDailyBonus();
 /// Stamps every card due today and shows each. The interface stays locked, except while the player reads.
 Routine<> StartFlow(Handle<Main> main);
+/// The same, noting the stamps on the earliest date, so that the day's own stamp still comes.
+Routine<> ShowPopup(Handle<Main> main);
+/// Stamps every card due now, noting the stamps on that date.
+Routine<> StampCards(Handle<Main> main, DateTime receiveDate);
 
 }  // namespace DailyBonusFlow

@@ -36,20 +36,13 @@ int ColumnsFor(size_t cells) {
 }
 
 ParticleSettings Thump() {
-  ParticleSettings puff = PrizeStage::Confetti();
-  puff.playOnEnable = false;
-  puff.burst = 40;
-  puff.speed = {300, 900};
-  return puff;
+  return PrizeStage::ConfettiBurst(40, {300, 900});
 }
 
 }  // namespace
 
 void EachPointUI::OnCreated() {
-  const Widget tomorrow = Row({Label(Localize("dailyb_tomorrow"), Theme::SmallestText).Heavy().OneLine()})
-                              .Padding(14, 4)
-                              .Plated(Theme::Heart, Theme::Round)
-                              .TextColor(Theme::White)
+  const Widget tomorrow = PrizeStage::Mark(Localize("dailyb_tomorrow"), Theme::Heart, Theme::White)
                               .At(Anchor::Top, 0, 6)
                               .Bind(_tomorrow);
   const Widget plate =
@@ -63,9 +56,11 @@ void EachPointUI::OnCreated() {
           .Size(CellWidth - 12, CellHeight - 12)
           .Plated(Theme::Paper, 28, Theme::Lip)
           .Bind(_plate);
-  Box({plate.At(Anchor::Center), Box().Add<StampUI>().Bind(_stamp).At(Anchor::Center), tomorrow})
-      .Size(CellWidth, CellHeight)
-      .Become(node());
+  // The stamp lands on the corner like a sticker, so the prize and its amount stay in view.
+  const Widget stamp = Box().Add<StampUI>().Bind(_stamp).At(Anchor::TopRight, -24, -28).With([](Node& node) {
+    node.SetLocalScale(0.5f);
+  });
+  Box({plate.At(Anchor::Center), stamp, tomorrow}).Size(CellWidth, CellHeight).Become(node());
 }
 
 void EachPointUI::UpdateUI(bool isComplete, const QorvReward& reward, bool isTomorrow) {

@@ -26,7 +26,13 @@ using DictionaryRules::Filter;
 
 namespace {
 
-constexpr int CharaColumns = 5, VorlaColumns = 3, PooledRows = 5;
+constexpr int CharaColumns = 5, VorlaColumns = 3;
+/// Enough rows to fill the grid of the tallest window that the game fits (a canvas 2400 high, as a
+/// 432×960 window gives), and one more than can be partly in view.
+constexpr float TallestGrid = 1700;
+constexpr int PooledRowsFor(float cellHeight) {
+  return static_cast<int>(TallestGrid / cellHeight) + 2;
+}
 constexpr const char* LockedWord = "？？？？？";
 const Color Silhouette = Theme::Ink;
 
@@ -150,19 +156,20 @@ void DictionaryState::OnCreated() {
   screen.Add<Canvas>(CanvasOrder::State, main().uiCamera);
   const Widget charaCell = Widget("cell").Add<DictCharaToggle>();
   const Widget vorlaCell = Widget("cell").Add<DictCharaToggleVorla>();
-  const Widget charaPage =
-      Column({Box().Add<DictDescArea>().Bind(_charaDesc),
-              Label("", 34).Heavy().OneLine().Bind(_charaCompletion),
-              RecyclingGrid("dictCharas", charaCell, CharaColumns, DictCharaToggle::Size, PooledRows)
-                  .Grow()
-                  .Bind(_charaScroll)
-                  .Bind(_charaGrid)})
-          .Spacing(14)
-          .Bind(_charaPage);
+  const Widget charaPage = Column({Box().Add<DictDescArea>().Bind(_charaDesc),
+                                   Label("", 34).Heavy().OneLine().Bind(_charaCompletion),
+                                   RecyclingGrid("dictCharas", charaCell, CharaColumns, DictCharaToggle::Size,
+                                                 PooledRowsFor(DictCharaToggle::Size.y))
+                                       .Grow()
+                                       .Bind(_charaScroll)
+                                       .Bind(_charaGrid)})
+                               .Spacing(14)
+                               .Bind(_charaPage);
   const Widget vorlaPage =
       Column({Box().Add<DictDescAreaVorla>().Bind(_vorlaDesc),
               Label("", 34).Heavy().OneLine().Bind(_vorlaCompletion),
-              RecyclingGrid("dictVorlas", vorlaCell, VorlaColumns, DictCharaToggleVorla::Size, PooledRows + 3)
+              RecyclingGrid("dictVorlas", vorlaCell, VorlaColumns, DictCharaToggleVorla::Size,
+                            PooledRowsFor(DictCharaToggleVorla::Size.y))
                   .Grow()
                   .Bind(_vorlaScroll)
                   .Bind(_vorlaGrid)})

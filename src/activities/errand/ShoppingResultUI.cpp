@@ -1,5 +1,6 @@
 #include "activities/errand/ShoppingResultUI.h"
 
+#include "activities/errand/ErrandFigure.h"
 #include "core/defines/DefineManager.h"
 #include "core/save/data/OneCharaData.h"
 #include "engine/draw/FadeGroup.h"
@@ -68,8 +69,7 @@ void ShoppingLogRowUI::SetRarity(Rarity rarity) {
 void ShoppingResultUI::OnCreated() {
   DefineMaterials();
   const Widget figure =
-      Box({Decorations::Moving(Image({}).Size(300, 300).Bind(_character), {.bob = 6, .breath = 0.02f})})
-          .Height(320);
+      Box({Decorations::Moving(Box().Size(300, 300).Bind(_character), {.bob = 6})}).Height(320);
   const Widget diary = Scroll("diary", Column({}).Spacing(14).Padding(36).Bind(_logContent)).Bind(_scroll);
   const Widget buttons = Row({Button("skip", Localize("shopping_skip"), Style::Quiet)
                                   .OnClick([this] {
@@ -177,7 +177,7 @@ Routine<> ShoppingResultUI::StartFlow(std::shared_ptr<OneCharaData> record, std:
     _scroll->JumpTo(0);
     tween().Fade(*_group, 1, 0.3f);
     co_await WaitSeconds(0.3f);
-    _character->sprite = info.basicSprite;
+    ErrandFigure::Show(record, *_character, CharaScale);
     isSkipPressed = false;
   }
   for (size_t i = 0; i < logRows.size(); ++i) {
@@ -205,7 +205,7 @@ Routine<> ShoppingResultUI::WaitForTapOrSkip() {
 }
 
 Routine<> ShoppingResultUI::Hide() {
-  _character->sprite = Sprite();
+  _character->DestroyAllChildren();
   tween().Fade(*_group, 0, 0.3f);
   co_await WaitSeconds(0.3f);
 }

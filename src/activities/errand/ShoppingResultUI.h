@@ -22,6 +22,7 @@ private:
 class ShoppingResultUI : public Component {
 public:
   static constexpr const char* MaterialGold = "shopping gold";
+  static constexpr float CharaScale = 0.7f;
 
   Handle<PressButton> receiveBtn, skipBtn;
   bool isSkipPressed = false;
@@ -47,6 +48,6 @@ private:
   Handle<FadeGroup> _group;
   Handle<ScrollView> _scroll;
   Handle<Node> _logContent, _pageTurner, _bottomGap;
-  Handle<UIImage> _character;
+  Handle<Node> _character;
   Handle<UIText> _title;
 };

@@ -29,40 +29,52 @@ Trip TripOf(ShoppingTimeType type) {
   throw std::invalid_argument(fmt::format("no errand lasts {}", ToInt(type)));
 }
 
-int CoinTimes(ShoppingValueType size) {
+/// What a find of each size is worth: the times of the coin base, and the gems.
+struct FindWorth {
+  int coinTimes, gems;
+};
+
+FindWorth WorthOf(ShoppingValueType size) {
   switch (size) {
     case ShoppingValueType::Minus:
+      return {1, 0};
     case ShoppingValueType::Few:
-      return 1;
+      return {1, 2};
     case ShoppingValueType::Normal:
-      return 5;
+      return {5, 5};
     case ShoppingValueType::Many:
-      return 40;
+      return {40, 30};
     case ShoppingValueType::VeryMany:
-      return 300;
+      return {300, 100};
     default:
-      return 0;
-  }
-}
-
-int Gems(ShoppingValueType size) {
-  switch (size) {
-    case ShoppingValueType::Few:
-      return 2;
-    case ShoppingValueType::Normal:
-      return 5;
-    case ShoppingValueType::Many:
-      return 30;
-    case ShoppingValueType::VeryMany:
-      return 100;
-    default:
-      return 0;
+      return {0, 0};
   }
 }
 
 bool IsVorlaReward(RewardType type) {
   return type == RewardType::Vorla || type == RewardType::HookVorla;
 }
+
+/// Draws rows by their rarity's weight, none twice until every row has been drawn.
+class UnrepeatedDraw {
+public:
+  explicit UnrepeatedDraw(const std::vector<const ShoppingLogInfo*>& rows) {
+    for (const ShoppingLogInfo* row : rows) _weights.push_back(GetWeight(row->rarity));
+    _left = _weights;
+  }
+
+  int Next() {
+    if (std::ranges::none_of(_left, [](float weight) { return weight > 0; })) _left = _weights;
+    WAM draw(_left);
+    draw.Setup();
+    const int drawn = draw.SelectOne();
+    _left[static_cast<size_t>(drawn)] = 0;
+    return drawn;
+  }
+
+private:
+  std::vector<float> _weights, _left;
+};
 
 void AddOnce(std::vector<int>& ids, int id) {
   if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
@@ -107,13 +119,13 @@ int LotteryRewardValue(const ShoppingLogInfo& row, const PlayData& play) {
     case RewardType::Item:
       return 1;
     case RewardType::Coin: {
-      const int base = QorvLogic::CalcCoinWithBuf(200, play) * CoinTimes(row.valueType);
+      const int base = QorvLogic::CalcCoinWithBuf(200, play) * WorthOf(row.valueType).coinTimes;
       const int coins = static_cast<int>(std::floor(static_cast<float>(base) * Random::Range(0.5f, 1.5f)));
       return coins / 10 * 10;
     }
     case RewardType::Gem:
       return static_cast<int>(
-          std::floor(static_cast<float>(Gems(row.valueType)) * Random::Range(0.5f, 1.5f)));
+          std::floor(static_cast<float>(WorthOf(row.valueType).gems) * Random::Range(0.5f, 1.5f)));
     default:
       return -1;
   }
@@ -127,16 +139,13 @@ std::vector<ShoppingLog> LotteryLogs(const CharaInfo& chara, ShoppingTimeType ty
   const auto step = [&] { return Random::Range(steps.min, steps.max + 1); };
   const std::vector<const ShoppingLogInfo*> rows = FilterLogs(table, chara, flags);
   std::vector<ShoppingLog> logs;
-  std::vector<float> weights;
-  for (const ShoppingLogInfo* row : rows) weights.push_back(GetWeight(row->rarity));
-  WAM draw(std::move(weights));
-  if (!rows.empty()) draw.Setup();
+  UnrepeatedDraw draw(rows);
   int minute = step();
   for (int hour = 0; hour < trip.hours; ++hour) {
     for (; minute < 60; minute += step()) {
       // A pal with nothing to write still takes its time coming home.
       if (rows.empty()) continue;
-      const ShoppingLogInfo& row = *rows[draw.SelectOne()];
+      const ShoppingLogInfo& row = *rows[draw.Next()];
       logs.push_back({row, hour, minute, LotteryRewardValue(row, play)});
     }
     minute -= 60;

@@ -1,5 +1,6 @@
 #include "activities/errand/ShoppingStartPopup.h"
 
+#include "activities/errand/ErrandFigure.h"
 #include "activities/errand/ShoppingRules.h"
 #include "activities/events/QorvEventManager.h"
 #include "core/save/SaveJournal.h"
@@ -64,15 +65,14 @@ void ShoppingStartPopup::OnCreated() {
                            .Plated(Theme::White, 36)
                            .Fading(0)
                            .Bind(_serifWindow);
-  const Widget departure =
-      Column({Label("", 40).Heavy().Bind(_charaGoText), serif,
-              Box({Decorations::Moving(Image({}).Size(360, 360).Bind(_chara), {.bob = 8, .breath = 0.02f})})
-                  .Height(380)
-                  .Bind(_charaPos),
-              OkButton()})
-          .Spacing(20)
-          .Bind(_charaScene)
-          .Hidden();
+  const Widget departure = Column({Label("", 40).Heavy().Bind(_charaGoText), serif,
+                                   Box({Decorations::Moving(Box().Size(360, 360).Bind(_chara), {.bob = 8})})
+                                       .Height(380)
+                                       .Bind(_charaPos),
+                                   OkButton()})
+                               .Spacing(20)
+                               .Bind(_charaScene)
+                               .Hidden();
   Window("errandStart", {Column({timePage, departure})}).Become(node());
   SetHeader(Localize("shopping_header"));
   showClose = true;
@@ -126,7 +126,7 @@ Routine<> ShoppingStartPopup::Depart(int characterIndex) {
   _timeSelect->SetActive(false);
   _charaScene->SetActive(true);
   _serifWindow->SetAlpha(0);
-  _chara->sprite = info.basicSprite;
+  ErrandFigure::Show(pal, *_chara, CharaScale);
   co_await WaitSeconds(0.1f);
   tween().Fade(*_serifWindow, 1, 0.3f);
   co_await WaitSeconds(0.3f);

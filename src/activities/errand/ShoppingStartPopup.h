@@ -21,9 +21,8 @@ public:
 private:
   Routine<> Depart(int characterIndex);
 
-  Handle<Node> _timeSelect, _charaScene, _charaPos;
+  Handle<Node> _timeSelect, _charaScene, _charaPos, _chara;
   Handle<UIText> _charaGoText, _charaText;
   Handle<FadeGroup> _serifWindow;
-  Handle<UIImage> _chara;
   bool _isChosen = false;
 };

@@ -6,7 +6,12 @@
 #include "core/types/ServerClock.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
+#include "store/ads/AdManager.h"
+#include "store/ads/BannerAdBase.h"
+#include "store/shop/ShopBannerUI.h"
 #include "store/shop/ShopRules.h"
+#include "ui/canvas/UICanvas.h"
+#include "ui/event/EventButtonArea.h"
 #include "ui/menu/MainMenu.h"
 
 using namespace kit;
@@ -18,6 +23,25 @@ constexpr int EventWithoutAds = 17;
 
 bool IsCandyOffer(const ShopItem& item, ShopItemType type) {
   return item.rewardType == RewardType::Candy && item.itemType == type;
+}
+
+bool HasCandy(const IAPShopItem& item) {
+  const auto rewards = Defines().packContentTable.GetRewards(item.shopId);
+  return std::ranges::any_of(
+      rewards, [](const QorvReward& reward) { return reward.rewardType() == RewardType::Candy; });
+}
+
+/// The real-money rows on sale now, in schedule order. The schedule comes from the service and may name a
+/// row that this game lacks; that one is left out.
+std::vector<const IAPShopItem*> PaidRowsOnSale(bool isStartIncluded) {
+  std::vector<const IAPShopItem*> rows;
+  const DateTime now = ServerClock::Now();
+  for (const ShopHoldInfo& hold : Defines().shopHoldInfoTable) {
+    const bool hasStarted = isStartIncluded ? hold.StartDate() <= now : hold.StartDate() < now;
+    if (!hasStarted || now >= hold.EndDate()) continue;
+    if (const IAPShopItem* row = Defines().iapShopItemTable.Find(hold.shopId)) rows.push_back(row);
+  }
+  return rows;
 }
 
 }  // namespace
@@ -46,14 +70,30 @@ void EventSquareInnerPanelUI::OnCreated() {
                 Shelf("event_shop_candies", "icon/candy",
                       {Widget("eventCandy").Add<ShopCellUI>().Bind(_candyCell),
                        Widget("eventAdCandy").Add<ShopAdCellUI>().Bind(_adCandyCell),
-                       Widget("eventIAPCandy").Add<ShopCellUI>().Hidden()})
+                       Widget("eventIAPCandy").Add<ShopCellUI>().Bind(_iapCandyCell)})
                     .Bind(_currencyShelf),
                 Column({Row({Divider().Grow(), Icon("icon/gift", 60),
                              Label(Localize("event_shop_goods")).Heavy().OneLine(), Divider().Grow()})
                             .Spacing(14),
                         Column(std::move(offers)).Spacing(16)})
                     .Spacing(12)
-                    .Bind(_itemShelf)});
+                    .Bind(_itemShelf),
+                Column({Row({Divider().Grow(), Icon("icon/pack", 60),
+                             Label(Localize("event_shop_packs")).Heavy().OneLine(), Divider().Grow()})
+                            .Spacing(14),
+                        Column(BannerSlots()).Spacing(20)})
+                    .Spacing(12)
+                    .Bind(_bannerShelf)});
+}
+
+Widgets EventSquareInnerPanelUI::BannerSlots() {
+  Widgets banners;
+  for (size_t i = 0; i < _banners.size(); ++i)
+    banners.push_back(Widget(fmt::format("eventPackBanner{}", i))
+                          .Add<ShopBannerUI>()
+                          .Bind(_banners[i])
+                          .Size(ShopBannerUI::Size.x, ShopBannerUI::Size.y));
+  return banners;
 }
 
 void EventSquareInnerPanelUI::SetEventInfo(int eventId, const FortuneInfo* fortune, Action onBoughtEnd) {
@@ -92,6 +132,7 @@ void EventSquareInnerPanelUI::SetEventUI() {
 }
 
 void EventSquareInnerPanelUI::UpdateAllCellUI() {
+  UpdateEventBanners();
   UpdateCurrencyCellUI();
   UpdateItemExchangeCell();
   UpdateEventAdsCellUI();
@@ -104,13 +145,47 @@ void EventSquareInnerPanelUI::UpdateEventCellUI(ShopCellUI& cell, const ShopItem
   UpdateCellUI(cell, item, isSoldOut);
 }
 
+/// The event's packs of candies, while they are on sale.
+void EventSquareInnerPanelUI::UpdateEventBanners() {
+  std::vector<const IAPShopItem*> packs;
+  for (const IAPShopItem* row : PaidRowsOnSale(/*isStartIncluded=*/true)) {
+    if (row->bannerNumber != -1 && HasCandy(*row) && row->itemType == ShopItemType::EventPack)
+      packs.push_back(row);
+  }
+  const ItemData& bought = Mgr::Save().item();
+  for (size_t i = 0; i < _banners.size(); ++i) {
+    ShopBannerUI& banner = *_banners[i];
+    banner.node().SetActive(i < packs.size());
+    if (i >= packs.size()) continue;
+    const IAPShopItem& pack = *packs[i];
+    banner.Setup(pack);
+    banner.onPressed = [this, pack] { OnCellClicked(pack); };
+    banner.UpdateSoldOut(bought.IsShopItemBought(pack.shopId) ||
+                         (pack.shopId == 323 && Mgr::Save().flag().IsProfileIconUnlock(1002)));
+  }
+  _bannerShelf->SetActive(!packs.empty());
+}
+
+/// Candies for real money: the first row on sale of this event's candies that is not a pack.
+void EventSquareInnerPanelUI::UpdateIAPCellUI() {
+  _iapCandyCell->node().SetActive(false);
+  for (const IAPShopItem* row : PaidRowsOnSale(/*isStartIncluded=*/false)) {
+    if (row->rewardType != RewardType::Candy || row->isPack || row->rewardId != _eventId) continue;
+    _iapCandyCell->node().SetActive(true);
+    UpdateCellUI(*_iapCandyCell, *row, false);
+    return;
+  }
+}
+
 void EventSquareInnerPanelUI::UpdateCurrencyCellUI() {
+  UpdateIAPCellUI();
   _candyCell->node().SetActive(false);
   _adCandyCell->node().SetActive(false);
   const auto candy = std::ranges::find_if(
       _eventItems, [](const ShopItem& item) { return IsCandyOffer(item, ShopItemType::EventCandy); });
   if (candy != _eventItems.end()) UpdateEventCellUI(*_candyCell, *candy);
-  _currencyShelf->SetActive(candy != _eventItems.end() || _eventId != EventWithoutAds);
+  _currencyShelf->SetActive(candy != _eventItems.end() || _eventId != EventWithoutAds ||
+                            _iapCandyCell->node().isActive());
 }
 
 void EventSquareInnerPanelUI::UpdateItemExchangeCell() {
@@ -137,7 +212,8 @@ void EventSquareInnerPanelUI::UpdateItemExchangeCell() {
 void EventSquareInnerPanelUI::UpdateEventAdsCellUI() {
   if (!Mgr::Event().isAnyEventHeld() || _eventId == EventWithoutAds) return;
   for (const ShopItem& item : _eventItems) {
-    if (item.priceType != PriceType::Ads) continue;
+    // The candy cell takes the video offer of candies only, never another kind sold for a video.
+    if (item.priceType != PriceType::Ads || !IsCandyOffer(item, ShopItemType::AdsEventCandy)) continue;
     const ShopItem* row = Defines().shopItemTable.Find(item.shopId);
     const bool isSoldOut = row && ShopRules::IsAdSoldOut(*row, Mgr::Save().cached());
     _adCandyCell->node().SetActive(true);
@@ -147,9 +223,11 @@ void EventSquareInnerPanelUI::UpdateEventAdsCellUI() {
 }
 
 // The purchase counts toward its limit in the same save as the payment, in the shop's sale.
-void EventSquareInnerPanelUI::OnBoughtEnd(const ShopItem&) {
+void EventSquareInnerPanelUI::OnBoughtEnd(const ShopItem& item) {
   main->menuUI().CheckShopBadge();
   SetEventUI();
   UpdateAllCellUI();
+  if (item.shopId == 213 && Mgr::Ad().banner) Mgr::Ad().banner->DestroyAd();
+  main->ui->eventButtonArea->View().CheckPackIconBought();
   if (_onBoughtEnd) _onBoughtEnd();
 }

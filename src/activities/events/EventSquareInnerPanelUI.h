@@ -4,9 +4,10 @@
 #include "store/shop/ShopInnerPanelUI.h"
 
 struct FortuneInfo;
+class ShopBannerUI;
 
-/// The event square's shop: candies for gems and for a video, and the event's goods for candies. Its
-/// real-money rows are not sold here.
+/// The event square's shop: candies for real money, gems and a video, the event's goods for candies, and the
+/// event's packs.
 class EventSquareInnerPanelUI : public ShopInnerPanelUI {
 public:
   static constexpr int OfferCells = 9;
@@ -24,7 +25,10 @@ protected:
 
 private:
   void SetEventUI();
+  void UpdateEventBanners();
+  void UpdateIAPCellUI();
   void UpdateCurrencyCellUI();
+  kit::Widgets BannerSlots();
   void UpdateItemExchangeCell();
   void UpdateEventAdsCellUI();
   void UpdateEventCellUI(ShopCellUI& cell, const ShopItem& item);
@@ -33,7 +37,9 @@ private:
   const FortuneInfo* _eventFortune = nullptr;
   Action _onBoughtEnd;
   std::vector<ShopItem> _eventItems, _furItems, _giftItems;
-  Handle<ShopCellUI> _candyCell;
+  Handle<ShopCellUI> _candyCell, _iapCandyCell;
+  std::array<Handle<ShopBannerUI>, 2> _banners;
+  Handle<Node> _bannerShelf;
   Handle<ShopAdCellUI> _adCandyCell;
   std::array<Handle<ShopCellUI>, OfferCells> _itemCells;
   std::array<Handle<Node>, OfferCells / Columns> _itemCellFrames;

@@ -13,7 +13,9 @@
 #include "flow/state/StateManager.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
+#include "ui/event/EventEntryButton.h"
 #include "ui/event/EventIconButton.h"
+#include "ui/event/EventLeftDays.h"
 #include "ui/header/TopHeaderUI.h"
 #include "ui/menu/BottomMenuUI.h"
 #include "ui/menu/MainMenu.h"
@@ -35,18 +37,7 @@ void EventSquareState::OnCreated() {
   Node& screen = node().AddChild("squareScreen");
   screen.Add<Canvas>(CanvasOrder::State, main().uiCamera);
   _screen = screen;
-  const Widget ribbon =
-      Column({Label("", Theme::TitleText).Heavy().OneLine().TextColor(Theme::White).Bind(_titleText),
-              Row({Image("icon/clock").Size(52, 52).Bind(_leftDaysImage),
-                   Label("", Theme::BodyText).Heavy().OneLine().Bind(_leftDaysText)})
-                  .Spacing(8)
-                  .Padding(24, 6)
-                  .Plated(Theme::Paper, Theme::Round)
-                  .Hug()})
-          .Spacing(8)
-          .Padding(48, 18)
-          .Plated(Theme::DeepPink, Theme::Corner, Theme::Lip)
-          .Hug();
+  const Widget ribbon = EventLeftDays::TitleRibbon(_titleText, _leftDaysImage, _leftDaysText);
   const Widget title =
       Box({Image({}).Size(960, 300).Bind(_titleImage), ribbon.At(Anchor::Bottom, 0, -60)}).Size(960, 360);
   const Widget candies =
@@ -65,11 +56,14 @@ void EventSquareState::OnCreated() {
                           .Padding(60, 0)})
            .Spacing(12)
            .AlongTop(150),
-       Widget("eventShopPage").Add<EventSquareInnerPanelUI>().Bind(innerPanel).Fill(Insets{20, 660, 20, 310}),
-       Button("squareClose", Localize("close"), Style::Quiet)
-           .Width(360)
-           .OnClick([this] { OnClosePressed(); })
-           .At(Anchor::Bottom, 0, 190)})
+       Widget("eventShopPage").Add<EventSquareInnerPanelUI>().Bind(innerPanel).Fill(Insets{20, 660, 20, 400}),
+       Row({Widget("boardEntry").Add<SugorokuButton>().Bind(_boardButton),
+            Button("squareClose", Localize("close"), Style::Quiet).Width(360).OnClick([this] {
+              OnClosePressed();
+            })})
+           .Spacing(40)
+           .Hug()
+           .At(Anchor::Bottom, 0, 150)})
       .Fill()
       .Build(screen);
 
@@ -81,17 +75,20 @@ void EventSquareState::OnCreated() {
   currentEventId = event.eventId;
   currentEventFortunes = HeldFortunesOf(currentEventId);
   const FortuneInfo* first = currentEventFortunes.empty() ? nullptr : &currentEventFortunes.front()->info;
-  _titleImage->sprite =
-      first ? LocalizeSprite(first->titleSpriteKey) : Sprite(fmt::format("event/{}/banner", currentEventId));
+  // The fortune's title picture where it has one, else its banner, else the event's own.
+  if (first && !first->titleSpriteKey.empty()) {
+    _titleImage->sprite = LocalizeSprite(first->titleSpriteKey);
+  } else {
+    _titleImage->sprite =
+        first && first->banner ? first->banner : Sprite(fmt::format("event/{}/banner", currentEventId));
+  }
   _titleText->SetText(Localize(event.headerKey()));
   // An event without a fortune shows no way to one, nor does a game without the fortune menu.
   _fortuneButton->SetActive(first && menuUI().menuPanelUI->panels[MenuIndex::Fortune]);
 
-  const EventHoldInfo* schedule = Mgr::Event().currentHoldInfo();
-  const TimeSpan left = schedule ? schedule->EndDate() - ServerClock::Now() : TimeSpan();
-  _leftDaysText->SetText(UIUtils::GetLeftTimeString(left));
-  const int days = left.days();
-  if (days <= 6) _leftDaysImage->SetColor(days <= 0 ? Theme::Alert : Theme::DeepSun);
+  EventLeftDays::Show(*_leftDaysText, *_leftDaysImage, EventLeftDays::OfHeldEvent());
+  _boardButton->SetOnClick([this] { LeaveForBoard(); });
+  _boardButton->Show();
 
   UpdateUI();
   innerPanel->SetEventInfo(currentEventId, first, [state = Handle(*this)] {
@@ -158,7 +155,12 @@ void EventSquareState::OnClosePressed() {
   StartRoutine(FadeOut(MenuIndex::None));
 }
 
-Routine<> EventSquareState::FadeOut(int menuIndex) {
+void EventSquareState::LeaveForBoard() {
+  if (_isLeaving) return;
+  StartRoutine(FadeOut(MenuIndex::None, StateType::Sugoroku));
+}
+
+Routine<> EventSquareState::FadeOut(int menuIndex, StateType place) {
   _isLeaving = true;
   // However the square is left, the header goes back under the menus.
   ui().header->LiftCurrency(false);
@@ -166,7 +168,7 @@ Routine<> EventSquareState::FadeOut(int menuIndex) {
   if (isChangeBgmActive) Mgr::Audio().FadeOutMusic(1);
   co_await trans().FadeOut(1);
   MainMenu& menu = menuUI();
-  stateManager().ChangeState(StateType::Main);
+  stateManager().ChangeState(place);
   if (menuIndex == MenuIndex::None || !menu.menuPanelUI->panels[menuIndex]) co_return;
   menu.ShowWindow(menuIndex);
   if (menuIndex == MenuIndex::Fortune && !currentEventFortunes.empty())

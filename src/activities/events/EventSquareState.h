@@ -4,6 +4,7 @@
 #include "flow/state/State.h"
 
 class Fortune;
+class SugorokuButton;
 
 /// The held event's square: its title, the days left, the player's candies, its fortunes and its shop,
 /// to the event's own music.
@@ -31,10 +32,12 @@ public:
 
 private:
   void PlayEventMusic(const QorvEventInfo& event);
-  Routine<> FadeOut(int menuIndex);
+  Routine<> FadeOut(int menuIndex, StateType place = StateType::Main);
+  void LeaveForBoard();
 
   Handle<UIText> _titleText, _leftDaysText, _candyText;
   Handle<UIImage> _titleImage, _leftDaysImage, _candyIcon;
   Handle<Node> _fortuneButton, _screen;
+  Handle<SugorokuButton> _boardButton;
   bool _isLeaving = false;
 };

@@ -15,10 +15,10 @@
 #include "flow/main/TipsManager.h"
 #include "flow/version/VersionManager.h"
 #include "online/news/NewsManager.h"
+#include "online/news/NewsPopups.h"
 #include "pet/reward/RewardManager.h"
 #include "store/ads/AdManager.h"
 #include "ui/popup/PopupManager.h"
-#include "ui/popup/general/NotificationPopup.h"
 
 namespace QorvEventNotification {
 
@@ -33,16 +33,6 @@ std::vector<int> Filled(const std::vector<int>& ids) {
 
 bool IsEventLink(const DynamicLinkReceiver::LinkEvent& link) {
   return link.linkType == DynamicLinkReceiver::LinkType::Event;
-}
-
-/// The article, in the plain notice window; it is remembered as read.
-Routine<> ShowNews(Handle<Main> main, QorvNews news) {
-  Mgr::Save().cached().newsKeys.insert(news.key);
-  Mgr::Save().Save(SaveFile::Cached);
-  const auto unlocked = Mgr::UI().Unlocked();
-  const Handle<NotificationPopup> popup = main->popupManager->AddStack<NotificationPopup>();
-  popup->Setup(news.title, news.content);
-  co_await popup->Closed();
 }
 
 /// The event's missions, listed before the fresh start, are listed again from the progress as it is now.
@@ -63,12 +53,29 @@ void UseUpTheRest(Main& main) {
 
 }  // namespace
 
+std::string HoldingFlag(const QorvEventInfo& event, const EventHoldInfo* hold) {
+  if (!hold) return event.receivedFlagStr;
+  return fmt::format("{}@{}", event.receivedFlagStr, hold->startDateStr);
+}
+
+bool IsAnnounced(FlagData& flags, const QorvEventInfo& event, const EventHoldInfo* hold) {
+  const std::string flag = HoldingFlag(event, hold);
+  if (flags.IsStrFlagOn(flag)) return true;
+  if (flag == event.receivedFlagStr || !flags.IsStrFlagOn(event.receivedFlagStr)) return false;
+  flags.SetStrFlag(event.receivedFlagStr, false);
+  flags.SetStrFlag(flag, true);
+  return true;
+}
+
 Routine<> CheckEventNotification(Handle<Main> main) {
   const QorvEventInfo* event = Mgr::Event().current();
   if (!Mgr::Event().isAnyEventHeld() || !event) co_return;
   main->candyGenerator->Setup(*event);
   DynamicLinkReceiver& links = Mgr::DynamicLink();
-  if (!Mgr::Save().flag().IsStrFlagOn(event->receivedFlagStr)) {
+  const bool wasOld = Mgr::Save().flag().IsStrFlagOn(event->receivedFlagStr);
+  const bool announced = IsAnnounced(Mgr::Save().flag(), *event, Mgr::Event().currentHoldInfo());
+  if (wasOld && announced) Mgr::Save().Save(SaveFile::Flag);
+  if (!announced) {
     co_await ShowEventNews(main, *event);
     links.RemoveEventLinkEvents();
     co_return;
@@ -80,7 +87,7 @@ Routine<> CheckEventNotification(Handle<Main> main) {
   if (at < links.links.size()) links.links.erase(links.links.begin() + static_cast<ptrdiff_t>(at));
 }
 
-void HandOutStart(const QorvEventInfo& event) {
+void HandOutStart(const QorvEventInfo& event, const EventHoldInfo* hold) {
   for (const int vorla : Filled(event.rewardQorvIds)) RewardManager::AddReward(RewardType::Vorla, vorla, 0);
   for (const int piece : Filled(event.rewardFurIds))
     RewardManager::AddReward(RewardType::Furniture, piece, 1);
@@ -90,18 +97,18 @@ void HandOutStart(const QorvEventInfo& event) {
   for (const int pack : Filled(event.shopPackIds)) save.item().SellShopItem(pack);
   save.play().mission.SetSizeOfCandies(event.eventId, 0);
   save.play().mission.ClearEventMissionProgress();
-  save.flag().SetStrFlag(event.receivedFlagStr, true);
+  save.flag().SetStrFlag(HoldingFlag(event, hold), true);
   save.cached().ClearEventData();
 }
 
 Routine<> ShowEventNews(Handle<Main> main, QorvEventInfo event) {
   UseUpTheRest(*main);
-  const QorvNews* news = Mgr::News().GetEventNews(event.eventId);
-  if (news && news->forceShow && !Mgr::Save().cached().newsKeys.contains(news->key) &&
-      news->isValid(Mgr::Version().currentVersion())) {
-    co_await ShowNews(main, *news);
+  if (const QorvNews* news = Mgr::News().GetEventNews(event.eventId)) {
+    // The news window shows it only when it asks to be shown and is unread.
+    const auto unlocked = Mgr::UI().Unlocked();
+    co_await NewsPopupManager::Of(*main).CheckAndShowNewsPopup(*news);
   }
-  HandOutStart(event);
+  HandOutStart(event, Mgr::Event().currentHoldInfo());
   // The presents and the fresh start are kept with the flag, in one piece.
   using enum SaveFile;
   SaveJournal::SaveTogether(Mgr::Save(), {InPlay, Item, Cached, Play, Flag});
@@ -128,7 +135,8 @@ Routine<> ShowEventNewsOnly(Handle<Main> main, QorvEventInfo event) {
   UseUpTheRest(*main);
   const QorvNews* news = Mgr::News().GetEventNews(event.eventId);
   if (!news || !news->isValid(Mgr::Version().currentVersion())) co_return;
-  co_await ShowNews(main, *news);
+  const auto unlocked = Mgr::UI().Unlocked();
+  co_await NewsPopupManager::Of(*main).ShowAndWaitNewsPopup(*news);
 }
 
 }  // namespace QorvEventNotification

@@ -108,6 +108,8 @@ std::vector<std::shared_ptr<Fortune>> CurrentFortunes(const FortuneDefines& defi
   for (const FortuneHoldInfo& hold : defines.fortuneHoldInfoTable) {
     if (!hold.IsHeldAt(now)) continue;
     if (hold.fortuneSetId != FortuneInfo::StandardSetId && rank <= 2) continue;
+    // An event's set comes back with its event, whichever year that is.
+    if (hold.eventId > 0 && (!holdings.isEventHeld || hold.eventId != holdings.currentEventId)) continue;
     // A schedule that names a set this version lacks offers nothing for it.
     if (!defines.fortuneTable.Find(hold.fortuneSetId)) continue;
     auto fortune = std::make_shared<Fortune>(hold.fortuneSetId, defines, hold);
@@ -153,7 +155,9 @@ std::optional<int> GuaranteeRemaining(const Fortune& fortune, const CachedData& 
 
 Rarity GetMaxRarity(const std::vector<FortuneSampleResult>& results) {
   Rarity best = Rarity::Normal;
-  for (size_t i = 0; i < std::min<size_t>(results.size(), 7); ++i) best = std::max(best, results[i].rarity());
+  for (const FortuneSampleResult& result : results) {
+    if (!result.isBonus) best = std::max(best, result.rarity());
+  }
   return best;
 }
 

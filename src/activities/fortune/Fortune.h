@@ -39,6 +39,8 @@ struct FortuneSampleResult {
   QorvReward reward;
   /// For an unlock, whether it was unlocked before this draw granted it.
   bool wasUnlockedBefore = false;
+  /// The free extra prize of a seven-draw, which stands after however many draws the set allowed.
+  bool isBonus = false;
 
   Rarity rarity() const { return fortuneRarityInfo.rarity; }
 };
@@ -101,7 +103,7 @@ std::string ProbabilityText(float percent);
 /// Draws left until the sure ultra-rare; none when the set promises none or has none left to give.
 std::optional<int> GuaranteeRemaining(const Fortune& fortune, const CachedData& cached);
 
-/// The highest of the first seven rarities of a seven-draw; the bonus prize does not count.
+/// The highest rarity of a seven-draw; the bonus prize does not count.
 Rarity GetMaxRarity(const std::vector<FortuneSampleResult>& results);
 
 /// Whether a prize counts as new in the seven-draw's line-up, with the prizes already granted. An unlock is

@@ -85,17 +85,23 @@ void Pay(const Fortune& fortune, const Plan& plan, int drawsMade, SaveManager& s
 
 namespace {
 
+/// Grants the prize, noting first whether it was unlocked already, and leaves the set ready for the next
+/// draw.
+FortuneSampleResult Grant(Fortune& fortune, FortuneSampleResult result, SaveManager& save) {
+  const FortuneContent& prize = result.content;
+  result.wasUnlockedBefore = save.flag().IsFurnitureUnlock(prize.rewardId);
+  RewardManager::AddReward(prize.rewardType, prize.rewardId, prize.value);
+  fortune.CheckCandidates(FortuneManager::Holdings(save));
+  return result;
+}
+
 FortuneSampleResult DrawOne(Fortune& fortune, SaveManager& save) {
   FortuneSampleResult result = Mgr::Fortune().Sample(fortune);
   MissionData& mission = save.play().mission;
   ++mission.numberOfFortuneDraw;
   if (fortune.id() == FortuneInfo::HodgepodgeSetId) ++save.cached().dailyMission.hodgepodgeFortune;
   Mgr::GameServices().CheckFortuneAchivement(result.rarity());
-  const FortuneContent& prize = result.content;
-  result.wasUnlockedBefore = save.flag().IsFurnitureUnlock(prize.rewardId);
-  RewardManager::AddReward(prize.rewardType, prize.rewardId, prize.value);
-  fortune.CheckCandidates(FortuneManager::Holdings(save));
-  return result;
+  return Grant(fortune, std::move(result), save);
 }
 
 }  // namespace
@@ -110,11 +116,8 @@ std::optional<FortuneSampleResult> DrawBonus(Fortune& bonus, SaveManager& save) 
   bonus.CheckCandidates(FortuneManager::Holdings(save));
   if (bonus.IsAllPossessed()) return std::nullopt;
   FortuneSampleResult result = Mgr::Fortune().Sample(bonus);
-  const FortuneContent& prize = result.content;
-  result.wasUnlockedBefore = save.flag().IsFurnitureUnlock(prize.rewardId);
-  RewardManager::AddReward(prize.rewardType, prize.rewardId, prize.value);
-  bonus.CheckCandidates(FortuneManager::Holdings(save));
-  return result;
+  result.isBonus = true;
+  return Grant(bonus, std::move(result), save);
 }
 
 void SaveDraw(SaveManager& save) {

@@ -14,6 +14,7 @@
 #include "store/analytics/QorvAnalytics.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/event/EventIconButton.h"
+#include "ui/event/EventLeftDays.h"
 #include "ui/header/CurrencyUI.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/GemYesNoPopup.h"
@@ -57,6 +58,7 @@ void FortuneScrollCell::OnCreated() {
         .Plated(color, Theme::Round)
         .TextColor(Theme::White);
   };
+  Widgets decorations = _decorations.Build({900, 300});
   const Widget banner =
       Box({Image({})
                .Fill(Insets::All(6))
@@ -74,7 +76,7 @@ void FortuneScrollCell::OnCreated() {
                .Padding(18, 6)
                .Plated(Theme::Paper, Theme::Round)
                .At(Anchor::TopRight, -24, -20),
-           Image({}).Size(560, 70).At(Anchor::Bottom, 0, -30).Bind(_footer)})
+           Image({}).Size(560, 70).At(Anchor::Bottom, 0, -30).Bind(_footer), decorations[0], decorations[1]})
           .Height(330)
           .Plated(Theme::Violet, Theme::Corner, Theme::Lip)
           .Bind(_banner);
@@ -136,6 +138,9 @@ void FortuneScrollCell::Setup(std::shared_ptr<Fortune> fortune) {
   _newLabel->SetActive(set.holdInfo && set.holdInfo->isNew);
   if (set.holdInfo && set.holdInfo->HasHoldingDate() && ServerClock::hasFetched()) {
     _leftDays->SetText(UIUtils::GetLeftTimeString(set.holdInfo->EndDate() - ServerClock::Now()));
+  } else if (set.holdInfo && set.holdInfo->eventId > 0 && HeldEvent::holdInfo()) {
+    // An event's set goes when its event does.
+    _leftDays->SetText(UIUtils::GetLeftTimeString(EventLeftDays::OfHeldEvent()));
   } else {
     _leftDays->SetText(Localize("fortune_special_label"));
   }
@@ -163,6 +168,7 @@ void FortuneScrollCell::Setup(std::shared_ptr<Fortune> fortune) {
   const std::optional<int> remaining = FortuneRules::GuaranteeRemaining(set, Mgr::Save().cached());
   _guarantee->SetActive(remaining.has_value());
   if (remaining) _guaranteedText->SetText(Localize("fortune_guaranteed", *remaining, "★6"));
+  _decorations.ShowDecoration(set.id());
   _changeButton->SetActive(false);
   SwitchAdMode(false);
   if (set.id() == FortuneInfo::HodgepodgeSetId) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "activities/fortune/FortuneDraws.h"
+#include "activities/fortune/FortunePopups.h"
 #include "core/util/SecsTimer.h"
 #include "ui/menu/EachMenuPanelUI.h"
 
@@ -32,6 +33,7 @@ private:
       _drawableTimeNum;
   Handle<UIImage> _bannerImage, _currencyIcon, _currencyIconContinuous, _ticketIcon;
   Handle<SecsTimer> _secsTimer;
+  FortuneDecorations _decorations;
 };
 
 /// The fortune menu: the sets on offer as a carousel, and every draw.

@@ -32,11 +32,7 @@ ParticleSettings Fanfare() {
 }
 
 ParticleSettings Burst() {
-  ParticleSettings burst = PrizeStage::Confetti();
-  burst.playOnEnable = false;
-  burst.burst = 80;
-  burst.speed = {800, 2200};
-  return burst;
+  return PrizeStage::ConfettiBurst(80, {800, 2200});
 }
 
 Sprite BoxPicture(FortuneDrawAnimation::BoxType box) {
@@ -304,6 +300,48 @@ void FortuneResultPopup::OnOkPressed() {
   if (onDrawPressed) onDrawPressed();
 }
 
+// Standing decorations
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+ParticleSettings Drifting(std::vector<Sprite> sprites, std::vector<Color> colors, Vec2 area) {
+  return {.sprites = std::move(sprites),
+          .colors = std::move(colors),
+          .playOnEnable = true,
+          .rate = 3,
+          .loop = true,
+          .area = area,
+          .followsNode = true,
+          .lifetime = {2.2f, 3.2f},
+          .speed = {30, 70},
+          .direction = {70, 110},
+          .size = {30, 52},
+          .endScale = 0.7f,
+          .angle = {-30, 30},
+          .spin = {-50, 50},
+          .fadeIn = 0.3f,
+          .fadeOut = 0.4f};
+}
+
+}  // namespace
+
+Widgets FortuneDecorations::Build(Vec2 area) {
+  const ParticleSettings ribbons =
+      Drifting({"effect/heart", "effect/petal"}, {Theme::Pink, Theme::Heart, Theme::Paper}, area);
+  ParticleSettings stars =
+      Drifting({"effect/star", "effect/confetti"}, {Theme::Sun, Theme::Mint, Theme::Sky}, area);
+  stars.direction = {250, 290};
+  stars.gravity = {0, -40};
+  return {Box().Add<ParticleSystem>(ribbons).Fill().Bind(dressUp).Hidden(),
+          Box().Add<ParticleSystem>(stars).Fill().Bind(luckyDip).Hidden()};
+}
+
+void FortuneDecorations::ShowDecoration(int fortuneSetId) const {
+  dressUp->SetActive(fortuneSetId == FortuneInfo::StandardSetId);
+  luckyDip->SetActive(fortuneSetId == FortuneInfo::HodgepodgeSetId);
+}
+
 // Seven prizes and a bonus ---------------------------------------------------------------------------------
 
 void FortuneContinuousResultPopup::OnCreated() {
@@ -328,21 +366,15 @@ void FortuneContinuousResultPopup::Setup(const std::vector<FortuneSampleResult>&
   _cells->DestroyAllChildren();
   for (size_t i = 0; i < results.size(); ++i) {
     const FortuneSampleResult& result = results[i];
-    const bool isBonus = i == 7;
+    const bool isBonus = result.isBonus;
     const Widget mark =
-        isBonus ? Row({Label(Localize("fortune_bonus_mark"), Theme::SmallestText).Heavy().OneLine()})
-                      .Padding(14, 4)
-                      .Plated(Theme::Sun, Theme::Round)
-                      .At(Anchor::Top, 0, 4)
+        isBonus ? PrizeStage::Mark(Localize("fortune_bonus_mark"), Theme::Sun).At(Anchor::Top, 0, 4)
                 : Box()
                       .Add<RarityStarUI>(30)
                       .At(Anchor::Top, 0, 8)
                       .Edit<RarityStarUI>(
                           [rarity = result.rarity()](RarityStarUI& stars) { stars.UpdateUI(rarity); });
-    const Widget fresh = Row({Label(Localize("fortune_new_mark"), Theme::SmallestText).Heavy().OneLine()})
-                             .Padding(12, 2)
-                             .Plated(Theme::Heart, Theme::Round)
-                             .TextColor(Theme::White)
+    const Widget fresh = PrizeStage::Mark(Localize("fortune_new_mark"), Theme::Heart, Theme::White)
                              .At(Anchor::Bottom, 0, 6)
                              .Hidden(!(i < isNew.size() && isNew[i]));
     Box({Box().Size(210, 250).Plated(RarityColor(result.rarity()), 32, Theme::Lip),
@@ -363,7 +395,9 @@ void FortuneContinuousResultPopup::Setup(const std::vector<FortuneSampleResult>&
 Routine<> FortuneContinuousResultPopup::PlayAnimation() {
   co_await WaitUntil([this] { return isOpen(); });
   std::vector<Rarity> rarities;
-  for (size_t i = 0; i < std::min<size_t>(_results.size(), 7); ++i) rarities.push_back(_results[i].rarity());
+  for (const FortuneSampleResult& result : _results) {
+    if (!result.isBonus) rarities.push_back(result.rarity());
+  }
   draw->SetResultBars(rarities);
   draw->PlayAnimation(_maxRarity);
   co_await WaitWhile([this] { return isOpen() && ((draw && draw->isPlaying) || _isPanelPlaying); });
@@ -402,11 +436,17 @@ void FortuneDetailPopup::OnCreated() {
                            Scroll("fortunePrizes", Grid(3, {252, 300}).Bind(_list)).Height(900).Backed(),
                            OkButton(Localize("close"))})
       .Become(node());
+  // Over the odds, out of the window's own layout.
+  for (const Widget& decoration : _decorations.Build({760, 260})) {
+    Node& built = decoration.At(Anchor::Top, 0, -330).Build(node());
+    if (const auto layout = built.Get<LayoutElement>()) layout->floats = true;
+  }
 }
 
 void FortuneDetailPopup::Setup(const Fortune& fortune) {
   SetHeader(Localize(fortune.info.nameKey()));
   _annotation->SetText(Localize(fortune.info.annotationKey()));
+  _decorations.ShowDecoration(fortune.id());
   _odds->DestroyAllChildren();
   for (int r = Fortune::RarityCount - 1; r >= 0; --r) {
     const auto rarity = static_cast<Rarity>(r);
@@ -422,10 +462,7 @@ void FortuneDetailPopup::Setup(const Fortune& fortune) {
   for (const FortunePrize& prize : fortune.contents) {
     const bool isOwned = prize.rewardType != RewardType::EventTicket && Fortune::IsPossessed(prize, holdings);
     const QorvReward reward = prize.ToReward();
-    const Widget got = Row({Label(Localize("fortune_acquired"), Theme::SmallestText).Heavy().OneLine()})
-                           .Padding(14, 4)
-                           .Plated(Theme::DeepMint, Theme::Round)
-                           .TextColor(Theme::White);
+    const Widget got = PrizeStage::Mark(Localize("fortune_acquired"), Theme::DeepMint, Theme::White);
     Column({Box().Add<RarityStarUI>(30).Edit<RarityStarUI>(
                 [rarity = prize.rarityType](RarityStarUI& stars) { stars.UpdateUI(rarity); }),
             Icon(prize.rewardSprite, 120),

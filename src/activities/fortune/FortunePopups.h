@@ -50,6 +50,8 @@ public:
   void ShowTickets(Sprite icon, int count);
   /// Plays the box, then the prize; ends when both have.
   Routine<> PlayAnimation();
+  /// The prize is on the screen, and its animation over.
+  bool isResultShown() const { return resultPanel && resultPanel->isActiveInHierarchy() && !_isPanelPlaying; }
 
   void OnCreated() override;
   void OnOkPressed() override;
@@ -86,6 +88,15 @@ private:
   Rarity _maxRarity = Rarity::Normal;
 };
 
+/// The standing decoration of a set that has one: ribbons and hearts drift over the dress-up set, stars and
+/// confetti tumble over the lucky dip. Both are built hidden; `ShowDecoration` picks the set's own.
+struct FortuneDecorations {
+  Handle<Node> dressUp, luckyDip;
+
+  kit::Widgets Build(Vec2 area);
+  void ShowDecoration(int fortuneSetId) const;
+};
+
 /// A set's prizes and their odds.
 class FortuneDetailPopup : public PopUpWindowBase {
 public:
@@ -96,6 +107,7 @@ public:
 private:
   Handle<Node> _list, _odds;
   Handle<UIText> _annotation;
+  FortuneDecorations _decorations;
 };
 
 /// The colour of a rarity's light and ribbon.

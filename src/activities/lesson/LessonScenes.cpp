@@ -477,7 +477,7 @@ void WaterfallScene::OnCreated() {
   const std::vector<Sprite> frames{"lesson/water_0", "lesson/water_1", "lesson/water_2"};
   auto& water =
       AddBackdropLayer(back, "water", frames.front()).node().Add<FlipAnimSprRenderer>(frames, 0.12f);
-  water.autoUpdate = false;
+  // The water runs on its own, so that it falls under the title card too, before the lesson's clock.
   water.Play(FlipAnimation::Endless);
   animations.push_back(water);
   destroy_rock = "effect/lesson_rock";
@@ -495,7 +495,6 @@ Routine<> WaterfallScene::OnEnter() {
 
 void WaterfallScene::OnUpdate() {
   TrainingState::OnUpdate();
-  for (const Handle<FlipAnimSprRenderer>& animation : animations) animation->OnUpdate();
   if (isStopTimer || !timer.isFired()) return;
   InstantiateRock();
   timer.SetSeconds(LessonRules::NextFallSecs());

@@ -1,6 +1,7 @@
 #include "activities/lesson/TrainingMenuPanelUI.h"
 
 #include "activities/lesson/LessonRules.h"
+#include "core/save/SaveJournal.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
@@ -110,6 +111,10 @@ Routine<> TrainingMenuPanelUI::playSelect(TrainingType type) {
   if (!row) co_return;
   Mgr::Audio().PlaySound(AudioManager::heartTap, 1);
   LessonRules::Pay(*row, Mgr::Save().inplay(), play().mission);
+  // The price and the lesson's record reach the disk in one step, before the coins fly and the scene
+  // fades: a kill from here on finds the lesson paid and ends it with its raise at the next start.
+  Mgr::Save().state().training.Start(row->type);
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::State, SaveFile::InPlay, SaveFile::Play});
   main().ui->upper->coinUI->PlayConsume(-row->requiredCoin, 1);
   co_await WaitSeconds(PauseForCoinsSecs);
   main().stateManager->ChangeTrainingState(row->type);

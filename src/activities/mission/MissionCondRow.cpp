@@ -22,7 +22,7 @@ void MissionCondRow::OnCreated() {
                                Label("", 30).Heavy().OneLine().Width(170).Bind(_progressText)})
                               .Spacing(12);
   const Widget receive =
-      Button("receive", Localize("mission_receive")).FontSize(34).MinSize(0, 0).Size(200, 92);
+      Button("receive", Localize("mission_receive")).FontSize(34).OneLine().MinSize(0, 0).Size(200, 92);
   Row({Box({reward, done}).Width(150),
        Column({Label("", 36).Heavy().Left().Bind(_condText), progress}).Spacing(10).Grow(),
        receive.OnClick([this] { OnClicked(); }).Bind(_receiveButton)})

@@ -133,15 +133,17 @@ bool MissionDailyInnerPanelUI::HasCompleted() {
   return missionManager->HasCompletedDailyMission();
 }
 
-// Normal missions.
+// Tabs whose statuses the play file keeps.
 
-MissionStatusType MissionNormalInnerPanelUI::GetStatus(int missionId) {
+MissionStatusType SavedMissionInnerPanelUI::GetStatus(int missionId) {
   return MissionManager::missionData().GetStatus(missionId);
 }
 
-void MissionNormalInnerPanelUI::UpdateStatus(int missionId, MissionStatusType status) {
+void SavedMissionInnerPanelUI::UpdateStatus(int missionId, MissionStatusType status) {
   MissionManager::missionData().UpdateStatus(missionId, status);
 }
+
+// Normal missions.
 
 std::vector<const MissionInfo*> MissionNormalInnerPanelUI::Missions() {
   std::vector<const NormalMissionInfo*> rows = missionManager->GetCurrentNormalMissions();
@@ -162,14 +164,6 @@ void MissionNormalInnerPanelUI::OnReceived() {
 }
 
 // Event missions.
-
-MissionStatusType MissionEventInnerPanelUI::GetStatus(int missionId) {
-  return MissionManager::missionData().GetStatus(missionId);
-}
-
-void MissionEventInnerPanelUI::UpdateStatus(int missionId, MissionStatusType status) {
-  MissionManager::missionData().UpdateStatus(missionId, status);
-}
 
 Widget MissionEventInnerPanelUI::Header() {
   return Row({Icon({}, 64).Bind(eventCurrencyIcon), Label("", 40).Heavy().OneLine().Bind(allCandy)})
@@ -200,14 +194,6 @@ bool MissionEventInnerPanelUI::HasCompleted() {
 }
 
 // Ladders of deeds during an event.
-
-MissionStatusType OtherEventMissionInnerPanelUI::GetStatus(int missionId) {
-  return MissionManager::missionData().GetStatus(missionId);
-}
-
-void OtherEventMissionInnerPanelUI::UpdateStatus(int missionId, MissionStatusType status) {
-  MissionManager::missionData().UpdateStatus(missionId, status);
-}
 
 std::vector<const MissionInfo*> OtherEventMissionInnerPanelUI::Missions() {
   const auto rows = Widen(missionManager->eventMissionManager->GetCurrentEventMissions());

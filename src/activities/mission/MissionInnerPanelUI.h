@@ -61,11 +61,17 @@ protected:
   bool HasCompleted() override;
 };
 
-class MissionNormalInnerPanelUI : public MissionInnerPanelUI {
+/// A tab whose statuses the play file keeps, by mission id: the ladders and the event's missions.
+class SavedMissionInnerPanelUI : public MissionInnerPanelUI {
 public:
-  MissionNormalInnerPanelUI() : MissionInnerPanelUI(MissionType::Normal) {}
+  using MissionInnerPanelUI::MissionInnerPanelUI;
   MissionStatusType GetStatus(int missionId) override;
   void UpdateStatus(int missionId, MissionStatusType status) override;
+};
+
+class MissionNormalInnerPanelUI : public SavedMissionInnerPanelUI {
+public:
+  MissionNormalInnerPanelUI() : SavedMissionInnerPanelUI(MissionType::Normal) {}
 
 protected:
   std::vector<const MissionInfo*> Missions() override;
@@ -74,14 +80,12 @@ protected:
   void OnReceived() override;
 };
 
-class MissionEventInnerPanelUI : public MissionInnerPanelUI {
+class MissionEventInnerPanelUI : public SavedMissionInnerPanelUI {
 public:
   Handle<UIText> allCandy;
   Handle<UIImage> eventCurrencyIcon;
 
-  MissionEventInnerPanelUI() : MissionInnerPanelUI(MissionType::Event) {}
-  MissionStatusType GetStatus(int missionId) override;
-  void UpdateStatus(int missionId, MissionStatusType status) override;
+  MissionEventInnerPanelUI() : SavedMissionInnerPanelUI(MissionType::Event) {}
   void UpdateUI() override;
 
 protected:
@@ -91,11 +95,9 @@ protected:
   kit::Widget Header() override;
 };
 
-class OtherEventMissionInnerPanelUI : public MissionInnerPanelUI {
+class OtherEventMissionInnerPanelUI : public SavedMissionInnerPanelUI {
 public:
-  OtherEventMissionInnerPanelUI() : MissionInnerPanelUI(MissionType::OtherEvent) {}
-  MissionStatusType GetStatus(int missionId) override;
-  void UpdateStatus(int missionId, MissionStatusType status) override;
+  OtherEventMissionInnerPanelUI() : SavedMissionInnerPanelUI(MissionType::OtherEvent) {}
 
 protected:
   std::vector<const MissionInfo*> Missions() override;

@@ -9,6 +9,16 @@ constexpr std::string_view MaximizeLabel = "最大化", MinimizeLabel = "最小�
 
 }  // namespace
 
+std::string LogDebugger::CutOldText(std::string_view markup, int units) {
+  std::string cut = Utf::TruncateUtf16(markup, units);
+  // Every bracket in the window opens a tag, since the lines are escaped: one left open was cut in two.
+  if (const auto open = cut.rfind('<');
+      open != std::string::npos && cut.find('>', open) == std::string::npos) {
+    cut.resize(open);
+  }
+  return cut;
+}
+
 void LogDebugger::Setup() {
   Clear();
   _canvas = node().Get<Canvas>();
@@ -26,7 +36,7 @@ void LogDebugger::OnLogMessage(std::string_view text, std::string_view stackTrac
   if (type != LogLevel::Info) {
     entry = fmt::format("<color={}>{}</color>", type == LogLevel::Warning ? "yellow" : "red", entry);
   }
-  textUI->SetText(entry + "\n" + Utf::TruncateUtf16(textUI->text(), maxLength));
+  textUI->SetText(entry + "\n" + CutOldText(textUI->text(), maxLength));
 }
 
 void LogDebugger::Minimize() {

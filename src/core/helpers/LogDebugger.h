@@ -35,6 +35,9 @@ public:
 
   void OnDestroyed() override { Denable(); }
 
+  /// The first `units` UTF-16 units of the window's text, less a tag that the cut would split.
+  static std::string CutOldText(std::string_view markup, int units);
+
 private:
   Handle<Canvas> _canvas;
   Connection _subscription;

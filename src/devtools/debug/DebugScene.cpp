@@ -1,11 +1,17 @@
 #include "devtools/debug/DebugScene.h"
 
 #include "core/util/SceneUtils.h"
+#include "devtools/aids/LogDebugger.h"
 #include "devtools/debug/QorvDebug.h"
+#include "devtools/friends/QorvFriendDebug.h"
+#include "devtools/widgets/DebugParamDisp.h"
+#include "devtools/widgets/DebugWithParamPopup.h"
+#include "devtools/widgets/TapGismos.h"
 #include "engine/base/DateTime.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Renderer.h"
 #include "engine/input/Input.h"
+#include "engine/kit/Kit.h"
 #include "engine/widgets/InputField.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
@@ -24,16 +30,66 @@ constexpr int TouchesToOpen = 5;
 }  // namespace
 
 void DebugScene::OnCreated() {
+  // One is enough: a second load of the scene leaves the first.
+  if (Scenes::FindAll<DebugScene>().size() > 1) return node().Destroy();
+  // A developer keeps the menu through every restart of the game, as the managers are kept.
+  node().SetParent(Scenes::persistent());
+  Node& overlay = node().AddChild("debugOverlay");
+  overlay.Add<Canvas>(MenuOrder - 1).match = Canvas::Match::Width;
+  const Handle<DebugParamDisp> params = overlay.AddChild("paramCanvas").Add<DebugParamDisp>();
+  params->node().SetActive(false);
+  overlay.AddChild("tapGismos").Add<TapGismos>();
+  if (!DebugCache::Exists()) Scenes::persistent().AddChild("debugCache").Add<DebugCache>();
+
   _canvasObj = node().AddChild("debugCanvas");
   _canvasObj->Add<Canvas>(MenuOrder);
-  _debug = _canvasObj->AddChild("debugMenu").Add<QorvDebug>();
+  Node& menu = _canvasObj->AddChild("debugMenu");
+  _debug = menu.Add<QorvDebug>();
   _debug->debug = Handle(*this);
+  _debug->paramCanvas = params;
+
+  using namespace kit;
+  const auto panel = [this](std::string name, std::string_view title, Widget content) {
+    return Panel({Row({Title(Localize(title)).Left().Grow(),
+                       Button("close", Localize("debug_back"), Style::Quiet).OnClick([this] {
+                         ShowPanel({});
+                       })}),
+                  Scroll(name + "Scroll", content.Padding(8)).Grow()})
+        .Padding(32)
+        .Spacing(16)
+        .Fill(Insets::All(24))
+        .Blocking()
+        .Hidden()
+        .Named(name);
+  };
+  _commandPanel =
+      panel("dbgCommandPanel", "debug_command", Box().Add<DebugWithParamPopup>()).Build(*_canvasObj);
+  _commandPanel->GetInChildren<DebugWithParamPopup>()->menu = _debug;
+  _friendPanel = panel("dbgFriendPanel", "debug_friends", Box().Add<QorvFriendDebug>()).Build(*_canvasObj);
   _canvasObj->SetActive(false);
+  // Hidden until the menu shows it; it listens from the start, so that it holds what came before.
+  logDebugger = node().AddChild("logWindow").Add<::LogDebugger>();
+  logDebugger->Hide();
+  logDebugger->Enable();
   if (autoTransmitLoad && !SceneUtils::IsSceneLoaded("transmit")) StartRoutine(StartScenes());
+}
+
+void DebugScene::ShowPanel(Handle<Node> panel) {
+  _debug->node().SetActive(!panel);
+  for (const Handle<Node>& each : {_commandPanel, _friendPanel}) each->SetActive(each == panel);
+}
+
+void DebugScene::ShowCommandPopup() {
+  ShowPanel(_commandPanel);
+}
+
+void DebugScene::ShowFriendPanel() {
+  ShowPanel(_friendPanel);
 }
 
 void DebugScene::OnDestroyed() {
   Log::Info("DebugScene.OnDestroy");
+  if (logDebugger) logDebugger->Denable();
   // Whatever the menu held goes with it.
   if (isOpen()) Close();
 }
@@ -80,6 +136,7 @@ void DebugScene::Close() {
   if (_lck && Mgr::Instance()) Mgr::GS().UnlockTap(*std::exchange(_lck, std::nullopt));
   _lck.reset();
   _canvasObj->SetActive(false);
+  ShowPanel({});
 }
 
 void DebugScene::ToggleMenu() {

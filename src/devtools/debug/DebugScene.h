@@ -3,8 +3,11 @@
 #include "core/util/Lock.h"
 #include "engine/scene/Node.h"
 
+class LogDebugger;
+
 namespace devtools {
 
+class DebugParamDisp;
 class QorvDebug;
 
 /// The developer overlay beside the room: the debug menu on a canvas of its own, which five touches or the
@@ -13,12 +16,17 @@ class DebugScene : public Component {
 public:
   /// Loads the boot scene when the debug scene came first.
   bool autoTransmitLoad = true;
+  /// The on-screen log.
+  Handle<::LogDebugger> logDebugger;
 
   void Open();
   void Close();
   void ToggleMenu();
   bool isOpen() const;
   Handle<QorvDebug> menu() const { return _debug; }
+  /// In the menu, in place of its command list, until their close button.
+  void ShowCommandPopup();
+  void ShowFriendPanel();
 
   void OnCreated() override;
   void OnFrame() override;
@@ -27,9 +35,11 @@ public:
 private:
   Routine<> StartScenes();
   void SaveScreenshot();
+  void ShowPanel(Handle<Node> panel);
 
   Handle<Node> _canvasObj;
   Handle<QorvDebug> _debug;
+  Handle<Node> _commandPanel, _friendPanel;
   std::optional<Lock> _lck;
   bool _isForcingUnlock = false;
 };

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/input/BackKeyHold.h"
 #include "engine/scene/Time.h"
 
 namespace {
@@ -22,9 +23,12 @@ struct State {
   std::vector<FingerEvent> queue;
   std::vector<Touch> touches;
   Keyboard incoming, current;
+  int backHolders = 0;
   std::string composition;
   Vec2 pointer{0};
 } state;
+/// Holders from before a reset give nothing back.
+int resets = 0;
 
 /// False when the finger already began or ended in this frame, so the event must wait for the next.
 bool Apply(const FingerEvent& event) {
@@ -54,6 +58,12 @@ std::span<const Key> Input::keys() {
 }
 bool Input::WasPressed(Key key) {
   return std::ranges::count(state.current.keys, key) > 0;
+}
+ScopeExit<std::function<void()>> BackKey::Hold() {
+  ++state.backHolders;
+  return ScopeExit<std::function<void()>>([generation = resets] {
+    if (resets == generation) --state.backHolders;
+  });
 }
 bool Input::ConsumeBack() {
   return std::erase(state.current.keys, Key::Back) > 0;
@@ -108,6 +118,7 @@ void Input::Type(std::string_view text) {
 
 void Input::BeginFrame() {
   state.current = std::exchange(state.incoming, {});
+  if (state.backHolders > 0) std::erase(state.current.keys, Key::Back);
   std::erase_if(state.touches, [](const Touch& touch) { return touch.isLifted(); });
   for (Touch& touch : state.touches)
     touch = {touch.fingerId, TouchPhase::Stationary, touch.position, {}, Time::Step};
@@ -116,4 +127,5 @@ void Input::BeginFrame() {
 
 void Input::Reset() {
   state = {};
+  ++resets;
 }

@@ -176,6 +176,10 @@ Window::Window(const std::string& title, std::optional<Vec2> size, const std::st
   _renderer = std::make_unique<Renderer>(_target);
   FollowSize();
   if (!Coverage::Watch(_window)) Log::Info("a covered window is not told of it here, so it keeps drawing");
+  Screen::requestSize = [this](Vec2 size) {
+    SDL_SetWindowSize(_window, RoundToInt(size.x), RoundToInt(size.y));
+    FollowSize();
+  };
 }
 
 void Window::SetIcon(const Sprite& picture) {
@@ -189,6 +193,7 @@ void Window::ShowIcon() {
 
 Window::~Window() {
   _renderer.reset();
+  Screen::requestSize = nullptr;
   SDL_DestroyRenderer(_target);
   SDL_DestroyWindow(_window);
   SDL_Quit();
@@ -233,6 +238,13 @@ void Window::Draw() {
 }
 
 void Window::DrawChanges() {
+  if (Screen::vSyncCount != _vSyncCount) {
+    _vSyncCount = Screen::vSyncCount;
+    SDL_RenderSetVSync(_target, _vSyncCount > 0 ? 1 : 0);
+  }
+  const double now = Clock::MonotonicSeconds();
+  if (Screen::targetFrameRate > 0 && now < _lastDrawTime + 1.0 / Screen::targetFrameRate) return;
+  _lastDrawTime = now;
   bool hasDrawn = false;
   Guarded([&] { hasDrawn = !_renderer->DrawChanges().isNone(); });
   if (hasDrawn) SDL_RenderPresent(_target);

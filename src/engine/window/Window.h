@@ -53,4 +53,6 @@ private:
   Sprite _icon;
   double _nextStepTime = 0;
   bool _isCovered = false;  ///< Wholly, by other windows.
+  double _lastDrawTime = 0;
+  int _vSyncCount = 1;
 };

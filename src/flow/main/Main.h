@@ -15,6 +15,7 @@ class FurnitureEffectPool;
 class HeartGenerator;
 class HeartGetFlow;
 class LevelManager;
+class MainTutorialManager;
 class MainMenu;
 class MissionManager;
 class PopupManager;
@@ -57,6 +58,7 @@ public:
   Handle<LevelManager> levelManager;
   Handle<RewardManager> rewardManager;
   Handle<TipsManager> tipsManager;
+  Handle<MainTutorialManager> tutorialManager;
   Handle<UnlockManager> unlockManager;
   Handle<MissionManager> missionManager;
 

@@ -101,7 +101,8 @@ void MainState::RefreshScreen() {
   menuUI().UpdateUI(save.flag());
   ui().UpdateUI();
   main().node().Get<RoomButtons>()->RefreshEventIcons();
-  Mgr::Event().isAnyEventHeld() ? ui().eventButtonArea->ShowAll() : ui().eventButtonArea->HideAll();
+  // Fortune sets have icons of their own, so the area shows without an event too.
+  ui().eventButtonArea->ShowAll();
   ui().header->guage->UpdateUI(save.inplay().qorvGuage(),
                                LevelManager::GetCurrentRequireGuage(save.chara(), save.item()));
 }

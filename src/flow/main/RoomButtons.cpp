@@ -55,8 +55,30 @@ void RoomButtons::OnCreated() {
 }
 
 void RoomButtons::RefreshEventIcons() {
-  _main->ui->eventButtonArea->Setup(ListEventIcons(),
-                                    [this](const EventIconData& icon) { OnEventIconClicked(icon); });
+  std::vector<EventIconData> icons = ListEventIcons();
+  _main->ui->eventButtonArea->Setup(icons, [this](const EventIconData& icon) { OnEventIconClicked(icon); });
+  // A banner for the event and for each set with a title picture; a banner leads where its icon does.
+  std::vector<HomeBannerData> banners;
+  for (const EventIconData& icon : icons) {
+    const int id = static_cast<int>(banners.size());
+    if (icon.type == EventIconType::Event) {
+      const auto fortunes = EventSquareState::HeldFortunesOf(icon.eventId);
+      if (!fortunes.empty())
+        banners.push_back({id, HomeBannerType::Event, icon.eventId, fortunes.front()->id()});
+    } else if (const FortuneInfo* set = icon.type == EventIconType::Fortune
+                                            ? Defines().fortune.fortuneTable.Find(icon.fortuneSetId)
+                                            : nullptr;
+               set && !set->titleSpriteKey.empty()) {
+      banners.push_back({id, HomeBannerType::Fortune, -1, icon.fortuneSetId});
+    }
+  }
+  _main->ui->eventButtonArea->SetupBanners(banners, [this, banners](int bannerId) {
+    const HomeBannerData& banner = banners.at(static_cast<size_t>(bannerId));
+    OnEventIconClicked(
+        banner.type == HomeBannerType::Event
+            ? EventIconData{.type = EventIconType::Event, .eventId = banner.eventId}
+            : EventIconData{.type = EventIconType::Fortune, .fortuneSetId = banner.fortuneSetId});
+  });
 }
 
 bool RoomButtons::IsIn(StateType state) const {
@@ -119,7 +141,7 @@ void RoomButtons::OnCameraPressed() {
 std::vector<EventIconData> RoomButtons::ListEventIcons() {
   std::vector<EventIconData> icons;
   const QorvEventManager& events = Mgr::Event();
-  if (events.isAnyEvent() && events.current()->eventIconSpriteKey)
+  if (events.isAnyEventHeld() && events.current()->eventIconSpriteKey)
     icons.push_back({0, EventIconType::Event, StatusOf(*events.currentHoldInfo()), events.currentEventId()});
   for (const auto& fortune : Mgr::Fortune().currentFortunes) {
     const FortuneHoldInfo* hold = fortune->holdInfo ? &*fortune->holdInfo : nullptr;

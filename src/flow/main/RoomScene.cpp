@@ -1,6 +1,7 @@
 #include "flow/main/RoomScene.h"
 
 #include "activities/mission/MissionManager.h"
+#include "activities/tutorial/MainTutorialManager.h"
 #include "engine/draw/Camera.h"
 #include "flow/main/Main.h"
 #include "flow/main/TipsManager.h"
@@ -32,6 +33,7 @@ void BuildManagers(Main& main, Node& root) {
   main.secsTimer = root.Add<SecsTimer>(/*isAutoUpdate=*/true);
   main.unlockManager = root.AddChild("unlocks").Add<UnlockManager>(main);
   main.missionManager = root.AddChild("missions").Add<MissionManager>();
+  main.tutorialManager = root.AddChild("tutorials").Add<MainTutorialManager>(main);
 }
 
 void BuildStageLights(Main& main, Node& root) {

@@ -1,6 +1,5 @@
 #include "flow/state/StateManager.h"
 
-#include "core/save/SaveJournal.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
@@ -79,9 +78,12 @@ Routine<> StateManager::ChangeLesson(TrainingType next, Action executedInFadeOut
 
 Routine<> StateManager::StartTrainingState(TrainingType next, bool fadeIn) {
   _main->OnLessonStart();
-  Mgr::Save().state().training.Start(next);
-  // The lesson's record goes with its price, so that a lesson is paid for once.
-  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::State, SaveFile::InPlay, SaveFile::Play});
+  // The lesson's record was saved with its price when it was bought; a lesson that comes here without
+  // one is started now.
+  if (Mgr::Save().state().training.type != next) {
+    Mgr::Save().state().training.Start(next);
+    Mgr::Save().Save(SaveFile::State);
+  }
   _currentTState = co_await LoadAndFind(next, &TrainingState::trainingType);
   _currentTState->SetMain(*_main);
   co_await _currentTState->OnEnter();

@@ -108,7 +108,8 @@ Routine<> TrainingState::OnExit(StateType /*next*/) {
 }
 
 void TrainingState::OnUpdate() {
-  if (!_isEndProc) secsTimer().OnUpdate();
+  // A tick during a change of the main state would ask for the lesson's end while that request is dropped.
+  if (!_isEndProc && !stateManager().isChanging()) secsTimer().OnUpdate();
 }
 
 void TrainingState::OnSecsUpdate() {

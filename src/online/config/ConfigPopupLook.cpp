@@ -3,6 +3,7 @@
 #include "online/config/ConfigPopup.h"
 #include "online/config/ConfigUpperRow.h"
 #include "online/config/Links.h"
+#include "online/server/DebugSwitcherOnReleaseBuild.h"
 #include "online/server/MaskedUserId.h"
 #include "store/services/QorvGameServices.h"
 
@@ -44,7 +45,17 @@ Widgets WebLinks() {
 
 void ConfigPopup::OnCreated() {
   showClose = true;
-  const Widget id = Note(Localize("transmit_user_id") + "  " + MaskedUserId(UserId())).Literal();
+  // Four quick taps on the id ask the service whether this is a developer's account.
+  const Widget id = Note(Localize("transmit_user_id") + "  " + MaskedUserId(UserId()))
+                        .Literal()
+                        .Tappable("userIdLine")
+                        .Add<DebugSwitcherOnReleaseBuild>()
+                        .With([](Node& line) {
+                          UIButton& button = *line.GetInChildren<UIButton>();
+                          const Handle<DebugSwitcherOnReleaseBuild> switcher =
+                              line.Get<DebugSwitcherOnReleaseBuild>();
+                          button.Listen(button.onClick, [switcher] { switcher->OnTapped(); });
+                        });
   Window("config", {Switches(), Tiles(), SmallPrint(), id}).Become(node());
   SetHeader(Localize("config_header"));
 }

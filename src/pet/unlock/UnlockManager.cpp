@@ -1,5 +1,7 @@
 #include "pet/unlock/UnlockManager.h"
 
+#include "activities/events/QorvEventNotification.h"
+#include "activities/tutorial/MainTutorialManager.h"
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
 #include "flow/Mgr.h"
@@ -59,11 +61,10 @@ Routine<bool> UnlockManager::CheckUnlock() {
 
   if (Open(Menu::Config, {UnlockedConfig})) co_await Notice(ShowUnlockPopup(Menu::Config));
   if (Open(Menu::StaminaTips, {ViewStaminaTips})) co_await Notice(ShowTip(StaminaTipId));
-  // TODO(menu-tutorials): start the gift tutorial in place of this notice, and end with true.
   if (Open(Menu::Fortune, {ViewGiftTutorial, UnlockedFortune, UnlockedCharaGift}))
-    co_await Notice(Announce("unlock_header", "notify_gift_unlock", "icon/gift"));
-  // TODO(menu-tutorials): start the friend tutorial, and end with true.
-  Open(Menu::Friend, {ViewFriendTutorial, UnlockedFriend});
+    co_return StartTour(&MainTutorialManager::StartGiftFlow);
+  if (Open(Menu::Friend, {ViewFriendTutorial, UnlockedFriend}))
+    co_return StartTour(&MainTutorialManager::StartFriendFlow);
   if (Open(Menu::ItemAndPack, {UnlockedItem, UnlockedPack})) {
     StockShop();
     co_await Notice(Announce("congrats", "notify_shop_pack_item_unlock", "icon/shop"));
@@ -73,18 +74,31 @@ Routine<bool> UnlockManager::CheckUnlock() {
   if (Open(Menu::FurTips, {ViewFurTips})) co_await Notice(ShowTip(FurnitureTipId));
   if (Open(Menu::List, {UnlockedList}))
     co_await Notice(Announce("congrats", "notify_list_unlock", "icon/pals"));
-  // TODO(menu-tutorials): start the errand tutorial in place of this notice, and wait for it.
-  if (save.chara().allCharacters().size() > 1 && Open(Menu::Shopping, {ViewHelpShopping, UnlockedShopping}))
-    co_await Notice(ShowUnlockPopup(Menu::Shopping));
-  if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
-  // TODO(menu-tutorials): start the furniture tutorial in place of this notice, and end with true.
+  if (save.chara().allCharacters().size() > 1 && Open(Menu::Shopping, {ViewHelpShopping, UnlockedShopping})) {
+    const auto unlocked = Mgr::UI().Unlocked();
+    co_await _main->tutorialManager->StartShoppingFlow();
+    Mgr::Ad().UseUpInterstitial();
+  }
+  if (!save.flag().IsFlagOn(ViewNewsUnlock) && IsUnlocked(Menu::News, save.play())) {
+    // The held event's news comes first, so the news open on it.
+    co_await QorvEventNotification::CheckEventNotification(_main);
+    if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
+  }
   if (Open(Menu::Furniture, {ViewFurnitureTutorial, UnlockedLayout, UnlockedFurniture, UnlockedShop})) {
-    co_await Notice(ShowUnlockPopup(Menu::Furniture));
-  } else if (Open(Menu::Skill, {ViewSkillUnlock, UnlockedSkill})) {
+    co_return StartTour(&MainTutorialManager::StartFurnitureFlow);
+  }
+  if (Open(Menu::Skill, {ViewSkillUnlock, UnlockedSkill})) {
     co_await Notice(ShowUnlockPopup(Menu::Skill));
   }
   if (Open(Menu::Training, {UnlockedTraining})) co_await Notice(ShowUnlockPopup(Menu::Training));
   co_return false;
+}
+
+bool UnlockManager::StartTour(Routine<> (MainTutorialManager::*flow)()) {
+  Mgr::Ad().UseUpInterstitial();
+  MainTutorialManager& tours = *_main->tutorialManager;
+  tours.StartRoutine((tours.*flow)());
+  return true;
 }
 
 bool UnlockManager::Open(MenuUnlockType menu, std::initializer_list<FlagType> flags) {

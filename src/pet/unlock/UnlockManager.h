@@ -9,6 +9,7 @@
 #include "engine/scene/Component.h"
 
 class Main;
+class MainTutorialManager;
 class NotificationPopup;
 struct PlayData;
 
@@ -31,6 +32,8 @@ public:
 private:
   /// When the menu is due and the first flag is still off: sets and saves them all, and shows what they open.
   bool Open(MenuUnlockType menu, std::initializer_list<FlagType> flags);
+  /// Starts the guided tour and leaves it to run on by itself.
+  bool StartTour(Routine<> (MainTutorialManager::*flow)());
   void StockShop();
   void RefreshButtons();
   Handle<NotificationPopup> Announce(std::string_view headerKey, std::string_view contentKey, Sprite picture);

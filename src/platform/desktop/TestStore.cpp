@@ -22,6 +22,8 @@ using namespace kit;
 
 constexpr float StartSeconds = 0.5f;
 constexpr std::string_view Offline = "Offline";
+/// The next sale's receipt comes without its "Payload", as a store's may come garbled.
+constexpr std::string_view BrokenReceipt = "BrokenReceipt";
 
 Path BookFile() {
   return Paths::data() / "test-store.json";
@@ -172,12 +174,22 @@ Routine<> TestStore::Sell(std::string productId) {
   if (!product || !product->availableToPurchase) co_return fail(StoreFailure::ProductUnavailable);
   if (std::ranges::find(_book->pending, productId, &Order::productId) != _book->pending.end())
     co_return fail(StoreFailure::ExistingPurchasePending);
-  if (std::ranges::find(_book->owned, productId, &Order::productId) != _book->owned.end())
+  if (const auto owned = std::ranges::find(_book->owned, productId, &Order::productId);
+      owned != _book->owned.end()) {
+    // A phone's store answers so for what the player owns, with the old sale's receipt to show for it.
+    product->receipt = owned->receipt;
     co_return fail(StoreFailure::DuplicateTransaction);
-  if (!co_await AskToPay(*product)) co_return fail(StoreFailure::UserCancelled);
+  }
+  // As a phone's store may, it first hands over the earlier sales of other products that the game has not
+  // confirmed yet.
+  for (const Order& earlier : std::vector(_book->pending)) {
+    if (earlier.productId != productId) co_await Deliver(earlier);
+  }
+  if (!co_await AskToPay(*FindProduct(productId))) co_return fail(StoreFailure::UserCancelled);
 
   // On the disk before the game hears of it, so that a stop meanwhile delivers it at the next start.
-  const Order order = MakeOrder(*FindProduct(productId));
+  Order order = MakeOrder(*FindProduct(productId));
+  if (Befalls(std::string(BrokenReceipt))) order.receipt = Json{{"Store", "TestStore"}}.dump();
   _book->pending.push_back(order);
   Write();
   Get<ActivityLog>().Write("store", fmt::format("sold {} as {}", productId, order.orderId));
@@ -259,12 +271,12 @@ void TestStore::Plan(const std::string& mishap) {
     _isOffline = true;
     return;
   }
-  if (!ParseEnum<StoreFailure>(mishap) && !ParseEnum<StoreStartFailure>(mishap)) {
+  if (mishap != BrokenReceipt && !ParseEnum<StoreFailure>(mishap) && !ParseEnum<StoreStartFailure>(mishap)) {
     throw std::invalid_argument(
         "the store fails with Offline, PurchasingUnavailable, NoProductsAvailable, AppNotKnown (at its "
         "start), "
         "ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, "
-        "DuplicateTransaction or Unknown");
+        "DuplicateTransaction, Unknown or BrokenReceipt");
   }
   _planned.push_back(mishap);
 }

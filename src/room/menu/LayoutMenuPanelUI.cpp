@@ -76,6 +76,20 @@ void LayoutMenuPanelUI::Rebuild() {
   _scroll->JumpTo(ignoreLastScrollPos ? 0 : _lastScrollPos[_filter]);
 }
 
+Handle<UIToggle> LayoutMenuPanelUI::FirstCellToggle() const {
+  if (_current.empty()) return nullptr;
+  for (Node& place : _grid->node().children()) {
+    const Handle<LayoutMenuCellUI> cell = place.Get<LayoutMenuCellUI>();
+    if (cell && place.isActive() && cell->info == _current.front()) return cell->toggleUI;
+  }
+  return nullptr;
+}
+
+Handle<UIButton> LayoutMenuPanelUI::placeButton() const {
+  const Handle<Node> decide = _upperInfo->node().Find("decide");
+  return decide ? decide->GetInChildren<UIButton>() : nullptr;
+}
+
 int LayoutMenuPanelUI::sizeOfLeft(int furnitureId) const {
   return Owned(furnitureId) - main().room->layout->GetCurrentSizeOf(furnitureId);
 }

@@ -16,6 +16,10 @@ public:
   bool ignoreLastFilter = false, ignoreLastScrollPos = false;
 
   bool isSelected() const { return _selected != nullptr; }
+  /// The toggle of the cell that shows the first piece listed, when it is in view.
+  Handle<UIToggle> FirstCellToggle() const;
+  /// The button that takes the chosen piece to layout mode.
+  Handle<UIButton> placeButton() const;
   /// Owned, and not in the room.
   int sizeOfLeft(int furnitureId) const;
 

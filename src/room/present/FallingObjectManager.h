@@ -24,6 +24,8 @@ public:
   void Hide() { node().SetActive(false); }
   void SetTransparent(bool isOn);
 
+  /// Drops one box now, whatever the timer says.
+  void InstantiatePresent() { Spawn(); }
   void OnTapped(WorldTapObject& box);
   void DestroyFallingObjectByTap();
 

@@ -154,7 +154,9 @@ Routine<PurchaseResult> QorvIAPManager::RetryPurchaseAsync(std::string productId
   _runningProductId = productId;
   _purchaseMessage = "";
   _purchaseFailureReason = StoreFailure::Unknown;
-  _paymentSuccess = true;
+  // Only a receipt says that the player paid: without one there is nothing to validate, and nothing was
+  // taken.
+  _paymentSuccess = product && product->hasReceipt();
   ProcessPurchaseInner(product);
   co_await WaitWhile([this] { return _currentState == State::Purchasing; });
   const PurchaseResult result = Result();
@@ -185,7 +187,8 @@ Routine<RestoreResult> QorvIAPManager::RestoreAsync() {
 }
 
 void QorvIAPManager::OnPurchaseFailed(const platform::StoreProduct& product, StoreFailure reason) {
-  if (isRunning(product.id)) _currentState = State::PurchaseFails;
+  if (!isRunning(product.id)) return;
+  _currentState = State::PurchaseFails;
   _purchaseFailureReason = reason;
 }
 
@@ -209,7 +212,9 @@ void QorvIAPManager::OnFrame() {
 }
 
 void QorvIAPManager::Fail(const std::string& productId, StoreFailure reason, std::string message) {
-  if (isRunning(productId)) _currentState = State::PurchaseFails;
+  // Another product's delivery, held or late, tells nothing of the running purchase.
+  if (!isRunning(productId)) return;
+  _currentState = State::PurchaseFails;
   _purchaseFailureReason = reason;
   _purchaseMessage = std::move(message);
 }
@@ -236,6 +241,8 @@ bool QorvIAPManager::ProcessPurchaseInner(const platform::StoreProduct* product)
   }
   const IAPShopItem& row = *rows.front();
   if (!row.isConsume && Mgr::Save().item().IsShopItemBought(row.shopId)) {
+    // The store handed over the old sale of something the player has: nothing was taken this time.
+    if (isRunning(product->id)) _paymentSuccess = false;
     Fail(product->id, StoreFailure::Unknown, "Non-consumable items can only be purchased once.");
     // Granted long ago: nothing is owed, so the store may forget it.
     ConfirmPurchase(product->id);
@@ -278,29 +285,27 @@ void QorvIAPManager::OnReceiptValidationSuccess(const IAPShopItem& row, const st
 
 Routine<> QorvIAPManager::Conclude(std::string productId, std::string orderId) {
   const ConnRes<> told = co_await platform::Service().Call("purchase/granted", {{"OrderId", orderId}});
-  // Otherwise the store delivers it again at the next start, and the service hears of it then.
-  if (!told.isError) ConfirmPurchase(productId);
+  // A service that keeps no such order for this player has nothing to mark, and never will: the game granted
+  // it, so the store may forget it. Otherwise the store delivers it again at the next start, and the service
+  // hears of it then.
+  if (!told.isError || told.errorCode == ErrorCode::ItemNotFound) ConfirmPurchase(productId);
 }
 
 void QorvIAPManager::OnReceiptValidationFailed(const std::string& errMsg,
                                                const platform::StoreProduct& product,
                                                const IAPShopItem& row) {
   Log::Error("OnReceiptValidationFailed(errMsg=\"{}\", shopId={})", errMsg, row.shopId);
-  _purchaseMessage = errMsg;
   if (errMsg != AlreadyUsed) {
     // Left with the store, so that it comes again.
-    if (isRunning(product.id)) _currentState = State::PurchaseFails;
-    _purchaseFailureReason = StoreFailure::SignatureInvalid;
-    return;
+    return Fail(product.id, StoreFailure::SignatureInvalid, errMsg);
   }
   if (row.productType != ProductType::Consumable) {
     // Restored: a delivery outside a purchase leaves out what can be used up, which was granted before.
     RewardManager::AddItemReward(row, /*withoutConsumable=*/!isRunning(product.id));
     SaveGrant();
     Succeed(product.id);
-  } else if (isRunning(product.id)) {
-    _currentState = State::PurchaseFails;
-    _purchaseFailureReason = StoreFailure::SignatureInvalid;
+  } else {
+    Fail(product.id, StoreFailure::SignatureInvalid, errMsg);
   }
   ConfirmPurchase(product.id);
 }

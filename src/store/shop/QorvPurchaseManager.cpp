@@ -105,7 +105,7 @@ Routine<bool> QorvPurchaseManager::PayWithMoney(ShopItem item) {
   if (!Mgr::IAP().IsInitialized()) {
     Log::Error("{}", InitFailsCode);
     connecting.reset();
-    const Handle<ServerErrorPopup> popup = ServerErrorPopup::Push("purchase_fails", InitFailsCode);
+    const Handle<ServerErrorPopup> popup = ServerErrorPopup::Push("purchase_store_unready", InitFailsCode);
     popup->SetHeader(Localize("purchase_error_header"));
     popup->SetBtnText(Localize("close"));
     co_await popup->Closed();

@@ -107,11 +107,16 @@ void ShopAdCellUI::UpdateSoldOut(bool isSoldOut) {
   ShopCellUI::UpdateSoldOut(isSoldOut);
 }
 
+std::string ShopAdCellUI::CoolTimeText(TimeSpan span) {
+  if (span.totalSeconds() < 0) return "";
+  return fmt::format("{:02}:{:02}", span.minutes(), span.seconds());
+}
+
 // The countdown takes the caption's place on the tag, until the page next fills the cell.
 void ShopAdCellUI::UpdateLeftTimeUI(TimeSpan span) {
-  if (_isSoldOut || span.totalSeconds() <= 0) return;
-  const auto seconds = static_cast<int64_t>(span.totalSeconds());
-  SetFooter(fmt::format("{:02}:{:02}", seconds / 60, seconds % 60));
+  const std::string text = CoolTimeText(span);
+  if (_isSoldOut || text.empty()) return;
+  SetFooter(text);
   footerIconImage->sprite = "icon/clock";
   SetTagColor(Theme::Cream);
 }

@@ -55,6 +55,9 @@ class ShopAdCellUI : public ShopCellUI {
 public:
   void UpdateSoldOut(bool isSoldOut) override;
   void UpdateLeftTimeUI(TimeSpan span) override;
+  /// "mm:ss" of what is left of the hour, "00:00" at the moment the next video may be watched; empty when
+  /// the span has passed and the caption shows again.
+  static std::string CoolTimeText(TimeSpan span);
 
 private:
   bool _isSoldOut = false;

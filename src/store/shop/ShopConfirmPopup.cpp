@@ -58,6 +58,7 @@ Widget ShopConfirmPopup::BuyButton() {
 }
 
 void ShopConfirmPopup::Setup(const ShopItem& item, bool isSufficient, int size) {
+  this->isSufficient = isSufficient;
   header_text->fontSize = NameFontSize(item.itemName());
   SetHeader(item.itemName());
   _mainText->SetText(item.effectText());

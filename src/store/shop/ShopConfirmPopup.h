@@ -12,6 +12,9 @@ public:
   Action onBuyPressed;
 
   /// `size` is how much of it the player holds.
+  /// The player has what it costs.
+  bool isSufficient = true;
+
   void Setup(const ShopItem& item, bool isSufficient, int size);
 
   void OnOkPressed() override;

@@ -11,6 +11,23 @@
 
 using namespace kit;
 
+namespace {
+
+/// What a tap on a locked piece says: a mission's prize names the mission that gives it.
+std::string LockedNotice(const FurnitureInfo& piece) {
+  if (piece.unlockType == UnlockType::Mission) {
+    for (const NormalMissionInfo& mission : Defines().normalMissionTable) {
+      const bool unlocks = mission.rewardType == RewardType::FurnitureUnlock ||
+                           mission.rewardType == RewardType::FurnitureUnlockAndGet;
+      if (unlocks && mission.rewardId == piece.id)
+        return Localize("locked_p_cond_mission_named", Localize(mission.nameKey, mission.value));
+    }
+  }
+  return UnlockTypeExtensions::GetUnlockCondText(piece.unlockType, piece.unlockValue);
+}
+
+}  // namespace
+
 void ShopFurnitureInnerPanelUI::OnCreated() {
   const Widget cell = Widget("cell").Add<FurShopCellUI>();
   Box({Column({Widget("shopKinds").Add<FurnitureTypeToggleGroup>().Bind(_subToggleGroup),
@@ -40,6 +57,14 @@ void ShopFurnitureInnerPanelUI::UpdateAllCellUI() {
                [this](int index, Node& cell) { OnItemUpdate(index, *cell.Get<FurShopCellUI>()); });
 }
 
+Handle<UIButton> ShopFurnitureInnerPanelUI::FirstCellButton() {
+  if (_currentTargets.empty()) return nullptr;
+  _scroll->JumpTo(0);
+  _grid->UpdateUI();
+  const Handle<Node> cell = _grid->node().Find(fmt::format("shopFurniture{}", _currentTargets.front()->id));
+  return cell ? cell->GetInChildren<UIButton>() : nullptr;
+}
+
 void ShopFurnitureInnerPanelUI::OnItemUpdate(int index, FurShopCellUI& cell) {
   if (index < 0 || index >= std::ssize(_currentTargets)) return cell.node().SetActive(false);
   const FurnitureInfo& piece = *_currentTargets[index];
@@ -57,8 +82,7 @@ void ShopFurnitureInnerPanelUI::OnCellClicked(const ShopItem& item) {
   if (Mgr::Save().flag().CanBuyFurniture(item.rewardId)) return ShopInnerPanelUI::OnCellClicked(item);
   const FurnitureInfo& piece = *Defines().furniture.GetInfo(item.rewardId);
   const Handle<NotificationPopup> notice = main->popupManager->AddStack<NotificationPopup>();
-  notice->Setup(Localize("menu_shop_fur_locked_p_header"),
-                UnlockTypeExtensions::GetUnlockCondText(piece.unlockType, piece.unlockValue));
+  notice->Setup(Localize("menu_shop_fur_locked_p_header"), LockedNotice(piece));
   notice->SetImage("icon/lock");
 }
 

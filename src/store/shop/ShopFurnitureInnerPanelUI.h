@@ -9,6 +9,9 @@ class InfiniteScrollGrid;
 class ShopFurnitureInnerPanelUI : public ShopInnerPanelUI {
 public:
   void UpdateAllCellUI() override;
+  /// The press of the cell that shows the first piece on the list, scrolled into view; none for an empty
+  /// list.
+  Handle<UIButton> FirstCellButton();
 
   void OnCreated() override;
   void OnActivate() override;

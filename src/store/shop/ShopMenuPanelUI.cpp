@@ -23,10 +23,10 @@ struct TabEntry {
 
 // In the order of ShopTab.
 constexpr TabEntry Tabs[] = {
-    {"shopFurnitureTab", "furniture", "icon/furniture", std::nullopt},
+    {"shopPackTab", "pack", "icon/pack", FlagType::UnlockedPack},
     {"shopItemTab", "item", "icon/gift", FlagType::UnlockedItem},
     {"shopCurrencyTab", "currency", "icon/gem", FlagType::UnlockedPack},
-    {"shopPackTab", "pack", "icon/pack", FlagType::UnlockedPack},
+    {"shopFurnitureTab", "furniture", "icon/furniture", std::nullopt},
 };
 
 }  // namespace
@@ -38,10 +38,10 @@ void ShopMenuPanelUI::OnCreated() {
     tabs.push_back(
         Widget(tab.name).Add<ShopMainToggleUI>(Sprite(tab.icon)).Bind(_mainShopToggles[tabs.size()]));
   innerPanels.resize(tabs.size());
-  const Widget pages = Box({Box().Add<ShopFurnitureInnerPanelUI>().Bind(innerPanels[0]),
+  const Widget pages = Box({Box().Add<ShopPackInnerPanelUI>().Bind(innerPanels[0]),
                             Box().Add<ShopItemInnerPanelUI>().Bind(innerPanels[1]),
                             Box().Add<ShopCurrencyInnerPanelUI>().Bind(innerPanels[2]),
-                            Box().Add<ShopPackInnerPanelUI>().Bind(innerPanels[3])});
+                            Box().Add<ShopFurnitureInnerPanelUI>().Bind(innerPanels[3])});
   const Widget awning =
       Image("shop/awning").Edit<UIImage>([](UIImage& image) { image.preserveAspect = false; });
   Frame({Gap(48), Row(tabs).Spacing(10).Add<ToggleGroup>(), pages.Grow()})

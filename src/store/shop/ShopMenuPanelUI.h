@@ -5,7 +5,7 @@
 class ShopMainToggleUI;
 class ShopPackInnerPanelUI;
 
-enum class ShopTab { Furniture, Item, Currency, Pack };
+enum class ShopTab { Pack, Item, Currency, Furniture };
 
 /// The shop: a stall with a page behind each tab.
 class ShopMenuPanelUI : public ToggleMenuPanelBaseUI {

@@ -38,14 +38,15 @@ void EventBannerButton::OnCreated() {
 void EventBannerButton::UpdateContent(const HomeBannerData& data) {
   _homeBannerId = data.homeBannerId;
   _imageBackground->SetAlpha(1);
-  if (data.type == HomeBannerType::Fortune) SetBannerImageByFortuneSetId(data.fortuneSetId);
+  if (data.fortuneSetId != -1) SetBannerImageByFortuneSetId(data.fortuneSetId);
 }
 
 void EventBannerButton::SetBannerImageByFortuneSetId(int fortuneSetId) {
   const FortuneInfo* set = Defines().fortune.fortuneTable.Find(fortuneSetId);
   if (!set) return;
-  const Sprite title = LocalizeSprite(set->titleSpriteKey);
-  _imageBackground->sprite = set->footerRibbon;
+  const Sprite title = set->titleSpriteKey.empty() ? Sprite() : LocalizeSprite(set->titleSpriteKey);
+  // A set without a ribbon of its own shows its banner.
+  _imageBackground->sprite = set->footerRibbon ? set->footerRibbon : set->banner;
   _imageTitle->sprite = title;
   _imageTitle->node().SetActive(static_cast<bool>(title));
 }

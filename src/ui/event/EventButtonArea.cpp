@@ -50,7 +50,13 @@ void EventScrollView::CheckPackIconBought() {
 
 void EventButtonArea::OnCreated() {
   Box({Box().Add<EventScrollView>().Bind(_view).At(Anchor::BottomRight, -120).Hidden(),
-       Box().Add<EventMainButton>().Bind(_mainButton).At(Anchor::BottomRight).Hidden()})
+       Box().Add<EventMainButton>().Bind(_mainButton).At(Anchor::BottomRight).Hidden(),
+       Box()
+           .Add<EventFortuneBannerScrollView>()
+           .Bind(_banners)
+           .At(Anchor::BottomRight, 0, EventIconButton::Size.y + 24)
+           .Pivot(Anchor::BottomRight)
+           .Hidden()})
       .Named("eventArea")
       .Hidden()
       .Become(node());
@@ -75,9 +81,18 @@ void EventButtonArea::Setup(const std::vector<EventIconData>& icons, EventIconBu
   _mainButton->node().SetActive(isAnyIcon());
 }
 
+void EventButtonArea::SetupBanners(std::vector<HomeBannerData> banners, std::function<void(int)> onPressed) {
+  _banners->isNoBanner = banners.empty();
+  _banners->UpdateData(std::move(banners));
+  _banners->SetButtonAction(std::move(onPressed));
+  // The banners wait for the player to open the corner, so that the room stays clear as it comes in.
+  _banners->Hide();
+}
+
 void EventButtonArea::OnMainButtonClicked() {
   if (!IsRankHighEnough() || !isAnyIcon()) return;
   _view->IsShowing() ? _view->HideEventIcons() : _view->ShowEventIcons();
+  _view->IsShowing() ? _banners->Show() : _banners->Hide();
 }
 
 void EventButtonArea::OnIconButtonClicked(const EventIconData& icon) {
@@ -85,5 +100,5 @@ void EventButtonArea::OnIconButtonClicked(const EventIconData& icon) {
 }
 
 void EventButtonArea::ShowAll() {
-  if (IsRankHighEnough()) node().SetActive(true);
+  node().SetActive(IsRankHighEnough() && isAnyIcon());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ui/event/EventFortuneBannerScrollView.h"
 #include "ui/event/EventIconButton.h"
 
 /// The disc that folds and unfolds the icons.
@@ -44,6 +45,8 @@ public:
   static constexpr int FirstRank = 3;
 
   void Setup(const std::vector<EventIconData>& icons, EventIconButton::Clicked onIconClicked);
+  /// The banners above the icons, shown when the player opens the corner; none hides them for good.
+  void SetupBanners(std::vector<HomeBannerData> banners, std::function<void(int bannerId)> onPressed);
   void OnMainButtonClicked();
   void OnIconButtonClicked(const EventIconData& icon);
   void ShowAll();
@@ -57,5 +60,6 @@ public:
 private:
   Handle<EventMainButton> _mainButton;
   Handle<EventScrollView> _view;
+  Handle<EventFortuneBannerScrollView> _banners;
   EventIconButton::Clicked _onIconClicked;
 };

@@ -6,17 +6,28 @@
 #include "online/news/NewsManager.h"
 #include "pet/unlock/UnlockManager.h"
 #include "ui/canvas/HudKit.h"
+#include "ui/popup/PopupManager.h"
+#include "ui/popup/general/NotificationPopup.h"
 
 using namespace kit;
 
 namespace {
 
-Widget Disc(std::string name, Sprite icon, Color color, MenuUnlockType condition) {
+Widget Disc(std::string name, Sprite icon, Color color, std::function<void()> onLockedClick) {
   return Widget(std::move(name))
       .Add<TopHeaderButton>(icon, color)
-      .Edit<TopHeaderButton>([=](TopHeaderButton& button) {
-        button.SetOnLockedClick([=] { Scenes::Find<Main>()->unlockManager->ShowCondPopup(condition); });
-      });
+      .Edit<TopHeaderButton>([=](TopHeaderButton& button) { button.SetOnLockedClick(onLockedClick); });
+}
+
+/// A button that a menu-unlock row opens tells that row's condition while it is locked.
+Widget Disc(std::string name, Sprite icon, Color color, MenuUnlockType condition) {
+  return Disc(std::move(name), std::move(icon), color,
+              [=] { Scenes::Find<Main>()->unlockManager->ShowCondPopup(condition); });
+}
+
+/// The dictionary opens with the pet's first evolution, which no rank row names.
+void ShowDictionaryLocked() {
+  NotificationPopup::Enqueue(*Scenes::Find<Main>()->popupManager, "check", "dict_locked", "icon/lock");
 }
 
 }  // namespace
@@ -28,7 +39,7 @@ void TopButtonGroup::OnCreated() {
               .Holding({eventLabel})
               .Bind(newsButton),
           Disc("config", "icon/settings", Theme::Sun, MenuUnlockType::Config).Bind(configButton),
-          Disc("dictionary", "icon/book", Theme::Mint, MenuUnlockType::Config).Bind(dictionaryButton),
+          Disc("dictionary", "icon/book", Theme::Mint, ShowDictionaryLocked).Bind(dictionaryButton),
           Disc("camera", "icon/camera", Theme::Sky, MenuUnlockType::Config).Bind(cameraButton),
           Disc("layout", "icon/home", Theme::Mint, MenuUnlockType::Furniture).Bind(layoutButton),
           Disc("lessonButton", "icon/lesson", Theme::Pink, MenuUnlockType::Training).Bind(lessonButton),

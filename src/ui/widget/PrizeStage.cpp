@@ -97,6 +97,21 @@ ParticleSettings PrizeStage::Confetti() {
           .spin = {-360, 360}};
 }
 
+ParticleSettings PrizeStage::ConfettiBurst(int count, FloatRange speed) {
+  ParticleSettings burst = Confetti();
+  burst.playOnEnable = false;
+  burst.burst = count;
+  burst.speed = speed;
+  return burst;
+}
+
+Widget PrizeStage::Mark(std::string text, Color color, Color ink) {
+  return Row({Label(std::move(text), Theme::SmallestText).Heavy().OneLine()})
+      .Padding(14, 4)
+      .Plated(color, Theme::Round)
+      .TextColor(ink);
+}
+
 ParticleSettings PrizeStage::Sparkles(Vec2 area) {
   return {.sprites = {"effect/sparkle"},
           .colors = {Theme::DeepSun, Theme::Pink, Theme::Sun},

@@ -20,6 +20,10 @@ public:
 
   /// Paper scraps thrown up from one point, in canvas units.
   static ParticleSettings Confetti();
+  /// The same, kept until played, with that many scraps at that speed: the thump of a prize landing.
+  static ParticleSettings ConfettiBurst(int count, FloatRange speed);
+  /// A small pill of a few words that marks a prize: new, a bonus, tomorrow's.
+  static kit::Widget Mark(std::string text, Color color, Color ink = Theme::Ink);
   /// Bursts of sparks high over a big win, over and over.
   static ParticleSettings Fireworks();
   /// Twinkles anywhere in that area.

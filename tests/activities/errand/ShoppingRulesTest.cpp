@@ -1,5 +1,7 @@
 #include "activities/errand/ShoppingRules.h"
 
+#include <set>
+
 #include "core/defines/DefineManager.h"
 #include "support/GameTest.h"
 
@@ -71,6 +73,26 @@ TEST_F(ShoppingRulesTest, ADiaryFillsEachHourAndEndsWithTheReturnHome) {
                                                 Mgr::Save().flag(), Mgr::Save().play());
   ASSERT_EQ(alone.size(), 1U);
   EXPECT_EQ(alone[0].info.logId, -1);
+}
+
+TEST_F(ShoppingRulesTest, NoLineComesTwiceInADiaryUntilEveryLineHasCome) {
+  // The game's own lines: a six-hour diary of a pal of any one axis repeats nothing.
+  for (int axis = 0; axis < AxisCount; ++axis) {
+    for (int trip = 0; trip < 20; ++trip) {
+      const auto logs =
+          ShoppingRules::LotteryLogs(Pal(ParamTypeFromIndex(axis)), ShoppingTimeType::Long,
+                                     Defines().shopping.logTable, Mgr::Save().flag(), Mgr::Save().play());
+      std::set<int> ids;
+      for (const ShoppingLog& log : logs) EXPECT_TRUE(ids.insert(log.info.logId).second) << log.info.logId;
+    }
+  }
+  // Three rows: each of them before any comes again.
+  ShoppingLogTable table;
+  table.rows = {Row(0, Rarity::Normal), Row(1, Rarity::UltraRare), Row(2, Rarity::Normal)};
+  const auto logs = ShoppingRules::LotteryLogs(Pal(), ShoppingTimeType::Short, table, Mgr::Save().flag(),
+                                               Mgr::Save().play());
+  ASSERT_GE(logs.size(), 4U);
+  EXPECT_EQ((std::set{logs[0].info.logId, logs[1].info.logId, logs[2].info.logId}), (std::set{0, 1, 2}));
 }
 
 TEST_F(ShoppingRulesTest, UnlocksAlreadyHadAreNeverDrawnAndFamiliesKeepTheirOwnLines) {

@@ -19,12 +19,15 @@ TEST_F(QorvEventManagerTest, HoldsTheFirstKnownEventOfTheMomentFromRankThree) {
   EXPECT_EQ(events.GetCurrentEventId(end.AddSeconds(1)), -1);
   EXPECT_EQ(events.CheckCurrentEvent(end), 1);
   EXPECT_EQ(events.currentHoldInfo()->EndDate(), end);
-  EXPECT_EQ(RoomButtons::ListEventIcons().at(0).status, EventIconStatusType::NewItems);
 
   Mgr::Save().play().rankData.qorvRank = 2;
   EXPECT_FALSE(HeldEvent::isHeld());
+  EXPECT_TRUE(std::ranges::none_of(RoomButtons::ListEventIcons(), [](const EventIconData& icon) {
+    return icon.type == EventIconType::Event;
+  })) << "no way into an event that the player cannot enter";
   Mgr::Save().play().rankData.qorvRank = 3;
   EXPECT_TRUE(HeldEvent::isHeld());
+  EXPECT_EQ(RoomButtons::ListEventIcons().at(0).status, EventIconStatusType::NewItems);
 
   EXPECT_FALSE(events.hasEventCurrencyFullyCollected());
   Mgr::Save().play().mission.SetSizeOfCandies(1, events.maxCandies);

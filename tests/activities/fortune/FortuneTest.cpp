@@ -118,6 +118,9 @@ TEST_F(Fortunes, NoGuaranteeStillCountsAndASetWithoutUltraRaresNever) {
   for (int draw = 0; draw < 30; ++draw) FortuneRules::Sample(fortune, defines, save.cached(), Holdings());
   EXPECT_EQ(save.cached().GetDrawTimesForUltraRare(7), 30);
 
+  std::erase_if(defines.fortuneContentTable.rows, [](const FortuneContent& prize) {
+    return prize.fortuneSetId == FortuneInfo::BonusSetId && prize.rarityType == Rarity::UltraRare;
+  });
   Fortune bonus(FortuneInfo::BonusSetId, defines);
   bonus.CheckCandidates(Holdings());
   ASSERT_FALSE(bonus.HasPrizesOf(Rarity::UltraRare));
@@ -143,6 +146,17 @@ TEST_F(Fortunes, BelowRankThreeOnlyTheStandardSetIsOfferedAndPeriodsIncludeBothE
   EXPECT_EQ(ids(2, now), std::vector<int>{0});
   EXPECT_EQ(ids(3, now), (std::vector<int>{23, 0}));
   EXPECT_EQ(ids(3, now.AddSeconds(1)), std::vector<int>{0});
+
+  // An event's set, on offer for good, waits for its event.
+  FortuneHoldInfo summer;
+  summer.fortuneSetId = 23;
+  summer.eventId = 4;
+  defines.fortuneHoldInfoTable.rows = {summer, standard};
+  std::vector<int> offered;
+  for (const auto& fortune : FortuneRules::CurrentFortunes(defines, now, 3, Holdings(/*isEventHeld=*/true)))
+    offered.push_back(fortune->id());
+  EXPECT_EQ(offered, (std::vector<int>{23, 0}));
+  EXPECT_EQ(ids(3, now), std::vector<int>{0});
 }
 
 TEST_F(Fortunes, AdReuseTimesAndTheCarouselWrap) {
@@ -195,6 +209,16 @@ TEST_F(FortuneDrawing, ASetThatRunsOutStopsTheSevenDraw) {
   save.inplay().coin = 700;
   FortuneDraws::Pay(fortune, {FortuneDraws::Payment::Coins, 7}, std::ssize(results), save);
   EXPECT_EQ(save.inplay().coin, 600);
+
+  // The bonus then stands second: it is known by its mark, and its rarity makes no headline.
+  auto lineUp = results;
+  const auto bonus = FortuneDraws::DrawBonus(*Mgr::Fortune().bonusFortune, save);
+  ASSERT_TRUE(bonus);
+  EXPECT_TRUE(bonus->isBonus);
+  EXPECT_FALSE(lineUp.front().isBonus);
+  lineUp.push_back(*bonus);
+  lineUp.back().fortuneRarityInfo.rarity = Rarity::UltraRare;
+  EXPECT_EQ(FortuneRules::GetMaxRarity(lineUp), lineUp.front().rarity());
 }
 
 TEST_F(FortuneDrawing, TheFirstDrawOfTheStandardSetIsFreeOnceWhateverItAsks) {

@@ -88,6 +88,12 @@ const Damage Damages[] = {
      }},
     {"Kessan needs a starting vorla", [](auto& d) { Drop(d.vorlaTable, &Vorla::phase, Phase::Kessan); }},
     {"BigRoom level 9 needs a row", [](auto& d) { Drop(d.shopItemTable, &ShopItem::levelNumber, 9); }},
+    {"FavoriteList level 3 has a row already",
+     [](auto& d) {
+       ShopItem copy = *d.shopItemTable.Find(ShopItemType::FavoriteList, 3);
+       copy.shopId = 1603;
+       d.shopItemTable.rows.push_back(copy);
+     }},
     {"the daily missions are ids 0 to 6", [](auto& d) { d.dailyMissionTable.rows.pop_back(); }},
     {"ids from 10000 to 11140 are for event missions",
      [](auto& d) { d.normalMissionTable.rows[0].missionId = 10500; }},
@@ -95,13 +101,21 @@ const Damage Damages[] = {
      [](auto& d) { d.normalMissionTable.rows[0].missionType = MissionType::Daily; }},
     {"the ladder of Rank must start at level 0",
      [](auto& d) { Drop(d.normalMissionTable, &NormalMissionInfo::missionId, 900); }},
-    {"no ladder counts lessons",
-     [](auto& d) { d.normalMissionTable.rows[0].category = MissionCategory::Training; }},
+    {"furniture 47 is this mission's prize, so it unlocks by Mission",
+     [](auto& d) { d.furniture.infoTable.rows[47].unlockType = UnlockType::QorvRank; }},
+    {"the ladder of Training must start at level 0",
+     [](auto& d) { Drop(d.normalMissionTable, &NormalMissionInfo::missionId, 500); }},
     {"errand_logs.csv:14: an errand brings home items 0 to 4",
      [](auto& d) { d.shopping.logTable.rows[12].rewardId = 7; }},
     {"01_L has no everyday errand line",
      [](auto& d) {
        for (ShoppingLogInfo& row : d.shopping.logTable.rows) row.category = CharaCategory::Animal;
+     }},
+    {"fortunes.csv:2: needs at least twelve prizes",
+     [](auto& d) {
+       std::erase_if(d.fortune.fortuneContentTable.rows, [](const FortuneContent& prize) {
+         return prize.fortuneSetId == FortuneInfo::BonusSetId && prize.index > 4;
+       });
      }},
     {"lessons.csv:5: paramType must be Y", [](auto& d) { d.trainingTable.rows[3].paramType = ParamType::L; }},
     {"lessons.csv:4: the board game needs a totalSecs of at least 23",
@@ -205,3 +219,23 @@ TEST(ContentCheckTest, RefusesAFolderWithoutContent) {
 }
 
 }  // namespace
+
+TEST(ContentCheckTest, EverySetButTheBonusHasAScheduleRowForItsOwnEvent) {
+  ContentReport report;
+  const Content content(Paths::content(), report);
+  FortuneHoldInfoTable schedule;
+  const auto rowOf = [](int setId, int eventId) {
+    FortuneHoldInfo row;
+    row.fortuneSetId = setId;
+    row.eventId = eventId;
+    return row;
+  };
+  for (const FortuneInfo& set : content.defines.fortune.fortuneTable) {
+    if (set.fortuneSetId > FortuneInfo::StandardSetId && set.fortuneSetId != FortuneInfo::HodgepodgeSetId)
+      schedule.rows.push_back(rowOf(set.fortuneSetId, set.eventId == 4 ? 2 : set.eventId));
+  }
+  schedule.rows.push_back(rowOf(FortuneInfo::StandardSetId, -1));
+  CheckFortuneSchedule(content.defines.fortune, schedule, report);
+  EXPECT_THAT(report.problems(), testing::UnorderedElementsAre(HasSubstr("has no row for set 23"),
+                                                               HasSubstr("names another event")));
+}

@@ -19,6 +19,12 @@ struct BareLesson : TrainingState {
   }
 };
 
+/// A state that takes its time to come in.
+struct SlowState : State {
+  using State::State;
+  Routine<> OnEnter() override { co_await WaitSeconds(3); }
+};
+
 struct TrainingStateTest : GameTest {
   TrainingStateTest() {
     main.stateManager = machine;
@@ -80,6 +86,23 @@ TEST_F(TrainingStateTest, ALessonWithNoTimeEndsAtItsFirstTick) {
   Play(1.5f);
   EXPECT_EQ(left(), -1);
   EXPECT_EQ(endings, 1);
+}
+
+TEST_F(TrainingStateTest, NoTickCountsWhileTheMainStateChangesSoTheLastOneStillEndsTheLesson) {
+  Scenes::Register(GetSceneName(StateType::Layout),
+                   [](Node& root) { root.Add<SlowState>(StateType::Layout); });
+  Mgr::Save().state().training = {.type = TrainingType::Cooking, .leftTimeSpan = TimeSpan::FromSeconds(1)};
+  lesson.StartTimer();
+  machine.ChangeState(StateType::Layout);
+  Play(2.5f);
+  EXPECT_TRUE(machine.isChanging());
+  EXPECT_EQ(left(), 1);
+  EXPECT_FALSE(lesson.isEndProc());
+  Play(2);
+  EXPECT_FALSE(machine.isChanging());
+  EXPECT_EQ(left(), 0);
+  EXPECT_EQ(endings, 1);
+  EXPECT_EQ(machine.currentStateType(), StateType::TrainingEnd);
 }
 
 }  // namespace

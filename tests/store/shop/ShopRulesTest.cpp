@@ -1,3 +1,4 @@
+#include "store/shop/ShopCellUI.h"
 #include "store/shop/ShopRules.h"
 
 #include <set>
@@ -136,8 +137,16 @@ TEST_F(Shop, UnlockedFurnitureComesFirstAndHiddenPiecesOnlyOnceUnlocked) {
   EXPECT_GT(ranks.size(), 10U);
   EXPECT_TRUE(std::ranges::is_sorted(ranks));
   EXPECT_TRUE(std::ranges::is_sorted(prizes));
-  EXPECT_EQ(std::ranges::count(prizes, true), 15)
-      << "two mission prizes, three errand finds, six fortune prizes and four stamp-card prizes";
+  EXPECT_EQ(std::ranges::count(prizes, true), 16)
+      << "three mission prizes, three errand finds, six fortune prizes and four stamp-card prizes";
+}
+
+TEST(ShopAdCell, CountsDownMinutesOfTheHourAndShowsZeroToo) {
+  EXPECT_EQ(ShopAdCellUI::CoolTimeText(TimeSpan::FromSeconds(59)), "00:59");
+  EXPECT_EQ(ShopAdCellUI::CoolTimeText(TimeSpan::FromSeconds(0)), "00:00");
+  EXPECT_EQ(ShopAdCellUI::CoolTimeText(TimeSpan::FromMinutes(90) + TimeSpan::FromSeconds(5)), "30:05")
+      << "the whole hours are not shown";
+  EXPECT_EQ(ShopAdCellUI::CoolTimeText(TimeSpan::FromSeconds(-1)), "");
 }
 
 }  // namespace

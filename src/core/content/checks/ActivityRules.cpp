@@ -54,19 +54,21 @@ void CheckMissions(const DefineManager& defines, const LocalizationManager& text
 
   const NormalMissionTable& normal = defines.normalMissionTable;
   CheckTypes(normal, MissionType::Normal, report);
-  for (const NormalMissionInfo& row : normal)
+  for (const NormalMissionInfo& row : normal) {
     RequireArguments(texts, row.nameKey, 1, PlaceOf(normal, row), report);
+    // The shop names the mission of a piece that is locked as a mission's prize.
+    if (row.rewardType != RewardType::FurnitureUnlock && row.rewardType != RewardType::FurnitureUnlockAndGet)
+      continue;
+    const FurnitureInfo* piece = defines.furniture.GetInfo(row.rewardId);
+    report.Require(piece && piece->unlockType == UnlockType::Mission, PlaceOf(normal, row),
+                   "furniture {} is this mission's prize, so it unlocks by Mission", row.rewardId);
+  }
   for (const auto& [name, category] : EnumEntries<MissionCategory>) {
     if (category == MissionCategory::None) continue;
     std::set<int> levels;
     for (const NormalMissionInfo* row : normal.Find(category)) {
       report.Require(levels.insert(row->categoryLevel).second, PlaceOf(normal, *row),
                      "level {} of {} is there twice", row->categoryLevel, category);
-    }
-    // The lessons cannot be reached yet, so a ladder of them could never be climbed.
-    if (category == MissionCategory::Training) {
-      report.Require(levels.empty(), PlaceOf(normal), "no ladder counts lessons while nothing leads to them");
-      continue;
     }
     report.Require(!levels.empty(), PlaceOf(normal), "the game counts {}, but no ladder climbs it", category);
     report.Require(levels.empty() || *levels.rbegin() == std::ssize(levels) - 1, PlaceOf(normal),
@@ -154,8 +156,42 @@ void CheckDictionary(const DefineManager& defines, const LocalizationManager& te
 
 }  // namespace
 
+/// What the menu tours say, and the piece that the furniture tour has the player buy: the first in the
+/// shop's furniture list, so the lowest id of what can be bought from the start.
+void CheckMenuTutorials(const DefineManager& defines, const LocalizationManager& texts,
+                        ContentReport& report) {
+  constexpr int StartingCoins = 10000;
+  const FurnitureInfoTable& furniture = defines.furniture.infoTable;
+  const FurnitureInfo* first = nullptr;
+  for (const FurnitureInfo& piece : furniture) {
+    const bool isListed = piece.unlockType == UnlockType::Initial ||
+                          (!piece.isHidden && piece.unlockType != UnlockType::Unknown);
+    if (isListed && (!first || piece.id < first->id)) first = &piece;
+  }
+  if (report.Require(first != nullptr, PlaceOf(furniture),
+                     "the shop needs furniture for the furniture tour")) {
+    const ContentPlace place = PlaceOf(furniture, *first);
+    report.Require(first->unlockType == UnlockType::Initial, place,
+                   "the furniture tour buys the shop's first piece, so it must be open from the start");
+    report.Require(first->priceType == PriceType::Coin && first->price <= StartingCoins, place,
+                   "the furniture tour buys the shop's first piece, so it must cost at most {} coins",
+                   StartingCoins);
+    report.Require(!first->isWallPaper() && first->maxSize > 0, place,
+                   "the furniture tour places the shop's first piece, so it must stand in the room");
+  }
+  for (const char* key :
+       {"header_congrats", "notify_fur_unlock", "notify_layout_mode_header", "notify_layout_mode_content",
+        "notify_shopping_unlock", "notify_shopping_tutorial_end_header", "notify_shopping_tutorial_end",
+        "tutorial_gift_0", "tutorial_gift_header1", "tutorial_gift_1", "tutorial_gift_header2",
+        "tutorial_gift_2", "tutorial_gift_3", "tutorial_visit_0", "tutorial_visit_1_h", "tutorial_visit_1",
+        "tutorial_visit_2_h", "tutorial_visit_2", "notify_book_unlock"}) {
+    report.Require(texts.ContainsKey(key), {"texts"}, "the menu tours need the text \"{}\"", key);
+  }
+}
+
 void CheckActivityRules(const DefineManager& defines, const LocalizationManager& texts,
                         ContentReport& report) {
+  CheckMenuTutorials(defines, texts, report);
   CheckMissions(defines, texts, report);
   CheckErrands(defines, texts, report);
   CheckDictionary(defines, texts, report);

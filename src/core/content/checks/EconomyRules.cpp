@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "core/content/checks/Checks.h"
 #include "core/content/checks/Walk.h"
 #include "core/save/data/PlayData.h"
@@ -166,6 +169,15 @@ void CheckShelves(const ShopItemTable& shop, ContentReport& report) {
                      upgrade.passiveId);
     }
   }
+  // The shop sells the first row of a kind and level, so a second one could never be bought.
+  std::set<std::pair<ShopItemType, int>> levels;
+  ForEachRow(shop, [&](const ShopItem& row, ContentPlace place) {
+    const bool isUpgrade =
+        std::ranges::any_of(Upgrades, [&](const Upgrade& u) { return u.kind == row.itemType; });
+    if (isUpgrade)
+      report.Require(levels.emplace(row.itemType, row.levelNumber).second, place,
+                     "{} level {} has a row already", row.itemType, row.levelNumber);
+  });
 }
 
 // The shop's pages have a place for each of these ids, made for a row that `fits`.
@@ -246,7 +258,6 @@ void CheckFortunes(const FortuneDefines& fortune, ContentReport& report) {
     report.Require(
         std::ranges::any_of(prizes, [](const auto* prize) { return CanRepeat(prize->rewardType); }), place,
         "needs a prize that can be won again, or a set that is all won cannot be drawn");
-    if (row.fortuneSetId == FortuneInfo::BonusSetId) return;
     report.Require(prizes.size() >= 12 && rarities.size() == RarityCount, place,
                    "needs at least twelve prizes over all four rarities");
     if (row.fortuneSetId == FortuneInfo::StandardSetId) {
@@ -295,6 +306,14 @@ void CheckFortuneSchedule(const FortuneDefines& fortune, const FortuneHoldInfoTa
     report.Require(fortune.fortuneTable.Find(row.fortuneSetId), {"backend/title.json"},
                    "fortuneHoldInfo lists set {}, which the fortune table lacks", row.fortuneSetId);
   }
+  ForEachRow(fortune.fortuneTable, [&](const FortuneInfo& row, ContentPlace place) {
+    if (row.fortuneSetId == FortuneInfo::BonusSetId) return;
+    report.Require(seen.contains(row.fortuneSetId), place, "fortuneHoldInfo has no row for set {}",
+                   row.fortuneSetId);
+    const auto hold = std::ranges::find(schedule.rows, row.fortuneSetId, &FortuneHoldInfo::fortuneSetId);
+    report.Require(hold == schedule.rows.end() || hold->eventId == row.eventId, place,
+                   "its fortuneHoldInfo row names another event than the set");
+  });
   const bool isStandardLast =
       !schedule.rows.empty() && schedule.rows.back().fortuneSetId == FortuneInfo::StandardSetId &&
       IsBlank(schedule.rows.back().startDateStr) && IsBlank(schedule.rows.back().endDateStr);

@@ -1,5 +1,7 @@
 #include "online/friends/menu/NamePlates.h"
 
+#include <limits>
+
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/draw/UIImage.h"
@@ -28,6 +30,12 @@ Sprite IconOf(int iconId) {
 
 std::string CountText(int count) {
   return count < 0 ? "-" : fmt::format("{}", count);
+}
+
+std::string CountText(int count, int added) {
+  if (count < 0) return CountText(count);
+  const int64_t sum = int64_t{count} + std::max(added, 0);
+  return CountText(static_cast<int>(std::min<int64_t>(sum, std::numeric_limits<int>::max())));
 }
 
 Widget RecentNewsUI::Make(std::string name) {

@@ -79,3 +79,6 @@ private:
 
 /// "12" for a count, and a plain dash for one that cannot be true, as another player's numbers may be.
 std::string CountText(int count);
+/// A count of another player's after `added` taps of ours: the dash stays a dash, and a sum past the top
+/// stops there instead of wrapping round.
+std::string CountText(int count, int added);

@@ -1,25 +1,17 @@
 #pragma once
 
-#include "ui/popup/PopUpWindowBase.h"
-
-class InputField;
+#include "ui/popup/general/NameEditPopupBase.h"
 
 /// Changes the name that other players see, first on the back end and then in "user.dat".
-class NameEditPopup : public YesNoPopupBase {
+class NameEditPopup : public NameEditPopupBase {
 public:
-  int maxFullAngleCharacter = 6;
-  int maxCharacter = 10;
-
   void Setup(std::string nowName, Action onNameChanged);
-  void OnOkPressed() override;
   Routine<> UpdateUserName(std::string newName);
 
   void OnCreated() override;
 
 private:
-  void Refuse(std::string_view headerKey, std::string_view text);
+  void Accept(const std::string& name) override { StartRoutine(UpdateUserName(name)); }
 
-  Handle<InputField> _inputField;
   Action _onNameChanged;
-  std::string _nowName;
 };

@@ -4,10 +4,12 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
+#include "core/util/NodeExtensions.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/FadeGroup.h"
 #include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
+#include "flow/boot/ScreenInitializer.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
@@ -106,6 +108,11 @@ Routine<> FriendState::OnEnter() {
   }
   HideHome();
   WireButtons();
+  // As the room's own header, the visitor's card comes down a little on a screen taller than 16:9, and the
+  // room's name plate with it.
+  const float lowered = ScreenInitializer::TallScreenInset(_canvasGroup->node().size().y);
+  SetAnchoredPositionY(panelUI->node(), -(Margin + 110) - lowered);
+  SetAnchoredPositionY(roomPlate->node(), -lowered);
   Show(/*instantly=*/true);
   co_await trans().FadeIn(FadeInSeconds);
   roomPlate->Play(Defines().profileIconTable.Find(_userInfo->profileIconId)->iconSprite,
@@ -253,7 +260,7 @@ void FriendState::OnLikeTap() {
   if (nowSentLikes + sentLikes() >= maxSendLike) return;
   ++nowSentLikes;
   numberUpPool->Show(panelUI->numberUpPos(), nowSentLikes + sentLikes());
-  panelUI->UpdateLikeValue(nowSentLikes + _userInfo->likes);
+  panelUI->UpdateLikeValue(_userInfo->likes, nowSentLikes);
 }
 
 void FriendState::SendLikes() {

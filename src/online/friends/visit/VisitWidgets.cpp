@@ -11,6 +11,7 @@
 #include "engine/widgets/UIButton.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
+#include "online/friends/menu/NamePlates.h"
 #include "online/server/ServerManager.h"
 #include "pet/character/CharaManager.h"
 #include "pet/speech/MsgManager.h"
@@ -135,9 +136,9 @@ void VisitProfilePanelUI::OnCreated() {
 }
 
 void VisitProfilePanelUI::Setup(const QorvUserInfo& user, int maxSendLike) {
-  _rankText->SetText(fmt::format("{}", user.rank));
-  _followerText->SetText(fmt::format("{}", user.follower));
-  UpdateLikeValue(user.likes);
+  _rankText->SetText(CountText(user.rank));
+  _followerText->SetText(CountText(user.follower));
+  UpdateLikeValue(user.likes, 0);
   _roomText->SetText(Localize("friend_roomname", user.UserName()));
   _userIcon->sprite = Defines().profileIconTable.Find(user.profileIconId)->iconSprite;
   SetIsFollowed(Mgr::Server().friendList.followIds.contains(user.backendId));
@@ -156,8 +157,8 @@ void VisitProfilePanelUI::SetIsFollowed(bool followed) {
   removeBtn->node().SetActive(followed);
 }
 
-void VisitProfilePanelUI::UpdateLikeValue(int value) {
-  _likeText->SetText(fmt::format("{}", value));
+void VisitProfilePanelUI::UpdateLikeValue(int likes, int sentNow) {
+  _likeText->SetText(CountText(likes, sentNow));
 }
 
 void VisitProfilePanelUI::OnIconPressed(std::string text, Handle<Node> target, bool toDown) {

@@ -46,7 +46,7 @@ public:
   void Setup(const QorvUserInfo& user, int maxSendLike);
   void SetBtnAction(Action like, Action follow, Action remove, Action detail);
   void SetIsFollowed(bool followed);
-  void UpdateLikeValue(int value);
+  void UpdateLikeValue(int likes, int sentNow);
   void OnIconPressed(std::string text, Handle<Node> target, bool toDown);
   void Show(bool instantly);
   void Hide(bool instantly);

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/scene/Node.h"
+
+class InputField;
+class Main;
+class QorvUserInfo;
+
+namespace devtools {
+
+class Picker;
+
+/// A panel of the debug scene that drives the service's social operations by hand and logs their answers.
+/// Its routines run on the panel and end with the debug scene.
+class QorvFriendDebug : public Component {
+public:
+  void GetFriendListLog(std::string tag);
+  void GetUserLog();
+  void CreateUserRoom(std::string playerId);
+  void CreateRandomUserRoom();
+  void BackToMyRoom();
+  void CancelFollow(std::string playerId);
+  void BlockUser(std::string playerId);
+  void CheckBlock(std::string playerId);
+  void SendLike(std::string playerId);
+  void FetchLikes();
+
+  void OnCreated() override;
+
+private:
+  Handle<Main> main();
+  bool CanVisit();
+  Routine<> LogFriendList(std::string tag);
+  Routine<> LogCandidates();
+  Routine<> LogOutcome(Routine<bool> operation);
+  Routine<> LogBlock(std::string playerId);
+  Routine<> LogLikes();
+  std::string playerId() const;
+
+  Handle<Main> _main;
+  Handle<InputField> _playerId;
+  Handle<Picker> _tag;
+};
+
+}  // namespace devtools

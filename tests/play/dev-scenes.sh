@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# dev-scenes.sh BIN: every test scene of the developer build, the server test scene among them, starts,
+# runs ten seconds with a few presses, and ends with no fault.
+set -euo pipefail
+bin=$(realpath "$1") data=$(mktemp -d)
+trap 'rm -rf "$data"' EXIT
+
+names=$("$bin/vorlapet-drive" --dev --scene list | cut -f1)
+[ -n "$names" ] || { echo "no test scenes" >&2; exit 1; }
+for name in $names; do
+  echo "== $name"
+  rm -rf "${data:?}"/*
+  # Some write beside themselves, as the codec test's "test.dat" does.
+  (cd "$data" && "$bin/vorlapet-drive" --dev --scene "$name" --data-dir "$data" --lang en - <<'END'
+wait 5
+monkey 40
+wait 5
+END
+  )
+done
