@@ -6,8 +6,14 @@
 
 #include <gmock/gmock.h>
 #include <libpq-fe.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -116,6 +122,25 @@ TEST(UpgradeTest, ForgedFiguresAreCountedAgainAndOldValuesCountTowardTheQuota) {
   EXPECT_TRUE(service.Handle({"data/write", ann.token, R"({"data":{"old":"small","new":"small"}})"}).isOk());
 }
 
+TEST(UpgradeTest, AWorldThatANewerVersionKeptIsRefused) {
+  const World world;
+  {
+    Service made({world.database(), world.content()});
+  }
+  {
+    const auto db = OpenDatabase(world.database());
+    db->RunScript(db->store() == Store::PostgreSql
+                      ? Sql("UPDATE settings SET value = '99' WHERE name = 'schema'")
+                      : Sql("PRAGMA user_version = 99"));
+  }
+  try {
+    Service refused({world.database(), world.content()});
+    ADD_FAILURE() << "a newer world was taken";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("newer version"));
+  }
+}
+
 TEST(ContentTest, AnEditIsTakenUpUnderSteadyTraffic) {
   const World world;
   Service service({world.database(), world.content()});
@@ -200,6 +225,8 @@ TEST_F(PostgreSqlTest, ARoleOrDatabaseThatTakesNoWritesIsRefusedAtStart) {
   {
     Service made({world.database(), world.content()});
   }
+  // An older world, which a server that may write would upgrade first.
+  MakeOld(*OpenDatabase(world.database()));
   Psql psql(world.database());
   const std::string schema = Schema(world);
   const std::string reader = "reader_" + schema;
@@ -235,6 +262,18 @@ TEST_F(PostgreSqlTest, AnErrorIsToldWithoutTheRowsItQuotes) {
     EXPECT_THAT(error.what(), HasSubstr("duplicate key"));
     EXPECT_THAT(error.what(), ::testing::Not(HasSubstr("secret")));
   }
+  // Words that quote the value refused: a number that is none, and text that is not UTF-8.
+  for (const auto& [sql, value] : {std::pair{Sql("SELECT CAST(? AS INTEGER)"), "secret"},
+                                   std::pair{Sql("SELECT CAST(? AS TEXT)"), "secret\xff\xfe"}}) {
+    try {
+      db->Number(sql, std::string_view(value));
+      ADD_FAILURE() << sql.text;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr("refused a value (22"));
+      EXPECT_THAT(error.what(), ::testing::Not(HasSubstr("secret")));
+      EXPECT_THAT(error.what(), ::testing::Not(HasSubstr("0xff")));
+    }
+  }
 }
 
 TEST_F(PostgreSqlTest, ATermEndsTheServerSoonWhileARequestWaitsOnTheDatabase) {
@@ -254,6 +293,91 @@ TEST_F(PostgreSqlTest, ATermEndsTheServerSoonWhileARequestWaitsOnTheDatabase) {
   EXPECT_LT(std::chrono::steady_clock::now() - start, 2s);
   stuck.join();
   psql.Run("ROLLBACK");
+}
+
+/// A way to the database server over TCP that can be cut: then the connections that it holds end, and those
+/// made afterwards wait for an answer that never comes, as with a server that went off the network.
+class Relay {
+public:
+  explicit Relay(const std::string& socketFolder) : _listener(socket(AF_INET, SOCK_STREAM, 0)) {
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof(address);
+    bind(_listener, reinterpret_cast<sockaddr*>(&address), length);
+    listen(_listener, 16);
+    getsockname(_listener, reinterpret_cast<sockaddr*>(&address), &length);
+    _port = ntohs(address.sin_port);
+    _thread = std::thread([this, path = socketFolder + "/.s.PGSQL.5432"] {
+      const int client = accept(_listener, nullptr, nullptr);
+      const int server = socket(AF_UNIX, SOCK_STREAM, 0);
+      sockaddr_un local{};
+      local.sun_family = AF_UNIX;
+      std::strncpy(local.sun_path, path.c_str(), sizeof(local.sun_path) - 1);
+      connect(server, reinterpret_cast<sockaddr*>(&local), sizeof(local));
+      std::array<pollfd, 2> ends{pollfd{client, POLLIN, 0}, pollfd{server, POLLIN, 0}};
+      std::array<char, 8192> buffer{};
+      while (!_isCut) {
+        if (poll(ends.data(), ends.size(), 20) <= 0) {
+          continue;
+        }
+        for (std::size_t i = 0; i < 2; ++i) {
+          if (ends[i].revents != 0) {
+            const ssize_t count = read(ends[i].fd, buffer.data(), buffer.size());
+            if (count <= 0 ||
+                write(ends[1 - i].fd, buffer.data(), static_cast<std::size_t>(count)) != count) {
+              _isCut = true;
+            }
+          }
+        }
+      }
+      close(client);
+      close(server);
+    });
+  }
+  Relay(const Relay&) = delete;
+  ~Relay() {
+    Cut();
+    _thread.join();
+    close(_listener);
+  }
+
+  int port() const { return _port; }
+  void Cut() { _isCut = true; }
+  /// Refuses the connections that wait, and any more.
+  void Close() { shutdown(_listener, SHUT_RDWR); }
+
+private:
+  int _listener;
+  int _port = 0;
+  std::atomic<bool> _isCut = false;
+  std::thread _thread;
+};
+
+TEST_F(PostgreSqlTest, AStopCutsShortAConnectionMadeAgainToAServerThatDoesNotAnswer) {
+  const std::string server = std::getenv("VORLAPET_TEST_POSTGRES");
+  const std::size_t host = server.find("host=") + 5;
+  Relay relay(server.substr(host, server.find('&', host) - host));
+  const auto db =
+      OpenDatabase("postgresql://vorlapet@127.0.0.1:" + std::to_string(relay.port()) + "/vorlapet");
+  EXPECT_EQ(db->Number("SELECT 1"), 1);
+  relay.Cut();
+  std::this_thread::sleep_for(100ms);
+
+  std::atomic<bool> isDone = false;
+  std::thread stop([&] {
+    std::this_thread::sleep_for(300ms);
+    db->Interrupt();
+    for (int i = 0; i < 30 && !isDone; ++i) {
+      std::this_thread::sleep_for(100ms);
+    }
+    relay.Close();
+  });
+  const auto start = std::chrono::steady_clock::now();
+  EXPECT_THROW(Transaction(*db, Access::Read), std::runtime_error);
+  EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);
+  isDone = true;
+  stop.join();
 }
 
 TEST_F(PostgreSqlTest, TwoServerProcessesServeOneWorld) {

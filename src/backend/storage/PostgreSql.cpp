@@ -1,10 +1,12 @@
 #include "backend/storage/PostgreSql.h"
 
 #include <libpq-fe.h>
+#include <poll.h>
 
 #include <array>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <mutex>
 #include <unordered_map>
 #include <vector>
@@ -33,13 +35,17 @@ std::string WithoutNewlines(std::string message) {
 }
 
 /// The server's own words and the error's code. The detail that a server adds may quote the values of a row,
-/// which are a player's, so it stays out of the log.
+/// which are a player's, so it stays out of the log; so do the words of a value that it refused (class 22),
+/// which quote the value.
 std::string ErrorText(PGconn* connection, const PGresult* result) {
   const char* primary = result ? PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY) : nullptr;
   if (primary == nullptr) {
     return WithoutNewlines(PQerrorMessage(connection));
   }
   const char* state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+  if (state != nullptr && std::string_view(state).starts_with("22")) {
+    primary = "PostgreSQL refused a value";
+  }
   return std::string(primary) + (state != nullptr ? std::string(" (") + state + ")" : "");
 }
 
@@ -208,18 +214,60 @@ private:
     void operator()(PGcancel* cancel) const { PQfreeCancel(cancel); }
   };
 
-  /// A database server that restarted meanwhile takes the connection back, without its statements.
+  /// A database server that restarted meanwhile takes the connection back, without its statements. The
+  /// connection is made without blocking, so that an Interrupt cuts short a server that does not answer, and
+  /// it gives up after the operator's connect_timeout, or ReconnectSeconds without one.
   void Reconnect() {
-    PQreset(_connection.get());
+    if (_isInterrupted) {
+      throw std::runtime_error("database: interrupted");
+    }
     _statements.clear();
+    _isBroken = true;
+    {
+      // A cancel waits on the server that does not answer; the flag alone stops what runs here.
+      const std::scoped_lock lock(_cancelMutex);
+      _cancel.reset();
+    }
+    PGconn* connection = _connection.get();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(ConnectTimeout(connection));
+    PostgresPollingStatusType state =
+        PQresetStart(connection) == 1 ? PGRES_POLLING_WRITING : PGRES_POLLING_FAILED;
+    while (state != PGRES_POLLING_OK && state != PGRES_POLLING_FAILED) {
+      if (_isInterrupted) {
+        throw std::runtime_error("database: interrupted while reaching PostgreSQL again");
+      }
+      if (std::chrono::steady_clock::now() > deadline) {
+        throw std::runtime_error("database: cannot reach PostgreSQL again: no answer in time");
+      }
+      pollfd socket{PQsocket(connection),
+                    static_cast<short>(state == PGRES_POLLING_READING ? POLLIN : POLLOUT), 0};
+      if (poll(&socket, 1, 50) > 0) {
+        state = PQresetPoll(connection);
+      }
+    }
     {
       const std::scoped_lock lock(_cancelMutex);
-      _cancel.reset(PQgetCancel(_connection.get()));
+      _cancel.reset(PQgetCancel(connection));
     }
-    if (PQstatus(_connection.get()) != CONNECTION_OK) {
+    if (PQstatus(connection) != CONNECTION_OK) {
       throw std::runtime_error("database: cannot reach PostgreSQL again: " +
-                               WithoutNewlines(PQerrorMessage(_connection.get())));
+                               WithoutNewlines(PQerrorMessage(connection)));
     }
+    _isBroken = false;
+  }
+
+  static int ConnectTimeout(PGconn* connection) {
+    constexpr int ReconnectSeconds = 5;
+    std::unique_ptr<PQconninfoOption, decltype(&PQconninfoFree)> options(PQconninfo(connection),
+                                                                         PQconninfoFree);
+    for (const PQconninfoOption* option = options.get(); option != nullptr && option->keyword != nullptr;
+         ++option) {
+      if (std::string_view(option->keyword) == "connect_timeout" && option->val != nullptr &&
+          std::atoi(option->val) > 0) {
+        return std::max(std::atoi(option->val), 2);
+      }
+    }
+    return ReconnectSeconds;
   }
 
   void Begin(Access access) override {
@@ -229,7 +277,7 @@ private:
     // and a block of the same two players: both write the followed one's `follower` figure.
     const Sql begin = access == Access::Read ? Sql("BEGIN ISOLATION LEVEL REPEATABLE READ READ ONLY")
                                              : Sql("BEGIN ISOLATION LEVEL REPEATABLE READ");
-    if (PQstatus(_connection.get()) == CONNECTION_BAD) {
+    if (_isBroken || PQstatus(_connection.get()) == CONNECTION_BAD) {
       Reconnect();
     }
     try {
@@ -262,6 +310,7 @@ private:
   std::mutex _cancelMutex;  ///< Interrupt comes from another thread than a Reconnect.
   std::unique_ptr<PGcancel, Finish> _cancel;
   std::atomic<bool> _isInterrupted = false;  ///< For good: no statement runs after it.
+  bool _isBroken = false;                    ///< A Reconnect that gave up, which the next Begin tries again.
 };
 
 bool IsDigit(char letter) {

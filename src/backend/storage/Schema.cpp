@@ -168,10 +168,12 @@ void PrepareSchema(Database& database) {
   if (version > SchemaVersion) {
     throw std::runtime_error("database: written by a newer version of Vorlapet");
   }
+  // Before any upgrade, whose own statements would fail with a less telling error on a store that takes no
+  // writes.
+  database.RequireWrites();
   if (version < SchemaVersion) {
     Upgrade(database, version);
   }
-  database.RequireWrites();
   if (version == 0) {
     database.Run("INSERT INTO settings VALUES('salt', ?)", RandomHex(16));
   }
