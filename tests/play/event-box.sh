@@ -12,6 +12,8 @@ play-to room
 set play.rankData.qorvRank 3
 away 0
 play-to room
+# The menus' first tours may pay a few gems of their own (a gift makes the pet fonder).
+set item._gem 100
 wheel 270,400 -5
 wait 45
 

@@ -20,7 +20,7 @@ drive "$1" 2026-05-27T12:00:00+09:00 <<'END'
 play-to room
 set play.rankData.qorvRank 3
 set item.isAdsRemoved true
-set chara._all [{"idx":0,"_p":4,"_key":"05_LL","_ids":[101,201,302,403],"charaNickName":"NO_NICK_NAME"},{"idx":1,"_p":4,"_key":"05_DD","_ids":[102,201,302,403],"charaNickName":"NO_NICK_NAME"},{"idx":2,"tg":true,"_key":"01_L","charaNickName":"NO_NICK_NAME"}]
+set chara._all [{"idx":0,"tg":false,"_p":4,"_key":"05_LL","_ids":[101,201,302,403],"charaNickName":"NO_NICK_NAME"},{"idx":1,"tg":false,"_p":4,"_key":"05_DD","_ids":[102,201,302,403],"charaNickName":"NO_NICK_NAME"},{"idx":2,"tg":true,"_key":"01_L","charaNickName":"NO_NICK_NAME"}]
 set chara._total 3
 set play.mission.ev2sizeOfCandies {"2":40}
 set play.mission.event_NumberOfEatVorla 7
@@ -48,7 +48,9 @@ expect not "Event ticket ×3"
 play-to room
 expect item.sizeOfEventTicket.2 3
 
-# Candy bubbles over the pals.
+# Candy bubbles over the pals, once the pal that the errands' tour sent out is home.
+play-to errand
+play-to room
 wait 8
 click candy/coinBubble
 until play.mission.ev2sizeOfCandies.2 1
