@@ -83,6 +83,10 @@ void ShoppingStartPopup::Setup() {
   _charaScene->SetActive(false);
 }
 
+bool ShoppingStartPopup::HasAnyoneToSend() {
+  return !Candidates().empty();
+}
+
 DateTime ShoppingStartPopup::CalcFinishDate(ShoppingTimeType timeType) {
   return ShoppingRules::CalcFinishDate(timeType, ServerClock::Now());
 }

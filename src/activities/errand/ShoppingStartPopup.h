@@ -15,6 +15,8 @@ public:
   void OnTimeSelected(int index) { OnTimeSelected(static_cast<ShoppingTimeType>(index)); }
   void OnTimeSelected(ShoppingTimeType timeType);
   static DateTime CalcFinishDate(ShoppingTimeType timeType);
+  /// Whether any pal may be sent; with none, a time only brings a notice.
+  static bool HasAnyoneToSend();
 
   void OnCreated() override;
 

@@ -54,24 +54,44 @@ public:
     }
   }
 
-  /// Ends when the popup in front of the room's queue is exactly a T, and yields it.
+  /// How long a press may take to open what it opens.
+  static constexpr float OpenLimit = 5;
+
+  /// Ends when the popup in front of the room's queue is exactly a T, and yields it. Yields nothing when
+  /// what the press should open cannot come: another popup or a notice came to the front instead, the one
+  /// in front went, or nothing came within the limit. The interface is free meanwhile.
   template <class T>
   Routine<Handle<T>> WaitForPopup() {
-    co_return co_await WaitFor<T>(FrontPopup(), false);
+    const auto open = Mgr::UI().Unlocked();
+    const FrontPopupOf front = FrontPopup();
+    const Handle<PopUpWindowBase> before = front();
+    const double giveUp = Time::unscaledNow() + OpenLimit;
+    for (;;) {
+      co_await NextFrame();
+      const Handle<PopUpWindowBase> now = front();
+      if (IsExactly<T>(now)) co_return now.template As<T>();
+      if (now.get() != before.get() || Time::unscaledNow() > giveUp) {
+        Log::Info("MainTutorialBase: the awaited popup did not come");
+        co_return nullptr;
+      }
+    }
   }
   /// Ends when the popup in front is no longer exactly a T, or none is.
   template <class T>
   Routine<> WaitForPopupClose() {
     co_await WaitFor<T>(FrontPopup(), true);
   }
-  /// Ends when the slide-up menu shows a panel of exactly the type T, and yields it. Leaves the lock be.
+  /// Ends when the slide-up menu shows a panel of exactly the type T, and yields it; yields nothing when it
+  /// has not within the limit. Leaves the lock be.
   template <class T>
   Routine<Handle<T>> WaitForMenuOpen() {
+    const double giveUp = Time::unscaledNow() + OpenLimit;
     for (;;) {
       co_await NextFrame();
       const MainMenu& menu = main->menuUI();
       const Handle<EachMenuPanelUI> panel = menu.isMenuOpen() ? menu.menuPanelUI->currentPanel() : nullptr;
       if (IsExactly<T>(panel)) co_return panel.template As<T>();
+      if (Time::unscaledNow() > giveUp) co_return nullptr;
     }
   }
 

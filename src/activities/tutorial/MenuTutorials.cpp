@@ -68,7 +68,7 @@ Routine<bool> MainFurnitureTutorial::BuyFirstPiece() {
   if (!shop || !co_await tutorial->Click(shop->FirstCellButton(), AboveCell)) co_return false;
   const Handle<ShopConfirmPopup> confirm = co_await WaitForPopup<ShopConfirmPopup>();
   // Short of coins, the player may close it; the tour has nothing more to show then.
-  if (!confirm->isSufficient) co_return false;
+  if (!confirm || !confirm->isSufficient) co_return false;
   MustAnswer(*confirm);
   confirm->HideNoButton();
   co_await Wait(
@@ -82,8 +82,9 @@ Routine<bool> MainFurnitureTutorial::BuyFirstPiece() {
 Routine<> MainFurnitureTutorial::PlaceIt() {
   if (!co_await tutorial->Click(BottomButton(MenuIndex::Furniture), Above)) co_return;
   const Handle<LayoutMenuPanelUI> layout = co_await WaitForMenuOpen<LayoutMenuPanelUI>();
+  if (!layout) co_return;
   co_await Pause(0.3f);
-  if (!co_await tutorial->Click(layout->FirstCellToggle(), Above)) co_return;
+  if (!layout || !co_await tutorial->Click(layout->FirstCellToggle(), Above)) co_return;
   co_await Wait([&] { return !layout || layout->isSelected(); });
   if (!layout || !co_await tutorial->Click(layout->placeButton(), Above)) co_return;
   co_await Wait([&] { return !menu().isMenuOpen(); });
@@ -99,6 +100,8 @@ Routine<> MainShoppingTutorial::StartFlow() {
   const Handle<ShoppingButton> errands = main->ui->topButton->shoppingButton;
   if (!errands || !co_await tutorial->Click(ButtonIn(errands->node(), "errand"), Above)) co_return;
   const Handle<ShoppingStartPopup> popup = co_await WaitForPopup<ShoppingStartPopup>();
+  // With no pal free to go the popup can only be closed, so it is left closable and the tour ends.
+  if (!popup || !ShoppingStartPopup::HasAnyoneToSend()) co_return;
   MustAnswer(*popup);
   // Its own notices may cover it for a while; it is done when it has closed.
   co_await Wait([&] { return !IsOpen(popup); });
@@ -129,6 +132,7 @@ Routine<bool> MainGiftTutorial::DrawFortune() {
   fortunes.SelectCell(count - 1);
   if (!co_await tutorial->Click(ButtonIn(fortunes.node(), "fortuneDraw1"), Above)) co_return false;
   const Handle<FortuneResultPopup> result = co_await WaitForPopup<FortuneResultPopup>();
+  if (!result) co_return false;
   co_await Hold([&] { return !result || result->isResultShown(); });
   co_await Pause(1);
   if (!result || !co_await tutorial->Click(ButtonIn(result->node(), "close"), AboveResult)) co_return false;
@@ -151,6 +155,7 @@ Routine<bool> MainGiftTutorial::GiveGift() {
   const Handle<UIButton> give = giftButton ? giftButton->GetInChildren<UIButton>() : nullptr;
   if (!co_await tutorial->Click(give, Above)) co_return false;
   const Handle<CharaGiftPopup> gifts = co_await WaitForPopup<CharaGiftPopup>();
+  if (!gifts) co_return false;
   co_await Pause(0.3f);
   const Handle<UIButton> firstGift =
       gifts && gifts->infiniteScroll && gifts->infiniteScroll->node().childCount() > 0

@@ -54,6 +54,10 @@ private:
   void StartBufs();
   Routine<> ShowTipOrInterstitial();
   void ShowInterstitial();
+  /// Waits out the guided tours, each of which may open another, then ends the entry.
+  Routine<> EnterAfterTours(bool isLogin);
+  /// The news, tips, banner and the free camera that end every entry.
+  Routine<> FinishEntry(bool isLogin);
 
   // What the entry pays: MainStateRewards.cpp
   Routine<> CheckAffectionOfAllCharacter();

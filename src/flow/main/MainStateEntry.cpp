@@ -3,8 +3,10 @@
 #include "activities/events/QorvEventNotification.h"
 #include "activities/fortune/FortuneManager.h"
 #include "activities/lesson/TrainingEndEvent.h"
+#include "activities/tutorial/MainTutorialManager.h"
 #include "core/types/ServerClock.h"
 #include "core/util/RoutineException.h"
+#include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
 #include "flow/boot/AsyncServerDataFetchFlow.h"
 #include "flow/boot/TransmitScene.h"
@@ -66,7 +68,27 @@ Routine<> MainState::OnEnter() {
   co_await HandOutWhatIsDue();
   OpenRoom();
   if (stateManager().isCurrentTraining()) main().OnLessonStart();
-  if (co_await main().unlockManager->CheckUnlock()) co_return;
+  if (co_await main().unlockManager->CheckUnlock() || main().tutorialManager->isRunning()) {
+    // The tour holds the room for now; the entry ends after it, however it ends.
+    StartRoutine(EnterAfterTours(isLogin));
+    co_return;
+  }
+  co_await FinishEntry(isLogin);
+}
+
+Routine<> MainState::EnterAfterTours(bool isLogin) {
+  for (;;) {
+    co_await WaitUntil([this] { return !main().tutorialManager->isRunning(); });
+    // A tour that left the room leaves the rest to the room's next entry.
+    if (stateManager().isChanging() || stateManager().currentStateType() != stateType) co_return;
+    const auto locked = Mgr::UI().Locked();
+    if (co_await main().unlockManager->CheckUnlock()) continue;
+    co_await FinishEntry(isLogin);
+    co_return;
+  }
+}
+
+Routine<> MainState::FinishEntry(bool isLogin) {
   if (Mgr::Save().play().rankData.qorvRank >= NewsRank) {
     const auto unlocked = Mgr::UI().Unlocked();
     co_await NewsPopupManager::Of(main()).CheckAndShowNewsPopup();

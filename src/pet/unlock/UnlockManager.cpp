@@ -61,9 +61,9 @@ Routine<bool> UnlockManager::CheckUnlock() {
 
   if (Open(Menu::Config, {UnlockedConfig})) co_await Notice(ShowUnlockPopup(Menu::Config));
   if (Open(Menu::StaminaTips, {ViewStaminaTips})) co_await Notice(ShowTip(StaminaTipId));
-  if (Open(Menu::Fortune, {ViewGiftTutorial, UnlockedFortune, UnlockedCharaGift}))
+  if (IsTourFree() && Open(Menu::Fortune, {ViewGiftTutorial, UnlockedFortune, UnlockedCharaGift}))
     co_return StartTour(&MainTutorialManager::StartGiftFlow);
-  if (Open(Menu::Friend, {ViewFriendTutorial, UnlockedFriend}))
+  if (IsTourFree() && Open(Menu::Friend, {ViewFriendTutorial, UnlockedFriend}))
     co_return StartTour(&MainTutorialManager::StartFriendFlow);
   if (Open(Menu::ItemAndPack, {UnlockedItem, UnlockedPack})) {
     StockShop();
@@ -74,7 +74,8 @@ Routine<bool> UnlockManager::CheckUnlock() {
   if (Open(Menu::FurTips, {ViewFurTips})) co_await Notice(ShowTip(FurnitureTipId));
   if (Open(Menu::List, {UnlockedList}))
     co_await Notice(Announce("congrats", "notify_list_unlock", "icon/pals"));
-  if (save.chara().allCharacters().size() > 1 && Open(Menu::Shopping, {ViewHelpShopping, UnlockedShopping})) {
+  if (save.chara().allCharacters().size() > 1 && IsTourFree() &&
+      Open(Menu::Shopping, {ViewHelpShopping, UnlockedShopping})) {
     const auto unlocked = Mgr::UI().Unlocked();
     co_await _main->tutorialManager->StartShoppingFlow();
     Mgr::Ad().UseUpInterstitial();
@@ -84,7 +85,8 @@ Routine<bool> UnlockManager::CheckUnlock() {
     co_await QorvEventNotification::CheckEventNotification(_main);
     if (Open(Menu::News, {ViewNewsUnlock, UnlockedNews})) co_await Notice(ShowUnlockPopup(Menu::News));
   }
-  if (Open(Menu::Furniture, {ViewFurnitureTutorial, UnlockedLayout, UnlockedFurniture, UnlockedShop})) {
+  if (IsTourFree() &&
+      Open(Menu::Furniture, {ViewFurnitureTutorial, UnlockedLayout, UnlockedFurniture, UnlockedShop})) {
     co_return StartTour(&MainTutorialManager::StartFurnitureFlow);
   }
   if (Open(Menu::Skill, {ViewSkillUnlock, UnlockedSkill})) {
@@ -92,6 +94,11 @@ Routine<bool> UnlockManager::CheckUnlock() {
   }
   if (Open(Menu::Training, {UnlockedTraining})) co_await Notice(ShowUnlockPopup(Menu::Training));
   co_return false;
+}
+
+bool UnlockManager::IsTourFree() const {
+  // A tour's flags are set only as it starts, so one held back by another plays at a later check.
+  return !_main->tutorialManager->isRunning();
 }
 
 bool UnlockManager::StartTour(Routine<> (MainTutorialManager::*flow)()) {

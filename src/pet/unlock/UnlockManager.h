@@ -32,6 +32,8 @@ public:
 private:
   /// When the menu is due and the first flag is still off: sets and saves them all, and shows what they open.
   bool Open(MenuUnlockType menu, std::initializer_list<FlagType> flags);
+  /// Whether no guided tour is under way, so another may start.
+  bool IsTourFree() const;
   /// Starts the guided tour and leaves it to run on by itself.
   bool StartTour(Routine<> (MainTutorialManager::*flow)());
   void StockShop();
