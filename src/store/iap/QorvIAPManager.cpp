@@ -240,7 +240,10 @@ bool QorvIAPManager::ProcessPurchaseInner(const platform::StoreProduct* product)
     return false;
   }
   const IAPShopItem& row = *rows.front();
-  if (!row.isConsume && Mgr::Save().item().IsShopItemBought(row.shopId)) {
+  // Only the store's own once-only products come back as the old sale; a once-only pack that the store sells
+  // as a consumable is really paid for again, and is validated and granted like any other.
+  if (product->kind == platform::ProductKind::NonConsumable && !row.isConsume &&
+      Mgr::Save().item().IsShopItemBought(row.shopId)) {
     // The store handed over the old sale of something the player has: nothing was taken this time.
     if (isRunning(product->id)) _paymentSuccess = false;
     Fail(product->id, StoreFailure::Unknown, "Non-consumable items can only be purchased once.");
