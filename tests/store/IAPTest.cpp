@@ -3,10 +3,22 @@
 #include "backend/operations/Receipts.h"
 #include "core/save/SaveManager.h"
 #include "engine/base/Json.h"
+#include "engine/files/Paths.h"
 #include "platform/desktop/TestStore.h"
 #include "support/OnlineTest.h"
 
 namespace {
+
+/// Refuses every write of the saves, as a full disk does; the store's book still gets written.
+class FullDisk : public FileSystem {
+public:
+  FullDisk() { Use(this); }
+  ~FullDisk() override { Use(nullptr); }
+  void Write(const Path& path, std::string_view bytes, Flush flush) override {
+    if (!path.filename().string().starts_with("test-store.json")) throw FileError("the disk is full");
+    FileSystem::Write(path, bytes, flush);
+  }
+};
 
 /// A logged-in player whose store hands over sales that the test makes up, signed as the store signs them.
 class IAPTest : public OnlineTest {
@@ -18,12 +30,31 @@ protected:
     const std::string sold =
         Json{{"orderId", orderId}, {"productId", productId}, {"currency", "USD"}, {"priceHundredths", 99}}
             .dump();
-    const Json payload{{"json", sold}, {"signature", backend::receipts::Sign(platform::TestStoreKey(), sold)}};
+    const Json payload{{"json", sold},
+                       {"signature", backend::receipts::Sign(platform::TestStoreKey(), sold)}};
     return {.id = productId,
             .kind = kind,
             .isoCurrencyCode = "USD",
             .localizedPrice = platform::Decimal::Parse("0.99"),
-            .receipt = Json{{"Store", "TestStore"}, {"TransactionID", orderId}, {"Payload", payload.dump()}}.dump()};
+            .receipt =
+                Json{{"Store", "TestStore"}, {"TransactionID", orderId}, {"Payload", payload.dump()}}.dump()};
+  }
+
+  /// Puts the sale on the store's book as paid and unconfirmed, and starts the store, which delivers it.
+  void StartStoreWith(const platform::StoreProduct& sale, const std::string& orderId) {
+    const Json book{{"nextOrder", 1},
+                    {"prefix", "T"},
+                    {"pending", {{orderId, sale.id, sale.receipt}}},
+                    {"owned", Json::array()}};
+    FileSystem::Current().Replace(Paths::data() / "test-store.json", book.dump());
+    Await(Mgr::IAP().InitializeAsync());
+    Seconds(2);
+  }
+
+  static bool IsPending(const std::string& orderId) {
+    const auto book = FileSystem::Current().Read(Paths::data() / "test-store.json");
+    return book && book->find(orderId) != std::string::npos &&
+           Json::parse(*book).at("pending").dump().find(orderId) != std::string::npos;
   }
 
   bool IsGranted(const std::string& orderId) {
@@ -50,6 +81,20 @@ TEST_F(IAPTest, AOnceOnlyPackThatTheStoreSellsAgainIsGrantedAgain) {
     Seconds(2);
     EXPECT_EQ(IsGranted(orderId), isGranted) << productId;
   }
+}
+
+TEST_F(IAPTest, APaidOrderWhoseGrantCouldNotBeSavedStaysWithTheStore) {
+  const platform::StoreProduct sale = Sale("vorlapet.housewarming", platform::ProductKind::Consumable, "T.1");
+  {
+    const FullDisk disk;
+    StartStoreWith(sale, "T.1");
+    EXPECT_TRUE(IsPending("T.1"));
+  }
+  faults.clear();
+  // Delivered again once the disk has room, it is granted, saved and confirmed.
+  Mgr::IAP().ProcessPurchase(*Mgr::IAP().GetProduct(sale.id));
+  Seconds(2);
+  EXPECT_FALSE(IsPending("T.1"));
 }
 
 }  // namespace

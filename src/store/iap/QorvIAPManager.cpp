@@ -63,10 +63,14 @@ Payload ReadPayload(const std::string& receipt) {
   return payload;
 }
 
-void SaveGrant() {
+/// False when the disk refused it; the player hears of that as of any failed save.
+bool SaveGrant() {
   using enum SaveFile;
-  SaveJournal::SaveTogether(Mgr::Save(), {InPlay, Play, Item, Flag});
+  return SaveJournal::SaveTogether(Mgr::Save(), {InPlay, Play, Item, Flag});
 }
+
+constexpr std::string_view NotSaved =
+    "The purchase could not be saved; it is delivered again at the next start.";
 
 }  // namespace
 
@@ -264,6 +268,8 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
   }
   if (Mgr::Save().flag().IsStrFlagOn(GrantedOf(payload.orderId))) {
     Log::Info("ProcessPurchase: {} was granted before", payload.orderId);
+    // A grant whose save failed is marked in memory alone: it is concluded only once it is on the disk.
+    if (!SaveGrant()) co_return Fail(product.id, StoreFailure::Unknown, std::string(NotSaved));
     co_await Conclude(product.id, payload.orderId);
     co_return Succeed(product.id);
   }
@@ -273,17 +279,20 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
                      {"Signature", payload.signature}};
   const ConnRes<> answer = co_await platform::Service().Call("purchase/validate", request);
   if (answer.isError) co_return OnReceiptValidationFailed(answer.errorMessage, product, row);
-  OnReceiptValidationSuccess(row, payload.orderId);
+  if (!OnReceiptValidationSuccess(row, payload.orderId)) {
+    // Not on the disk: the order stays with the store and with the service, to be granted at the next start.
+    co_return Fail(product.id, StoreFailure::Unknown, std::string(NotSaved));
+  }
   // The player has it now, whatever the service and the store hear of it.
   Succeed(product.id);
   co_await Conclude(product.id, payload.orderId);
 }
 
-void QorvIAPManager::OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId) {
+bool QorvIAPManager::OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId) {
   Log::Info("OnReceiptValidationSuccess: {}", row.purchaseItemId);
   RewardManager::AddItemReward(row, /*withoutConsumable=*/false);
   Mgr::Save().flag().SetStrFlag(GrantedOf(orderId), true);
-  SaveGrant();
+  return SaveGrant();
 }
 
 Routine<> QorvIAPManager::Conclude(std::string productId, std::string orderId) {
@@ -305,7 +314,8 @@ void QorvIAPManager::OnReceiptValidationFailed(const std::string& errMsg,
   if (row.productType != ProductType::Consumable) {
     // Restored: a delivery outside a purchase leaves out what can be used up, which was granted before.
     RewardManager::AddItemReward(row, /*withoutConsumable=*/!isRunning(product.id));
-    SaveGrant();
+    // Unsaved, it stays with the store and comes again.
+    if (!SaveGrant()) return Fail(product.id, StoreFailure::Unknown, std::string(NotSaved));
     Succeed(product.id);
   } else {
     Fail(product.id, StoreFailure::SignatureInvalid, errMsg);

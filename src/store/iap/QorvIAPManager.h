@@ -74,8 +74,8 @@ private:
   /// Whether validation was started.
   bool ProcessPurchaseInner(const platform::StoreProduct* product);
   Routine<> ValidateAndroidPurchase(platform::StoreProduct product, IAPShopItem row);
-  /// Grants the row and saves, noting the order as granted.
-  void OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId);
+  /// Grants the row and saves, noting the order as granted; false when the save failed.
+  bool OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId);
   void OnReceiptValidationFailed(const std::string& errMsg, const platform::StoreProduct& product,
                                  const IAPShopItem& row);
   /// Tells the service that the order is granted, and then the store.
