@@ -97,4 +97,13 @@ TEST_F(IAPTest, APaidOrderWhoseGrantCouldNotBeSavedStaysWithTheStore) {
   EXPECT_FALSE(IsPending("T.1"));
 }
 
+TEST_F(IAPTest, AnOrderHandedOverTwiceWhileItIsCheckedIsGrantedOnce) {
+  const platform::StoreProduct sale = Sale("vorlapet.gems_0", platform::ProductKind::Consumable, "T.1");
+  const int gems = Mgr::Save().item().gem();
+  Mgr::IAP().ProcessPurchase(sale);
+  Mgr::IAP().ProcessPurchase(sale);
+  Seconds(2);
+  EXPECT_EQ(Mgr::Save().item().gem(), gems + 120);
+}
+
 }  // namespace

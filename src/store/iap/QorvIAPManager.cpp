@@ -3,6 +3,7 @@
 #include "backend/Error.h"
 #include "core/save/SaveJournal.h"
 #include "engine/base/Json.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/files/Paths.h"
 #include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
@@ -266,6 +267,12 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
     Log::Error("{}", payload.error);
     co_return Fail(product.id, StoreFailure::SignatureInvalid, payload.error);
   }
+  // The store may hand an order over again while the service still checks it: one check per order.
+  if (!_validating.insert(payload.orderId).second) {
+    Log::Info("ProcessPurchase: {} is being validated already", payload.orderId);
+    co_return;
+  }
+  const ScopeExit validated([this, orderId = payload.orderId] { _validating.erase(orderId); });
   if (Mgr::Save().flag().IsStrFlagOn(GrantedOf(payload.orderId))) {
     Log::Info("ProcessPurchase: {} was granted before", payload.orderId);
     // A grant whose save failed is marked in memory alone: it is concluded only once it is on the disk.
@@ -279,6 +286,11 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
                      {"Signature", payload.signature}};
   const ConnRes<> answer = co_await platform::Service().Call("purchase/validate", request);
   if (answer.isError) co_return OnReceiptValidationFailed(answer.errorMessage, product, row);
+  if (Mgr::Save().flag().IsStrFlagOn(GrantedOf(payload.orderId))) {
+    // Granted while the service answered.
+    Succeed(product.id);
+    co_return co_await Conclude(product.id, payload.orderId);
+  }
   if (!OnReceiptValidationSuccess(row, payload.orderId)) {
     // Not on the disk: the order stays with the store and with the service, to be granted at the next start.
     co_return Fail(product.id, StoreFailure::Unknown, std::string(NotSaved));

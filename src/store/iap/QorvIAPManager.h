@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "core/tables/ShopItem.h"
 #include "engine/routine/Routine.h"
@@ -99,4 +100,6 @@ private:
   Task<> _retry;
   /// Deliveries that came before the login; the service cannot vouch for them until then.
   std::deque<platform::StoreProduct> _held;
+  /// Orders that the service is checking now.
+  std::set<std::string> _validating;
 };
