@@ -3,6 +3,7 @@
 #include "backend/Error.h"
 #include "core/save/SaveJournal.h"
 #include "engine/base/Json.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/files/Paths.h"
 #include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
@@ -63,10 +64,14 @@ Payload ReadPayload(const std::string& receipt) {
   return payload;
 }
 
-void SaveGrant() {
+/// False when the disk refused it; the player hears of that as of any failed save.
+bool SaveGrant() {
   using enum SaveFile;
-  SaveJournal::SaveTogether(Mgr::Save(), {InPlay, Play, Item, Flag});
+  return SaveJournal::SaveTogether(Mgr::Save(), {InPlay, Play, Item, Flag});
 }
+
+constexpr std::string_view NotSaved =
+    "The purchase could not be saved; it is delivered again at the next start.";
 
 }  // namespace
 
@@ -240,7 +245,10 @@ bool QorvIAPManager::ProcessPurchaseInner(const platform::StoreProduct* product)
     return false;
   }
   const IAPShopItem& row = *rows.front();
-  if (!row.isConsume && Mgr::Save().item().IsShopItemBought(row.shopId)) {
+  // Only the store's own once-only products come back as the old sale; a once-only pack that the store sells
+  // as a consumable is really paid for again, and is validated and granted like any other.
+  if (product->kind == platform::ProductKind::NonConsumable && !row.isConsume &&
+      Mgr::Save().item().IsShopItemBought(row.shopId)) {
     // The store handed over the old sale of something the player has: nothing was taken this time.
     if (isRunning(product->id)) _paymentSuccess = false;
     Fail(product->id, StoreFailure::Unknown, "Non-consumable items can only be purchased once.");
@@ -259,8 +267,16 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
     Log::Error("{}", payload.error);
     co_return Fail(product.id, StoreFailure::SignatureInvalid, payload.error);
   }
+  // The store may hand an order over again while the service still checks it: one check per order.
+  if (!_validating.insert(payload.orderId).second) {
+    Log::Info("ProcessPurchase: {} is being validated already", payload.orderId);
+    co_return;
+  }
+  const ScopeExit validated([this, orderId = payload.orderId] { _validating.erase(orderId); });
   if (Mgr::Save().flag().IsStrFlagOn(GrantedOf(payload.orderId))) {
     Log::Info("ProcessPurchase: {} was granted before", payload.orderId);
+    // A grant whose save failed is marked in memory alone: it is concluded only once it is on the disk.
+    if (!SaveGrant()) co_return Fail(product.id, StoreFailure::Unknown, std::string(NotSaved));
     co_await Conclude(product.id, payload.orderId);
     co_return Succeed(product.id);
   }
@@ -270,17 +286,25 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
                      {"Signature", payload.signature}};
   const ConnRes<> answer = co_await platform::Service().Call("purchase/validate", request);
   if (answer.isError) co_return OnReceiptValidationFailed(answer.errorMessage, product, row);
-  OnReceiptValidationSuccess(row, payload.orderId);
+  if (Mgr::Save().flag().IsStrFlagOn(GrantedOf(payload.orderId))) {
+    // Granted while the service answered.
+    Succeed(product.id);
+    co_return co_await Conclude(product.id, payload.orderId);
+  }
+  if (!OnReceiptValidationSuccess(row, payload.orderId)) {
+    // Not on the disk: the order stays with the store and with the service, to be granted at the next start.
+    co_return Fail(product.id, StoreFailure::Unknown, std::string(NotSaved));
+  }
   // The player has it now, whatever the service and the store hear of it.
   Succeed(product.id);
   co_await Conclude(product.id, payload.orderId);
 }
 
-void QorvIAPManager::OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId) {
+bool QorvIAPManager::OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId) {
   Log::Info("OnReceiptValidationSuccess: {}", row.purchaseItemId);
   RewardManager::AddItemReward(row, /*withoutConsumable=*/false);
   Mgr::Save().flag().SetStrFlag(GrantedOf(orderId), true);
-  SaveGrant();
+  return SaveGrant();
 }
 
 Routine<> QorvIAPManager::Conclude(std::string productId, std::string orderId) {
@@ -302,7 +326,8 @@ void QorvIAPManager::OnReceiptValidationFailed(const std::string& errMsg,
   if (row.productType != ProductType::Consumable) {
     // Restored: a delivery outside a purchase leaves out what can be used up, which was granted before.
     RewardManager::AddItemReward(row, /*withoutConsumable=*/!isRunning(product.id));
-    SaveGrant();
+    // Unsaved, it stays with the store and comes again.
+    if (!SaveGrant()) return Fail(product.id, StoreFailure::Unknown, std::string(NotSaved));
     Succeed(product.id);
   } else {
     Fail(product.id, StoreFailure::SignatureInvalid, errMsg);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <set>
 
 #include "core/tables/ShopItem.h"
 #include "engine/routine/Routine.h"
@@ -74,8 +75,8 @@ private:
   /// Whether validation was started.
   bool ProcessPurchaseInner(const platform::StoreProduct* product);
   Routine<> ValidateAndroidPurchase(platform::StoreProduct product, IAPShopItem row);
-  /// Grants the row and saves, noting the order as granted.
-  void OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId);
+  /// Grants the row and saves, noting the order as granted; false when the save failed.
+  bool OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId);
   void OnReceiptValidationFailed(const std::string& errMsg, const platform::StoreProduct& product,
                                  const IAPShopItem& row);
   /// Tells the service that the order is granted, and then the store.
@@ -99,4 +100,6 @@ private:
   Task<> _retry;
   /// Deliveries that came before the login; the service cannot vouch for them until then.
   std::deque<platform::StoreProduct> _held;
+  /// Orders that the service is checking now.
+  std::set<std::string> _validating;
 };

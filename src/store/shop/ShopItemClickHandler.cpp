@@ -95,6 +95,10 @@ void TellProductUnavailable(const ShopItem& item) {
 void HandleItemClick(const ShopItem& item, Main& main, OnBoughtEnd onBoughtEnd) {
   if (item.isPay() && !(item.paidRow() && Mgr::IAP().CanBuy(item.paidRow()->purchaseItemId))) {
     TellProductUnavailable(item);
+  } else if (item.isPay() && !item.paidRow()->isConsume &&
+             Mgr::Save().item().IsShopItemBought(item.paidRow()->shopId)) {
+    // A once-only pack that the player has is not sold again: the store would take the money.
+    TellProductUnavailable(item);
   } else if (item.priceType != PriceType::Ads) {
     // A real-money item too goes through the buy routine, which takes the payment.
     OpenConfirmation(item, *main.popupManager).onBuyPressed = [=] {

@@ -1,0 +1,109 @@
+#include "store/iap/QorvIAPManager.h"
+
+#include "backend/operations/Receipts.h"
+#include "core/save/SaveManager.h"
+#include "engine/base/Json.h"
+#include "engine/files/Paths.h"
+#include "platform/desktop/TestStore.h"
+#include "support/OnlineTest.h"
+
+namespace {
+
+/// Refuses every write of the saves, as a full disk does; the store's book still gets written.
+class FullDisk : public FileSystem {
+public:
+  FullDisk() { Use(this); }
+  ~FullDisk() override { Use(nullptr); }
+  void Write(const Path& path, std::string_view bytes, Flush flush) override {
+    if (!path.filename().string().starts_with("test-store.json")) throw FileError("the disk is full");
+    FileSystem::Write(path, bytes, flush);
+  }
+};
+
+/// A logged-in player whose store hands over sales that the test makes up, signed as the store signs them.
+class IAPTest : public OnlineTest {
+protected:
+  IAPTest() { LogIn(); }
+
+  static platform::StoreProduct Sale(const std::string& productId, platform::ProductKind kind,
+                                     const std::string& orderId) {
+    const std::string sold =
+        Json{{"orderId", orderId}, {"productId", productId}, {"currency", "USD"}, {"priceHundredths", 99}}
+            .dump();
+    const Json payload{{"json", sold},
+                       {"signature", backend::receipts::Sign(platform::TestStoreKey(), sold)}};
+    return {.id = productId,
+            .kind = kind,
+            .isoCurrencyCode = "USD",
+            .localizedPrice = platform::Decimal::Parse("0.99"),
+            .receipt =
+                Json{{"Store", "TestStore"}, {"TransactionID", orderId}, {"Payload", payload.dump()}}.dump()};
+  }
+
+  /// Puts the sale on the store's book as paid and unconfirmed, and starts the store, which delivers it.
+  void StartStoreWith(const platform::StoreProduct& sale, const std::string& orderId) {
+    const Json book{{"nextOrder", 1},
+                    {"prefix", "T"},
+                    {"pending", {{orderId, sale.id, sale.receipt}}},
+                    {"owned", Json::array()}};
+    FileSystem::Current().Replace(Paths::data() / "test-store.json", book.dump());
+    Await(Mgr::IAP().InitializeAsync());
+    Seconds(2);
+  }
+
+  static bool IsPending(const std::string& orderId) {
+    const auto book = FileSystem::Current().Read(Paths::data() / "test-store.json");
+    return book && book->find(orderId) != std::string::npos &&
+           Json::parse(*book).at("pending").dump().find(orderId) != std::string::npos;
+  }
+
+  bool IsGranted(const std::string& orderId) {
+    return Mgr::Save().flag().IsStrFlagOn("receiptGranted:" + orderId);
+  }
+};
+
+TEST_F(IAPTest, AOnceOnlyPackThatTheStoreSellsAgainIsGrantedAgain) {
+  const struct {
+    int shopId;
+    std::string productId;
+    platform::ProductKind kind;
+    bool isGranted;
+  } cases[] = {
+      {210, "vorlapet.housewarming", platform::ProductKind::Consumable, true},
+      {322, "vorlapet.thirty_days", platform::ProductKind::Consumable, true},
+      {213, "vorlapet.no_ads", platform::ProductKind::NonConsumable, false},
+  };
+  int order = 1;
+  for (const auto& [shopId, productId, kind, isGranted] : cases) {
+    Mgr::Save().item().BuyShopItem(shopId);
+    const std::string orderId = "T." + std::to_string(order++);
+    Mgr::IAP().ProcessPurchase(Sale(productId, kind, orderId));
+    Seconds(2);
+    EXPECT_EQ(IsGranted(orderId), isGranted) << productId;
+  }
+}
+
+TEST_F(IAPTest, APaidOrderWhoseGrantCouldNotBeSavedStaysWithTheStore) {
+  const platform::StoreProduct sale = Sale("vorlapet.housewarming", platform::ProductKind::Consumable, "T.1");
+  {
+    const FullDisk disk;
+    StartStoreWith(sale, "T.1");
+    EXPECT_TRUE(IsPending("T.1"));
+  }
+  faults.clear();
+  // Delivered again once the disk has room, it is granted, saved and confirmed.
+  Mgr::IAP().ProcessPurchase(*Mgr::IAP().GetProduct(sale.id));
+  Seconds(2);
+  EXPECT_FALSE(IsPending("T.1"));
+}
+
+TEST_F(IAPTest, AnOrderHandedOverTwiceWhileItIsCheckedIsGrantedOnce) {
+  const platform::StoreProduct sale = Sale("vorlapet.gems_0", platform::ProductKind::Consumable, "T.1");
+  const int gems = Mgr::Save().item().gem();
+  Mgr::IAP().ProcessPurchase(sale);
+  Mgr::IAP().ProcessPurchase(sale);
+  Seconds(2);
+  EXPECT_EQ(Mgr::Save().item().gem(), gems + 120);
+}
+
+}  // namespace
