@@ -39,12 +39,16 @@ Routine<> StateManager::Change(StateType next) {
   const auto changing = Hold(_locks);
   const auto lock = Mgr::UI().Locked();
   if (_currentState) {
+    // A change asked for while the current state is still entering cuts its entry short: the rest of it
+    // would run on a state whose scene is gone.
+    _entering.Stop();
     co_await _currentState->OnExit(next);
     co_await Scenes::Unload(GetSceneName(_currentStateType));
   }
   co_await LoadState(next);
   _alreadySceneChanging = false;
-  co_await _currentState->OnEnter();
+  _entering = _currentState->StartRoutine(_currentState->OnEnter());
+  co_await _entering;
 }
 
 Routine<> StateManager::StartInitialState() {

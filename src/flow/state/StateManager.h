@@ -48,6 +48,8 @@ private:
   Handle<TransmitScene> _trans;
   StateType _currentStateType = StateType::Initial;
   LockSet _locks, _tlocks;
+  /// The entry of the current state, which belongs to that state and ends with it.
+  Task<> _entering;
   bool _alreadySceneChanging = false;
 };
 
