@@ -56,13 +56,15 @@ TEST_F(StateManagerTest, ASecondRequestIsDroppedAndAChangingStateHearsNothing) {
   EXPECT_EQ(story, "entered Layout, focus Layout");
 }
 
-TEST_F(StateManagerTest, ChangesOverlapAndAnEventHoldsTheLockForItsLife) {
+// The main state asks for the evolution halfway through its entry: the rest of that entry would run on a
+// state whose scene is gone, so it is cut short, and the two changes still end with their locks.
+TEST_F(StateManagerTest, AChangeDuringAnEntryCutsItShortAndAnEventHoldsTheLockForItsLife) {
   machine.ChangeState(StateType::Main);
   Seconds(0.55f);
   EXPECT_FALSE(Scenes::IsLoaded("01_Main"));
-  EXPECT_EQ(story, "entered Main, ");
   EXPECT_TRUE(machine.isChanging());
   Seconds(1);
+  EXPECT_EQ(story, "entered Evolve, ");
   EXPECT_FALSE(machine.isChanging());
   EXPECT_TRUE(Mgr::UI().isEvent);
   EXPECT_EQ(Mgr::UI().lockCount(), 1);
