@@ -85,5 +85,7 @@ function(vorlapet_play_tests)
     else()
       add_test(NAME play.${name} COMMAND ${script} ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
     endif()
+    # A script that hangs fails in twenty minutes instead of holding the whole run.
+    set_tests_properties(play.${name} PROPERTIES TIMEOUT 1200)
   endforeach()
 endfunction()
