@@ -20,6 +20,8 @@ public:
 
   /// How far the top of a canvas moves down on a screen taller than 16:9, at the window's present size.
   static float TallScreenInset(float canvasHeight);
+  /// The same for the screen recorded at launch, which a window resized since does not change.
+  static float LaunchTallScreenInset(float canvasHeight);
   static float ScreenToWorldDistance(float pixels, float cameraSize) {
     return pixels * cameraSize * 2 / Screen::height();
   }

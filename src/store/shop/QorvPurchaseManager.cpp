@@ -23,6 +23,8 @@ namespace {
 constexpr float StoreWaitSecs = 8;
 /// The error code that the player sees when the store never started.
 constexpr std::string_view InitFailsCode = "IAP Init Fails";
+/// The service's answer to a payment that it has granted before.
+constexpr std::string_view UsedReceipt = "Receipt already used";
 
 std::vector<QorvReward> GoodsOf(const ShopItem& item) {
   if (item.isPack) return Defines().packContentTable.GetRewards(item.shopId);
@@ -32,7 +34,8 @@ std::vector<QorvReward> GoodsOf(const ShopItem& item) {
 
 /// Done before the save, so that an upgrade's level and its effect reach the disk in one write.
 void RecordSale(const ShopItem& item, SaveManager& save) {
-  save.play().shop.IncreaseLevel(item.itemType);
+  // A sale for real money leaves the shop's levels alone: those grow with what the player buys in the game.
+  if (!item.isPay()) save.play().shop.IncreaseLevel(item.itemType);
   if (item.rewardType == RewardType::Furniture) ++save.play().mission.numberOfFurBought;
   if (item.isPack || item.rewardType == RewardType::CharaGift) save.item().BuyShopItem(item.shopId);
   if (item.priceType == PriceType::Candy) {
@@ -131,10 +134,24 @@ Routine<bool> QorvPurchaseManager::TellPurchaseFailed(PurchaseResult result, int
     co_await popup->Closed();
     co_return false;
   }
+  if (result.msg == UsedReceipt) {
+    // The service granted this payment once already, and the store has been told it is done: there is nothing
+    // to retry, so the player may write to us or close.
+    popup->SetContent(Localize("purchase_receipt_used"));
+    popup->SetBtnText(Localize("ok"));
+    popup->ShowNoButton();
+    popup->SetNoText(Localize("config_form"));
+    popup->SetNoCallback([popup, userId = Mgr::Save().user().userId, msg = result.msg] {
+      Links::OpenFormURL(userId, msg);
+      popup->Close();
+    });
+    co_await popup->Closed();
+    co_return false;
+  }
   popup->SetBtnText(Localize("retry"));
   // A retry validates the same payment again. From the second failure on, or when no retry can help, the
   // player may leave for the support form instead; the store keeps the payment for the next start.
-  const bool isHopeless = result.msg == "Receipt already used" || result.msg == "No receipt is received" ||
+  const bool isHopeless = result.msg == "No receipt is received" ||
                           result.msg.starts_with("Invalid product count") ||
                           result.msg == "Non-consumable items can only be purchased once.";
   const auto wantsForm = std::make_shared<bool>(false);

@@ -1,6 +1,10 @@
 #include "store/shop/ShopCellUI.h"
 
+#include <algorithm>
+
 #include "core/defines/DefineManager.h"
+#include "core/util/NodeExtensions.h"
+#include "engine/text/UIText.h"
 #include "flow/Mgr.h"
 #include "store/iap/QorvIAPManager.h"
 #include "ui/canvas/HudKit.h"
@@ -25,8 +29,17 @@ std::string PriceText(const ShopItem& item) {
   return item.priceType == PriceType::Free ? Localize("free_with_font") : hud::Grouped(item.price);
 }
 
+void ShopCellUI::SetHeader(std::string_view text) {
+  const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
+  if (characters >= LongHeaderLength) {
+    headerText->fontSize = LongHeaderSize;
+    SetTop(headerText->node(), 10);
+  }
+  headerText->SetText(text);
+}
+
 void ShopCellUI::OnCreated() {
-  const Widget name = Label("", Theme::SmallestText).Heavy().Height(80).Bind(headerText);
+  const Widget name = Box({Label("", HeaderSize).Heavy().Bind(headerText).Fill()}).Height(80);
   const Widget face = Column({Gap(12), Display().Grow(), name, PriceTag(), Gap(12)})
                           .Spacing(4)
                           .Padding({16, 0, 16, Theme::Lip});

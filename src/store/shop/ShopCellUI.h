@@ -13,10 +13,14 @@ std::string PriceText(const ShopItem& item);
 class ShopCellUI : public Component {
 public:
   static constexpr Vec2 Size{304, 392};
+  static constexpr float HeaderSize = 36, LongHeaderSize = 30;
+  static constexpr int LongHeaderLength = 8;
 
   Action onPressed;
 
-  void SetHeader(std::string_view text) { headerText->SetText(text); }
+  /// A name of eight characters or more is set smaller, a little higher in its band, and the cell keeps that
+  /// look for a shorter name after.
+  void SetHeader(std::string_view text);
   void SetFooter(std::string_view text) { footerText->SetText(text); }
   /// The tag's icon and colour.
   void SetCurrency(PriceType type);

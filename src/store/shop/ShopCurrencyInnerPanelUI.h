@@ -10,7 +10,6 @@ public:
 
   void OnCreated() override;
   /// The store may have started since: its prices are filled anew.
-  void OnActivate() override { UpdateAllCellUI(); }
 
 private:
   void UpdateGemCellUI(ShopCoinCellUI& cell, int shopItemId, bool isSale);

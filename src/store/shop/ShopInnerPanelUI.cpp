@@ -1,5 +1,6 @@
 #include "store/shop/ShopInnerPanelUI.h"
 
+#include "engine/widgets/ScrollView.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "store/shop/ShopItemClickHandler.h"
@@ -15,9 +16,22 @@ void ShopInnerPanelUI::Setup(Main& controller) {
 }
 
 void ShopInnerPanelUI::BuildShelves(std::string name, Widgets shelves) {
-  Box({Scroll(std::move(name), Column(std::move(shelves)).Padding(12).Spacing(28)).Fill()})
+  Box({Scroll(std::move(name), Column(std::move(shelves)).Padding(12).Spacing(28)).Bind(_shelves).Fill()})
       .Fill()
       .Become(node());
+}
+
+void ShopInnerPanelUI::OnActivate() {
+  UpdateAllCellUI();
+  RestoreShelfPos();
+}
+
+void ShopInnerPanelUI::OnDeactivate() {
+  if (_shelves) lastScrollPos = _shelves->offset();
+}
+
+void ShopInnerPanelUI::RestoreShelfPos() {
+  if (_shelves) _shelves->JumpTo(ignoreLastPos ? 0 : lastScrollPos);
 }
 
 Widget ShopInnerPanelUI::Shelf(std::string_view titleKey, Sprite icon, Widgets cells) {

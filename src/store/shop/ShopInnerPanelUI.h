@@ -13,7 +13,9 @@ public:
   virtual void UpdateAllCellUI() = 0;
 
   void Setup(Main& controller) override;
-  void OnActivate() override { UpdateAllCellUI(); }
+  /// Refills the cells and comes back to where the page was left (or its top, with `ignoreLastPos`).
+  void OnActivate() override;
+  void OnDeactivate() override;
   void OnSecsUpdate() override { UpdateAdsCellUI(); }
 
 protected:
@@ -36,6 +38,10 @@ protected:
   virtual void OnCellClicked(const ShopItem& item);
   virtual void OnBoughtEnd(const ShopItem&) { UpdateAllCellUI(); }
 
+  /// Back to where the page was left, once its cells are filled.
+  void RestoreShelfPos();
+
 private:
   std::map<int, Handle<ShopAdCellUI>> _adCells;
+  Handle<ScrollView> _shelves;
 };

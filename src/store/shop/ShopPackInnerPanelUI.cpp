@@ -50,6 +50,7 @@ Widget ShopPackInnerPanelUI::GroupOf(Group& group, std::string_view titleKey, Sp
 
 void ShopPackInnerPanelUI::OnActivate() {
   UpdateAllCellUI();
+  RestoreShelfPos();
 }
 
 void ShopPackInnerPanelUI::UpdateAllCellUI() {

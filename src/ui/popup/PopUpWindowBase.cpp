@@ -1,5 +1,6 @@
 #include "ui/popup/PopUpWindowBase.h"
 
+#include "engine/text/UIText.h"
 #include "flow/Mgr.h"
 #include "ui/popup/PopupManager.h"
 
@@ -105,6 +106,10 @@ void PopUpWindowBase::OnHideEnd() {
 Widget YesNoPopupBase::NoButton(std::string text) {
   const Widget button = Button("no", text.empty() ? Localize("no") : text, Style::Quiet);
   return button.Bind(noButton).OnClick([this] { OnNoPressed(); });
+}
+
+void YesNoPopupBase::SetNoText(std::string_view text) {
+  noButton->node().GetInChildren<UIText>()->SetText(text);
 }
 
 Widget YesNoPopupBase::Answers(std::string noText, std::string yesText) {

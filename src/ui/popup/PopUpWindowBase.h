@@ -75,6 +75,7 @@ public:
   virtual void OnNoPressed() { Close(); }
   void ShowNoButton() { noButton->node().SetActive(true); }
   void HideNoButton() { noButton->node().SetActive(false); }
+  void SetNoText(std::string_view text);
 
 protected:
   /// Named "no". Without a text it says "No".

@@ -93,16 +93,20 @@ void FriendMenuPanelUI::OnCreated() {
                              .Spacing(12);
   const Widget list =
       RecyclingList("friendList", Box().Add<NamePlateCellUI>(), PooledRows).Bind(infiniteScroll);
-  const Widget notes = Box(
-      {Note(Localize("friend_nofollow")).Named("noFollowText").Bind(_noFollowText).AlongTop(40, 40).Hidden(),
-       Note(Localize("connecting"))
-           .Bind(_serverErrorLabel)
-           .Named("serverErrorText")
-           .Bind(_serverErrorText)
-           .Fill(Insets::All(40))
-           .Hidden()});
+  // The note that I follow nobody heads the list, above the recommended players, and gives its room back when
+  // it hides.
+  const Widget followed =
+      Column({Note(Localize("friend_nofollow")).Named("noFollowText").Bind(_noFollowText).Hidden(),
+              list.Bind(_list).Grow()})
+          .Spacing(16);
+  const Widget serverError = Note(Localize("connecting"))
+                                 .Bind(_serverErrorLabel)
+                                 .Named("serverErrorText")
+                                 .Bind(_serverErrorText)
+                                 .Fill(Insets::All(40))
+                                 .Hidden();
   Frame({Widget("myPlate").Add<MyNamePlate>().Bind(myNamePlate), search, follows,
-         Box({list.Bind(_list).Fill(), notes.Fill()}).Backed(Theme::Cream, 40).Grow(),
+         Box({followed.Fill(), serverError}).Backed(Theme::Cream, 40).Grow(),
          Button("randomVisit", Localize("friend_random_visit"), Style::Accent).Bind(rndVisitBtn)})
       .Become(node());
 }
@@ -194,7 +198,7 @@ void FriendMenuPanelUI::UpdateUI() {
   }
   ShuffleUserCandidate();
   numberOfRecommendedUsers = std::min(maxNumberOfRecommendedUsers, static_cast<int>(_recommended.size()));
-  _noFollowText->SetActive(followUsers().empty() && numberOfRecommendedUsers == 0);
+  _noFollowText->SetActive(followUsers().empty());
   const int count = static_cast<int>(followUsers().size()) + numberOfRecommendedUsers;
   infiniteScroll->Setup(count, [this](int index, Node& cell) { OnCellUpdated(index, cell); });
   myNamePlate->UpdateInfo(static_cast<int>(Mgr::Server().friendList.followerIds.size()),

@@ -13,6 +13,7 @@ class RoomPlate;
 class VisitButtonGrounp;
 class VisitProfilePanelUI;
 class FadeGroup;
+class Canvas;
 
 /// A visit to another player's room. The own room is emptied and theirs built from what they uploaded; the
 /// likes given are sent as the visit ends, and leaving for home builds the own room again.
@@ -70,6 +71,7 @@ private:
 
   std::unique_ptr<QorvTap> _qorvTap;
   Handle<FadeGroup> _canvasGroup;
+  Handle<Canvas> _canvas;
   std::shared_ptr<QorvUserInfo> _userInfo;
   std::shared_ptr<UserRoomInfo> _room;
 };
