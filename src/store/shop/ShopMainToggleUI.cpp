@@ -1,9 +1,14 @@
 #include "store/shop/ShopMainToggleUI.h"
 
+#include "engine/text/UIText.h"
+
 using namespace kit;
 
 void ShopMainToggleUI::OnCreated() {
-  TabOf(node().name, {Icon(_icon, 48).Bind(_iconImage), Label("", 30).Heavy().OneLine().Bind(_text)})
+  TabOf(
+      node().name,
+      {Icon(_icon, 48).Bind(_iconImage),
+       Label("", 30).Heavy().OneLine().Edit<UIText>([](UIText& text) { text.minFontSize = 20; }).Bind(_text)})
       .Holding({Badge().Bind(_badge).Hidden(),
                 Icon("icon/ad", 52).At(Anchor::TopRight, 6, 16).Bind(_badgeAds).Hidden(),
                 Box()

@@ -154,4 +154,24 @@ TEST(ScreenInitializerTest, TheInsetFollowsTheWindow) {
   Screen::Resize(before);
 }
 
+TEST(ScreenInitializerTest, TheLaunchInsetKeepsToTheScreenRecordedAtLaunch) {
+  const int width = ScreenInitializer::originalScreenWidth, height = ScreenInitializer::originalScreenHeight;
+  const float ratio = ScreenInitializer::originalAspectRatio;
+  const Vec2 before = Screen::size();
+  // Screen, canvas height, inset: the window resized later changes nothing.
+  const std::tuple<Vec2, float, float> cases[] = {
+      {{1080, 2160}, 2160, 120}, {{540, 960}, 1920, 0}, {{720, 960}, 1920, 0}, {{300, 960}, 1920, 126.72f}};
+  for (const auto& [size, canvas, inset] : cases) {
+    ScreenInitializer::originalScreenWidth = static_cast<int>(size.x);
+    ScreenInitializer::originalScreenHeight = static_cast<int>(size.y);
+    ScreenInitializer::originalAspectRatio = size.y / size.x;
+    Screen::Resize({720, 960});
+    EXPECT_NEAR(ScreenInitializer::LaunchTallScreenInset(canvas), inset, 0.01f) << size.x << "x" << size.y;
+  }
+  ScreenInitializer::originalScreenWidth = width;
+  ScreenInitializer::originalScreenHeight = height;
+  ScreenInitializer::originalAspectRatio = ratio;
+  Screen::Resize(before);
+}
+
 }  // namespace

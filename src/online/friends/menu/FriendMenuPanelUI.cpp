@@ -95,10 +95,12 @@ void FriendMenuPanelUI::OnCreated() {
       RecyclingList("friendList", Box().Add<NamePlateCellUI>(), PooledRows).Bind(infiniteScroll);
   // The note that I follow nobody heads the list, above the recommended players, and gives its room back when
   // it hides.
-  const Widget followed =
-      Column({Note(Localize("friend_nofollow")).Named("noFollowText").Bind(_noFollowText).Hidden(),
-              list.Bind(_list).Grow()})
-          .Spacing(16);
+  const Widget followed = Column({Column({Gap(18), Note(Localize("friend_nofollow"))})
+                                      .Named("noFollowText")
+                                      .Bind(_noFollowText)
+                                      .Hidden(),
+                                  list.Bind(_list).Grow()})
+                              .Spacing(16);
   const Widget serverError = Note(Localize("connecting"))
                                  .Bind(_serverErrorLabel)
                                  .Named("serverErrorText")

@@ -44,7 +44,13 @@ Widget RecentNewsUI::Make(std::string name) {
 
 void RecentNewsUI::OnCreated() {
   ButtonOf("newsDetail",
-           {Icon({}, 64).Bind(_newsIcon), Label("", Theme::SmallestText).Left().Grow().Bind(_newsText),
+           {Icon({}, 64).Bind(_newsIcon),
+            // A long line on a narrow screen gets smaller rather than spill out of the button.
+            Label("", Theme::SmallestText)
+                .Left()
+                .Grow()
+                .Edit<UIText>([](UIText& text) { text.minFontSize = 18; })
+                .Bind(_newsText),
             Icon("icon/next", 40)},
            Style::Quiet)
       .Height(96)

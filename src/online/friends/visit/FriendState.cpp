@@ -44,6 +44,9 @@ namespace {
 constexpr float FadeOutSeconds = 1, FadeInSeconds = 0.7f;
 constexpr float FirstVisitNoticeDelay = 3;
 constexpr float Margin = 24;
+/// The overlay covers the home menu's canvas (its banner strip and shade), and steps behind it while the
+/// friend menu is open over the visit.
+constexpr int OverlayOverMenu = CanvasOrder::Menu + 5, OverlayBehindMenu = CanvasOrder::Menu - 20;
 
 FriendMenuPanelUI* FriendPanel(MainMenu& menu) {
   const auto panel = menu.menuPanelUI->PanelAt<FriendMenuPanelUI>(MenuIndex::Friend);
@@ -62,7 +65,7 @@ int FriendState::sentLikes() const {
 
 void FriendState::OnCreated() {
   Node& screen = node().AddChild("visitScreen");
-  screen.Add<Canvas>(CanvasOrder::State, main().uiCamera);
+  _canvas = screen.Add<Canvas>(OverlayOverMenu, main().uiCamera);
   const float footer = menuUI().bottomAreaHeight() + Margin;
   Box({Widget("visitProfile").Add<VisitProfilePanelUI>().Bind(panelUI).AlongTop(Margin + 110, Margin),
        Widget("visitButtons")
@@ -108,9 +111,9 @@ Routine<> FriendState::OnEnter() {
   }
   HideHome();
   WireButtons();
-  // As the room's own header, the visitor's card comes down a little on a screen taller than 16:9, and the
-  // room's name plate with it.
-  const float lowered = ScreenInitializer::TallScreenInset(_canvasGroup->node().size().y);
+  // The visitor's card comes down a little on a screen that was launched taller than 16:9, and the room's
+  // name plate with it.
+  const float lowered = ScreenInitializer::LaunchTallScreenInset(_canvasGroup->node().size().y);
   SetAnchoredPositionY(panelUI->node(), -(Margin + 110) - lowered);
   SetAnchoredPositionY(roomPlate->node(), -lowered);
   Show(/*instantly=*/true);
@@ -139,6 +142,7 @@ void FriendState::HideHome() {
   main().heartGenerator->Hide();
   main().coinGenerator->Hide();
   for (FallingObjectManager* boxes : main().room->boxManagers()) boxes->Hide();
+  menu.UpdateUI(Mgr::Save().flag());
   main().SetRoomTransparent(false);
 }
 
@@ -313,8 +317,10 @@ Routine<> FriendState::ShowMenu() {
   menu.bottomMenuUI->Show(/*isInstant=*/true);
   menu.ShowWindow(MenuIndex::Friend);
   for (int i = 0; i < MenuIndex::Count; ++i) menu.buttonUIs[i]->SetUnlock(i == MenuIndex::Friend);
+  _canvas->sortingOrder = OverlayBehindMenu;
   co_await WaitWhile([&menu] { return menu.isMenuOpen(); });
   menu.bottomMenuUI->Hide(/*isInstant=*/true);
+  _canvas->sortingOrder = OverlayOverMenu;
   menu.CheckUnlocked(Mgr::Save().flag());
   ui().topButton->Hide();
   ui().eventButtonArea->HideAll();
@@ -348,7 +354,7 @@ Routine<> FriendState::OnExit(StateType next) {
 void FriendState::SetToBack() {
   main().room->chara->RemoveAllCharacters();
   main().room->layout->RemoveAllFurnitures();
-  menuUI().darkenImage->node().SetActive(false);
+  menuUI().darkenImage->node().SetActive(true);
   ui().header->Show();
   ui().topButton->Show();
   ui().charaCard->Show();
