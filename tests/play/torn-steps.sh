@@ -250,4 +250,15 @@ dump user.rcodes
 dump item._gem
 dump inplay.coin"
 
+# A news gift arrives exactly when the news is marked as given (every write checked once: 81 deaths; CI
+# samples a third).
+EVERY=3 torn news-gift visitor - "
+click newsButton
+click newsItem0
+click newsReceive
+until flag.newsGiftReceivedKeys [\"neighbours\"]" "
+play-to room
+dump flag.newsGiftReceivedKeys
+dump inplay.coin"
+
 exit $status

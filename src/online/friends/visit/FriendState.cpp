@@ -358,7 +358,7 @@ void FriendState::SetToBack() {
   ui().header->Show();
   ui().topButton->Show();
   ui().charaCard->Show();
-  if (Mgr::Event().isAnyEventHeld()) ui().eventButtonArea->ShowAll();
+  ui().eventButtonArea->ShowAll();
   main().heartGenerator->Show();
   main().coinGenerator->Show();
   for (FallingObjectManager* boxes : main().room->boxManagers()) boxes->Show();
