@@ -241,9 +241,11 @@ LATE_SCRIPT(
     board,
     "away 2333000 \n play-to room \n set item.sizeOfDiceCard {\"22\":3} \n play-to board \n play-to room");
 LATE_SCRIPT(missions, "click menuMissions \n wait 1 \n click normalMissionTab \n wait 1");
+// The full room has a pal out on an errand: its diary is read first.
 LATE_SCRIPT(
     errand,
-    "click errand \n wait 1 \n click errandLong \n wait 1 \n click errandStart/ok \n play-to room \n"
+    "play-to errand \n click errand \n wait 1 \n click errandLong \n wait 1 \n click errandStart/ok \n "
+    "play-to room \n"
     "set play.shopping.finishDate \"2026-06-15T00:00:00\" \n wait 1.5 \n click errand \n"
     "until state Shopping \n wait 0.5 \n click skip \n until \"came home\" \n click ok \n play-to room");
 LATE_SCRIPT(dictionary, "click dictionary \n until state Dictionary \n wait 1 \n click dictSwitch \n wait 1");

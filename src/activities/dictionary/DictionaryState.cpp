@@ -71,7 +71,7 @@ void DictCharaToggle::Setup(const CharaTemplate& chara, bool locked) {
 }
 
 void DictCharaToggleVorla::OnCreated() {
-  ButtonOf("cell", {Label("", 34).Heavy().OneLine().Width(Size.x - 84).Bind(_text)}, Style::Quiet)
+  ButtonOf("cell", {Label("", 32).Heavy().OneLine().Width(Size.x - 40).Bind(_text)}, Style::Quiet)
       .Bind(_selected)
       .OnClick([this] {
         if (callback && vorla) callback(*this, *vorla, isLocked);

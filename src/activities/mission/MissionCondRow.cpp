@@ -71,7 +71,7 @@ void MissionCondRow::SetupRewardText(const MissionInfo& mission) {
   if (!reward.info || !reward.info->hasValue) return _rewardValueText->SetText(reward.rewardName());
   switch (mission.rewardType) {
     case RewardType::Buf:
-      return _rewardValueText->SetText(fmt::format("+{}{}", reward.value, Localize("mission_minutes")));
+      return _rewardValueText->SetText(Localize("mission_minutes", reward.value));
     case RewardType::Passive:
       // A passive bonus shows its picture alone.
       return _rewardValueText->SetText("");

@@ -41,6 +41,7 @@ Content::Content(const Path& folder, ContentReport& report)
   CheckAssets(defines, assets, report);
   CheckRowTexts(defines, texts, report);
   CheckCastVoices(defines, texts, report);
+  CheckDiaryVoices(defines, texts, report);
   CheckActivityRules(defines, texts, report);
   CheckTextKeys(texts, report);
   CheckTextPictures(texts, assets, report);

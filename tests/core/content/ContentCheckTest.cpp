@@ -185,6 +185,25 @@ TEST(ContentCheckTest, FindsALineThatAnotherCharacterSaysWithOneWordChanged) {
                   "a manner of its own"));
 }
 
+TEST(ContentCheckTest, FindsADiarySceneThatAPalTellsTwiceInAnyLanguage) {
+  ContentReport report;
+  Content content(Paths::content(), report);
+  // Line 0 is for every pal, line 4 for the dark ones and line 6 for the cheerful ones.
+  const LocalizationManager texts({{{{"shopping_log_0", "Sang to the bus stop, {0}.", "バス停にうたった。",
+                                      "정류장에 노래했다.", "對飛機揮手！"},
+                                     {"shopping_log_4", "Waved at a plane!", "ひこうきに手をふった。",
+                                      "비행기에 손을 흔들었다.", "對飛機揮手，{0}。"},
+                                     {"shopping_log_6", "Waved at a plane.", "ひこうきに 手をふった！",
+                                      "비행기에 손을 흔들었다!", "對飛機揮手。"}},
+                                    {"t.csv", {2, 3, 4}}}});
+  CheckDiaryVoices(content.defines, texts, report);
+  EXPECT_THAT(report.problems(),
+              ElementsAre("t.csv:3: shopping_log_4 tells the scene of shopping_log_0 again in zh-cn; give a "
+                          "pal's diary scenes of their own",
+                          "t.csv:4: shopping_log_6 tells the scene of shopping_log_0 again in zh-cn; give a "
+                          "pal's diary scenes of their own"));
+}
+
 TEST(ContentCheckTest, TheLaunchRefusesFilesThatOnlyShowTheirFaultLater) {
   const Path folder = Path(testing::TempDir()) / fmt::format("vorlapet-content-{}", getpid());
   std::filesystem::copy(Paths::content(), folder, std::filesystem::copy_options::recursive);

@@ -35,6 +35,8 @@ void CheckTranslations(const LocalizationManager& texts, ContentReport& report);
 void CheckRowTexts(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report);
 /// No character says another one's line with a single word changed.
 void CheckCastVoices(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report);
+/// No two diary lines that one pal can write tell nearly the same scene, in any language.
+void CheckDiaryVoices(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report);
 /// No text key is written twice.
 void CheckTextKeys(const LocalizationManager& texts, ContentReport& report);
 /// Every picture and sound that a row or template names is in the folder.

@@ -1,5 +1,6 @@
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cctype>
 #include <unordered_map>
 
@@ -182,6 +183,96 @@ void CheckCastVoices(const DefineManager& defines, const LocalizationManager& te
         report.Require(!DiffersInOneWord(earlier->second, line->second), line->first.place,
                        "{} is {} with one word changed; give each character a manner of its own",
                        line->first.row->key, earlier->first.row->key);
+      }
+    }
+  }
+}
+
+namespace {
+
+// Two diary lines of one pal that share this much of their wording read as one scene told twice.
+constexpr double MostSharedWording = 0.5;
+
+bool IsSeparator(char32_t character) {
+  if (character < 0x80) return !std::isalnum(static_cast<int>(character)) && character != '\'';
+  // Japanese and Chinese punctuation, full-width signs and the ellipsis.
+  return (character >= 0x3000 && character <= 0x303F) || (character >= 0xFF01 && character <= 0xFF0F) ||
+         (character >= 0xFF1A && character <= 0xFF20) || character == 0x2026 || character == 0x30FB;
+}
+
+/// What a line's wording is compared by: its words and the pairs of them where words are spaced, and
+/// the pairs of letters where they are not, each as a hash, sorted. Placeholders and punctuation are left
+/// out.
+using Wording = std::vector<size_t>;
+Wording WordingOf(std::string_view text, bool isSpaced) {
+  std::vector<std::u32string> words(1);
+  int braces = 0;
+  ForEachCharacter(text, [&](char32_t character) {
+    braces += character == '{' ? 1 : character == '}' ? -1 : 0;
+    if (braces > 0 || character == '}' || IsSeparator(character)) {
+      if (isSpaced && !words.back().empty()) words.emplace_back();
+      return;
+    }
+    if (character < 0x80) character = static_cast<char32_t>(std::tolower(static_cast<int>(character)));
+    if (!isSpaced && !words.back().empty()) words.emplace_back();
+    words.back() += character;
+  });
+  if (words.back().empty()) words.pop_back();
+  const std::hash<std::u32string> hash;
+  Wording wording;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (isSpaced) wording.push_back(hash(words[i]));
+    if (i + 1 < words.size()) wording.push_back(hash(words[i] + U' ' + words[i + 1]));
+  }
+  std::ranges::sort(wording);
+  wording.erase(std::ranges::unique(wording).begin(), wording.end());
+  return wording;
+}
+
+double SharedWording(const Wording& a, const Wording& b) {
+  if (a.empty() || b.empty()) return 0;
+  size_t shared = 0;
+  for (auto x = a.begin(), y = b.begin(); x != a.end() && y != b.end();) {
+    if (*x == *y) ++shared;
+    if (*x <= *y)
+      ++x;
+    else
+      ++y;
+  }
+  return 2.0 * static_cast<double>(shared) / static_cast<double>(a.size() + b.size());
+}
+
+}  // namespace
+
+void CheckDiaryVoices(const DefineManager& defines, const LocalizationManager& texts, ContentReport& report) {
+  struct Line {
+    const LocalizationData* row = nullptr;
+    ContentPlace place;
+  };
+  std::unordered_map<std::string_view, Line> lines;
+  ForEachText(texts, [&](const LocalizationData& row, ContentPlace place) {
+    lines.insert_or_assign(row.key, Line{&row, place});
+  });
+  struct Written {
+    ParamType pals;
+    Line line;
+  };
+  std::vector<Written> diary;
+  for (const ShoppingLogInfo& log : defines.shopping.logTable) {
+    const auto found = lines.find(log.key());
+    if (found != lines.end()) diary.push_back({log.paramType, found->second});
+  }
+  for (const auto& [language, column] : LanguageColumns) {
+    const bool isSpaced = language == "en" || language == "ko";
+    std::vector<Wording> wordings;
+    for (const Written& written : diary) wordings.push_back(WordingOf(written.line.row->*column, isSpaced));
+    for (size_t i = 0; i < diary.size(); ++i) {
+      for (size_t earlier = 0; earlier < i; ++earlier) {
+        // A pal reads only the lines of its own personality.
+        if (!HasAny(diary[i].pals, diary[earlier].pals)) continue;
+        report.Require(SharedWording(wordings[earlier], wordings[i]) < MostSharedWording, diary[i].line.place,
+                       "{} tells the scene of {} again in {}; give a pal's diary scenes of their own",
+                       diary[i].line.row->key, diary[earlier].line.row->key, language);
       }
     }
   }
