@@ -6,12 +6,15 @@
 #include "core/save/SaveJournal.h"
 #include "core/text/Localize.h"
 #include "core/types/ServerClock.h"
+#include "core/util/NodeExtensions.h"
 #include "engine/base/Random.h"
 #include "flow/Mgr.h"
+#include "flow/boot/ScreenInitializer.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "online/news/NewsManager.h"
+#include "online/news/NewsPopups.h"
 #include "pet/gift/CharaGiftGetPopup.h"
 #include "pet/reward/RewardManager.h"
 #include "ui/CanvasOrder.h"
@@ -36,6 +39,9 @@ const Sound diceDecide = "effect/decisionPop";
 const Sound komaMove = "effect/jump";
 const Sound sugorokuMusic = "music/board_fair";
 }  // namespace SugorokuClips
+
+/// Where the title starts below the header on a 16:9 screen.
+constexpr float TopDistance = 230;
 
 /// The help of the board is this news article.
 constexpr std::string_view HelpNewsKey = "board_game_rules";
@@ -71,7 +77,9 @@ void SugorokuState::OnCreated() {
           .Plated(Theme::Paper, Theme::Round, Theme::Lip)
           .Hug();
   Box({Sheet(Theme::Sky), Image("hud/gingham").Fill().Fading(0.18f),
-       Column({title, counters}).Spacing(24).Hug().AlongTop(230),
+       Column({title, counters}).Spacing(24).Hug().AlongTop(TopDistance).With([this](Node& node) {
+         _top = node;
+       }),
        Widget("board").Add<SugorokuBoard>().Bind(currentBoard).At(Anchor::Center, 0, -150),
        Row({IconButton("boardHelp", "icon/help", Theme::Paper, 120).OnClick([this] { OnHelpPressed(); }),
             Widget("squareEntry").Add<EventSquareButton>().Bind(_squareButton), Spacer(),
@@ -106,6 +114,9 @@ Routine<> SugorokuState::OnEnter() {
 
 Routine<> SugorokuState::SetupSugorokuState() {
   isSugorokuWorking = false;
+  // On a screen taller than 16:9 the header comes down, and the title with it.
+  SetAnchoredPositionY(*_top,
+                       -TopDistance - std::trunc(ScreenInitializer::TallScreenInset(_screen->size().y)));
   menuUI().HideWindow(false);
   menuUI().bottomMenuUI->Hide(true);
   Mgr::Audio().PlayMusic(SugorokuClips::sugorokuMusic);
@@ -397,14 +408,17 @@ Routine<> SugorokuState::OfferChance(QorvReward reward, SugorokuBoardInfo row) {
   co_await main().popupManager->Emptied();
 }
 
+/// The rules are a news article with pictures of their own; the news popup shows it, pages and all. Before
+/// the news have been fetched, the rules come in a few words.
 void SugorokuState::OnHelpPressed() {
   Log::Info("ヘルプボタンクリック");
+  bool isShown = false;
   for (const QorvNews& news : Mgr::News().fetchedNews) {
     if (news.key != HelpNewsKey) continue;
-    main().popupManager->AddStack<NotificationPopup>()->Setup(news.title, news.content);
-    return;
+    NewsPopupManager::Of(main()).ShowNewsPopup(news);
+    isShown = true;
   }
-  NotificationPopup::Enqueue(*main().popupManager, "sugoroku_help_h", "sugoroku_help_c");
+  if (!isShown) NotificationPopup::Enqueue(*main().popupManager, "sugoroku_help_h", "sugoroku_help_c");
 }
 
 void SugorokuState::OnClosePressed() {
@@ -416,6 +430,15 @@ void SugorokuState::OnClosePressed() {
   StartRoutine(BackTo(StateType::Main));
 }
 
+bool SugorokuState::LeaveFor(int menuIndex) {
+  if (isSugorokuWorking || _isLeaving) {
+    Log::Info("双六が稼働中のため閉じられない");
+    return false;
+  }
+  StartRoutine(BackTo(StateType::Main, menuIndex));
+  return true;
+}
+
 void SugorokuState::OnSquarePressed() {
   if (isSugorokuWorking || _isLeaving) {
     Log::Info("双六が稼働中のため閉じられない");
@@ -424,19 +447,22 @@ void SugorokuState::OnSquarePressed() {
   StartRoutine(BackTo(StateType::EventSquare));
 }
 
-Routine<> SugorokuState::BackTo(StateType place) {
+Routine<> SugorokuState::BackTo(StateType place, int menuIndex) {
   _isLeaving = true;
   const auto lock = Mgr::UI().Locked();
   Mgr::Audio().FadeOutMusic(1);
   ui().header->LiftCurrency(false);
   co_await trans().FadeOut(1);
+  MainMenu& menu = menuUI();
   stateManager().ChangeState(place);
+  if (menuIndex != MenuIndex::None && menu.menuPanelUI->panels[menuIndex]) menu.ShowWindow(menuIndex);
 }
 
 Routine<> SugorokuState::OnExit(StateType) {
   ui().header->LiftCurrency(false);
   menuUI().bottomMenuUI->Show(true);
   Mgr::Audio().PlayCurrentPhaseMusic();
+  Mgr::Audio().musicSource->volume = 0;
   Mgr::Audio().FadeInMusic(2);
   co_return;
 }

@@ -31,6 +31,8 @@ public:
   void OnClosePressed();
   void OnHelpPressed();
   void OnSquarePressed();
+  /// Home, with that menu open; false during a turn, which is played to its end first.
+  bool LeaveFor(int menuIndex);
 
 private:
   Routine<> SetupSugorokuState();
@@ -43,7 +45,7 @@ private:
   Routine<> HandleStartSquare();
   Routine<> Land(int square);
   Routine<> OfferChance(QorvReward reward, SugorokuBoardInfo row);
-  Routine<> BackTo(StateType place);
+  Routine<> BackTo(StateType place, int menuIndex = -1);
 
   void ResumeOrIdle();
   /// Grants and moves the counters, in memory.
@@ -63,6 +65,6 @@ private:
   Handle<CurrencyUI> _balloonUI, _diceCardUI, _lapUI;
   Handle<UIText> _titleText, _leftDaysText;
   Handle<UIImage> _leftDaysImage;
-  Handle<Node> _screen;
+  Handle<Node> _screen, _top;
   Handle<EventSquareButton> _squareButton;
 };
