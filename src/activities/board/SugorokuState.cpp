@@ -17,6 +17,7 @@
 #include "online/news/NewsPopups.h"
 #include "pet/gift/CharaGiftGetPopup.h"
 #include "pet/reward/RewardManager.h"
+#include "pet/reward/popups/RewardGetPopup.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/event/EventEntryButton.h"
@@ -50,8 +51,10 @@ const std::string& WorkingFlag() {
   return SugorokuState::sugorokuWorkingFlag;
 }
 
+/// Each counter has a slot of its own, since a counter that counts comes to the front of its parent.
 Widget Counter(std::string name, Sprite icon, Handle<CurrencyUI>& ui) {
-  return Widget(std::move(name)).Add<CurrencyUI>(std::move(icon)).Bind(ui).Width(270).Height(110);
+  return Box({Widget(std::move(name)).Add<CurrencyUI>(std::move(icon)).Bind(ui).Width(270).Height(110)})
+      .Size(270, 110);
 }
 
 }  // namespace
@@ -401,10 +404,12 @@ Routine<> SugorokuState::OfferChance(QorvReward reward, SugorokuBoardInfo row) {
   SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Item, SaveFile::Play});
   ui().header->currency->gemUI->PlayConsume(-ChanceGemPrice);
   ShowCounters(true);
-  const Handle<NotificationPopup> result = main().popupManager->AddStack<NotificationPopup>();
-  result->Setup(Localize("sugoroku_balloon_chance_h"),
-                Localize("sugoroku_chance_result", reward.value, multiplier, reward.value * multiplier));
-  result->SetImage(reward.iconSprite());
+  if (const RewardInfo* rewardRow = Defines().rewardTable.FindAny(reward.rewardType(), reward.rewardId)) {
+    const Handle<RewardGetPopup> doubled = main().popupManager->AddStack<RewardGetPopup>();
+    doubled->SetupFor5thDoubleBalloon(*rewardRow, reward.value, multiplier, reward.value * multiplier);
+    // The event's own balloon, not the row's candy.
+    doubled->icon_image->sprite = reward.iconSprite();
+  }
   co_await main().popupManager->Emptied();
 }
 
