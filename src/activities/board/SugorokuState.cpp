@@ -59,6 +59,17 @@ Widget Counter(std::string name, Sprite icon, Handle<CurrencyUI>& ui) {
 
 }  // namespace
 
+/// A row of six developer turns, kept hidden.
+Widget SugorokuState::DebugButtons() {
+  Widgets faces;
+  for (int face = 1; face <= 6; ++face) {
+    faces.push_back(Button(fmt::format("boardDebug{}", face), std::to_string(face), Style::Quiet)
+                        .Width(120)
+                        .OnClick([this, face] { DiceDebug(face); }));
+  }
+  return Row(std::move(faces)).Spacing(12).Hug();
+}
+
 int SugorokuState::eventId() const {
   return Mgr::Event().currentEventId();
 }
@@ -84,6 +95,7 @@ void SugorokuState::OnCreated() {
          _top = node;
        }),
        Widget("board").Add<SugorokuBoard>().Bind(currentBoard).At(Anchor::Center, 0, -150),
+       DebugButtons().At(Anchor::Top, 0, -60).Hidden(),
        Row({IconButton("boardHelp", "icon/help", Theme::Paper, 120).OnClick([this] { OnHelpPressed(); }),
             Widget("squareEntry").Add<EventSquareButton>().Bind(_squareButton), Spacer(),
             Button("boardClose", Localize("close"), Style::Quiet).Width(320).OnClick([this] {
@@ -229,7 +241,7 @@ Routine<> SugorokuState::RollByGem(Handle<DiceRollPopup> popup) {
   co_await ExecuteSugorokuFlow(std::nullopt);
 }
 
-Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed) {
+Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed, bool isDeveloper) {
   isSugorokuWorking = true;
   currentBoard->rollDiceButton->interactable = false;
   Turn turn;
@@ -237,15 +249,19 @@ Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed) {
     turn = *resumed;
   } else {
     // The payment, the face and the square it leaves from are kept as one, before anything moves.
-    const int face = Random::Range(1, 7);
+    const int face = isDeveloper ? std::clamp(debugDiceNum, 1, 6) : Random::Range(1, 7);
     RecordTurn(record(), face);
     Mgr::Save().flag().AddSugorokuFlag(WorkingFlag());
     SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Item, SaveFile::Play, SaveFile::Flag});
     turn = {face, record().indexOfCurrentStandSquare, record().indexOfCurrentStandSquare, face};
   }
-  Mgr::Audio().PlaySound(SugorokuClips::diceRoll);
-  co_await currentBoard->dice->RollDiceDecideFace(turn.face);
-  co_await ShowDecidedFace();
+  if (isDeveloper) {
+    currentBoard->dice->SetDebugDiceNum(turn.face);
+  } else {
+    Mgr::Audio().PlaySound(SugorokuClips::diceRoll);
+    co_await currentBoard->dice->RollDiceDecideFace(turn.face);
+    co_await ShowDecidedFace();
+  }
 
   for (; turn.stepsLeft > 0; --turn.stepsLeft) {
     const int square = co_await koma->HopToNext();
@@ -262,6 +278,13 @@ Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed) {
   co_await main().popupManager->Emptied();
   isSugorokuWorking = false;
   currentBoard->rollDiceButton->interactable = _isPlayable;
+}
+
+/// A developer's turn: that face, no payment and no roll.
+void SugorokuState::DiceDebug(int face) {
+  if (isSugorokuWorking || _isLeaving || !_isPlayable) return;
+  debugDiceNum = face;
+  StartRoutine(ExecuteSugorokuFlow(std::nullopt, /*isDeveloper=*/true));
 }
 
 Routine<> SugorokuState::ShowDecidedFace() {
