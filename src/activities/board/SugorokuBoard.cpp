@@ -74,13 +74,16 @@ Routine<> Dice::RollingDice(int faceIndex) {
   const double end = Time::now() + total;
   // It jumps up, tumbles, and bounces twice as it comes down.
   tween().Rotate(die, {0, 0, 720}, total).SetEase(Ease::OutCubic);
+  // From where its column put it, and back there.
+  const float rest = die.anchoredPosition().y;
   tween()
       .Sequence()
-      .Append(
-          tween().AnchorPosY(die, 140, accelerationTime + constantSpeedTime * 0.5f).SetEase(Ease::OutQuad))
-      .Append(tween().AnchorPosY(die, 0, constantSpeedTime * 0.5f).SetEase(Ease::InQuad))
-      .Append(tween().AnchorPosY(die, 40, decelerationTime * 0.4f).SetEase(Ease::OutQuad))
-      .Append(tween().AnchorPosY(die, 0, decelerationTime * 0.4f).SetEase(Ease::InQuad));
+      .Append(tween()
+                  .AnchorPosY(die, rest + 140, accelerationTime + constantSpeedTime * 0.5f)
+                  .SetEase(Ease::OutQuad))
+      .Append(tween().AnchorPosY(die, rest, constantSpeedTime * 0.5f).SetEase(Ease::InQuad))
+      .Append(tween().AnchorPosY(die, rest + 40, decelerationTime * 0.4f).SetEase(Ease::OutQuad))
+      .Append(tween().AnchorPosY(die, rest, decelerationTime * 0.4f).SetEase(Ease::InQuad));
   int lastFrame = -1;
   while (Time::now() < end) {
     // Faces change quickly at first and slow down toward the end.

@@ -41,6 +41,10 @@ const Sound komaMove = "effect/jump";
 const Sound sugorokuMusic = "music/board_fair";
 }  // namespace SugorokuClips
 
+/// The board's backdrop is a tiled picture that drifts by one tile, over and over.
+constexpr float BackdropTile = 160;
+constexpr float BackdropSeconds = 4;
+
 /// Where the title starts below the header on a 16:9 screen.
 constexpr float TopDistance = 230;
 
@@ -90,7 +94,13 @@ void SugorokuState::OnCreated() {
           .Padding(24, 16)
           .Plated(Theme::Paper, Theme::Round, Theme::Lip)
           .Hug();
-  Box({Sheet(Theme::Sky), Image("hud/gingham").Fill().Fading(0.18f),
+  Box({Sheet(Theme::Sky),
+       Box({Image("hud/gingham")
+                .Edit<UIImage>([](UIImage& image) { image.type = ImageType::Tiled; })
+                .Bind(_backdrop)
+                .Fill(Insets{-BackdropTile, -BackdropTile, 0, 0})})
+           .Fill()
+           .Clipped(),
        Column({title, counters}).Spacing(24).Hug().AlongTop(TopDistance).With([this](Node& node) {
          _top = node;
        }),
@@ -140,6 +150,7 @@ Routine<> SugorokuState::SetupSugorokuState() {
 
   const QorvEventInfo& event = *Mgr::Event().current();
   currentSugorokuInfo = Defines().sugoroku.sugorokuInfoTable.Find(event.sugorokuId);
+  PlayBackdrop();
   _titleText->SetText(
       LocalizeOr(currentSugorokuInfo ? currentSugorokuInfo->titleImageKey : "", Localize(event.headerKey())));
   if (currentSugorokuInfo) {
@@ -165,6 +176,17 @@ Routine<> SugorokuState::SetupSugorokuState() {
   if (_isPlayable && flags.IsSugorokuFlagOn(WorkingFlag())) {
     StartRoutine(ExecuteSugorokuFlow(RecordedTurn(record(), true, SugorokuBoard::SquareCount)));
   }
+}
+
+void SugorokuState::PlayBackdrop() {
+  if (currentSugorokuInfo && currentSugorokuInfo->backgroundImage)
+    _backdrop->sprite = currentSugorokuInfo->backgroundImage;
+  Node& backdrop = _backdrop->node();
+  const Vec2 from = backdrop.anchoredPosition();
+  tween()
+      .AnchorPos(backdrop, from + Vec2(BackdropTile, -BackdropTile), BackdropSeconds)
+      .SetEase(Ease::Linear)
+      .SetLoops(Tween::Forever);
 }
 
 /// A record that does not make a whole turn is dropped, so that the board can be played again.

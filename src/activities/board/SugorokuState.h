@@ -59,6 +59,7 @@ private:
   Routine<> BackTo(StateType place, int menuIndex = -1);
 
   void ResumeOrIdle();
+  void PlayBackdrop();
   /// Grants and moves the counters, in memory.
   void Grant(const QorvReward& reward);
   void ShowCounters(bool isAnimated);
@@ -75,7 +76,7 @@ private:
   bool _isLeaving = false;
   Handle<CurrencyUI> _balloonUI, _diceCardUI, _lapUI;
   Handle<UIText> _titleText, _leftDaysText;
-  Handle<UIImage> _leftDaysImage;
+  Handle<UIImage> _leftDaysImage, _backdrop;
   Handle<Node> _screen, _top;
   Handle<EventSquareButton> _squareButton;
 };
