@@ -50,4 +50,16 @@ play-to event
 expect boardGo
 click boardGo
 until state Sugoroku
+
+# Its help is the rules, pictures and all.
+click boardHelp
+until newsPopup
+expect "How the board game works"
+click close
+until not newsPopup
+
+# The header's gems lead off the board, to the shop's gems in the room.
+click gemPlus
+until state Main
+until "Free Gems"
 END

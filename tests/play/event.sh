@@ -82,4 +82,11 @@ click eventIAPCandy
 click buy
 click testStorePay
 until play.mission.ev2sizeOfCandies.2 > 700
+
+# The square's fortunes open on the room, which greets the player as it always does.
+play-to room
+play-to event
+click eventFortune
+until state Main
+until fortuneDraw1
 END

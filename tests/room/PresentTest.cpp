@@ -1,4 +1,5 @@
 #include "RoomTest.h"
+#include "activities/events/CandyFukidashiGenerator.h"
 #include "activities/events/QorvEventManager.h"
 #include "pet/character/CharaManager.h"
 #include "pet/reward/popups/PresentBoxWithGemPopup.h"
@@ -105,4 +106,31 @@ TEST_F(PresentTest, ACoinBubblePaysOnceAndGoesEvenWhenTheThanksAreCutShort) {
   Frames(1);
   EXPECT_FALSE(bubble);
   EXPECT_FALSE(graduate->hasIcon);
+}
+
+TEST_F(PresentTest, ACandyBubbleCountsForTheEventHeldAtTheTapAndForNoneAfterItEnded) {
+  HoldEvent();
+  main.ui->serif->Setup(main);
+  room.chara->CreateAndAddWanderCharacter(save.chara().mainCharaData(), false)
+      ->node()
+      .SetPosition({-6, 0, 0});
+  const Handle<Character> pal =
+      room.chara->CreateAndAddWanderCharacter(save.chara().AddNewCharacter(false), false);
+  pal->node().SetPosition({6, 0, 0});
+  main.candyGenerator->Setup(*Mgr::Event().current());
+  const auto bubbleOn = [&] {
+    Poll(10, [&] { main.candyGenerator->OnUpdate(save.play(), save.inplay()); });
+    return Handle<IconFukidashi>(pal->iconFukidashi);
+  };
+
+  bubbleOn()->OnTapped();
+  EXPECT_EQ(save.play().mission.ev2sizeOfCandies.Get(1), 1);
+  Frames(60);
+
+  const Handle<IconFukidashi> late = bubbleOn();
+  ASSERT_TRUE(late);
+  Mgr::Event().OnReset();
+  late->OnTapped();
+  EXPECT_EQ(save.play().mission.ev2sizeOfCandies.Get(1), 1);
+  EXPECT_FALSE(save.play().mission.ev2sizeOfCandies.contains(QorvEventManager::NoEvent));
 }

@@ -74,13 +74,16 @@ Routine<> Dice::RollingDice(int faceIndex) {
   const double end = Time::now() + total;
   // It jumps up, tumbles, and bounces twice as it comes down.
   tween().Rotate(die, {0, 0, 720}, total).SetEase(Ease::OutCubic);
+  // From where its column put it, and back there.
+  const float rest = die.anchoredPosition().y;
   tween()
       .Sequence()
-      .Append(
-          tween().AnchorPosY(die, 140, accelerationTime + constantSpeedTime * 0.5f).SetEase(Ease::OutQuad))
-      .Append(tween().AnchorPosY(die, 0, constantSpeedTime * 0.5f).SetEase(Ease::InQuad))
-      .Append(tween().AnchorPosY(die, 40, decelerationTime * 0.4f).SetEase(Ease::OutQuad))
-      .Append(tween().AnchorPosY(die, 0, decelerationTime * 0.4f).SetEase(Ease::InQuad));
+      .Append(tween()
+                  .AnchorPosY(die, rest + 140, accelerationTime + constantSpeedTime * 0.5f)
+                  .SetEase(Ease::OutQuad))
+      .Append(tween().AnchorPosY(die, rest, constantSpeedTime * 0.5f).SetEase(Ease::InQuad))
+      .Append(tween().AnchorPosY(die, rest + 40, decelerationTime * 0.4f).SetEase(Ease::OutQuad))
+      .Append(tween().AnchorPosY(die, rest, decelerationTime * 0.4f).SetEase(Ease::InQuad));
   int lastFrame = -1;
   while (Time::now() < end) {
     // Faces change quickly at first and slow down toward the end.
@@ -150,6 +153,13 @@ Routine<> Pawnlet::ShowItemGetDisplay(Sprite icon, int amount) {
   co_await WaitSeconds(0.2f);
 }
 
+void ShipSwinger::OnFirstFrame() {
+  tween()
+      .RotateBy(node(), {0, 0, swingAngle}, swingDuration / 2)
+      .SetEase(Ease::InOutSine)
+      .SetLoops(Tween::Forever, LoopType::Yoyo);
+}
+
 Vec2 SugorokuBoard::SquarePlace(int index, int count) {
   // Around a square: along the bottom from the left, up the right side, back along the top, down the left.
   const int side = std::max(count / 4, 1);
@@ -169,7 +179,15 @@ Vec2 SugorokuBoard::SquarePlace(int index, int count) {
 }
 
 void SugorokuBoard::OnCreated() {
-  Box({Widget("squares").Bind(squareParent),
+  // Balloons tied on either side of the die, swaying in the breeze.
+  const auto balloons = [](float x, float swing) {
+    return Image("board/balloon")
+        .Size(150, 150)
+        .Pivot({0.5f, 0})
+        .At(Anchor::Center, x, 40)
+        .With([swing](Node& node) { node.Add<ShipSwinger>().swingAngle = swing; });
+  };
+  Box({Widget("squares").Bind(squareParent), balloons(-185, 14), balloons(185, -14),
        Column({Widget("die").Size(230, 230).Add<Dice>().Bind(dice),
                ButtonOf("rollDice",
                         {Icon("icon/dice", 64),

@@ -68,6 +68,18 @@ private:
   Handle<UIText> _bubbleText;
 };
 
+/// Sways its node by `swingAngle` degrees about its own axis and back, without end: the board's bunting.
+class ShipSwinger : public Component {
+public:
+  float swingDuration = 2;
+  float swingAngle = 30;
+
+  void OnFirstFrame() override;
+};
+
+/// The same sway, for the streamers that hang below.
+class OctopusLegSwinger : public ShipSwinger {};
+
 /// The board: the loop of squares, the die, the roll button and the three counters.
 class SugorokuBoard : public Component {
 public:

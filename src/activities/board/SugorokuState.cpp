@@ -6,14 +6,18 @@
 #include "core/save/SaveJournal.h"
 #include "core/text/Localize.h"
 #include "core/types/ServerClock.h"
+#include "core/util/NodeExtensions.h"
 #include "engine/base/Random.h"
 #include "flow/Mgr.h"
+#include "flow/boot/ScreenInitializer.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "online/news/NewsManager.h"
+#include "online/news/NewsPopups.h"
 #include "pet/gift/CharaGiftGetPopup.h"
 #include "pet/reward/RewardManager.h"
+#include "pet/reward/popups/RewardGetPopup.h"
 #include "ui/CanvasOrder.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/event/EventEntryButton.h"
@@ -37,6 +41,13 @@ const Sound komaMove = "effect/jump";
 const Sound sugorokuMusic = "music/board_fair";
 }  // namespace SugorokuClips
 
+/// The board's backdrop is a tiled picture that drifts by one tile, over and over.
+constexpr float BackdropTile = 160;
+constexpr float BackdropSeconds = 4;
+
+/// Where the title starts below the header on a 16:9 screen.
+constexpr float TopDistance = 230;
+
 /// The help of the board is this news article.
 constexpr std::string_view HelpNewsKey = "board_game_rules";
 
@@ -53,6 +64,17 @@ Widget Counter(std::string name, Sprite icon, Handle<CurrencyUI>& ui) {
 }
 
 }  // namespace
+
+/// A row of six developer turns, kept hidden.
+Widget SugorokuState::DebugButtons() {
+  Widgets faces;
+  for (int face = 1; face <= 6; ++face) {
+    faces.push_back(Button(fmt::format("boardDebug{}", face), std::to_string(face), Style::Quiet)
+                        .Width(120)
+                        .OnClick([this, face] { DiceDebug(face); }));
+  }
+  return Row(std::move(faces)).Spacing(12).Hug();
+}
 
 int SugorokuState::eventId() const {
   return Mgr::Event().currentEventId();
@@ -74,9 +96,18 @@ void SugorokuState::OnCreated() {
           .Padding(24, 16)
           .Plated(Theme::Paper, Theme::Round, Theme::Lip)
           .Hug();
-  Box({Sheet(Theme::Sky), Image("hud/gingham").Fill().Fading(0.18f),
-       Column({title, counters}).Spacing(24).Hug().AlongTop(230),
+  Box({Sheet(Theme::Sky),
+       Box({Image("hud/gingham")
+                .Edit<UIImage>([](UIImage& image) { image.type = ImageType::Tiled; })
+                .Bind(_backdrop)
+                .Fill(Insets{-BackdropTile, -BackdropTile, 0, 0})})
+           .Fill()
+           .Clipped(),
+       Column({title, counters}).Spacing(24).Hug().AlongTop(TopDistance).With([this](Node& node) {
+         _top = node;
+       }),
        Widget("board").Add<SugorokuBoard>().Bind(currentBoard).At(Anchor::Center, 0, -150),
+       DebugButtons().At(Anchor::Top, 0, -60).Hidden(),
        Row({IconButton("boardHelp", "icon/help", Theme::Paper, 120).OnClick([this] { OnHelpPressed(); }),
             Widget("squareEntry").Add<EventSquareButton>().Bind(_squareButton), Spacer(),
             Button("boardClose", Localize("close"), Style::Quiet).Width(320).OnClick([this] {
@@ -110,6 +141,9 @@ Routine<> SugorokuState::OnEnter() {
 
 Routine<> SugorokuState::SetupSugorokuState() {
   isSugorokuWorking = false;
+  // On a screen taller than 16:9 the header comes down, and the title with it.
+  SetAnchoredPositionY(*_top,
+                       -TopDistance - std::trunc(ScreenInitializer::TallScreenInset(_screen->size().y)));
   menuUI().HideWindow(false);
   menuUI().bottomMenuUI->Hide(true);
   Mgr::Audio().PlayMusic(SugorokuClips::sugorokuMusic);
@@ -118,6 +152,7 @@ Routine<> SugorokuState::SetupSugorokuState() {
 
   const QorvEventInfo& event = *Mgr::Event().current();
   currentSugorokuInfo = Defines().sugoroku.sugorokuInfoTable.Find(event.sugorokuId);
+  PlayBackdrop();
   _titleText->SetText(
       LocalizeOr(currentSugorokuInfo ? currentSugorokuInfo->titleImageKey : "", Localize(event.headerKey())));
   if (currentSugorokuInfo) {
@@ -143,6 +178,17 @@ Routine<> SugorokuState::SetupSugorokuState() {
   if (_isPlayable && flags.IsSugorokuFlagOn(WorkingFlag())) {
     StartRoutine(ExecuteSugorokuFlow(RecordedTurn(record(), true, SugorokuBoard::SquareCount)));
   }
+}
+
+void SugorokuState::PlayBackdrop() {
+  if (currentSugorokuInfo && currentSugorokuInfo->backgroundImage)
+    _backdrop->sprite = currentSugorokuInfo->backgroundImage;
+  Node& backdrop = _backdrop->node();
+  const Vec2 from = backdrop.anchoredPosition();
+  tween()
+      .AnchorPos(backdrop, from + Vec2(BackdropTile, -BackdropTile), BackdropSeconds)
+      .SetEase(Ease::Linear)
+      .SetLoops(Tween::Forever);
 }
 
 /// A record that does not make a whole turn is dropped, so that the board can be played again.
@@ -219,7 +265,7 @@ Routine<> SugorokuState::RollByGem(Handle<DiceRollPopup> popup) {
   co_await ExecuteSugorokuFlow(std::nullopt);
 }
 
-Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed) {
+Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed, bool isDeveloper) {
   isSugorokuWorking = true;
   currentBoard->rollDiceButton->interactable = false;
   Turn turn;
@@ -227,15 +273,19 @@ Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed) {
     turn = *resumed;
   } else {
     // The payment, the face and the square it leaves from are kept as one, before anything moves.
-    const int face = Random::Range(1, 7);
+    const int face = isDeveloper ? std::clamp(debugDiceNum, 1, 6) : Random::Range(1, 7);
     RecordTurn(record(), face);
     Mgr::Save().flag().AddSugorokuFlag(WorkingFlag());
     SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Item, SaveFile::Play, SaveFile::Flag});
     turn = {face, record().indexOfCurrentStandSquare, record().indexOfCurrentStandSquare, face};
   }
-  Mgr::Audio().PlaySound(SugorokuClips::diceRoll);
-  co_await currentBoard->dice->RollDiceDecideFace(turn.face);
-  co_await ShowDecidedFace();
+  if (isDeveloper) {
+    currentBoard->dice->SetDebugDiceNum(turn.face);
+  } else {
+    Mgr::Audio().PlaySound(SugorokuClips::diceRoll);
+    co_await currentBoard->dice->RollDiceDecideFace(turn.face);
+    co_await ShowDecidedFace();
+  }
 
   for (; turn.stepsLeft > 0; --turn.stepsLeft) {
     const int square = co_await koma->HopToNext();
@@ -252,6 +302,13 @@ Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed) {
   co_await main().popupManager->Emptied();
   isSugorokuWorking = false;
   currentBoard->rollDiceButton->interactable = _isPlayable;
+}
+
+/// A developer's turn: that face, no payment and no roll.
+void SugorokuState::DiceDebug(int face) {
+  if (isSugorokuWorking || _isLeaving || !_isPlayable) return;
+  debugDiceNum = face;
+  StartRoutine(ExecuteSugorokuFlow(std::nullopt, /*isDeveloper=*/true));
 }
 
 Routine<> SugorokuState::ShowDecidedFace() {
@@ -394,21 +451,26 @@ Routine<> SugorokuState::OfferChance(QorvReward reward, SugorokuBoardInfo row) {
   SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Item, SaveFile::Play});
   ui().header->currency->gemUI->PlayConsume(-ChanceGemPrice);
   ShowCounters(true);
-  const Handle<NotificationPopup> result = main().popupManager->AddStack<NotificationPopup>();
-  result->Setup(Localize("sugoroku_balloon_chance_h"),
-                Localize("sugoroku_chance_result", reward.value, multiplier, reward.value * multiplier));
-  result->SetImage(reward.iconSprite());
+  if (const RewardInfo* rewardRow = Defines().rewardTable.FindAny(reward.rewardType(), reward.rewardId)) {
+    const Handle<RewardGetPopup> doubled = main().popupManager->AddStack<RewardGetPopup>();
+    doubled->SetupFor5thDoubleBalloon(*rewardRow, reward.value, multiplier, reward.value * multiplier);
+    // The event's own balloon, not the row's candy.
+    doubled->icon_image->sprite = reward.iconSprite();
+  }
   co_await main().popupManager->Emptied();
 }
 
+/// The rules are a news article with pictures of their own; the news popup shows it, pages and all. Before
+/// the news have been fetched, the rules come in a few words.
 void SugorokuState::OnHelpPressed() {
   Log::Info("ヘルプボタンクリック");
+  bool isShown = false;
   for (const QorvNews& news : Mgr::News().fetchedNews) {
     if (news.key != HelpNewsKey) continue;
-    main().popupManager->AddStack<NotificationPopup>()->Setup(news.title, news.content);
-    return;
+    NewsPopupManager::Of(main()).ShowNewsPopup(news);
+    isShown = true;
   }
-  NotificationPopup::Enqueue(*main().popupManager, "sugoroku_help_h", "sugoroku_help_c");
+  if (!isShown) NotificationPopup::Enqueue(*main().popupManager, "sugoroku_help_h", "sugoroku_help_c");
 }
 
 void SugorokuState::OnClosePressed() {
@@ -420,6 +482,15 @@ void SugorokuState::OnClosePressed() {
   StartRoutine(BackTo(StateType::Main));
 }
 
+bool SugorokuState::LeaveFor(int menuIndex) {
+  if (isSugorokuWorking || _isLeaving) {
+    Log::Info("双六が稼働中のため閉じられない");
+    return false;
+  }
+  StartRoutine(BackTo(StateType::Main, menuIndex));
+  return true;
+}
+
 void SugorokuState::OnSquarePressed() {
   if (isSugorokuWorking || _isLeaving) {
     Log::Info("双六が稼働中のため閉じられない");
@@ -428,19 +499,22 @@ void SugorokuState::OnSquarePressed() {
   StartRoutine(BackTo(StateType::EventSquare));
 }
 
-Routine<> SugorokuState::BackTo(StateType place) {
+Routine<> SugorokuState::BackTo(StateType place, int menuIndex) {
   _isLeaving = true;
   const auto lock = Mgr::UI().Locked();
   Mgr::Audio().FadeOutMusic(1);
   ui().header->LiftCurrency(false);
   co_await trans().FadeOut(1);
+  MainMenu& menu = menuUI();
   stateManager().ChangeState(place);
+  if (menuIndex != MenuIndex::None && menu.menuPanelUI->panels[menuIndex]) menu.ShowWindow(menuIndex);
 }
 
 Routine<> SugorokuState::OnExit(StateType) {
   ui().header->LiftCurrency(false);
   menuUI().bottomMenuUI->Show(true);
   Mgr::Audio().PlayCurrentPhaseMusic();
+  Mgr::Audio().musicSource->volume = 0;
   Mgr::Audio().FadeInMusic(2);
   co_return;
 }

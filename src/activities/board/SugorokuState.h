@@ -20,6 +20,8 @@ public:
   Handle<Pawnlet> koma;
   const SugorokuInfo* currentSugorokuInfo = nullptr;
   bool isSugorokuWorking = false;
+  /// The face of the developer's turns.
+  int debugDiceNum = 1;
 
   SugorokuState() : State(StateType::Sugoroku) {}
 
@@ -31,21 +33,33 @@ public:
   void OnClosePressed();
   void OnHelpPressed();
   void OnSquarePressed();
+  /// Home, with that menu open; false during a turn, which is played to its end first.
+  bool LeaveFor(int menuIndex);
+  /// Developer turns with a fixed face, without payment or roll; their buttons stay hidden.
+  void DiceDebug1() { DiceDebug(1); }
+  void DiceDebug2() { DiceDebug(2); }
+  void DiceDebug3() { DiceDebug(3); }
+  void DiceDebug4() { DiceDebug(4); }
+  void DiceDebug5() { DiceDebug(5); }
+  void DiceDebug6() { DiceDebug(6); }
 
 private:
   Routine<> SetupSugorokuState();
+  kit::Widget DebugButtons();
+  void DiceDebug(int face);
   Routine<> RollByCard(Handle<DiceRollPopup> popup);
   Routine<> RollByGem(Handle<DiceRollPopup> popup);
   /// Starts a turn, or goes on with the one in the save.
-  Routine<> ExecuteSugorokuFlow(std::optional<SugorokuRules::Turn> resumed);
+  Routine<> ExecuteSugorokuFlow(std::optional<SugorokuRules::Turn> resumed, bool isDeveloper = false);
   Routine<> ShowDecidedFace();
   Routine<> PassSquare(int square);
   Routine<> HandleStartSquare();
   Routine<> Land(int square);
   Routine<> OfferChance(QorvReward reward, SugorokuBoardInfo row);
-  Routine<> BackTo(StateType place);
+  Routine<> BackTo(StateType place, int menuIndex = -1);
 
   void ResumeOrIdle();
+  void PlayBackdrop();
   /// Grants and moves the counters, in memory.
   void Grant(const QorvReward& reward);
   void ShowCounters(bool isAnimated);
@@ -62,7 +76,7 @@ private:
   bool _isLeaving = false;
   Handle<CurrencyUI> _balloonUI, _diceCardUI, _lapUI;
   Handle<UIText> _titleText, _leftDaysText;
-  Handle<UIImage> _leftDaysImage;
-  Handle<Node> _screen;
+  Handle<UIImage> _leftDaysImage, _backdrop;
+  Handle<Node> _screen, _top;
   Handle<EventSquareButton> _squareButton;
 };

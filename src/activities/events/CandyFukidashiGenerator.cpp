@@ -16,9 +16,15 @@ void CandyFukidashi::Setup(int amount, Main& main, Character& carrier) {
   IconFukidashi::Setup(*main.mainCam, carrier);
 }
 
-/// The candy goes to the event held at the moment of the tap.
+/// The candy goes to the event held at the moment of the tap. A bubble left over from an event that has
+/// ended, with none held now, pops for nothing: there is no event to count it for.
 void CandyFukidashi::OnTappedInner() {
-  Mgr::Save().play().mission.AddSizeOfCandies(Mgr::Event().currentEventId(), acquireValue);
+  const int eventId = Mgr::Event().currentEventId();
+  if (eventId == QorvEventManager::NoEvent) {
+    Log::Info("no event is held now; the candy counts for none");
+    return;
+  }
+  Mgr::Save().play().mission.AddSizeOfCandies(eventId, acquireValue);
   Mgr::Save().Save(SaveFile::Play, SaveFile::InPlay);
 }
 

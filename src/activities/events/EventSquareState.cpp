@@ -7,7 +7,10 @@
 #include "core/tables/Fortune.h"
 #include "core/text/Localize.h"
 #include "core/types/ServerClock.h"
+#include "core/util/NodeExtensions.h"
+#include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
+#include "flow/boot/ScreenInitializer.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
@@ -23,7 +26,13 @@
 
 using namespace kit;
 
-namespace {}  // namespace
+namespace {
+
+/// Where the title starts below the header, and where the shop page lies, on a 16:9 screen.
+constexpr float TopDistance = 150;
+constexpr Insets ShopInsets{20, 660, 20, 400};
+
+}  // namespace
 
 std::vector<std::shared_ptr<Fortune>> EventSquareState::HeldFortunesOf(int eventId) {
   std::vector<std::shared_ptr<Fortune>> fortunes;
@@ -38,8 +47,10 @@ void EventSquareState::OnCreated() {
   screen.Add<Canvas>(CanvasOrder::State, main().uiCamera);
   _screen = screen;
   const Widget ribbon = EventLeftDays::TitleRibbon(_titleText, _leftDaysImage, _leftDaysText);
-  const Widget title =
-      Box({Image({}).Size(960, 300).Bind(_titleImage), ribbon.At(Anchor::Bottom, 0, -60)}).Size(960, 360);
+  const Widget header = Label("", Theme::TitleText).Heavy().Outlined().OneLine().Bind(headerTextUI);
+  const Widget title = Box({Image({}).Size(960, 300).Bind(_titleImage), header.At(Anchor::Top, 0, -120),
+                            ribbon.At(Anchor::Bottom, 0, -60)})
+                           .Size(960, 360);
   const Widget candies =
       Row({Icon({}, 80).Bind(_candyIcon), Label("", Theme::TitleText).Heavy().Bind(_candyText)})
           .Spacing(12)
@@ -55,8 +66,9 @@ void EventSquareState::OnCreated() {
        Column({title, Row({candies, Spacer(), fortune.With([this](Node& node) { _fortuneButton = node; })})
                           .Padding(60, 0)})
            .Spacing(12)
-           .AlongTop(150),
-       Widget("eventShopPage").Add<EventSquareInnerPanelUI>().Bind(innerPanel).Fill(Insets{20, 660, 20, 400}),
+           .AlongTop(TopDistance)
+           .With([this](Node& node) { _top = node; }),
+       Widget("eventShopPage").Add<EventSquareInnerPanelUI>().Bind(innerPanel).Fill(ShopInsets),
        Row({Widget("boardEntry").Add<SugorokuButton>().Bind(_boardButton),
             Button("squareClose", Localize("close"), Style::Quiet).Width(360).OnClick([this] {
               OnClosePressed();
@@ -120,14 +132,29 @@ void EventSquareState::PlayEventMusic(const QorvEventInfo& event) {
     Log::Warning("BGMChangeFurnitureのMusicがnullです。");
     return;
   }
-  Mgr::Audio().PlayMusic(music->music);
+  isChangeBgmActive = true;
+  StartRoutine(SwitchMusic(music->music));
+}
+
+/// The room's tune fades away before the event's own comes up.
+Routine<> EventSquareState::SwitchMusic(Sound clip) {
+  Mgr::Audio().FadeOutMusic(0.5f);
+  co_await WaitSeconds(0.5f);
+  if (_isLeaving) co_return;
+  Mgr::Audio().PlayMusic(clip);
   Mgr::Audio().musicSource->volume = 0;
   Mgr::Audio().FadeInMusic(1);
-  isChangeBgmActive = true;
 }
 
 Routine<> EventSquareState::OnEnter() {
+  Log::Info("イベント広場に入る");
+  headerTextUI->SetText(Localize("menu_event_square"));
   ui().header->LiftCurrency(true);
+  // On a screen taller than 16:9 the header comes down, and the square's content with it.
+  const float lowered = std::trunc(ScreenInitializer::TallScreenInset(_screen->size().y));
+  SetAnchoredPositionY(*_top, -(TopDistance + lowered));
+  innerPanel->node().Stretch(
+      Insets{ShopInsets.left, ShopInsets.top + lowered, ShopInsets.right, ShopInsets.bottom});
   menuUI().HideWindow(false);
   menuUI().bottomMenuUI->Hide(true);
   if (trans().isFadingOut()) co_await trans().FadeIn(0.7f);
@@ -140,14 +167,20 @@ void EventSquareState::UpdateUI() {
   _candyText->SetText(std::to_string(Mgr::Save().play().mission.ev2sizeOfCandies.Get(event->eventId)));
 }
 
+/// The fortune panel opens on the event's first set, and the square fades away to the room behind it.
 void EventSquareState::OnGoToFortuneButtonClicked() {
   if (_isLeaving || currentEventFortunes.empty()) return;
-  StartRoutine(FadeOut(MenuIndex::Fortune));
+  MainMenu& menu = menuUI();
+  if (!menu.menuPanelUI->panels[MenuIndex::Fortune]) return;
+  menu.ShowWindow(MenuIndex::Fortune);
+  menu.fortuneMenuPanel().SelectCellByFortuneSetId(currentEventFortunes.front()->id());
+  StartRoutine(FadeOut(MenuIndex::None));
 }
 
-void EventSquareState::LeaveFor(int menuIndex) {
-  if (_isLeaving) return;
+bool EventSquareState::LeaveFor(int menuIndex) {
+  if (_isLeaving) return false;
   StartRoutine(FadeOut(menuIndex));
+  return true;
 }
 
 void EventSquareState::OnClosePressed() {
@@ -171,8 +204,6 @@ Routine<> EventSquareState::FadeOut(int menuIndex, StateType place) {
   stateManager().ChangeState(place);
   if (menuIndex == MenuIndex::None || !menu.menuPanelUI->panels[menuIndex]) co_return;
   menu.ShowWindow(menuIndex);
-  if (menuIndex == MenuIndex::Fortune && !currentEventFortunes.empty())
-    menu.fortuneMenuPanel().SelectCellByFortuneSetId(currentEventFortunes.front()->id());
 }
 
 Routine<> EventSquareState::OnExit(StateType) {
@@ -180,6 +211,7 @@ Routine<> EventSquareState::OnExit(StateType) {
   menuUI().bottomMenuUI->Show(true);
   if (isChangeBgmActive) {
     Mgr::Audio().PlayCurrentPhaseMusic();
+    Mgr::Audio().musicSource->volume = 0;
     Mgr::Audio().FadeInMusic(1);
   }
   co_return;

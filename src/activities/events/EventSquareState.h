@@ -11,6 +11,7 @@ class SugorokuButton;
 class EventSquareState : public Vorlapet::State {
 public:
   Handle<EventSquareInnerPanelUI> innerPanel;
+  Handle<UIText> headerTextUI;
   int currentEventId = -1;
   std::vector<std::shared_ptr<Fortune>> currentEventFortunes;
   bool isChangeBgmActive = false;
@@ -27,17 +28,18 @@ public:
   void UpdateUI();
   void OnGoToFortuneButtonClicked();
   void OnClosePressed();
-  /// Home, with that menu open.
-  void LeaveFor(int menuIndex);
+  /// Home, with that menu open; false when the square is being left already.
+  bool LeaveFor(int menuIndex);
 
 private:
   void PlayEventMusic(const QorvEventInfo& event);
+  Routine<> SwitchMusic(Sound clip);
   Routine<> FadeOut(int menuIndex, StateType place = StateType::Main);
   void LeaveForBoard();
 
   Handle<UIText> _titleText, _leftDaysText, _candyText;
   Handle<UIImage> _titleImage, _leftDaysImage, _candyIcon;
-  Handle<Node> _fortuneButton, _screen;
+  Handle<Node> _fortuneButton, _screen, _top;
   Handle<SugorokuButton> _boardButton;
   bool _isLeaving = false;
 };

@@ -1,5 +1,6 @@
 #include "flow/main/RoomButtons.h"
 
+#include "activities/board/SugorokuState.h"
 #include "activities/events/EventSquareState.h"
 #include "activities/events/QorvEventManager.h"
 #include "activities/fortune/FortuneManager.h"
@@ -120,13 +121,16 @@ void RoomButtons::OnLessonPressed() {
 }
 
 void RoomButtons::OnPlusPressed() {
-  if (IsIn(StateType::EventSquare)) {
-    if (const Handle<EventSquareState> square = Scenes::Find<EventSquareState>())
-      square->LeaveFor(MenuIndex::Shop);
+  MainMenu& menu = _main->menuUI();
+  // The square and the board are left first, and the shop opens on its coins and gems in the room.
+  if (IsIn(StateType::EventSquare) || IsIn(StateType::Sugoroku)) {
+    const Handle<EventSquareState> square = Scenes::Find<EventSquareState>();
+    const Handle<SugorokuState> board = Scenes::Find<SugorokuState>();
+    if ((square && square->LeaveFor(MenuIndex::Shop)) || (board && board->LeaveFor(MenuIndex::Shop)))
+      menu.shopMenuPanel().SelectTab(ShopTab::Currency);
     return;
   }
   if (!isAtRest() && !IsIn(StateType::Layout)) return;
-  MainMenu& menu = _main->menuUI();
   menu.shopMenuPanel().SelectTab(ShopTab::Currency);
   if (menu.currentIndex() != MenuIndex::Shop) menu.ShowWindow(MenuIndex::Shop);
 }

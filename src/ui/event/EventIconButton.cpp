@@ -33,6 +33,12 @@ std::optional<DateTime> EndOf(const HoldPeriod* period) {
   return period->EndDate();
 }
 
+/// A pack may be on sale more than once; its days left are those of the sale that runs now.
+const ShopHoldInfo* RunningSale(int shopId) {
+  return Defines().shopHoldInfoTable.FindIf(
+      [&](const ShopHoldInfo& row) { return row.shopId == shopId && row.IsHeldAt(ServerClock::Now()); });
+}
+
 /// A set may be scheduled more than once.
 const FortuneHoldInfo* RunningSchedule(int fortuneSetId) {
   return Defines().fortune.fortuneHoldInfoTable.FindIf([&](const FortuneHoldInfo& row) {
@@ -73,7 +79,7 @@ void EventIconButton::Setup(const EventIconData& data, Clicked onClicked) {
       ShowOffer(event->eventIconSpriteKey, "event", EndOf(HeldEvent::holdInfo()));
   } else if (data.type == EventIconType::Pack) {
     if (const auto* pack = defines.iapShopItemTable.Find(data.shopId))
-      ShowOffer(pack->eventIconSprite, "pack", EndOf(defines.shopHoldInfoTable.Find(data.shopId)));
+      ShowOffer(pack->eventIconSprite, "pack", EndOf(RunningSale(data.shopId)));
   } else if (data.type == EventIconType::Fortune) {
     if (const auto* set = defines.fortune.fortuneTable.Find(data.fortuneSetId))
       ShowOffer(set->eventIconSprite, "fortune",

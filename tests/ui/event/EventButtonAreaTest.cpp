@@ -27,6 +27,11 @@ protected:
 
 TEST_F(EventButtonAreaTest, IconsTellTheTimeLeftAndBoughtPacksGo) {
   save.item().BuyShopItem(220);
+  // 213 was on sale once before: the days left are those of the sale on now.
+  ShopHoldInfo earlier;
+  earlier.shopId = 213;
+  earlier.endDateStr = Clock::Now().AddHours(-48).ToString("yyyy-MM-dd HH:mm:ss");
+  Defines().shopHoldInfoTable.rows.push_back(earlier);
   int clicked = 0;
   area.Setup({PackEndingIn(210, 20),
               PackEndingIn(213, 30),
