@@ -111,7 +111,8 @@ void InMotion(benchmark::State& state) {
     all += frame;
     slowest = std::max(slowest, frame);
   };
-  std::istringstream script("click menuList \n wait 1 \n click close \n wait 2");
+  std::istringstream script(
+      "click menuList \n wait 1 \n click pal2 \n wait 1 \n click close \n play-to room \n wait 2");
   for (auto _ : state) {
     Autoplay(session.player).ToMeal();
     RunScript(session.player, script);
@@ -217,9 +218,11 @@ LATE_SCRIPT(
     board,
     "away 2333000 \n play-to room \n set item.sizeOfDiceCard {\"22\":3} \n play-to board \n play-to room");
 LATE_SCRIPT(missions, "click menuMissions \n wait 1 \n click normalMissionTab \n wait 1");
+// The menus' tours have sent a pal on the short errand by then: it comes home first.
 LATE_SCRIPT(
     errand,
-    "click errand \n wait 1 \n click errandLong \n wait 1 \n click errandStart/ok \n play-to room \n"
+    "play-to errand \n play-to room \n click errand \n wait 1 \n click errandLong \n wait 1 \n click "
+    "errandStart/ok \n play-to room \n"
     "set play.shopping.finishDate \"2026-06-15T00:00:00\" \n wait 1.5 \n click errand \n"
     "until state Shopping \n wait 0.5 \n click skip \n until \"came home\" \n click ok \n play-to room");
 LATE_SCRIPT(dictionary, "click dictionary \n until state Dictionary \n wait 1 \n click dictSwitch \n wait 1");
