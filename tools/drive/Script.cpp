@@ -187,8 +187,10 @@ void Dump(Player&, Words& words) {
 }
 
 void Shot(Player&, Words& words) {
-  for (const std::string& text : Stage::OverflowingTexts()) Log::Warning("text leaves its box: {}", text);
-  if (!Renderer::Capture().SavePng(words.Rest())) throw ScriptError("the picture was not written");
+  const std::string file = words.Rest();
+  for (const std::string& text : Stage::OverflowingTexts())
+    Log::Warning("{}: text leaves its box: {}", file, text);
+  if (!Renderer::Capture().SavePng(file)) throw ScriptError("the picture was not written");
 }
 
 void ChangeDisk(Player& player, Words& words) {

@@ -44,8 +44,12 @@ const std::string& WorkingFlag() {
   return SugorokuState::sugorokuWorkingFlag;
 }
 
+/// Each counter has a box of its own: a counting counter comes to the front of its siblings, which would
+/// reorder the row.
 Widget Counter(std::string name, Sprite icon, Handle<CurrencyUI>& ui) {
-  return Widget(std::move(name)).Add<CurrencyUI>(std::move(icon)).Bind(ui).Width(270).Height(110);
+  return Box({Widget(std::move(name)).Add<CurrencyUI>(std::move(icon)).Bind(ui).Fill()})
+      .Width(270)
+      .Height(110);
 }
 
 }  // namespace
