@@ -4,73 +4,11 @@
 
 #include <sstream>
 
-#include "app/Game.h"
 #include "drive/Autoplay.h"
 #include "drive/Script.h"
-#include "engine/Engine.h"
-#include "engine/base/Random.h"
-#include "engine/draw/Renderer.h"
-#include "engine/draw/SdlSurface.h"
-#include "support/Measures.h"
+#include "support/GameSession.h"
 
 namespace {
-
-/// A game on a folder of its own, with a stand-in for the window.
-struct Session {
-  Session() { Restart(); }
-
-  void Restart() {
-    game.reset();
-    game.emplace(GameOptions{.dataDir = folder, .language = "en"});
-    game->Start();
-  }
-
-  /// A room with as many characters and pieces as a long game has.
-  void FillRoom() {
-    std::ifstream script(std::filesystem::canonical(Paths::content()) /
-                         "../tests/play/scenes/late-game.script");
-    RunScript(player, script);
-    Restart();
-    Autoplay(player).ToRoom();
-  }
-
-  static Path Prepare() {
-    Clock::UseVirtual(DateTime(2026, 6, 15, 1, 0, 0, DateKind::Utc));
-    Random::Seed(1);
-    const Path folder = Paths::programs().parent_path() / "game-data" / std::to_string(Time::frame());
-    std::filesystem::remove_all(folder);
-    return folder;
-  }
-
-  const Path folder = Prepare();
-  const SdlOwned<SDL_Surface> window{
-      SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_XRGB8888)};
-  const SdlOwned<SDL_Renderer> target{SDL_CreateSoftwareRenderer(window.get())};
-  Renderer renderer{target.get()};
-  Player player;
-  std::optional<Game> game;
-
-  double Draw() {
-    return Milliseconds([&] {
-      renderer.Draw();
-      SDL_RenderPresent(target.get());
-    });
-  }
-
-  /// Our own work in a frame: logic, saves, making triangles and loading what they show. That is all of it
-  /// but SDL's filling of pixels.
-  void StepAndPrepare() {
-    Engine::Step();
-    renderer.Prepare();
-  }
-
-  double Redraw() {
-    return Milliseconds([&] {
-      renderer.Redraw();
-      SDL_RenderPresent(target.get());
-    });
-  }
-};
 
 /// First, since a process's peak never comes down. One frame a second is drawn.
 void EightHours(benchmark::State& state) {
@@ -148,6 +86,45 @@ void Lesson(benchmark::State& state) {
   state.counters["draw_calls"] = session.renderer.statistics().drawCalls;
 }
 BENCHMARK(Lesson)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+/// The room in motion as the window draws it: only what changed, in areas where it can. The pet is fed and
+/// petted, hearts fly, and a menu opens and closes. Every frame's step and drawing is timed.
+void InMotion(benchmark::State& state) {
+  Session session;
+  session.FillRoom();
+  session.Draw();
+  double frames = 0, drawn = 0, whole = 0, drawing = 0, all = 0, slowest = 0;
+  session.player.step = [&] {
+    const DamageTracker::Damage* damage = nullptr;
+    double draw = 0;
+    const double frame = Milliseconds([&] {
+      Engine::Step();
+      draw = Milliseconds([&] {
+        damage = &session.renderer.DrawChanges();
+        if (!damage->isNone()) SDL_RenderPresent(session.target.get());
+      });
+    });
+    ++frames;
+    drawn += !damage->isNone();
+    whole += damage->isWhole;
+    drawing += draw;
+    all += frame;
+    slowest = std::max(slowest, frame);
+  };
+  std::istringstream script(
+      "click menuList \n wait 1 \n click pal2 \n wait 1 \n click close \n play-to room \n wait 2");
+  for (auto _ : state) {
+    Autoplay(session.player).ToMeal();
+    RunScript(session.player, script);
+  }
+  state.counters["frames"] = frames;
+  state.counters["frame_ms"] = all / frames;
+  state.counters["drawing_ms"] = drawing / frames;
+  state.counters["slowest_ms"] = slowest;
+  state.counters["drawn_share"] = drawn / frames;
+  state.counters["whole_share"] = whole / frames;
+}
+BENCHMARK(InMotion)->Iterations(1)->Unit(benchmark::kSecond);
 
 /// Times our own work in every frame that the session plays, with saves flushed to the disk.
 class FrameWatch {
@@ -241,11 +218,11 @@ LATE_SCRIPT(
     board,
     "away 2333000 \n play-to room \n set item.sizeOfDiceCard {\"22\":3} \n play-to board \n play-to room");
 LATE_SCRIPT(missions, "click menuMissions \n wait 1 \n click normalMissionTab \n wait 1");
-// The full room has a pal out on an errand: its diary is read first.
+// The menus' tours have sent a pal on the short errand by then: it comes home first.
 LATE_SCRIPT(
     errand,
-    "play-to errand \n click errand \n wait 1 \n click errandLong \n wait 1 \n click errandStart/ok \n "
-    "play-to room \n"
+    "play-to errand \n play-to room \n click errand \n wait 1 \n click errandLong \n wait 1 \n click "
+    "errandStart/ok \n play-to room \n"
     "set play.shopping.finishDate \"2026-06-15T00:00:00\" \n wait 1.5 \n click errand \n"
     "until state Shopping \n wait 0.5 \n click skip \n until \"came home\" \n click ok \n play-to room");
 LATE_SCRIPT(dictionary, "click dictionary \n until state Dictionary \n wait 1 \n click dictSwitch \n wait 1");
@@ -254,6 +231,10 @@ LATE_SCRIPT(
     "click menuFortune \n wait 1 \n click fortuneDraw7 \n until fortuneAgain \n wait 1 \n click close \n "
     "wait 1 \n click fortuneDraw1 \n until fortuneAgain \n click close \n click fortuneDetail \n wait 1");
 LATE_SCRIPT(stamps, "away 90000 \n until dailyBonus \n wait 3 \n click ok \n play-to room");
+LATE_SCRIPT(lesson, "play-to lesson Cooking");
+LATE_SCRIPT(friends, "play-to visit");
+LATE_SCRIPT(news, "play-to news");
+LATE_SCRIPT(packs, "click menuShop \n wait 1 \n click shopPackTab \n wait 1 \n click shop200 \n wait 1");
 
 void HeadlessLife(benchmark::State& state) {
   Session session;

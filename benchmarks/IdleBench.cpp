@@ -78,6 +78,7 @@ void RoomAtRest(benchmark::State& state, const char* renderer) {
 }
 BENCHMARK_CAPTURE(RoomAtRest, chosen, "auto")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(RoomAtRest, gpu, "gpu")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RoomAtRest, software, "software")->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The privacy question of a first start, which waits for an answer.
 void DialogWaiting(benchmark::State& state) {

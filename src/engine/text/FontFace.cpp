@@ -1,10 +1,14 @@
 #include "engine/text/FontFace.h"
 
+#include <fcntl.h>
 #include <fontconfig/fontconfig.h>
 #include <freetype/freetype.h>
 #include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -52,6 +56,30 @@ Bitmap ToWhitePixels(const FT_Bitmap& coverage) {
   return pixels;
 }
 
+/// The file mapped into memory, read only as it is touched.
+struct Mapping {
+  void* data = nullptr;
+  std::size_t length = 0;
+};
+
+hb_blob_t* MapFile(const std::string& path, Mapping& mapping) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  struct stat facts{};
+  if (file < 0) return hb_blob_get_empty();
+  if (fstat(file, &facts) == 0 && facts.st_size > 0) {
+    void* data = mmap(nullptr, static_cast<std::size_t>(facts.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+    if (data != MAP_FAILED) mapping = {data, static_cast<std::size_t>(facts.st_size)};
+  }
+  close(file);
+  if (!mapping.data) return hb_blob_get_empty();
+  return hb_blob_create(static_cast<const char*>(mapping.data), static_cast<unsigned>(mapping.length),
+                        HB_MEMORY_MODE_READONLY, new Mapping(mapping), [](void* owned) {
+                          const auto* mapped = static_cast<Mapping*>(owned);
+                          munmap(mapped->data, mapped->length);
+                          delete mapped;
+                        });
+}
+
 int NextId() {
   static int last = 0;
   return ++last;
@@ -63,11 +91,41 @@ int NextId() {
 struct FontFace::Loaded {
   explicit Loaded(const FontFile& file)
       : index(file.index),
-        blob(hb_blob_create_from_file(file.path.c_str())),
+        blob(MapFile(file.path, mapping)),
         face(hb_face_create(blob, index)),
         font(hb_font_create(face)),
         emsPerUnit(1.0f / float(hb_face_get_upem(face))) {
     if (hb_face_get_glyph_count(face) == 0) Log::Fault("Cannot read the font {}", file.path);
+    ForgetCheckedPages();
+  }
+
+  /// HarfBuzz checks each table the first time it is used, and FreeType reads each letter's outline and the
+  /// pieces it shares with others; a page once read stays in the process's memory. Drawn in Chinese, a run
+  /// of screens reads some 17 MB of the CJK file for letters that the atlas then keeps, so the pages read are
+  /// given back after the tables' check and after every few hundred letters measured or drawn.
+  void ForgetCheckedPages() {
+    hb_codepoint_t glyph = 0;
+    hb_font_get_nominal_glyph(font, U'a', &glyph);
+    hb_glyph_extents_t ink{};
+    hb_font_get_glyph_extents(font, glyph, &ink);
+    hb_buffer_add_utf8(buffer, "a", 1, 0, 1);
+    hb_buffer_guess_segment_properties(buffer);
+    hb_shape(font, buffer, nullptr, 0);
+    hb_buffer_clear_contents(buffer);
+    ForgetReadPages();
+  }
+
+  void ForgetReadPages() {
+    // A private mapping of a file that is never written: its pages are read from the file again if need be.
+    if (mapping.data) madvise(mapping.data, mapping.length, MADV_DONTNEED);
+    lettersSinceForgotten = 0;
+  }
+
+  /// Letters measured or drawn: each reads its outline.
+  void CountLetters(int count) {
+    constexpr int LettersBetweenForgetting = 128;
+    lettersSinceForgotten += count;
+    if (lettersSinceForgotten >= LettersBetweenForgetting) ForgetReadPages();
   }
 
   ~Loaded() {
@@ -108,6 +166,7 @@ struct FontFace::Loaded {
   }
 
   int index;
+  Mapping mapping;
   hb_blob_t* blob;
   hb_face_t* face;
   hb_font_t* font;
@@ -115,6 +174,7 @@ struct FontFace::Loaded {
   float emsPerUnit;
   FT_Library library = nullptr;
   FT_Face outlines = nullptr;
+  int lettersSinceForgotten = 0;
 };
 
 FontFace::FontFace(Source source) : _source(source), _id(NextId()) {}
@@ -150,6 +210,7 @@ void FontFace::Shape(std::u32string_view characters, std::span<GlyphShape> shape
   for (unsigned i = count; i-- > 0;) {
     shapes[glyphs[i].cluster] = _loaded->Measure(this, glyphs[i].codepoint, positions[i]);
   }
+  _loaded->CountLetters(static_cast<int>(count));
 }
 
 GlyphBitmap FontFace::Rasterize(std::uint32_t index, float size, float outline, float shift) {
@@ -167,5 +228,6 @@ GlyphBitmap FontFace::Rasterize(std::uint32_t index, float size, float outline, 
     result = {ToWhitePixels(drawn->bitmap), drawn->left, drawn->top};
   }
   FT_Done_Glyph(glyph);
+  _loaded->CountLetters(1);
   return result;
 }

@@ -4,7 +4,6 @@
 #include <sys/mman.h>
 
 #include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 #include "engine/Engine.h"
@@ -19,6 +18,7 @@
 #include "engine/sound/SoundDevice.h"
 #include "engine/widgets/InputField.h"
 #include "engine/window/Coverage.h"
+#include "engine/window/RendererChoice.h"
 
 namespace {
 
@@ -64,16 +64,6 @@ void* AllocateForSdl(std::size_t size) {
   return block;
 }
 
-/// OpenGL drawn by the processor, as on a machine without a graphics card, knows itself by these names.
-constexpr const char* SoftwareRasterisers[] = {"llvmpipe", "softpipe", "swrast", "software"};
-
-bool IsSoftwareRasteriser(const std::string& name) {
-  std::string lower = name;
-  std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-  return std::ranges::any_of(SoftwareRasterisers,
-                             [&](const char* known) { return lower.find(known) != std::string::npos; });
-}
-
 /// The name of what draws for an OpenGL renderer, which SDL leaves current; empty for other renderers.
 std::string OpenGlRendererName(SDL_Renderer* renderer) {
   SDL_RendererInfo info{};
@@ -104,17 +94,17 @@ SDL_Renderer* CreateSoftwareRenderer(SDL_Window* window, std::string_view reason
 
 SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& wanted) {
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool isChosen = wanted != "auto" || (driver && *driver);
-  if (wanted == "software") return CreateSoftwareRenderer(window, "as asked");
-  if (!isChosen && !HasRenderNode()) return CreateSoftwareRenderer(window, "there is no graphics card");
+  RendererChoice::Facts facts{
+      .wanted = wanted, .isDriverHinted = driver && *driver, .hasRenderNode = HasRenderNode()};
+  if (const auto reason = RendererChoice::WhySoftware(facts)) return CreateSoftwareRenderer(window, *reason);
   SDL_Renderer* renderer =
       SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
   if (!renderer) return CreateSoftwareRenderer(window, SDL_GetError());
   const std::string drawer = OpenGlRendererName(renderer);
-  if (!isChosen && IsSoftwareRasteriser(drawer)) {
+  facts.drawer = drawer;
+  if (const auto reason = RendererChoice::WhySoftware(facts)) {
     SDL_DestroyRenderer(renderer);
-    return CreateSoftwareRenderer(
-        window, "OpenGL here is " + drawer + ", which spends the processor's every core on the same picture");
+    return CreateSoftwareRenderer(window, *reason);
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);

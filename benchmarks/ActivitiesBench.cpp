@@ -1,0 +1,62 @@
+// The whole game over eight simulated hours that use every activity, drawn in software at 540 by 960. A
+// program of its own, since a process's peak memory never comes down.
+
+#include <benchmark/benchmark.h>
+
+#include <sstream>
+
+#include "drive/Autoplay.h"
+#include "drive/Script.h"
+#include "support/GameSession.h"
+
+namespace {
+
+/// Eight hours in a full room, each hour going once through every activity, and playing on between them.
+/// One frame a second is drawn.
+void EightActiveHours(benchmark::State& state) {
+  constexpr const char* Activities[] = {"play-to lesson",
+                                        "play-to fortune 7",
+                                        "play-to mission",
+                                        "play-to errand",
+                                        "play-to errand",
+                                        "play-to dictionary",
+                                        "play-to visit",
+                                        "play-to news",
+                                        "play-to event",
+                                        "play-to board",
+                                        "click menuShop \n click shopPackTab \n wait 1",
+                                        "click menuFurniture \n wait 1",
+                                        "click menuList \n wait 1",
+                                        "play-to graduation"};
+  Session session;
+  session.FillRoom();
+  session.player.step = [&] {
+    Engine::Step();
+    if (Time::frame() % 60 == 0) session.Draw();
+  };
+  const double start = Time::unscaledNow();
+  double failures = 0;
+  for (auto _ : state) {
+    for (int hour = 1; hour <= 8; ++hour) {
+      for (const char* activity : Activities) {
+        std::istringstream script(fmt::format("{}\nplay-to room\n", activity));
+        try {
+          RunScript(session.player, script);
+        } catch (const std::exception& error) {
+          // An event that is not held, or a board without dice: the hour plays on.
+          ++failures;
+          fmt::print(stderr, "  hour {}, {}: {}\n", hour, activity, error.what());
+          std::istringstream home("play-to room\n");
+          RunScript(session.player, home);
+        }
+      }
+      while (Time::unscaledNow() - start < hour * 3600) Autoplay(session.player).ToMeal();
+      if (hour % 2 == 0) state.counters[fmt::format("mb_at_hour_{}", hour)] = Megabytes("VmRSS:");
+    }
+  }
+  state.counters["activities_not_played"] = failures;
+  state.counters["peak_mb"] = Megabytes("VmHWM:");
+}
+BENCHMARK(EightActiveHours)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

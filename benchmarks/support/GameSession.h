@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+
+#include "Measures.h"
+#include "app/Game.h"
+#include "drive/Player.h"
+#include "drive/Script.h"
+#include "engine/Engine.h"
+#include "engine/base/Random.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/SdlSurface.h"
+
+/// A game on a folder of its own, with a stand-in for the window.
+struct Session {
+  Session() { Restart(); }
+
+  void Restart() {
+    game.reset();
+    game.emplace(GameOptions{.dataDir = folder, .language = "en"});
+    game->Start();
+  }
+
+  /// A room with as many characters and pieces as a long game has.
+  void FillRoom() {
+    std::ifstream script(std::filesystem::canonical(Paths::content()) /
+                         "../tests/play/scenes/late-game.script");
+    RunScript(player, script);
+    Restart();
+    Autoplay(player).ToRoom();
+  }
+
+  static Path Prepare() {
+    Clock::UseVirtual(DateTime(2026, 6, 15, 1, 0, 0, DateKind::Utc));
+    Random::Seed(1);
+    // Each benchmark program plays on folders of its own, so that two can run at once.
+    const Path folder = Paths::programs().parent_path() / "game-data" /
+                        fmt::format("{}-{}", program_invocation_short_name, Time::frame());
+    std::filesystem::remove_all(folder);
+    return folder;
+  }
+
+  const Path folder = Prepare();
+  const SdlOwned<SDL_Surface> window{
+      SDL_CreateRGBSurfaceWithFormat(0, 540, 960, 32, SDL_PIXELFORMAT_XRGB8888)};
+  const SdlOwned<SDL_Renderer> target{SDL_CreateSoftwareRenderer(window.get())};
+  Renderer renderer{target.get()};
+  Player player;
+  std::optional<Game> game;
+
+  double Draw() {
+    return Milliseconds([&] {
+      renderer.Draw();
+      SDL_RenderPresent(target.get());
+    });
+  }
+
+  /// Our own work in a frame: logic, saves, making triangles and loading what they show. That is all of it
+  /// but SDL's filling of pixels.
+  void StepAndPrepare() {
+    Engine::Step();
+    renderer.Prepare();
+  }
+
+  double Redraw() {
+    return Milliseconds([&] {
+      renderer.Redraw();
+      SDL_RenderPresent(target.get());
+    });
+  }
+};
