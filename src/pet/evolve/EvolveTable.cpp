@@ -1,5 +1,6 @@
 #include "pet/evolve/EvolveTable.h"
 
+#include "core/tables/Seasons.h"
 #include "core/types/ServerClock.h"
 #include "core/util/WAM.h"
 
@@ -19,9 +20,19 @@ int ChooseWithWeighted(const CharaList& candidates) {
   return WAM(std::move(weights)).SelectOne();
 }
 
+namespace {
+
+// A season, whose dates leave out the year, comes round every year.
+bool IsWithinWindow(const CharaInfo& chara, DateTime now) {
+  if (IsYearlyDate(chara.weightUpStartDateStr))
+    return IsWithinYearlyWindow(chara.weightUpStartDateStr, chara.weightUpEndDateStr, now);
+  return chara.WeightUpStartDate() <= now && now <= chara.WeightUpEndDate();
+}
+
+}  // namespace
+
 float WeightAt(const CharaInfo& chara, std::optional<DateTime> now) {
-  const bool isUp = now && chara.hasWeightOverrideDate() && chara.WeightUpStartDate() <= *now &&
-                    *now <= chara.WeightUpEndDate();
+  const bool isUp = now && chara.hasWeightOverrideDate() && IsWithinWindow(chara, *now);
   return isUp ? chara.upWeight : chara.weight;
 }
 

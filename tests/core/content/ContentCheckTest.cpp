@@ -13,6 +13,7 @@ using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::UnorderedElementsAre;
 
 CharaInfo& Chara(DefineManager& defines, std::string_view key) {
   return defines.charaTable.rows[defines.charaTable.IndexOf(*defines.charaTable.Get(key))].info;
@@ -164,25 +165,38 @@ TEST(ContentCheckTest, ComparesTheLanguagesOfEachText) {
                                              "t.csv:5: the fonts cannot draw U+10FFFD in gap (en)"));
 }
 
-TEST(ContentCheckTest, FindsALineThatAnotherCharacterSaysWithOneWordChanged) {
+TEST(ContentCheckTest, FindsALineThatAnotherCharacterSaysWithOneWordChangedInAnyLanguage) {
   ContentReport report;
   Content content(Paths::content(), report);
-  const auto line = [](const char* key, const char* en) {
-    return LocalizationData{key, en, "あ", "아", "啊"};
+  // Each language's column tells its own story; a column of letters that never match stays out of the way.
+  const auto line = [](const char* key, const char* en, const char* ja, const char* ko, const char* zh) {
+    return LocalizationData{key, en, ja, ko, zh};
   };
   const LocalizationManager texts(
-      {{{line("01_L_graduate", "I like this bit of floor."), line("02_L_graduate", "I like this bit of rug!"),
-         line("02_LD_graduate", "I like this bit of floor!"), line("02_M_graduate", "I like this floor."),
-         line("02_Y_leave", "I like this bit of rug."), line("02_C_graduate", "Boo!"),
-         line("03_L_graduate", "Boo!!")},
-        {"t.csv", {2, 3, 4, 5, 6, 7, 8}}}});
+      {{{line("01_L_graduate", "I like this bit of floor.", "ゆかがいちばん。", "바닥이 최고.", "地板最好。"),
+         line("02_L_graduate", "I like this bit of rug!", "あ", "아", "啊"),
+         line("02_LD_graduate", "I like this bit of floor!", "い", "이", "哦"),
+         line("02_M_graduate", "I like this floor.", "ぼくはこのゆかがだいすきだよ。",
+              "나는 이 바닥이 정말 좋아.", "我真的很喜欢这块地板呀。"),
+         line("02_Y_graduate", "Rugs are for rolling on.", "ぼくはこのラグがだいすきだよ!",
+              "나는 이 러그가 정말 좋아!", "我真的很喜欢这块地毯呀!"),
+         line("02_YC_graduate", "A floor is a floor.", "ぼくはこのまどべのひなたがだいすきだよ。",
+              "나는 이 창가가 정말로 좋아.", "我喜欢这块地毯。"),
+         line("02_Y_leave", "I like this bit of rug.", "う", "우", "嗯"),
+         line("02_C_graduate", "Boo!", "え", "에", "呃"), line("03_L_graduate", "Boo!!", "お", "오", "噢")},
+        {"t.csv", {2, 3, 4, 5, 6, 7, 8, 9, 10}}}});
   CheckCastVoices(content.defines, texts, report);
-  EXPECT_THAT(
-      report.problems(),
-      ElementsAre("t.csv:3: 02_L_graduate is 01_L_graduate with one word changed; give each character "
-                  "a manner of its own",
-                  "t.csv:4: 02_LD_graduate is 02_L_graduate with one word changed; give each character "
-                  "a manner of its own"));
+  const auto problem = [](const char* line, const char* later, const char* earlier, const char* language) {
+    return fmt::format(
+        "t.csv:{}: {} is {} with one word changed in {}; give each character a manner of its own", line,
+        later, earlier, language);
+  };
+  EXPECT_THAT(report.problems(),
+              UnorderedElementsAre(problem("3", "02_L_graduate", "01_L_graduate", "en"),
+                                   problem("4", "02_LD_graduate", "02_L_graduate", "en"),
+                                   problem("6", "02_Y_graduate", "02_M_graduate", "ja"),
+                                   problem("6", "02_Y_graduate", "02_M_graduate", "ko"),
+                                   problem("6", "02_Y_graduate", "02_M_graduate", "zh-cn")));
 }
 
 TEST(ContentCheckTest, FindsADiarySceneThatAPalTellsTwiceInAnyLanguage) {

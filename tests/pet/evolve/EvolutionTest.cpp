@@ -36,6 +36,26 @@ TEST_F(EvolutionTest, TheRaisedWeightHoldsFromStartToEndOnceTheTimeIsKnown) {
   for (const auto& [now, weight] : cases) EXPECT_EQ(EvolveTable::WeightAt(chara, now), weight);
 }
 
+TEST_F(EvolutionTest, AWindowWithoutItsYearComesRoundEveryYearEvenOverTheNewYear) {
+  const CharaInfo winter{.weight = 1,
+                         .weightUpStartDateStr = "--12-01T00:00:00",
+                         .weightUpEndDateStr = "--02-29T23:59:59",
+                         .upWeight = 5},
+      spring{.weight = 1,
+             .weightUpStartDateStr = "--03-20T00:00:00",
+             .weightUpEndDateStr = "--04-15T23:59:59",
+             .upWeight = 5};
+  const std::tuple<const CharaInfo*, DateTime, float> cases[] = {
+      {&winter, DateTime(2026, 11, 30, 23, 59), 1}, {&winter, DateTime(2026, 12, 1), 5},
+      {&winter, DateTime(2031, 1, 15), 5},          {&winter, DateTime(2027, 2, 28, 23, 59), 5},
+      {&winter, DateTime(2027, 3, 1), 1},           {&winter, DateTime(2028, 7, 1), 1},
+      {&spring, DateTime(2040, 3, 19, 23), 1},      {&spring, DateTime(2040, 3, 20), 5},
+      {&spring, DateTime(2029, 4, 15, 23, 59), 5},  {&spring, DateTime(2029, 4, 16), 1}};
+  for (const auto& [chara, now, weight] : cases)
+    EXPECT_EQ(EvolveTable::WeightAt(*chara, now), weight)
+        << chara->weightUpStartDateStr << " at " << now.ToIso();
+}
+
 TEST_F(EvolutionTest, TheLastEvolutionIsSavedAndCountsTowardsTheRank) {
   const auto pet = Mgr::Save().chara().AddNewCharacter(true);
   pet->SetPhase(ToInt(Phase::Kessan));

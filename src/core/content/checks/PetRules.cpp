@@ -1,5 +1,6 @@
 #include "core/content/checks/Checks.h"
 #include "core/content/checks/Walk.h"
+#include "core/tables/Seasons.h"
 #include "core/types/Achievements.h"
 
 namespace {
@@ -16,6 +17,8 @@ void CheckCharacter(const DefineManager& defines, const CharaTemplate& chara, Co
                  "the number must be from 0 to 9999");
   report.Require(std::ranges::count(ReservedCharaNumbers, info.number) == 0, place,
                  "the number {} is reserved", info.number);
+  report.Require(IsYearlyDate(info.weightUpStartDateStr) == IsYearlyDate(info.weightUpEndDateStr), place,
+                 "a window of {} that comes round every year leaves out the year at both ends", info.key);
   for (const AccessorySlot& slot : chara.slots) {
     report.Require(Bitcount(ToInt(slot.type)) == 1, place, "an accessory slot of {} has not exactly one type",
                    info.key);

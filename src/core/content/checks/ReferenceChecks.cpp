@@ -1,5 +1,6 @@
 #include "core/content/checks/Checks.h"
 #include "core/content/checks/Walk.h"
+#include "core/tables/Seasons.h"
 
 namespace {
 
@@ -38,7 +39,10 @@ private:
   void CheckDates(const auto& row) {
     ForEachValue<std::string>(row, [&](std::string_view key, const std::string& text) {
       if (IsBlank(text) || !(key.ends_with("DateStr") || key.ends_with("TimeStr"))) return;
-      _report.Require(ParseLocalDate(text).has_value(), _place, "{} \"{}\" is not a date", key, text);
+      // Only a character's window may come round every year.
+      const bool mayBeYearly = key.starts_with("weightUp") && IsYearlyDate(text);
+      _report.Require((mayBeYearly ? ParseYearlyDate(text) : ParseLocalDate(text)).has_value(), _place,
+                      "{} \"{}\" is not a date", key, text);
     });
   }
 

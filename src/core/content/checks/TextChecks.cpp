@@ -1,3 +1,4 @@
+#include <unicode/uchar.h>
 #include <unicode/utf8.h>
 
 #include <algorithm>
@@ -104,31 +105,51 @@ Keys OwnKeys(const CharaInfo& row) {
   return keys;
 }
 
-using Words = std::vector<std::string>;
+using Words = std::vector<std::u32string>;
 
-// Lower-case Latin words, so that punctuation alone never tells two lines apart.
-Words WordsOf(std::string_view text) {
+// Japanese and Chinese put no spaces between words, so there each letter is a piece of its own.
+bool IsUnspaced(std::string_view language) {
+  return language == "ja" || language == "zh-cn";
+}
+
+// Lower-case words (or, unspaced, letters), so that punctuation alone never tells two lines apart.
+Words WordsOf(std::string_view text, bool isUnspaced) {
   Words words(1);
-  for (const char letter : text) {
-    const auto byte = static_cast<unsigned char>(letter);
-    if (std::isalnum(byte) || letter == '\'') {
-      words.back() += static_cast<char>(std::tolower(byte));
+  ForEachCharacter(text, [&](char32_t character) {
+    const auto letter = static_cast<UChar32>(character);
+    if (u_isalnum(letter) || letter == '\'') {
+      words.back() += static_cast<char32_t>(u_tolower(letter));
+      if (isUnspaced) words.emplace_back();
     } else if (!words.back().empty()) {
       words.emplace_back();
     }
-  }
+  });
   if (words.back().empty()) words.pop_back();
   return words;
 }
 
 // Shorter lines, such as "Boo!", may well be shared.
 constexpr size_t ShortestTemplate = 3;
+// Unspaced, a swapped noun is a run of a few letters in a line that is otherwise the same.
+constexpr size_t LongestNoun = 6;
+constexpr size_t ShortestUnspacedTemplate = 8;
 
-bool DiffersInOneWord(const Words& a, const Words& b) {
-  if (a.size() != b.size() || a.size() < ShortestTemplate) return false;
-  size_t differences = 0;
-  for (size_t i = 0; i < a.size(); ++i) differences += a[i] != b[i] ? 1 : 0;
-  return differences == 1;
+bool DiffersInOneWord(const Words& a, const Words& b, bool isUnspaced) {
+  if (!isUnspaced) {
+    if (a.size() != b.size() || a.size() < ShortestTemplate) return false;
+    size_t differences = 0;
+    for (size_t i = 0; i < a.size(); ++i) differences += a[i] != b[i] ? 1 : 0;
+    return differences == 1;
+  }
+  const size_t shorter = std::min(a.size(), b.size());
+  size_t head = 0;
+  while (head < shorter && a[head] == b[head]) ++head;
+  size_t tail = 0;
+  while (tail < shorter - head && a[a.size() - 1 - tail] == b[b.size() - 1 - tail]) ++tail;
+  const size_t sameLetters = head + tail;
+  const size_t swappedA = a.size() - sameLetters, swappedB = b.size() - sameLetters;
+  return swappedA > 0 && swappedB > 0 && std::max(swappedA, swappedB) <= LongestNoun &&
+         sameLetters >= ShortestUnspacedTemplate && sameLetters >= 2 * std::max(swappedA, swappedB);
 }
 
 bool HoldsTextKey(std::string_view column) {
@@ -173,16 +194,20 @@ void CheckCastVoices(const DefineManager& defines, const LocalizationManager& te
   });
   for (const std::string_view suffix : CharaInfo::TextSuffixes) {
     if (suffix == "_name") continue;
-    std::vector<std::pair<Line, Words>> spoken;
-    for (const CharaTemplate& chara : defines.charaTable) {
-      const auto found = lines.find(chara.info.key + std::string(suffix));
-      if (found != lines.end()) spoken.emplace_back(found->second, WordsOf(found->second.row->en));
-    }
-    for (auto line = spoken.begin(); line != spoken.end(); ++line) {
-      for (auto earlier = spoken.begin(); earlier != line; ++earlier) {
-        report.Require(!DiffersInOneWord(earlier->second, line->second), line->first.place,
-                       "{} is {} with one word changed; give each character a manner of its own",
-                       line->first.row->key, earlier->first.row->key);
+    for (const auto& [language, column] : LanguageColumns) {
+      const bool isUnspaced = IsUnspaced(language);
+      std::vector<std::pair<Line, Words>> spoken;
+      for (const CharaTemplate& chara : defines.charaTable) {
+        const auto found = lines.find(chara.info.key + std::string(suffix));
+        if (found != lines.end())
+          spoken.emplace_back(found->second, WordsOf(found->second.row->*column, isUnspaced));
+      }
+      for (auto line = spoken.begin(); line != spoken.end(); ++line) {
+        for (auto earlier = spoken.begin(); earlier != line; ++earlier) {
+          report.Require(!DiffersInOneWord(earlier->second, line->second, isUnspaced), line->first.place,
+                         "{} is {} with one word changed in {}; give each character a manner of its own",
+                         line->first.row->key, earlier->first.row->key, language);
+        }
       }
     }
   }

@@ -1,0 +1,68 @@
+#!/usr/bin/env bash
+# How many graduations the autoplay needs to find 100 characters, and to hear every diagnosis at least once.
+#   tools/cast-pace.sh [BIN] [SEEDS] [JOBS] [MOST]
+# plays SEEDS seeds (20 by default) from a new game, JOBS at a time (3), with build/release/bin's vorlapet-drive,
+# for MOST graduations at most (300). Each seed plays ten graduations a run, closing the game between runs as a
+# player would, and stops once it has both. It prints a line for each seed, then the least, median and most.
+# VORLAPET_CONTENT names another content folder, such as a copy that stays put while the tables are edited.
+set -euo pipefail
+
+bin=${1:-build/release/bin}
+seeds=${2:-20}
+jobs=${3:-3}
+most=${4:-300}
+drive=$(cd "$bin" && pwd)/vorlapet-drive
+cast=100
+diagnoses=$(($(wc -l <"$(dirname "$0")/../content/tables/diagnoses.csv") - 1))
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+# Ten lives: the diagnosis is read while the graduate speaks, the characters once it has gone.
+for _ in $(seq 10); do
+  printf '%s\n' 'play-to state Graduate' 'until state.graduate.pdKey > -1' 'dump state.graduate' 'play-to room' \
+    'dump flag._ch'
+done >"$scratch/ten.play"
+echo 'away 0' >>"$scratch/ten.play"
+
+# play_seed SEED: prints "SEED CAST_AT DIAGNOSES_AT", a dash for what MOST graduations did not reach.
+play_seed() {
+  local seed=$1 folder=$scratch/$1 played=0 cast_at=- heard_at=- log
+  mkdir -p "$folder"
+  : >"$folder/heard"
+  while ((played < most)) && [[ $cast_at == - || $heard_at == - ]]; do
+    log=$folder/run-$played.txt
+    xvfb-run -a "$drive" ${VORLAPET_CONTENT:+--content "$VORLAPET_CONTENT"} --seed "$((seed * 1000 + played))" --data-dir "$folder/data" "$scratch/ten.play" >"$log" 2>&1 ||
+      { echo "seed $seed: the drive failed after $played graduations; see its log:" >&2; tail -5 "$log" >&2; return 1; }
+    while read -r line; do
+      if [[ $line == *'"pdKey"'* ]]; then
+        played=$((played + 1))
+        grep -o '"pdKey":[0-9]*' <<<"$line" >>"$folder/heard"
+        if [[ $heard_at == - ]] && (($(sort -u "$folder/heard" | wc -l) >= diagnoses)); then heard_at=$played; fi
+      elif [[ $line == '['* && $cast_at == - ]] && (($(tr -cd ',' <<<"$line" | wc -c) + 1 >= cast)); then
+        cast_at=$played
+      fi
+    done < <(grep -E '^\[|"pdKey"' "$log")
+    echo "seed $seed: $played graduations, $(($(grep -E '^\[' "$log" | tail -1 | tr -cd ',' | wc -c) + 1))" \
+      "characters, $(sort -u "$folder/heard" | wc -l) diagnoses" >&2
+  done
+  echo "$seed $cast_at $heard_at"
+}
+export -f play_seed
+export drive scratch most cast diagnoses VORLAPET_CONTENT
+
+seq "$seeds" | xargs -P "$jobs" -I{} bash -c 'play_seed {}' | sort -n | tee "$scratch/results"
+
+# summary COLUMN NAME
+summary() {
+  awk -v at="$1" -v name="$2" '$at != "-" { v[n++] = $at } $at == "-" { missed++ }
+    END {
+      if (n == 0) { printf "%s: none within the limit\n", name; exit }
+      asort(v); median = n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+      printf "%s: least %d, median %s, most %d over %d seeds", name, v[1], median, v[n], n
+      if (missed) printf " (%d more seeds did not within the limit)", missed
+      printf "\n"
+    }' "$scratch/results"
+}
+echo "graduations to $cast characters and to all $diagnoses diagnoses, per seed (a dash: not within $most):"
+summary 2 "$cast characters"
+summary 3 "all $diagnoses diagnoses"
