@@ -113,7 +113,7 @@ void DailyBonusPopup::Setup(const DailyBonusRules::CardView& view) {
   _card->Get<Plate>()->SetColor(CardColor(view.currentRank));
   _cardImage->SetActive(static_cast<bool>(view.cardSprite));
   if (view.cardSprite) _cardImage->Get<UIImage>()->sprite = view.cardSprite;
-  _rankText->SetText(Localize(view.currentRankName));
+  _rankText->SetText(Localize(view.titleKey));
   remaining_text->node().SetActive(!view.hideRemaining);
   if (view.card == DailyBonusRules::Card::TwoThousandDays) {
     remaining_text->SetText(Localize("dailyb_require_2000days", view.days));

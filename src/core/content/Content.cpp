@@ -42,6 +42,7 @@ Content::Content(const Path& folder, ContentReport& report)
   CheckRowTexts(defines, texts, report);
   CheckCastVoices(defines, texts, report);
   CheckActivityRules(defines, texts, report);
+  CheckFortuneLooks(defines.fortune, texts, report);
   CheckTextKeys(texts, report);
   CheckTextPictures(texts, assets, report);
   report.Append(proofreading.get());
