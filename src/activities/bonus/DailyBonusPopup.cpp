@@ -43,7 +43,7 @@ ParticleSettings Thump() {
 
 void EachPointUI::OnCreated() {
   const Widget tomorrow = PrizeStage::Mark(Localize("dailyb_tomorrow"), Theme::Heart, Theme::White)
-                              .At(Anchor::Top, 0, 6)
+                              .At(Anchor::Top, 0, 24)
                               .Bind(_tomorrow);
   const Widget plate =
       Column({Label(Localize("dailyb_day", _day), Theme::SmallestText)
