@@ -472,6 +472,11 @@ Routine<> FortuneMenuPanelUI::Present(std::vector<FortuneSampleResult> results,
   }
   Mgr::Audio().FadeInMusic(3);
   if (shown->isOpen()) co_await shown->Closed();
+  // Coins and gems among the prizes come into the header once the player has seen them won.
+  const HeaderCurrencyGroup& counters = *main().ui->upper;
+  const int coins = Mgr::Save().inplay().coin, gems = Mgr::Save().item().gem();
+  if (counters.coinUI->currentValue() != coins) counters.coinUI->Play(coins, 1, /*isIncrease=*/true);
+  if (counters.gemUI->currentValue() != gems) counters.gemUI->Play(gems, 1, /*isIncrease=*/true);
   UpdateData();
   if (isContinuous && main().stateManager->currentStateType() == StateType::Main) {
     if (const auto state = main().stateManager->currentState().As<MainState>()) state->CheckBufMode();
