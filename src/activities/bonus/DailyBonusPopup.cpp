@@ -43,7 +43,7 @@ ParticleSettings Thump() {
 
 void EachPointUI::OnCreated() {
   const Widget tomorrow = PrizeStage::Mark(Localize("dailyb_tomorrow"), Theme::Heart, Theme::White)
-                              .At(Anchor::Top, 0, 6)
+                              .At(Anchor::Top, 0, 24)
                               .Bind(_tomorrow);
   const Widget plate =
       Column({Label(Localize("dailyb_day", _day), Theme::SmallestText)
@@ -113,7 +113,7 @@ void DailyBonusPopup::Setup(const DailyBonusRules::CardView& view) {
   _card->Get<Plate>()->SetColor(CardColor(view.currentRank));
   _cardImage->SetActive(static_cast<bool>(view.cardSprite));
   if (view.cardSprite) _cardImage->Get<UIImage>()->sprite = view.cardSprite;
-  _rankText->SetText(Localize(view.currentRankName));
+  _rankText->SetText(Localize(view.titleKey));
   remaining_text->node().SetActive(!view.hideRemaining);
   if (view.card == DailyBonusRules::Card::TwoThousandDays) {
     remaining_text->SetText(Localize("dailyb_require_2000days", view.days));

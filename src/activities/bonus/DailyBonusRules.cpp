@@ -1,5 +1,8 @@
 #include "activities/bonus/DailyBonusRules.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
@@ -79,11 +82,18 @@ CardView View(Card card, const DailyBonusRankInfo& current, const DailyBonusRank
       .nextRank = next.rankType,
       .currentRankName = current.rankName,
       .nextRankName = next.rankName,
+      .titleKey = current.rankName,
       .cardSprite = current.pointCardSprite,
       .hideRemaining = current.rankType == DailyBonusRank::Gold || current.rankType == DailyBonusRank::Black};
 }
 
 }  // namespace
+
+std::string RankTitleKey(DailyBonusRank rank) {
+  std::string key = fmt::format("card_rank_{}", EnumName(rank));
+  std::ranges::transform(key, key.begin(), [](unsigned char c) { return std::tolower(c); });
+  return key;
+}
 
 bool IsNewDay(const DailyBonusData& data, DateTime today) {
   return today.date() > data.lastReceiveDate;
@@ -181,6 +191,7 @@ CardView Prepare(DueCard due, DailyBonusData& data, const DefineManager& defines
               .nextRank = next,
               .currentRankName = std::string(EnumName(card.rank)),
               .nextRankName = std::string(EnumName(next)),
+              .titleKey = RankTitleKey(card.rank),
               .cardSprite = At(info.stampCardSprites, card.rank, Sprite()),
               .hideRemaining = isLast};
     }

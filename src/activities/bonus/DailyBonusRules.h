@@ -33,6 +33,8 @@ struct CardView {
   DailyBonusRank currentRank{}, nextRank{};
   /// Text keys of the two ranks; for a scheduled card, the rank's own name.
   std::string currentRankName, nextRankName;
+  /// Text key of the card's title: the name of its rank, for a scheduled card too.
+  std::string titleKey;
   Sprite cardSprite;
   /// At the top of its ring, or on a card that does not rise: no line about the next rank.
   bool hideRemaining = false;
@@ -47,6 +49,9 @@ struct StampOutcome {
   /// Names of the rank left and the rank reached, as the notice says them.
   std::string oldRankName, newRankName;
 };
+
+/// Text key of a rank's card name.
+std::string RankTitleKey(DailyBonusRank rank);
 
 /// A new day by the local calendar.
 bool IsNewDay(const DailyBonusData& data, DateTime today);

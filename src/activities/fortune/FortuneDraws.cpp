@@ -48,39 +48,87 @@ Plan PlanPayment(const Fortune& fortune, bool useTicket, int draws, SaveManager&
   }
 }
 
-void Pay(const Fortune& fortune, const Plan& plan, int drawsMade, SaveManager& save) {
-  const int price = fortune.info.price * drawsMade;
+Receipt Pay(const Fortune& fortune, const Plan& plan, SaveManager& save) {
+  const int price = fortune.info.price * plan.draws;
+  ItemData& item = save.item();
+  int& coins = save.inplay().coin;
+  Receipt taken;
+  const auto takeGems = [&](int gems) {
+    taken.gems = gems;
+    taken.paidGems = std::min(gems, item.paygem());
+    item.ConsumeGem(gems);
+  };
   switch (plan.payment) {
     case Payment::Free:
       save.flag().SetFlagOn(FlagType::DrawFirstFortune);
+      taken.usedFreeDraw = true;
       break;
     case Payment::EventTickets:
-      save.item().ComsumeEventTicket(fortune.eventId(), drawsMade);
+      item.ComsumeEventTicket(fortune.eventId(), plan.draws);
+      taken.eventTickets = plan.draws;
       break;
     case Payment::Tickets:
-      save.item().sizeOfFortuneTicket -= drawsMade;
+      item.sizeOfFortuneTicket -= plan.draws;
+      taken.tickets = plan.draws;
       break;
     case Payment::Coins:
-      save.inplay().coin -= price;
+      coins -= price;
+      taken.coins = price;
       break;
     case Payment::Gems:
-      save.item().ConsumeGem(price);
+      takeGems(price);
       break;
-    case Payment::CoinsAndGems: {
-      // Fewer draws than asked may need fewer gems, or none.
-      const int coins = save.inplay().coin;
-      if (coins >= price) {
-        save.inplay().coin -= price;
-      } else {
-        save.item().ConsumeGem(std::min(TopUpGems(price, coins), plan.topUpGems));
-        save.inplay().coin = 0;
-      }
+    case Payment::CoinsAndGems:
+      takeGems(plan.topUpGems);
+      taken.coins = coins;
+      coins = 0;
       break;
-    }
     case Payment::Short:
     case Payment::Unpayable:
       throw std::logic_error("a draw that was not paid for");
   }
+  return taken;
+}
+
+Receipt Refund(const Fortune& fortune, const Plan& plan, const Receipt& taken, int drawsMade,
+               SaveManager& save) {
+  if (drawsMade >= plan.draws) return taken;
+  const int price = fortune.info.price * drawsMade;
+  Receipt kept;
+  switch (plan.payment) {
+    case Payment::Free:
+      kept.usedFreeDraw = drawsMade > 0;
+      break;
+    case Payment::EventTickets:
+    case Payment::Tickets:
+      kept.eventTickets = taken.eventTickets > 0 ? drawsMade : 0;
+      kept.tickets = taken.tickets > 0 ? drawsMade : 0;
+      break;
+    case Payment::Coins:
+      kept.coins = price;
+      break;
+    case Payment::Gems:
+      kept.gems = price;
+      break;
+    case Payment::CoinsAndGems:
+      // Fewer draws may need fewer gems, or none.
+      kept.coins = std::min(taken.coins, price);
+      kept.gems = kept.coins >= price ? 0 : std::min(TopUpGems(price, taken.coins), taken.gems);
+      break;
+    case Payment::Short:
+    case Payment::Unpayable:
+      throw std::logic_error("a draw that was not paid for");
+  }
+  // Paid gems went first, so they come back last.
+  kept.paidGems = std::min(kept.gems, taken.paidGems);
+  ItemData& item = save.item();
+  if (taken.usedFreeDraw && !kept.usedFreeDraw) save.flag().SetFlagOff(FlagType::DrawFirstFortune);
+  if (taken.eventTickets > kept.eventTickets)
+    item.AddEventTicket(fortune.eventId(), taken.eventTickets - kept.eventTickets);
+  item.sizeOfFortuneTicket += taken.tickets - kept.tickets;
+  save.inplay().coin += taken.coins - kept.coins;
+  item.ReturnGem(taken.gems - kept.gems, taken.paidGems - kept.paidGems);
+  return kept;
 }
 
 namespace {

@@ -27,8 +27,22 @@ Plan PlanPayment(const Fortune& fortune, bool useTicket, int draws, SaveManager&
 /// Gems for the coins that `price` lacks, rounded up.
 int TopUpGems(int price, int coins);
 
-/// Takes the price of the draws that were made: no more than the set had left to give.
-void Pay(const Fortune& fortune, const Plan& plan, int drawsMade, SaveManager& save);
+/// What a payment took, so that the price of draws the set could not give goes back.
+struct Receipt {
+  int coins = 0, gems = 0;
+  /// Of `gems`, those that were bought.
+  int paidGems = 0;
+  int tickets = 0, eventTickets = 0;
+  bool usedFreeDraw = false;
+};
+
+/// Takes the price of all the planned draws, before any is made, so that no prize can pay for its own
+/// draw.
+Receipt Pay(const Fortune& fortune, const Plan& plan, SaveManager& save);
+/// Hands back what the draws that were not made cost, when the set ran out before the last; returns
+/// what the draws made cost in the end.
+Receipt Refund(const Fortune& fortune, const Plan& plan, const Receipt& taken, int drawsMade,
+               SaveManager& save);
 
 /// Up to `draws` draws, each counted, granted and followed by a fresh look at what is left; stops early
 /// when the set runs out.

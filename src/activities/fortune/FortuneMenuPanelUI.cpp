@@ -361,11 +361,12 @@ Routine<> FortuneMenuPanelUI::DrawRequest(std::shared_ptr<Fortune> fortune, bool
   const std::optional<Plan> plan = co_await SettlePayment(fortune, useTicket, draws);
   if (!plan) co_return;
   SaveManager& save = Mgr::Save();
-  const int coins = save.inplay().coin, gems = save.item().gem();
+  // The price goes before the prizes come, and what the set could not give goes back.
+  const Receipt taken = Pay(*fortune, *plan, save);
   std::vector<FortuneSampleResult> results = Draw(*fortune, draws, save);
+  const Receipt paid = Refund(*fortune, *plan, taken, static_cast<int>(results.size()), save);
   if (results.empty()) co_return;
-  Pay(*fortune, *plan, static_cast<int>(results.size()), save);
-  ShowConsumption(coins, gems);
+  ShowConsumption(paid.coins, paid.gems);
   const int price = isContinuous                     ? fortune->info.price * 7
                     : plan->payment == Payment::Free ? 0
                                                      : fortune->info.price;
@@ -378,10 +379,9 @@ Routine<> FortuneMenuPanelUI::DrawRequest(std::shared_ptr<Fortune> fortune, bool
 }
 
 void FortuneMenuPanelUI::ShowConsumption(int coins, int gems) {
-  SaveManager& save = Mgr::Save();
   const HeaderCurrencyGroup& counters = *main().ui->upper;
-  if (save.inplay().coin != coins) counters.coinUI->PlayConsume(save.inplay().coin - coins);
-  if (save.item().gem() != gems) counters.gemUI->PlayConsume(save.item().gem() - gems);
+  if (coins != 0) counters.coinUI->PlayConsume(-coins);
+  if (gems != 0) counters.gemUI->PlayConsume(-gems);
 }
 
 void FortuneMenuPanelUI::OnDrawAdPressed(std::shared_ptr<Fortune> fortune) {
@@ -472,6 +472,11 @@ Routine<> FortuneMenuPanelUI::Present(std::vector<FortuneSampleResult> results,
   }
   Mgr::Audio().FadeInMusic(3);
   if (shown->isOpen()) co_await shown->Closed();
+  // Coins and gems among the prizes come into the header once the player has seen them won.
+  const HeaderCurrencyGroup& counters = *main().ui->upper;
+  const int coins = Mgr::Save().inplay().coin, gems = Mgr::Save().item().gem();
+  if (counters.coinUI->currentValue() != coins) counters.coinUI->Play(coins, 1, /*isIncrease=*/true);
+  if (counters.gemUI->currentValue() != gems) counters.gemUI->Play(gems, 1, /*isIncrease=*/true);
   UpdateData();
   if (isContinuous && main().stateManager->currentStateType() == StateType::Main) {
     if (const auto state = main().stateManager->currentState().As<MainState>()) state->CheckBufMode();

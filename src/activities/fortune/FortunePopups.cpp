@@ -1,6 +1,7 @@
 #include "activities/fortune/FortunePopups.h"
 
 #include "activities/fortune/FortuneManager.h"
+#include "core/defines/DefineManager.h"
 #include "engine/base/Random.h"
 #include "engine/draw/FadeGroup.h"
 #include "engine/routine/Waits.h"
@@ -226,7 +227,11 @@ void FortuneResultPopup::OnCreated() {
       Column({Label("", 96).Outlined(Theme::Sun).OneLine().Bind(_rarityText),
               Box().Add<RarityStarUI>(72).Bind(_stars).Height(90),
               PrizeStage::Around(Icon({}, 340).Bind(_itemIcon), 520).Bind(_stage),
-              Label("", Theme::TitleText).Heavy().Outlined().Bind(_rewardName).Width(960),
+              Row({Icon({}, 64).Bind(_typeIcon),
+                   Label("", Theme::TitleText).Heavy().Outlined().Bind(_rewardName)})
+                  .Spacing(12)
+                  .Justify(Alignment::Center)
+                  .Width(960),
               Body().TextColor(Theme::Paper).Bind(_comment).Width(900), Gap(40), Buttons(),
               Row({Icon({}, 56).Bind(_ticketIcon), Label("", Theme::BodyText).Heavy().Bind(_ticketText)})
                   .Spacing(8)
@@ -258,6 +263,9 @@ void FortuneResultPopup::Setup(const FortuneSampleResult& result, Sprite currenc
   _rewardName->SetText(PrizeName(result.reward));
   _comment->SetText(Localize(result.fortuneRarityInfo.commentKey()));
   _itemIcon->sprite = Defines().GetSprite(result.reward.rewardType(), result.reward.rewardId);
+  _itemIcon->node().SetLocalScale(Defines().res.GetRewardTypeScale(result.reward.rewardType()));
+  _typeIcon->sprite = Defines().res.GetRewardTypeIcon(result.reward.rewardType(), result.reward.rewardId);
+  _typeIcon->node().SetActive(static_cast<bool>(_typeIcon->sprite));
   _stars->UpdateUI(_rarity, /*isHide=*/true);
   _currencyIcon->sprite = std::move(currencyIcon);
   _priceText->SetText(priceText);
@@ -363,6 +371,7 @@ void FortuneContinuousResultPopup::Setup(const std::vector<FortuneSampleResult>&
                             std::move(priceText));
   _rarity = _maxRarity;
   _rewardName->SetText(Localize("fortune_seven_header"));
+  _typeIcon->node().SetActive(false);
   _cells->DestroyAllChildren();
   for (size_t i = 0; i < results.size(); ++i) {
     const FortuneSampleResult& result = results[i];
@@ -377,8 +386,11 @@ void FortuneContinuousResultPopup::Setup(const std::vector<FortuneSampleResult>&
     const Widget fresh = PrizeStage::Mark(Localize("fortune_new_mark"), Theme::Heart, Theme::White)
                              .At(Anchor::Bottom, 0, 6)
                              .Hidden(!(i < isNew.size() && isNew[i]));
+    const Sprite typeIcon =
+        Defines().res.GetRewardTypeIcon(result.reward.rewardType(), result.reward.rewardId);
     Box({Box().Size(210, 250).Plated(RarityColor(result.rarity()), 32, Theme::Lip),
          PrizeIcon(result.reward, 140).At(Anchor::Center, 0, -6), mark,
+         Icon(typeIcon, 44).At(Anchor::TopLeft, 14, -14).Hidden(isBonus || !typeIcon),
          Label(result.reward.value > 1 ? fmt::format("×{}", result.reward.value) : "", Theme::SmallText)
              .Heavy()
              .OneLine()
@@ -432,19 +444,65 @@ Routine<> FortuneContinuousResultPopup::LineUp() {
 // Odds ------------------------------------------------------------------------------------------------------
 
 void FortuneDetailPopup::OnCreated() {
-  Window("fortuneDetail", {Body().Bind(_annotation), Column({}).Spacing(8).Bind(_odds),
-                           Scroll("fortunePrizes", Grid(3, {252, 300}).Bind(_list)).Height(900).Backed(),
+  const Widget banner = Box({Image({})
+                                 .Fill(Insets::All(6))
+                                 .Edit<UIImage>([](UIImage& image) { image.preserveAspect = false; })
+                                 .Named("fortuneDetailBanner"),
+                             Label("", 56).Heavy().Outlined().OneLine().Bind(_title).Fill(Insets::All(20)),
+                             Image({}).Size(600, 105).At(Anchor::Center).Bind(_titleImage)})
+                            .Size(820, 190)
+                            .Plated(Theme::Violet, Theme::Corner, Theme::Lip)
+                            .Bind(_banner);
+  Window("fortuneDetail", {banner, Body().Bind(_annotation), Column({}).Spacing(8).Bind(_odds),
+                           Scroll("fortunePrizes", Grid(3, {252, 300}).Bind(_list)).Height(720).Backed(),
                            OkButton(Localize("close"))})
       .Become(node());
-  // Over the odds, out of the window's own layout.
+  // Over the banner, out of the window's own layout.
   for (const Widget& decoration : _decorations.Build({760, 260})) {
-    Node& built = decoration.At(Anchor::Top, 0, -330).Build(node());
+    Node& built = decoration.At(Anchor::Top, 0, -200).Build(node());
     if (const auto layout = built.Get<LayoutElement>()) layout->floats = true;
   }
 }
 
+namespace {
+
+/// One prize of the list: a vorla by the pal it brings and its word, anything else by its own picture.
+Widget DetailCell(const FortunePrize& prize, const FortuneHoldings& holdings) {
+  const QorvReward reward = prize.ToReward();
+  const bool isVorla = prize.rewardType == RewardType::Vorla || prize.rewardType == RewardType::HookVorla;
+  const CharaTemplate* chara = isVorla ? Defines().charaTable.GetFromQorvId(prize.rewardId) : nullptr;
+  const bool isOwned = prize.rewardType != RewardType::EventTicket && Fortune::IsPossessed(prize, holdings);
+  const Sprite typeIcon = Defines().res.GetRewardTypeIcon(prize.rewardType, prize.rewardId);
+  const Widget picture =
+      chara ? Icon(chara->info.basicSprite, 124).Named("fortuneChara")
+            : Icon(prize.rewardSprite, 120 * Defines().res.GetRewardTypeScale(prize.rewardType));
+  const Widget got = PrizeStage::Mark(Localize("fortune_acquired"), Theme::DeepMint, Theme::White);
+  return Box({Column({Box().Add<RarityStarUI>(30).Edit<RarityStarUI>(
+                          [rarity = prize.rarityType](RarityStarUI& stars) { stars.UpdateUI(rarity); }),
+                      Box({picture}).Size(130, 130),
+                      Label(PrizeName(reward), Theme::SmallestText).Heavy().Width(224).Height(76),
+                      isOwned ? got : Label(prize.probText, Theme::SmallestText).TextColor(Theme::SoftInk)})
+                  .Spacing(2)
+                  .Justify(Alignment::Center)
+                  .Fill(),
+              Icon(typeIcon, 48).At(Anchor::TopLeft, 10, -8).Hidden(!typeIcon).Named("fortuneTypeIcon")})
+      .Size(238, 290)
+      .Plated(Theme::Paper, 28, Theme::Lip);
+}
+
+}  // namespace
+
 void FortuneDetailPopup::Setup(const Fortune& fortune) {
   SetHeader(Localize(fortune.info.nameKey()));
+  if (const Handle<Node> picture = _banner->Find("fortuneDetailBanner")) {
+    picture->SetActive(static_cast<bool>(fortune.info.banner));
+    if (fortune.info.banner) picture->Get<UIImage>()->sprite = fortune.info.banner;
+  }
+  const bool hasTitlePicture = !fortune.info.titleSpriteKey.empty();
+  _title->SetText(Localize(fortune.info.nameKey()));
+  _title->node().SetActive(!hasTitlePicture);
+  _titleImage->SetActive(hasTitlePicture);
+  if (hasTitlePicture) _titleImage->Get<UIImage>()->sprite = LocalizeSprite(fortune.info.titleSpriteKey);
   _annotation->SetText(Localize(fortune.info.annotationKey()));
   _decorations.ShowDecoration(fortune.id());
   _odds->DestroyAllChildren();
@@ -459,19 +517,5 @@ void FortuneDetailPopup::Setup(const Fortune& fortune) {
   }
   _list->DestroyAllChildren();
   const FortuneHoldings holdings = FortuneManager::Holdings(Mgr::Save());
-  for (const FortunePrize& prize : fortune.contents) {
-    const bool isOwned = prize.rewardType != RewardType::EventTicket && Fortune::IsPossessed(prize, holdings);
-    const QorvReward reward = prize.ToReward();
-    const Widget got = PrizeStage::Mark(Localize("fortune_acquired"), Theme::DeepMint, Theme::White);
-    Column({Box().Add<RarityStarUI>(30).Edit<RarityStarUI>(
-                [rarity = prize.rarityType](RarityStarUI& stars) { stars.UpdateUI(rarity); }),
-            Icon(prize.rewardSprite, 120),
-            Label(PrizeName(reward), Theme::SmallestText).Heavy().Width(224).Height(76),
-            isOwned ? got : Label(prize.probText, Theme::SmallestText).TextColor(Theme::SoftInk)})
-        .Spacing(2)
-        .Justify(Alignment::Center)
-        .Size(238, 290)
-        .Plated(Theme::Paper, 28, Theme::Lip)
-        .Build(*_list);
-  }
+  for (const FortunePrize& prize : fortune.contents) DetailCell(prize, holdings).Build(*_list);
 }

@@ -63,7 +63,7 @@ protected:
   Handle<FortuneDrawAnimation> draw;
   Handle<Node> resultPanel, _buttons, _stage, _tickets;
   Handle<UIText> _rarityText, _rewardName, _comment, _priceText, _ticketText;
-  Handle<UIImage> _itemIcon, _currencyIcon, _ticketIcon;
+  Handle<UIImage> _itemIcon, _typeIcon, _currencyIcon, _ticketIcon;
   Handle<RarityStarUI> _stars;
   Handle<ParticleSystem> _fanfare;
   Rarity _rarity = Rarity::Normal;
@@ -105,8 +105,8 @@ public:
   void OnCreated() override;
 
 private:
-  Handle<Node> _list, _odds;
-  Handle<UIText> _annotation;
+  Handle<Node> _list, _odds, _banner, _titleImage;
+  Handle<UIText> _annotation, _title;
   FortuneDecorations _decorations;
 };
 

@@ -43,6 +43,7 @@ Content::Content(const Path& folder, ContentReport& report)
   CheckCastVoices(defines, texts, report);
   CheckDiaryVoices(defines, texts, report);
   CheckActivityRules(defines, texts, report);
+  CheckFortuneLooks(defines.fortune, texts, report);
   CheckTextKeys(texts, report);
   CheckTextPictures(texts, assets, report);
   report.Append(proofreading.get());

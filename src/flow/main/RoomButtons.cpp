@@ -187,7 +187,12 @@ void RoomButtons::OnEventIconClicked(const EventIconData& icon) {
     return;
   }
   if (icon.type != EventIconType::Fortune) return;
-  if (isInRoom && !menu.isMenuOpen()) menu.ShowWindow(MenuIndex::Fortune);
+  // A locked fortune menu says what opens it, as its bottom button does.
+  if (!menu.buttonUIs[MenuIndex::Fortune]->isUnlocked()) {
+    if (state == StateType::Main) _main->unlockManager->ShowCondPopup(MenuUnlockType::Fortune);
+    return;
+  }
+  if (isInRoom && menu.currentIndex() != MenuIndex::Fortune) menu.ShowWindow(MenuIndex::Fortune);
   menu.fortuneMenuPanel().SelectCellByFortuneSetId(icon.fortuneSetId);
 }
 

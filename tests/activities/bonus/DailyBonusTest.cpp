@@ -1,5 +1,6 @@
 #include "activities/bonus/DailyBonusRules.h"
 
+#include "core/text/Localize.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -103,6 +104,10 @@ TEST_F(StampCards, AScheduledCardNamesItsRanksAndStopsAtItsLaps) {
   const CardView view = Prepare({Card::Scheduled, card.dailyBonusId}, data, Defines(), false);
   EXPECT_EQ(std::ssize(view.rewards), card.stampCellCount);
   EXPECT_EQ(data.dailyBonusCurrentRanks.Get(card.dailyBonusId), card.bonusRankTypes.front());
+  // Its title is the rank's card name, in the player's language; every rank has one.
+  EXPECT_EQ(view.titleKey, RankTitleKey(card.bonusRankTypes.front()));
+  for (int rank = 0; rank <= static_cast<int>(DailyBonusRank::Black); ++rank)
+    EXPECT_TRUE(HasText(RankTitleKey(static_cast<DailyBonusRank>(rank)))) << rank;
   for (int day = 0; day < card.stampCellCount; ++day) StampToday({Card::Scheduled, card.dailyBonusId});
   EXPECT_EQ(data.dailyBonusLaps.Get(card.dailyBonusId), 1);
   EXPECT_EQ(data.dailyBonusCurrentIndex.Get(card.dailyBonusId), 0);

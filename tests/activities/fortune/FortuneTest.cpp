@@ -190,9 +190,31 @@ TEST_F(FortuneDrawing, CoinsShortAreMadeUpWithGemsAndOnlyTheDrawsMadeArePaid) {
   EXPECT_EQ(plan.topUpGems, 1);  // 100 coins at 200 a gem, rounded up
   save.item().SetGem(5);
   plan.payment = FortuneDraws::Payment::CoinsAndGems;
-  FortuneDraws::Pay(fortune, plan, 1, save);
+  FortuneDraws::Pay(fortune, plan, save);
   EXPECT_EQ(save.inplay().coin, 0);
   EXPECT_EQ(save.item().gem(), 4);
+}
+
+TEST_F(FortuneDrawing, ThePriceIsTakenBeforeThePrizesSoACoinPrizeCannotPayForItsOwnDraw) {
+  Fortune fortune = Ready();
+  for (FortunePrize& prize : fortune.contents) {
+    prize.rewardType = RewardType::Coin;
+    prize.rewardId = -1;
+    prize.value = 5000;
+  }
+  fortune.info.price = 1000;
+  fortune.CheckCandidates(Holdings());
+  save.inplay().coin = 900;
+  // Short now, and still short however rich the draw would make the player.
+  EXPECT_EQ(FortuneDraws::PlanPayment(fortune, false, 1, save).payment, FortuneDraws::Payment::Short);
+  save.inplay().coin = 1000;
+  const FortuneDraws::Plan plan = FortuneDraws::PlanPayment(fortune, false, 1, save);
+  ASSERT_EQ(plan.payment, FortuneDraws::Payment::Coins);
+  const FortuneDraws::Receipt taken = FortuneDraws::Pay(fortune, plan, save);
+  EXPECT_EQ(save.inplay().coin, 0);
+  FortuneDraws::Draw(fortune, 1, save);
+  EXPECT_EQ(FortuneDraws::Refund(fortune, plan, taken, 1, save).coins, 1000);
+  EXPECT_EQ(save.inplay().coin, 5000);
 }
 
 TEST_F(FortuneDrawing, ASetThatRunsOutStopsTheSevenDraw) {
@@ -206,9 +228,32 @@ TEST_F(FortuneDrawing, ASetThatRunsOutStopsTheSevenDraw) {
   EXPECT_EQ(results.size(), 1u);
   EXPECT_TRUE(fortune.IsAllPossessed());
   EXPECT_EQ(save.play().mission.numberOfFortuneDraw, 1);
-  save.inplay().coin = 700;
-  FortuneDraws::Pay(fortune, {FortuneDraws::Payment::Coins, 7}, std::ssize(results), save);
-  EXPECT_EQ(save.inplay().coin, 600);
+  // What the six draws it could not give cost goes back, in the currency it was paid in.
+  struct Case {
+    FortuneDraws::Plan plan;
+    int coins, gems, paidGems, tickets;
+    int coinsAfter, gemsAfter, paidGemsAfter, ticketsAfter;
+  };
+  for (const auto& [plan, coins, gems, paidGems, tickets, coinsAfter, gemsAfter, paidGemsAfter,
+                    ticketsAfter] :
+       {Case{{FortuneDraws::Payment::Coins, 7}, 700, 0, 0, 0, 600, 0, 0, 0},
+        Case{{FortuneDraws::Payment::Gems, 7}, 0, 700, 300, 0, 0, 600, 200, 0},
+        Case{{FortuneDraws::Payment::Tickets, 7}, 0, 0, 0, 8, 0, 0, 0, 7},
+        // 300 coins and 2 gems for 700; one draw wanted only 100 of the coins.
+        Case{{FortuneDraws::Payment::CoinsAndGems, 7, 2}, 300, 5, 0, 0, 200, 5, 0, 0}}) {
+    save.inplay().coin = coins;
+    save.item().SetGem(gems - paidGems);
+    save.item().ConsumeGem(save.item().paygem());
+    save.item().AddPayGem(paidGems);
+    save.item().sizeOfFortuneTicket = tickets;
+    fortune.info.price = 100;
+    const FortuneDraws::Receipt taken = FortuneDraws::Pay(fortune, plan, save);
+    FortuneDraws::Refund(fortune, plan, taken, std::ssize(results), save);
+    EXPECT_EQ(save.inplay().coin, coinsAfter) << static_cast<int>(plan.payment);
+    EXPECT_EQ(save.item().gem(), gemsAfter) << static_cast<int>(plan.payment);
+    EXPECT_EQ(save.item().paygem(), paidGemsAfter) << static_cast<int>(plan.payment);
+    EXPECT_EQ(save.item().sizeOfFortuneTicket, ticketsAfter) << static_cast<int>(plan.payment);
+  }
 
   // The bonus then stands second: it is known by its mark, and its rarity makes no headline.
   auto lineUp = results;
@@ -228,7 +273,7 @@ TEST_F(FortuneDrawing, TheFirstDrawOfTheStandardSetIsFreeOnceWhateverItAsks) {
   standard.CheckCandidates(Holdings());
   FortuneDraws::Plan plan = FortuneDraws::PlanPayment(standard, /*useTicket=*/true, 7, save);
   EXPECT_EQ(plan.payment, FortuneDraws::Payment::Free);
-  FortuneDraws::Pay(standard, plan, 7, save);
+  FortuneDraws::Pay(standard, plan, save);
   EXPECT_EQ(save.item().sizeOfFortuneTicket, 9);
   EXPECT_EQ(FortuneDraws::PlanPayment(standard, true, 7, save).payment, FortuneDraws::Payment::Tickets);
   EXPECT_EQ(FortuneDraws::PlanPayment(standard, true, 10, save).payment, FortuneDraws::Payment::Short);

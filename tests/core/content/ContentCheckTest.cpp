@@ -23,6 +23,11 @@ void Drop(auto& table, auto field, auto value) {
   std::erase_if(table.rows, [&](const auto& row) { return row.*field == value; });
 }
 
+FortuneInfo& SetOf(DefineManager& defines, int fortuneSetId) {
+  auto& rows = defines.fortune.fortuneTable.rows;
+  return *std::ranges::find(rows, fortuneSetId, &FortuneInfo::fortuneSetId);
+}
+
 struct Damage {
   const char* problem;
   void (*apply)(DefineManager&);
@@ -118,6 +123,12 @@ const Damage Damages[] = {
          return prize.fortuneSetId == FortuneInfo::BonusSetId && prize.index > 4;
        });
      }},
+    {"set 24 needs a title picture", [](auto& d) { SetOf(d, 24).titleSpriteKey = "x"; }},
+    {"set 101 needs a banner", [](auto& d) { SetOf(d, 101).banner = {}; }},
+    {"needs three themed sets for coins or gems besides sets 0 and 23, not 2",
+     [](auto& d) { SetOf(d, 26).eventId = 3; }},
+    {"startDateStr must be a date", [](auto& d) { d.summerBonusRankTable.rows[0].startDateStr = ""; }},
+    {"Diamond lasts one lap", [](auto& d) { d.iapGemBonusRankTable.rows[1].requiredSize = 2; }},
     {"lessons.csv:5: paramType must be Y", [](auto& d) { d.trainingTable.rows[3].paramType = ParamType::L; }},
     {"lessons.csv:4: the board game needs a totalSecs of at least 23",
      [](auto& d) { d.trainingTable.rows[2].totalSecs = 22; }},
@@ -134,6 +145,7 @@ TEST(ContentCheckTest, FindsEachKindOfDamage) {
       check(content.defines, report);
     CheckRowTexts(content.defines, content.texts, report);
     CheckActivityRules(content.defines, content.texts, report);
+    CheckFortuneLooks(content.defines.fortune, content.texts, report);
     CheckAssets(content.defines, Assets(Paths::content()), report);
     EXPECT_THAT(report.problems(), Contains(ContainsRegex(damage.problem)));
   }

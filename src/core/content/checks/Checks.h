@@ -48,6 +48,10 @@ void CheckFonts(const LocalizationManager& texts, ContentReport& report);
 /// Some diet leads to each character.
 void CheckDiets(const DefineManager& defines, ContentReport& report);
 
+/// Each fortune set's banner, and for a set of its own (not an event's) its ribbon and title picture.
+void CheckFortuneLooks(const FortuneDefines& fortune, const LocalizationManager& texts,
+                       ContentReport& report);
+
 /// The fortune schedule of the title data: a row for each set, the standard set among them and last, since
 /// the gift tutorial draws from the last set on offer.
 void CheckFortuneSchedule(const FortuneDefines& fortune, const FortuneHoldInfoTable& schedule,

@@ -129,8 +129,34 @@ void CheckScheduledCard(const DefineManager& defines, const DailyBonusInfo& card
   }
 }
 
+// The gem pack runs thirty days: a lap of ten stamps at each of its three ranks.
+void CheckGemPackCard(const DailyBonusRankTable& ranks, ContentReport& report) {
+  using enum DailyBonusRank;
+  RequireRows(ranks, {Platinum, Diamond, Black}, report);
+  ForEachRow(ranks, [&](const DailyBonusRankInfo& row, ContentPlace place) {
+    report.Require(row.rankType == Platinum || row.rankType == Diamond || row.rankType == Black, place,
+                   "the gem pack's card runs from Platinum to Black, not {}", row.rankType);
+    report.Require(row.rankType == Black || row.requiredSize == 1, place,
+                   "{} lasts one lap of the thirty days", row.rankType);
+  });
+}
+
+// Whether the seasonal card runs is read from its start; a start that is no date would never run it.
+void CheckSeasonalCard(const SummerBonusRankTable& ranks, ContentReport& report) {
+  ForEachRow(ranks, [&](const SummerBonusRankInfo& row, ContentPlace place) {
+    const std::optional<DateTime> start = ParseLocalDate(row.startDateStr);
+    report.Require(start.has_value(), place, "startDateStr must be a date, not '{}'", row.startDateStr);
+    const std::optional<DateTime> end =
+        IsBlank(row.endDateStr) ? std::optional(DateTime::Max()) : ParseLocalDate(row.endDateStr);
+    report.Require(end.has_value(), place, "endDateStr must be blank or a date, not '{}'", row.endDateStr);
+    if (start && end) report.Require(*start <= *end, place, "the season ends before it starts");
+  });
+}
+
 void CheckCards(const DefineManager& defines, ContentReport& report) {
   using enum DailyBonusRank;
+  CheckGemPackCard(defines.iapGemBonusRankTable, report);
+  CheckSeasonalCard(defines.summerBonusRankTable, report);
   CheckCard(defines, defines.dailyBonusRankTable, defines.dailyBonusRewardTable, Normal, 8, report);
   CheckCard(defines, defines.summerBonusRankTable, defines.summerBonusRewardTable, Normal, 8, report);
   CheckCard(defines, defines.iapGemBonusRankTable, defines.iapGemBonusRewardTable, Platinum, 10, report);
@@ -273,6 +299,31 @@ void CheckFortunes(const FortuneDefines& fortune, ContentReport& report) {
                    "no fortune slip has the rarity {}", row.rarityType);
   });
 }
+
+}  // namespace
+
+void CheckFortuneLooks(const FortuneDefines& fortune, const LocalizationManager& texts,
+                       ContentReport& report) {
+  int themed = 0;
+  ForEachRow(fortune.fortuneTable, [&](const FortuneInfo& row, ContentPlace place) {
+    if (row.fortuneSetId == FortuneInfo::BonusSetId) return;
+    report.Require(static_cast<bool>(row.banner), place, "set {} needs a banner", row.fortuneSetId);
+    // An event's set wears its event's banner; the others have a look of their own.
+    if (row.eventId != -1) return;
+    report.Require(static_cast<bool>(row.footerRibbon), place, "set {} needs a footer ribbon",
+                   row.fortuneSetId);
+    report.Require(!row.titleSpriteKey.empty() && texts.ContainsKey(row.titleSpriteKey), place,
+                   "set {} needs a title picture in each language", row.fortuneSetId);
+    const bool isPaid = row.priceType == PriceType::Coin || row.priceType == PriceType::Gem;
+    if (isPaid && row.fortuneSetId != FortuneInfo::StandardSetId &&
+        row.fortuneSetId != FortuneInfo::HodgepodgeSetId)
+      ++themed;
+  });
+  report.Require(themed >= 3, PlaceOf(fortune.fortuneTable),
+                 "needs three themed sets for coins or gems besides sets 0 and 23, not {}", themed);
+}
+
+namespace {
 
 void CheckScheduledCardLengths(const DefineManager& defines, ContentReport& report) {
   ForEachRow(defines.dailyBonusInfoTable, [&](const DailyBonusInfo& card, ContentPlace place) {

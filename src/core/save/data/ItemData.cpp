@@ -65,6 +65,13 @@ void ItemData::ConsumeGem(int amount) {
   _gem = std::max(_gem - (amount - paid), 0);
 }
 
+void ItemData::ReturnGem(int amount, int paid) {
+  paid = std::clamp(paid, 0, amount);
+  _paygem = ClampGems(std::int64_t{_paygem} + paid);
+  _used = std::max(_used - paid, 0);
+  _gem = ClampGems(std::int64_t{_gem} + (amount - paid));
+}
+
 int ItemData::GetLeftOfBufSecs(ModeType mode) const {
   const auto slot = SlotOf(mode);
   return slot ? bufLeftSecs[*slot] : 0;

@@ -57,6 +57,8 @@ public:
   void AddPayGem(int amount);
   /// Paid gems go first.
   void ConsumeGem(int amount);
+  /// Hands back gems that were spent on what could not be given: `paid` of them to the paid gems.
+  void ReturnGem(int amount, int paid);
   void OnUsedPayGemSynchronized() { _used = 0; }
 
   int GetLeftOfBufSecs(ModeType mode) const;
