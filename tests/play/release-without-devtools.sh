@@ -17,8 +17,13 @@ fail() {
   exit 1
 }
 
-# Both sorted, one a line: what the first has that the second has too.
-shared() { comm -12 "$1" "$2"; }
+# Both sorted, one a line: how many lines the first has that the second has too; the first few go to the
+# standard error when the third argument asks for them.
+shared() {
+  comm -12 "$1" "$2" >"$work/shared"
+  [ "${3:-}" != show ] || head -n 5 "$work/shared" | c++filt >&2
+  wc -l <"$work/shared"
+}
 
 # Code: every function that the developer tools' own files define, against what each program defines.
 library=$(find "$bin/.." -maxdepth 2 -name 'libvorlapet_devtools.a' | head -n 1)
@@ -27,15 +32,13 @@ nm --defined-only "$library" 2>/dev/null | awk '$2 == "T" { print $3 }' | sort -
 [ -s "$work/tools" ] || fail "no functions are defined in $library"
 for program in vorlapet vorlapet-dev; do
   nm --defined-only "$bin/$program" | awk '{ print $3 }' | sort -u >"$work/$program.symbols"
-  strings -n 3 "$bin/$program" | sort -u >"$work/$program.strings"
+  strings -a -n 3 "$bin/$program" | sort -u >"$work/$program.strings"
 done
-shared "$work/tools" "$work/vorlapet-dev.symbols" | grep -q . || fail "the check reads the wrong names"
-if shared "$work/tools" "$work/vorlapet.symbols" | grep .; then
+[ "$(shared "$work/tools" "$work/vorlapet-dev.symbols")" -gt 0 ] || fail "the check reads the wrong names"
+[ "$(shared "$work/tools" "$work/vorlapet.symbols" show)" -eq 0 ] ||
   fail "the player's vorlapet links code of the developer tools"
-fi
-if grep -E ' devtools::' <(nm -C "$bin/vorlapet") | head -5 | grep .; then
-  fail "the player's vorlapet names the developer tools"
-fi
+nm -C "$bin/vorlapet" >"$work/names.demangled"
+! grep -m 5 ' devtools::' "$work/names.demangled" || fail "the player's vorlapet names the developer tools"
 
 # Texts, scenes and options: the debug menu's text keys, the names of the debug scene and of every
 # developer scene, and the developer build's own options.
@@ -47,10 +50,8 @@ tail -n +2 "$source/content/texts/debug_menu.csv" | cut -d, -f1 | sort -u >"$wor
 } | sort -u >"$work/names"
 [ "$(wc -l <"$work/names")" -gt 10 ] || fail "too few developer scenes listed"
 for kind in texts names; do
-  [ "$(shared "$work/$kind" "$work/vorlapet-dev.strings" | wc -l)" -gt 0 ] || fail "the check finds no $kind in vorlapet-dev"
-  if shared "$work/$kind" "$work/vorlapet.strings" | head -5 | grep .; then
-    fail "the player's vorlapet holds developer $kind"
-  fi
+  [ "$(shared "$work/$kind" "$work/vorlapet-dev.strings")" -gt 0 ] || fail "the check finds no $kind in vorlapet-dev"
+  [ "$(shared "$work/$kind" "$work/vorlapet.strings" show)" -eq 0 ] || fail "the player's vorlapet holds developer $kind"
 done
 
 # Keys: in a real window D opens the debug menu (which names its character list as it fills it) and S
@@ -58,7 +59,7 @@ done
 press_keys() {
   local program=$1 folder=$work/$1
   mkdir -p "$folder"
-  (cd "$folder" && exec "$bin/$program" --data-dir "$folder/data" --lang en) 2>"$folder.log" &
+  (cd "$folder" && VORLAPET_LOG=1 exec "$bin/$program" --data-dir "$folder/data" --lang en) 2>"$folder.log" &
   local game=$!
   local window
   window=$(timeout 60 xdotool search --sync --name '^Vorlapet$' | head -n 1) || fail "$program: no window"
