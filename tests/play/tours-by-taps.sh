@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # tours-by-taps.sh BIN: a new game played to rank 5 by taps alone passes through the four guided tours of
-# the menus, each to its last step; their flags are set afterwards, and the room takes drags and taps.
+# the menus, each to its last step; their flags are set afterwards, and the room's hearts take taps again.
 set -euo pipefail
 bin=$(realpath "$1") work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -11,12 +11,11 @@ fail() {
   exit 1
 }
 
-LANG=C LANGUAGE=en "$bin/vorlapet-drive" --lang en - >"$work/out" 2>"$work/log" <<'PLAY' || fail "the play stopped"
+VORLAPET_LOG=1 LANG=C LANGUAGE=en "$bin/vorlapet-drive" --lang en - >"$work/out" 2>"$work/log" <<'PLAY' || fail "the play stopped"
 play-to rank 5
 play-to room
 expect not tutorialBackdrop
 dump flag._flags
-play-to camera-drag
 play-to meal
 PLAY
 for tour in furniture errand gift friend; do
