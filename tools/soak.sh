@@ -1,17 +1,28 @@
 #!/usr/bin/env bash
 # soak.sh BIN SEEDS INPUTS: lets the monkey loose once for each seed, on a fresh save and a late one in turn.
+# HELD_EVENT=ID holds that event through June 2026, when the monkey plays (22 is the board game's).
 set -euo pipefail
 export drive=$1/vorlapet-drive inputs=$3
 export work=$(mktemp -d) late=$(dirname "$0")/../tests/play/scenes/late-game.script
 trap 'rm -rf "$work"' EXIT
 
-"$drive" --data-dir "$work/late" "$late"
+export content=$(realpath "$(dirname "$0")/../content")
+if [ -n "${HELD_EVENT:-}" ]; then
+  mkdir "$work/content"
+  cp -rs "$content"/* "$work/content"
+  rm "$work/content/backend/title.json"
+  held="{\"eventId\": $HELD_EVENT, \"startDateStr\": \"2026-06-01 00:00:00\", \"endDateStr\": \"2026-06-30 23:59:59\"}"
+  sed "s/\"eventHoldInfo\": \[/&$held,/" "$content/backend/title.json" >"$work/content/backend/title.json"
+  content=$work/content
+fi
+
+"$drive" --content "$content" --data-dir "$work/late" "$late"
 
 monkey() {
   local languages=(en ja ko zh-cn)
   if (($1 % 2 == 0)); then cp -r "$work/late" "$work/$1"; fi
   printf 'monkey %s\nplay-to room\nexpect pet\n' "$inputs" |
-    "$drive" --data-dir "$work/$1" --seed "$1" --lang "${languages[$1 / 2 % 4]}" --clock 2026-06-16T10:00:00+09:00 - \
+    "$drive" --content "$content" --data-dir "$work/$1" --seed "$1" --lang "${languages[$1 / 2 % 4]}" --clock 2026-06-16T10:00:00+09:00 - \
       2>"$work/$1.log" && return
   echo "seed $1:" >&2
   tail -n 30 "$work/$1.log" >&2

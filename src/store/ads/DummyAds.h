@@ -5,40 +5,33 @@
 #include "store/ads/InterstitialAdBase.h"
 #include "store/ads/RewardAdBase.h"
 
-/// Loads at once, shows nothing and always rewards.
-class DummyRewardAd : public RewardAdBase {
+/// An ad of the kind `Base` that is loaded the moment it is asked for.
+template <class Base>
+class LoadedAtOnce : public Base {
 public:
   bool IsLoaded() const override { return _isLoaded; }
 
-private:
+protected:
   void RequestInner(AgeRatingType) override {
     _isLoaded = true;
-    OnAdLoaded();
-  }
-
-  void ShowInner() override {
-    _isLoaded = false;
-    OnRewarded("", 0);
-    OnAdClosed();
+    this->OnAdLoaded();
   }
 
   bool _isLoaded = false;
 };
 
-/// Loads at once, and closes as it is shown.
-class DummyInterstitialAd : public InterstitialAdBase {
-public:
-  bool IsLoaded() const override { return _isLoaded; }
-
-private:
-  void RequestInner(AgeRatingType) override {
-    _isLoaded = true;
-    OnAdLoaded();
+/// Loads at once, shows nothing and always rewards.
+class DummyRewardAd : public LoadedAtOnce<RewardAdBase> {
+  void ShowInner() override {
+    _isLoaded = false;
+    OnRewarded("", 0);
+    OnAdClosed();
   }
+};
 
+/// Loads at once, and closes as it is shown.
+class DummyInterstitialAd : public LoadedAtOnce<InterstitialAdBase> {
   void ShowInner() override { OnAdClosed(); }
-
-  bool _isLoaded = false;
 };
 
 /// Never answers a request.
