@@ -12,6 +12,7 @@
 #include "Gallery.h"
 #include "Lessons.h"
 #include "Purchase.h"
+#include "TourGoals.h"
 #include "core/save/SaveJson.h"
 #include "engine/draw/Renderer.h"
 #include "engine/physics/Collider.h"
@@ -163,6 +164,7 @@ void PlayTo(Player& player, Words& words) {
     return PlayToLesson(player, words.isEmpty() ? std::nullopt : std::optional(words.Next()));
   if (words.Accept("purchase")) return PlayToPurchase(player);
   if (words.Accept("debug-menu")) return DebugGoals::ToMenu(player, autoplay);
+  if (words.Accept("camera-drag")) return TourGoals::ToCameraDrag(player, autoplay);
   throw ScriptError("no such goal");
 }
 

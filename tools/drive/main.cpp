@@ -73,8 +73,10 @@ int main(int argc, char** argv) {
       ->check(CLI::ExistingDirectory);
   commandLine.add_option("--seed", options.seed, "For the random numbers")->capture_default_str();
   commandLine.add_option("--clock", options.clock, "The time at the start")->capture_default_str();
-  commandLine.add_flag("--dev", options.dev, "Play the developer build");
+  CLI::Option* dev = commandLine.add_flag("--dev", options.dev, "Play the developer build");
   options.devOptions.AddTo(commandLine);
+  // The developer scenes are in the developer build alone: without --dev the option would be lost.
+  commandLine.get_option("--scene")->needs(dev);
   CLI11_PARSE(commandLine, argc, argv);
 
   try {

@@ -36,6 +36,18 @@ bool IsReady(const Handle<Control>& control) {
   return control && control->node().isActiveInHierarchy() && control->isInteractable();
 }
 
+bool IsInRoom(const Handle<Character>& character) {
+  return character && character->node().isActiveInHierarchy();
+}
+
+/// Never point at what is not there: whether the target showed before it went for good or the limit passed.
+template <class Target, class IsThere>
+Routine<bool> ShowsInTime(Handle<Target> target, IsThere isThere) {
+  const double giveUp = Time::unscaledNow() + MainTutorial::LongestWaitForTarget;
+  co_await WaitUntil([&] { return isThere(target) || !target || Time::unscaledNow() > giveUp; });
+  co_return isThere(target);
+}
+
 /// The middle of a widget, in the world of the interface camera.
 Vec3 CentreOf(const Node& node) {
   return node.TransformPoint(Vec3(node.rect().center(), 0));
@@ -187,10 +199,7 @@ void MainTutorial::PlaceFinger(Vec3 worldPoint, float offsetY) {
 
 template <class Control>
 Routine<bool> MainTutorial::ClickControl(Handle<Control> control, float offsetY) {
-  // Never point at what is not there: a control that does not come within a few seconds ends the flow.
-  const double giveUp = Time::unscaledNow() + LongestWaitForTarget;
-  co_await WaitUntil([&] { return IsReady(control) || !control || Time::unscaledNow() > giveUp; });
-  if (!IsReady(control)) co_return false;
+  if (!co_await ShowsInTime(control, IsReady<Control>)) co_return false;
   const auto open = Mgr::UI().Unlocked();
   const auto noBack = BackKey::Hold();
   ShowBlack();
@@ -223,7 +232,8 @@ Routine<bool> MainTutorial::Click(Handle<UIToggle> toggle, float offsetY) {
 }
 
 Routine<bool> MainTutorial::Click(Handle<Character> character, float offsetY) {
-  if (!character) co_return false;
+  // As with a control: a pal that is not in the room (out on an errand, say) ends the flow.
+  if (!co_await ShowsInTime(character, IsInRoom)) co_return false;
   const auto open = Mgr::UI().Unlocked();
   const auto noBack = BackKey::Hold();
   ShowBlack();
@@ -233,18 +243,18 @@ Routine<bool> MainTutorial::Click(Handle<Character> character, float offsetY) {
   FollowTarget();
   ShowArrow(true);
   bool isTapped = false;
-  while (character && !isTapped) {
+  while (IsInRoom(character) && !isTapped) {
     co_await NextFrame();
     const std::span<const Touch> touches = Input::touches();
-    if (!character || touches.empty() || touches[0].phase != TouchPhase::Began) continue;
+    if (!IsInRoom(character) || touches.empty() || touches[0].phase != TouchPhase::Began) continue;
     const Camera& camera = *main->mainCam;
     isTapped = character->IsHitBy(camera.ScreenToWorld(touches[0].position), camera.forward());
   }
   _pointedCharacter = {};
   ShowArrow(false);
   HideBlack();
-  if (!character) co_return false;
-  character->ResetSortingLayer();
+  if (character) character->ResetSortingLayer();
+  if (!isTapped) co_return false;
   const Handle<Vorlapet::State> state = main->stateManager->currentState();
   character->OnTap(state ? state->template As<MainState>() : nullptr);
   co_return true;

@@ -15,7 +15,10 @@ class MainTutorial : public Component {
 public:
   /// Where a pointed control is drawn and pressed; the backdrop lies below it, the finger above.
   static constexpr int PointOutOrder = 2000;
-  /// How long a step waits for its control to show and take presses before it gives up on the flow.
+  /// How long a step waits for its control, or its character, to show before it ends the flow. This is
+  /// the one give-up of a step, and it mends a lock-up: the room is locked throughout, so a control that
+  /// never comes would hold the player for ever. Once pointed at, a control waits for its press as long as
+  /// the player takes.
   static constexpr float LongestWaitForTarget = 4;
 
   Handle<Main> main;
@@ -38,7 +41,7 @@ public:
   void StopPointOut(Node& target);
 
   /// Each ends once the player has pressed the control, true; or false, with nothing pressed, when the
-  /// control has gone, or never showed. The back key does nothing meanwhile.
+  /// control has gone or been hidden, or did not show within the limit. The back key does nothing meanwhile.
   Routine<bool> Click(Handle<UIButton> button, float offsetY);
   Routine<bool> Click(Handle<UIToggle> toggle, float offsetY);
   /// The same for a character in the room, which the press taps as the room would.

@@ -43,6 +43,11 @@ bool IsOpen(const Handle<PopUpWindowBase>& popup) {
   return popup && popup->isOpen();
 }
 
+/// A tour that reaches its last step says so in the log, where one cut short stays silent.
+void LogDone(std::string_view tour) {
+  Log::Info("MainTutorialManager: the {} tour is done", tour);
+}
+
 /// The popup cannot be left but by doing what it asks.
 void MustAnswer(PopUpWindowBase& popup) {
   popup.allowBackgroundClose = false;
@@ -91,6 +96,7 @@ Routine<> MainFurnitureTutorial::PlaceIt() {
   co_await Pause(1.4f);
   co_await ShowNotification("notify_layout_mode_header", "notify_layout_mode_content");
   Mgr::Analytics().SendLevel(LevelType::FurTutorial);
+  LogDone("furniture");
 }
 
 // Errands ---------------------------------------------------------------------------------------------------
@@ -109,6 +115,7 @@ Routine<> MainShoppingTutorial::StartFlow() {
   co_await ShowNotification("notify_shopping_tutorial_end_header", "notify_shopping_tutorial_end");
   co_await Pause(0.3f);
   tutorial->HideBlack();
+  LogDone("errand");
 }
 
 // Gifts -----------------------------------------------------------------------------------------------------
@@ -120,6 +127,7 @@ Routine<> MainGiftTutorial::StartFlow() {
   if (!co_await GiveGift()) co_return;
   co_await ShowNotification("tutorial_gift_header2", "tutorial_gift_2");
   co_await ShowNotification("tutorial_gift_header2", "tutorial_gift_3");
+  LogDone("gift");
 }
 
 Routine<bool> MainGiftTutorial::DrawFortune() {
@@ -192,7 +200,7 @@ Routine<> MainFriendTutorial::StartFlow() {
   co_await Wait([&] { return !IsOpen(profile); });
   co_await ShowNotification("tutorial_visit_2_h", "tutorial_visit_2");
   // The press itself sets off on the visit.
-  if (friends) co_await tutorial->Click(friends->rndVisitBtn, Above);
+  if (friends && co_await tutorial->Click(friends->rndVisitBtn, Above)) LogDone("friend");
 }
 
 // Dictionary ------------------------------------------------------------------------------------------------

@@ -47,7 +47,7 @@ const std::vector<DebugCommand>& Table() {
       Plain("UnlockAllFur", &QorvDebug::UnlockAllFur),
       Plain("AddRandomCharacters", &QorvDebug::AddRandomCharacters),
       Plain("PowerUP", &QorvDebug::PowerUP),
-      {"SetQorvGuagePerTap", ArgKind::Number,
+      {"SetQorvGuagePerTap", ArgKind::Count,
        [](QorvDebug& menu, const std::string& number) {
          menu.SetQorvGuagePerTap(*ParseWholeNumber(number));
        }},
@@ -88,8 +88,12 @@ std::optional<std::string> CheckArgument(const DebugCommand& command, std::strin
     return std::nullopt;
   }
   if (isBlank) return fmt::format("{} needs an argument", command.name);
-  if (command.arg == ArgKind::Number && !ParseWholeNumber(argument))
+  const std::optional<int> number = ParseWholeNumber(argument);
+  if (command.arg == ArgKind::Number && !number)
     return fmt::format("{} needs a whole number, not \"{}\"", command.name, argument);
+  // A tap that fills nothing, or empties the gauge, would stall the room's whole round.
+  if (command.arg == ArgKind::Count && (!number || *number <= 0))
+    return fmt::format("{} needs a whole number above 0, not \"{}\"", command.name, argument);
   if (command.arg == ArgKind::Flag && !ParseFlag(argument))
     return fmt::format("{} needs true or false, not \"{}\"", command.name, argument);
   return std::nullopt;

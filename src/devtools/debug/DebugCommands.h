@@ -10,8 +10,8 @@ namespace devtools {
 
 class QorvDebug;
 
-/// What a command of the debug menu takes.
-enum class ArgKind { None, Text, Number, Flag };
+/// What a command of the debug menu takes: a count is a whole number above 0.
+enum class ArgKind { None, Text, Number, Count, Flag };
 
 /// One row of the debug menu's command table: the buttons and the command popup both call through it.
 struct DebugCommand {

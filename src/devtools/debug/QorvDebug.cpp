@@ -2,6 +2,8 @@
 
 #include "activities/events/QorvEventManager.h"
 #include "activities/events/QorvEventNotification.h"
+#include "activities/tutorial/MainTutorial.h"
+#include "activities/tutorial/MainTutorialManager.h"
 #include "core/save/QorvPrefs.h"
 #include "core/save/SaveJournal.h"
 #include "core/util/SceneUtils.h"
@@ -56,6 +58,14 @@ constexpr FlagType MenuUnlocks[] = {
     FlagType::UnlockedMission,   FlagType::UnlockedPack,     FlagType::UnlockedShop,
     FlagType::UnlockedTraining,  FlagType::UnlockedFortune,  FlagType::UnlockedFriend,
     FlagType::UnlockedNews};
+
+/// The states that belong to a menu of the room, and the flag that unlocks that menu: the game never goes
+/// there while the menu is locked, and neither does the debug menu.
+constexpr std::pair<StateType, FlagType> MenuStates[] = {
+    {StateType::Layout, FlagType::UnlockedLayout},     {StateType::Dictionary, FlagType::UnlockedDictionary},
+    {StateType::Shopping, FlagType::UnlockedShopping}, {StateType::Friend, FlagType::UnlockedFriend},
+    {StateType::Training, FlagType::UnlockedTraining}, {StateType::TrainingEnd, FlagType::UnlockedTraining},
+};
 
 /// A button of the menu: its command, and the text key of its label.
 struct Entry {
@@ -238,16 +248,28 @@ bool QorvDebug::GoTo(StateType next) {
   // A jump in the middle of another change, or into the state that runs, would find the old scene standing.
   if (room->stateManager->isChanging() || room->stateManager->currentStateType() == next)
     return Tell(fmt::format("the state machine is busy or in {} already", next)), false;
+  for (const auto& [state, flag] : MenuStates) {
+    if (state == next && !Mgr::Save().flag().IsFlagOn(flag))
+      return Tell(fmt::format("{} is locked: its menu needs {} first", next, flag)), false;
+  }
   debug->Close();
   room->stateManager->ChangeState(next);
   return true;
 }
 
 void QorvDebug::LoadMainTutorial() {
-  // The first tutorial is an event of the state machine here: it plays again from its start.
-  const auto replay = Mgr::Save().state().tutorial.currentType;
-  Mgr::Save().state().tutorial.currentType = {};
-  if (!GoTo(StateType::Tutorial)) Mgr::Save().state().tutorial.currentType = replay;
+  if (!main()) return Tell("there is no room");
+  StartRoutine(LoadTourOverlay());
+}
+
+Routine<> QorvDebug::LoadTourOverlay() {
+  // The tours' overlay, as a tour takes it: the one standing, or its scene loaded beside the room. It
+  // comes with everything hidden, and a tour that starts later takes it and unloads it when done.
+  const Handle<MainTutorial> overlay =
+      co_await SceneUtils::WaitForSceneLoaded<MainTutorial>(MainTutorialManager::SceneName);
+  if (!overlay || !main()) co_return;
+  overlay->Setup(*main());
+  Tell(fmt::format("{} is loaded", MainTutorialManager::SceneName));
 }
 
 void QorvDebug::SetupTrainingState() {
@@ -264,8 +286,14 @@ Routine<> QorvDebug::PickUpLesson() {
   co_await WaitSeconds(0.5f);
   const Handle<Vorlapet::TrainingState> lesson = Scenes::Find<Vorlapet::TrainingState>();
   Log::Info("TrainingState: {}", lesson ? EnumName(lesson->trainingType) : "none");
-  if (lesson && main())
-    co_await main()->stateManager->StartTrainingState(lesson->trainingType, /*fadeIn=*/true);
+  if (!lesson || !main() || !isInMain()) co_return;
+  // Only a lesson scene that stands idle is taken up: entering the running one again would start its
+  // record and its timer a second time.
+  const auto& states = *main()->stateManager;
+  if (states.isCurrentTraining() || states.isTChanging()) {
+    co_return Log::Info("TrainingState: {} runs already", lesson->trainingType);
+  }
+  co_await main()->stateManager->StartTrainingState(lesson->trainingType, /*fadeIn=*/true);
 }
 
 void QorvDebug::ChangeState() {
@@ -290,6 +318,9 @@ void QorvDebug::StartGraduate() {
 
 void QorvDebug::ForceRankup() {
   if (!Scenes::Find<MainState>() || !main()) return Tell("the main state is not running");
+  // Over an event's flow, or another rank-up, two flows would share the room and its event mark.
+  if (Mgr::UI().isEvent || main()->stateManager->isChanging())
+    return Tell("a rank-up waits until the event that runs has ended");
   debug->Close();
   StartRoutine(RankUp(main()));
 }
@@ -299,9 +330,10 @@ Routine<> QorvDebug::RankUp(Handle<Main> room) {
   while (rank.leftover() > 0) rank.OnCharacterGrad();
   // The lock and the event mark are scopes: should the menu die during the flow, it gives both back.
   const auto locked = Mgr::UI().Locked();
-  Mgr::UI().isEvent = true;
-  const ScopeExit eventEnds([] {
-    if (Mgr::Instance()) Mgr::UI().isEvent = false;
+  // The room stands still during the flow, as during an event; the mark is then given back as it was.
+  const bool wasEvent = std::exchange(Mgr::UI().isEvent, true);
+  const ScopeExit eventEnds([wasEvent] {
+    if (Mgr::Instance()) Mgr::UI().isEvent = wasEvent;
   });
   co_await RankupFlow::StartFlow(room);
 }
@@ -482,6 +514,8 @@ void QorvDebug::PowerUP() {
 }
 
 void QorvDebug::SetQorvGuagePerTap(int qorvGaugePerTap) {
+  if (qorvGaugePerTap <= 0)
+    return Tell(fmt::format("SetQorvGuagePerTap needs a whole number above 0, not {}", qorvGaugePerTap));
   Mgr::Save().play().passive.qorvGuagePerTap = qorvGaugePerTap;
   Mgr::Save().Save(SaveFile::Play);
 }

@@ -84,6 +84,7 @@ private:
   /// Closes the menu and changes the state, unless the state machine is busy or there already.
   bool GoTo(StateType next);
   Routine<> PickUpLesson();
+  Routine<> LoadTourOverlay();
   Routine<> RankUp(Handle<Main> main);
   Routine<> PrivacyLoop();
   Routine<> ReturnBonus();

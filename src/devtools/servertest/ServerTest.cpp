@@ -157,12 +157,11 @@ void ServerTest::ShowFlagSaveData() {
 Routine<> ServerTest::UsePayGem(int amount) {
   const auto answer = co_await Mgr::Server().UsePayGem(amount);
   if (answer.isError) co_return Log::Info("Fails: {}", answer.errorName());
+  // The service answers with the new balance alone; what it does not say is not made up here.
   Log::Info("Success: ");
   Log::Info("Balance: {}", answer.content.balance);
-  Log::Info("BalanceChange: {}", -amount);
-  Log::Info("CustomData: ");
-  Log::Info("{}", Mgr::Server().myBackendId());
-  Log::Info("VC: {}", ServerManager::VC_GemCode);
+  Log::Info("BalanceChange: {} asked, in {}", -amount, ServerManager::VC_GemCode);
+  Log::Info("CustomData: none in the answer");
 }
 
 Routine<> ServerTest::FetchRestoreInfo() {
@@ -229,11 +228,11 @@ Routine<> ServerTest::UnlockContainerItemTest(std::string itemId) {
   const auto opened = co_await WhileConnecting(Mgr::Server().ReceiveGift(gift.itemId));
   GiftClaims::Conclude(Mgr::Save(), gift, opened);
   if (opened.isError) co_return Log::Info("Fails: {}", opened.errorName());
+  // The service only says that the gift was opened: it names no granted items or currencies, so the line
+  // says so, and what the game granted comes from the catalogue's gift.
   Log::Info("Success: ");
-  Log::Info("inventoryCount: {}", 1);
-  Log::Info("item: {} {} {}", gift.giftName, gift.itemId, 0);
-  Log::Info("virtualCurrencyCount: {}", 0);
-  Log::Info("granted {}", RewardText(gift.reward));
+  Log::Info("opened: {} {}; the answer names no granted items", gift.giftName, gift.itemId);
+  Log::Info("granted from the catalogue: {}", RewardText(gift.reward));
 }
 
 void ServerTest::TestRewardJson(std::string_view text) {

@@ -1,0 +1,26 @@
+#include "TourGoals.h"
+
+#include "engine/scene/Screen.h"
+#include "flow/main/Main.h"
+#include "room/camera/DraggableCamera.h"
+
+namespace TourGoals {
+
+void ToCameraDrag(Player& player, Autoplay& autoplay) {
+  autoplay.ToRoom();
+  const Handle<Main> main = Scenes::Find<Main>();
+  if (!main || !main->draggableCamera) throw ScriptError("there is no room camera");
+  const Node& camera = main->draggableCamera->node();
+  // High on the wall, away from the pals, the hearts and the buttons; the camera may stand at one end of
+  // the room, so both ways are tried.
+  const Vec2 left = Screen::size() * Vec2(0.2f, 0.3f), right = Screen::size() * Vec2(0.8f, 0.3f);
+  for (const auto& [from, to] : {std::pair(right, left), std::pair(left, right)}) {
+    const float before = camera.position().x;
+    player.Drag(from, to);
+    for (int frame = 0; frame < 60; ++frame) player.Step();
+    if (std::abs(camera.position().x - before) > 0.01f) return;
+  }
+  throw ScriptError("a drag across the room does not move its camera");
+}
+
+}  // namespace TourGoals
