@@ -5,6 +5,7 @@
 #include "online/friends/menu/NamePlates.h"
 #include "online/friends/profile/ProfilePopup.h"
 #include "support/OnlineTest.h"
+#include "ui/popup/PopupManager.h"
 
 namespace {
 
@@ -63,6 +64,15 @@ TEST_F(FriendsTest, AFailedPageIsAnErrorAndStillTurnsThePage) {
   EXPECT_EQ(failed.errorCode, ErrorCode::None);
   EXPECT_EQ(rooms.nowPage, 1);
   EXPECT_FALSE(Await(rooms.GetRandomRoomInfo()).isError);
+}
+
+TEST_F(FriendsTest, AProfileWithTheLeastCountsStillOpens) {
+  const auto player = Player("stranger", 0);
+  player->totalCharacter = std::numeric_limits<int>::min();
+  player->numberOfQorvEat = std::numeric_limits<int>::min();
+  const Handle<ProfilePopup> popup = Mgr::Popup().PushStack<ProfilePopup>();
+  popup->UpdateInfo(player, true);
+  EXPECT_TRUE(Mgr::Popup().current().As<ProfilePopup>());
 }
 
 TEST(VisitCandidates, OnlyPoorMatchesGoAndNeverBelowTheLeast) {

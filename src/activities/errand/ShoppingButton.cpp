@@ -12,6 +12,7 @@ namespace {
 
 const Sprite NormalBtnImage = "icon/errand";
 const Sprite CompletedBtnImage = "icon/home";
+constexpr float TextWidth = 124;
 
 }  // namespace
 
@@ -20,7 +21,13 @@ void ShoppingButton::OnCreated() {
       .Holding(
           {hud::LockMark().Bind(_lockButton), Badge().Bind(_badge).Hidden(),
            Icon("icon/ad", 52).At(Anchor::TopRight, 10, 8).Bind(_adsBadge).Hidden(),
-           Label("", Theme::SmallText).Outlined().OneLine().At(Anchor::Bottom, 0, -22).Bind(_bottomText)})
+           // Hardly wider than the button, which stands by the screen's edge: a countdown shrinks to fit.
+           Label("", Theme::SmallText)
+               .Outlined()
+               .OneLine()
+               .Size(TextWidth, 48)
+               .At(Anchor::Bottom, 0, -22)
+               .Bind(_bottomText)})
       .Bind(_button)
       .OnClick([this] { OnPressed(); })
       .Become(node());
@@ -43,10 +50,9 @@ void ShoppingButton::UpdateUI(const PlayData& play, const FlagData& flag) {
   if (flag.IsFlagOn(FlagType::UnlockedShopping) && ServerClock::hasFetched()) {
     SetUnlock(true);
     if (!play.shopping.isShopping()) return _bottomText->SetText(Localize("top_shopping"));
-    const TimeSpan left = play.shopping.finishDate - ServerClock::Now();
-    if (left >= TimeSpan()) {
+    if (const auto left = ShoppingRules::CountdownLeft(play.shopping.finishDate, ServerClock::Now())) {
       _adsBadge->SetActive(true);
-      return _bottomText->SetText(ShoppingRules::CountdownText(left));
+      return _bottomText->SetText(ShoppingRules::CountdownText(*left));
     }
     _badge->SetActive(true);
     if (_iconImage) _iconImage->sprite = CompletedBtnImage;

@@ -189,6 +189,15 @@ std::string CountdownText(TimeSpan left) {
   return fmt::format("{:02}:{:02}:{:02}", left.hours(), left.minutes(), left.seconds());
 }
 
+std::optional<TimeSpan> CountdownLeft(DateTime finish, DateTime now) {
+  const auto whole = [](DateTime at) {
+    return DateTime::FromTicks(at.ticks() - at.ticks() % TimeSpan::TicksPerSecond, at.kind());
+  };
+  const TimeSpan left = whole(finish) - whole(now);
+  if (left < TimeSpan()) return std::nullopt;
+  return left;
+}
+
 DateTime CalcFinishDate(ShoppingTimeType type, DateTime now) {
   const int hours = ToHour(type);
   if (hours < 0) throw std::invalid_argument(fmt::format("CalcFinishDate 未知の timeType: {}", ToInt(type)));

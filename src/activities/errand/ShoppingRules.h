@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ ShoppingHaul Sum(const std::vector<ShoppingLog>& logs);
 
 /// The button's countdown, "hh:mm:ss"; zero still counts as running.
 std::string CountdownText(TimeSpan left);
+/// What the errand button counts down at `now`, read in whole seconds of the clock: an errand that ends at
+/// 16:00:00 reads "00:00:00" until 16:00:01, and is over (none) from then on.
+std::optional<TimeSpan> CountdownLeft(DateTime finish, DateTime now);
 /// Now plus the trip's hours; throws for a type that is none of the three.
 DateTime CalcFinishDate(ShoppingTimeType type, DateTime now);
 

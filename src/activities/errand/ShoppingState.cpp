@@ -3,6 +3,7 @@
 #include "activities/FullScreenRoom.h"
 #include "activities/errand/ShoppingResultUI.h"
 #include "core/save/SaveJournal.h"
+#include "core/types/ErrandLength.h"
 #include "engine/draw/Canvas.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
@@ -47,6 +48,8 @@ Routine<> ShoppingState::OnEnter() {
     co_return;
   }
   SaveManager& save = Mgr::Save();
+  // A length set since the file was read is taken as the nearest one, as on reading.
+  errand.timeType = NearestErrandLength(errand.timeType);
   choicedLogs = ShoppingRules::LotteryLogs(*targetCharaData->charaInfo(), errand.timeType,
                                            Defines().shopping.logTable, save.flag(), save.play());
   // The diary is read after the change of state has ended and unlocked the screen.

@@ -30,10 +30,12 @@ std::vector<const MissionInfo*> Widen(const std::vector<const Row*>& rows) {
 
 void MissionInnerPanelUI::OnCreated() {
   const Widget cell = Widget("mission").Add<MissionCondRow>().Height(MissionCondRow::Height);
-  Column({Header(), RecyclingList(fmt::format("missions{}", missionType), cell, PooledRows)
-                        .Grow()
-                        .Bind(_scroll)
-                        .Bind(infiniteScroll)})
+  const Widget list = RecyclingList(fmt::format("missions{}", missionType), cell, PooledRows)
+                          .Bind(_scroll)
+                          .Bind(infiniteScroll);
+  // A tab with nothing in it says so, rather than standing blank.
+  const Widget empty = Note(Localize("mission_list_empty")).Named("noMissions").Bind(_emptyNote).Hidden();
+  Column({Header(), Box({list.Fill(), empty.Fill(Insets::All(40))}).Grow()})
       .Spacing(12)
       .Fill()
       .Become(node());
@@ -48,6 +50,7 @@ void MissionInnerPanelUI::Setup(Main& controller) {
 
 void MissionInnerPanelUI::CreateRows(int count) {
   infiniteScroll->Setup(count, [this](int index, Node& cell) { FillCell(index, cell); });
+  if (_emptyNote) _emptyNote->SetActive(count == 0);
 }
 
 void MissionInnerPanelUI::OnActivate() {

@@ -47,6 +47,7 @@ private:
   void FillCell(int index, Node& cell);
   Routine<> AfterRewardPopup(Handle<PopUpWindowBase> popup);
   Handle<ScrollView> _scroll;
+  Handle<Node> _emptyNote;
 };
 
 class MissionDailyInnerPanelUI : public MissionInnerPanelUI {

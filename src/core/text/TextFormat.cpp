@@ -5,6 +5,7 @@
 
 #include <map>
 
+#include "core/text/KoreanParticles.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -34,7 +35,58 @@ const icu::MessageFormat* Parsed(std::string_view pattern, UErrorCode& status) {
   return U_SUCCESS(status) ? &formats.emplace(pattern, format).first->second : nullptr;
 }
 
+/// Whether a word's last sound is a consonant, and whether it is ㄹ; none when it cannot be told.
+struct Ending {
+  bool consonant, rieul;
+};
+
+std::optional<Ending> EndingOf(char16_t last) {
+  if (last >= u'가' && last <= u'힣') {
+    const int final = (last - u'가') % 28;
+    return Ending{final != 0, final == 8};
+  }
+  // Digits as they are read: 영 일 이 삼 사 오 육 칠 팔 구.
+  static constexpr Ending Digits[] = {{true, false},  {true, true},   {false, false}, {true, false},
+                                      {false, false}, {false, false}, {true, false},  {true, true},
+                                      {true, true},   {false, false}};
+  if (last >= u'0' && last <= u'9') return Digits[last - u'0'];
+  return std::nullopt;
+}
+
+struct Particle {
+  const char16_t *written, *afterConsonant, *afterVowel, *afterRieul;
+};
+
+constexpr Particle Particles[] = {
+    {u"(이)가", u"이", u"가", u"이"}, {u"이(가)", u"이", u"가", u"이"},   {u"(은)는", u"은", u"는", u"은"},
+    {u"은(는)", u"은", u"는", u"은"}, {u"(을)를", u"을", u"를", u"을"},   {u"을(를)", u"을", u"를", u"을"},
+    {u"(과)와", u"과", u"와", u"과"}, {u"과(와)", u"과", u"와", u"과"},   {u"(와)과", u"과", u"와", u"과"},
+    {u"와(과)", u"과", u"와", u"과"}, {u"(으)로", u"으로", u"로", u"로"},
+};
+
+void ResolveParticles(icu::UnicodeString& text) {
+  for (const Particle& particle : Particles) {
+    const icu::UnicodeString written(particle.written);
+    for (int32_t at = text.indexOf(written); at >= 0; at = text.indexOf(written, at + 1)) {
+      const auto ending = at > 0 ? EndingOf(text.charAt(at - 1)) : std::nullopt;
+      if (!ending) continue;
+      const char16_t* chosen = !ending->consonant ? particle.afterVowel
+                               : ending->rieul    ? particle.afterRieul
+                                                  : particle.afterConsonant;
+      text.replace(at, written.length(), icu::UnicodeString(chosen));
+    }
+  }
+}
+
 }  // namespace
+
+std::string ResolveKoreanParticles(std::string text) {
+  if (text.find('(') == text.npos) return text;
+  icu::UnicodeString wide = icu::UnicodeString::fromUTF8(text);
+  ResolveParticles(wide);
+  text.clear();
+  return wide.toUTF8String(text);
+}
 
 std::string FormatText(std::string_view pattern, std::span<const FormatArg> args) {
   if (pattern.find('{') == pattern.npos) return std::string(pattern);
@@ -50,6 +102,7 @@ std::string FormatText(std::string_view pattern, std::span<const FormatArg> args
     Log::Fault("cannot format \"{}\": {}", pattern, u_errorName(status));
     return std::string(pattern);
   }
+  ResolveParticles(filled);
   std::string text;
   return filled.toUTF8String(text);
 }

@@ -3,6 +3,7 @@
 #include "activities/errand/ShoppingStartPopup.h"
 #include "core/save/SaveJournal.h"
 #include "core/types/ServerClock.h"
+#include "engine/base/Log.h"
 #include "flow/Mgr.h"
 #include "flow/device/LocalNotificationManager.h"
 #include "flow/main/Main.h"
@@ -87,6 +88,12 @@ void MoveErrandNotice(DateTime finish) {
 
 void ShortenErrand(Main& main, Payment payment) {
   ShoppingData& errand = Mgr::Save().play().shopping;
+  // The offer may stay open past the errand's end, or past its return: then there is nothing to shorten,
+  // and nothing is charged.
+  if (!errand.isShopping() || errand.finishDate <= ServerClock::Now()) {
+    Log::Info("No errand left to shorten; nothing is charged");
+    return Tell(main, Localize("timesave_already_home"));
+  }
   errand.finishDate = errand.finishDate - DefineManager::ShoppingTimeSaveHour;
   errand.skippedByAds |= payment == Payment::Ad;
   Charge(main, payment);

@@ -79,6 +79,7 @@ void CharacterPopup::Setup(std::shared_ptr<OneCharaData> data) {
 }
 
 void CharacterNewsDetailPopup::Setup(std::shared_ptr<OneCharaData> data) {
+  isMine = false;
   currentData = std::move(data);
   currentData->CheckValidation();
   SetTexts(*currentData);
@@ -145,7 +146,7 @@ void CharacterPopup::ShowParamWithQuestion() {
 
 void CharacterPopup::InstantiateCharacter(std::shared_ptr<OneCharaData> data) {
   if (_character) _character->node().Destroy();
-  const Handle<Character> inRoom = _main ? _main->room->chara->FindCharacter(data->idx) : nullptr;
+  const Handle<Character> inRoom = isMine && _main ? _main->room->chara->FindCharacter(data->idx) : nullptr;
   const auto outfit = inRoom ? inRoom->tryingAccInfo : nullptr;
   _character =
       Character::CreateOnCanvas(std::move(data), outfit, *_charaPos, PortraitScale, /*isCentered=*/true);

@@ -16,7 +16,7 @@ public:
   void SetupAsStashMode();
   void ShowParam(const Param& param);
   void ShowParamWithQuestion();
-  /// Dressed as it is in the room, if it is there.
+  /// Dressed as it is in the room, if it is one of mine and there; another player's pal as it came.
   void InstantiateCharacter(std::shared_ptr<OneCharaData> data);
 
   /// Its meals in order, with its favourite between hearts and its hook in green.
@@ -33,6 +33,8 @@ protected:
 
   std::shared_ptr<OneCharaData> currentData;
   Handle<Node> buttonRow;
+  /// False for another player's pal, whose idx means nothing in my room.
+  bool isMine = true;
 
 private:
   kit::Widget Portrait();

@@ -45,6 +45,20 @@ TEST(ShoppingRules, TheCountdownReadsZeroAtTheVeryEnd) {
   EXPECT_EQ(ShoppingRules::CountdownText(TimeSpan::FromHours(6)), "06:00:00");
   EXPECT_EQ(ShoppingRules::CountdownText(TimeSpan::FromSeconds(0.5)), "00:00:00");
   EXPECT_EQ(ShoppingRules::CountdownText(TimeSpan()), "00:00:00");
+  // Read on a clock that ticks below the second, a trip that ends at 16:00:00 counts its last second whole.
+  const DateTime finish(2026, 1, 1, 16, 0, 0);
+  const auto shown = [&](double secondsFromEnd) {
+    const auto left = ShoppingRules::CountdownLeft(finish, finish + TimeSpan::FromSeconds(secondsFromEnd));
+    return left ? ShoppingRules::CountdownText(*left) : "over";
+  };
+  EXPECT_EQ(shown(-6 * 3600), "06:00:00");
+  EXPECT_EQ(shown(-1.5), "00:00:02");
+  EXPECT_EQ(shown(-0.5), "00:00:01");
+  EXPECT_EQ(shown(0), "00:00:00");
+  EXPECT_EQ(shown(0.5), "00:00:00");
+  EXPECT_EQ(shown(0.999), "00:00:00");
+  EXPECT_EQ(shown(1), "over");
+  EXPECT_EQ(shown(3600), "over");
 }
 
 TEST_F(ShoppingRulesTest, ADiaryFillsEachHourAndEndsWithTheReturnHome) {

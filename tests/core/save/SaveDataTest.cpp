@@ -184,6 +184,8 @@ TEST_F(SaveDataTest, RepairMendsWhatAFileLacksOrGetsWrong) {
       {"81 a8'rankData' 81 a8'qorvRank' 00", "play.rankData.qorvRank", "1"},
       {"81 aa'dailyBonus' c0", "play.dailyBonus.nextIapGemRankLaps", "4"},
       {"80", "play.sugoroku.currentDiceFaceNum", "-1"},
+      {"81 a8'shopping' 81 a8'timeType' 81 a7'value__' 07", "play.shopping.timeType", R"("Long")"},
+      {"81 a8'shopping' 81 a8'timeType' 81 a7'value__' ff", "play.shopping.timeType", R"("Short")"},
       {"81 a7'passive' 81 ac'guagePerKTap' 05", "play.passive.guagePerKTap", "10"},
       {"81 a7'passive' 80", "play.passive.maxSizeOfPlaces", "10"},
       {"81 a7'mission' 81 b0'ev2sizeOfCandies' 92 01 fb 02 05", "play.mission.ev2sizeOfCandies",

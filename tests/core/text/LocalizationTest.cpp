@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/defines/DefineManager.h"
+#include "core/text/KoreanParticles.h"
 #include "core/text/LocalizationManager.h"
 #include "core/text/LocalizedComponents.h"
 #include "engine/text/UIText.h"
@@ -65,6 +66,26 @@ TEST_F(LocalizationTest, FillsPlaceholders) {
   }
   EXPECT_EQ(FormatText("{0", {}), "{0");
   EXPECT_THAT(std::exchange(faults, {}), ElementsAre(HasSubstr("cannot format")));
+}
+
+TEST_F(LocalizationTest, KoreanParticlesFollowTheNameBeforeThem) {
+  struct Case {
+    const char *pattern, *name, *text;
+  };
+  for (const Case& one : std::vector<Case>{
+           {"{0}(이)가 떠났어요", "하나더바구니", "하나더바구니가 떠났어요"},
+           {"{0}(이)가 떠났어요", "곰", "곰이 떠났어요"},
+           {"{0}이(가) {0}(으)로", "곰", "곰이 곰으로"},
+           {"{0}(으)로 {0}은(는)", "달", "달로 달은"},
+           {"{0}(으)로 {0}을(를) {0}과(와)", "나비", "나비로 나비를 나비와"},
+           {"상품 {0}은(는)", "12", "상품 12는"},
+           {"상품 {0}은(는)", "13", "상품 13은"},
+           {"{0}(이)가", "Bob", "Bob(이)가"},
+           {"({0})", "(이)가", "((이)가)"},
+       }) {
+    EXPECT_EQ(FormatText(one.pattern, std::vector<FormatArg>{one.name}), one.text) << one.name;
+  }
+  EXPECT_EQ(ResolveKoreanParticles("고양이이(가) 왔다"), "고양이가 왔다");
 }
 
 TEST_F(LocalizationTest, ALabelKeepsItsTextUnlessItsKeyApplies) {

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "core/defines/DefineManager.h"
+#include "core/types/ErrandLength.h"
 #include "engine/base/Log.h"
 
 namespace {
@@ -107,4 +108,9 @@ void PlayData::CheckValidation() {
   rankData.qorvRank = std::clamp(rankData.qorvRank, 1, DefineManager::MaxQorvRank);
   passive.CheckValidation();
   mission.CheckValidation();
+  if (const ShoppingTimeType known = NearestErrandLength(shopping.timeType); known != shopping.timeType) {
+    Log::Error("An errand of unknown length {} is taken as {} hours", ToInt(shopping.timeType),
+               ToHour(known));
+    shopping.timeType = known;
+  }
 }

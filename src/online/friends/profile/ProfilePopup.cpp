@@ -129,7 +129,7 @@ void ProfilePopup::UpdateInfo(std::shared_ptr<QorvUserInfo> user, bool hasVisitB
   const QorvUserInfo& u = *userInfo;
   Fill(IconOf(u.profileIconId), u.rank, Localize("friend_roomname", u.UserName()), u.follower, u.likes,
        CharaData::GetRecentQorvParamFromScore(u.recentQorvParam), u.recentNews, u.numberOfFoundChara,
-       u.numberOfQorvEat, std::max(u.totalCharacter - 1, 0), u.createdDate);
+       u.numberOfQorvEat, u.totalCharacter > 0 ? u.totalCharacter - 1 : 0, u.createdDate);
   Listen(followBtn->onClick, [this] { OnFollowBtnClicked(); });
   Listen(removeBtn->onClick, [this] { StartRoutine(RemoveFollow(userInfo)); });
   Listen(muteBtn->onClick, [this] { OnMuteBtnPressed(userInfo); });
