@@ -12,7 +12,7 @@ namespace {
 
 const Sprite NormalBtnImage = "icon/errand";
 const Sprite CompletedBtnImage = "icon/home";
-constexpr float TextWidth = 124;
+constexpr float TextWidth = 132, CountdownFont = 28;
 
 }  // namespace
 
@@ -22,7 +22,7 @@ void ShoppingButton::OnCreated() {
           {hud::LockMark().Bind(_lockButton), Badge().Bind(_badge).Hidden(),
            Icon("icon/ad", 52).At(Anchor::TopRight, 10, 8).Bind(_adsBadge).Hidden(),
            // Hardly wider than the button, which stands by the screen's edge: a countdown shrinks to fit.
-           Label("", Theme::SmallText)
+           Label("", CountdownFont)
                .Outlined()
                .OneLine()
                .Size(TextWidth, 48)
