@@ -160,6 +160,19 @@ TEST(ContentCheckTest, FindsACharacterThatNoDietReaches) {
   EXPECT_THAT(report.problems(), ElementsAre(HasSubstr("leads to 02_M")));
 }
 
+TEST(ContentCheckTest, FindsADiagnosisThatNoDietEndsIn) {
+  ContentReport report;
+  Content content(Paths::content(), report);
+  CheckDiets(content.defines, report);
+  EXPECT_THAT(report.problems(), IsEmpty()) << "every character and every diagnosis has a diet";
+
+  // A lone third mark is no personality, so no graduate is nearer to it than to a diagnosis of its own.
+  for (PersonalDaignosis& row : content.defines.pdTable.rows)
+    if (row.type == ParamType::CCC) row.type = ParamType::L2;
+  CheckDiets(content.defines, report);
+  EXPECT_THAT(report.problems(), ElementsAre(HasSubstr("ends in the diagnosis 14")));
+}
+
 TEST(ContentCheckTest, ComparesTheLanguagesOfEachText) {
   const LocalizationManager texts({{{{"fine", "{0,plural,one{{1}} other{#}}", "{1}{0}", "{0}{1}", "{1} {0}"},
                                      {"gap", "a", "a", "", "a"},
