@@ -307,9 +307,27 @@ void StartNewDay(SaveManager& save) {
   save.item().ResetDailyPack();
 }
 
-void SaveStamp(SaveManager& save) {
-  using enum SaveFile;
-  SaveJournal::SaveTogether(save, {Play, InPlay, Item, Flag, Cached});
+namespace {
+using enum SaveFile;
+constexpr std::array StampFiles{Play, InPlay, Item, Flag, Cached};
+}  // namespace
+
+StampSnapshot BeforeStamp(SaveManager& save) {
+  StampSnapshot before;
+  for (size_t i = 0; i < StampFiles.size(); ++i) before[i] = save.accessor(StampFiles[i]).ToBase64();
+  return before;
+}
+
+bool SaveStamp(SaveManager& save, const StampSnapshot& before) {
+  const auto write = [&] {
+    return SaveJournal::SaveTogether(
+        save, {StampFiles[0], StampFiles[1], StampFiles[2], StampFiles[3], StampFiles[4]});
+  };
+  if (write()) return true;
+  // No prize is shown that is not kept: the files go back as they were, wherever the disk lets them.
+  for (size_t i = 0; i < StampFiles.size(); ++i) save.accessor(StampFiles[i]).LoadFromBase64(before[i]);
+  write();
+  return false;
 }
 
 }  // namespace DailyBonusRules

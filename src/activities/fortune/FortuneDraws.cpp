@@ -168,9 +168,27 @@ std::optional<FortuneSampleResult> DrawBonus(Fortune& bonus, SaveManager& save) 
   return Grant(bonus, std::move(result), save);
 }
 
-void SaveDraw(SaveManager& save) {
-  using enum SaveFile;
-  SaveJournal::SaveTogether(save, {Cached, Play, Flag, Item, InPlay});
+namespace {
+using enum SaveFile;
+constexpr std::array DrawFiles{Cached, Play, Flag, Item, InPlay};
+}  // namespace
+
+DrawSnapshot BeforeDraw(SaveManager& save) {
+  DrawSnapshot before;
+  for (size_t i = 0; i < DrawFiles.size(); ++i) before[i] = save.accessor(DrawFiles[i]).ToBase64();
+  return before;
+}
+
+bool SaveDraw(SaveManager& save, const DrawSnapshot& before) {
+  const auto write = [&] {
+    return SaveJournal::SaveTogether(save,
+                                     {DrawFiles[0], DrawFiles[1], DrawFiles[2], DrawFiles[3], DrawFiles[4]});
+  };
+  if (write()) return true;
+  // Nothing is won that is not kept: the files go back as they were, wherever the disk lets them.
+  for (size_t i = 0; i < DrawFiles.size(); ++i) save.accessor(DrawFiles[i]).LoadFromBase64(before[i]);
+  write();
+  return false;
 }
 
 }  // namespace FortuneDraws
