@@ -6,6 +6,7 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
+#include "core/save/SaveOrUndo.h"
 #include "engine/base/Log.h"
 
 namespace DailyBonusRules {
@@ -313,21 +314,11 @@ constexpr std::array StampFiles{Play, InPlay, Item, Flag, Cached};
 }  // namespace
 
 StampSnapshot BeforeStamp(SaveManager& save) {
-  StampSnapshot before;
-  for (size_t i = 0; i < StampFiles.size(); ++i) before[i] = save.accessor(StampFiles[i]).ToBase64();
-  return before;
+  return SaveJournal::Snapshot(save, StampFiles);
 }
 
 bool SaveStamp(SaveManager& save, const StampSnapshot& before) {
-  const auto write = [&] {
-    return SaveJournal::SaveTogether(
-        save, {StampFiles[0], StampFiles[1], StampFiles[2], StampFiles[3], StampFiles[4]});
-  };
-  if (write()) return true;
-  // No prize is shown that is not kept: the files go back as they were, wherever the disk lets them.
-  for (size_t i = 0; i < StampFiles.size(); ++i) save.accessor(StampFiles[i]).LoadFromBase64(before[i]);
-  write();
-  return false;
+  return SaveJournal::SaveOrUndo(save, StampFiles, before);
 }
 
 }  // namespace DailyBonusRules

@@ -7,6 +7,7 @@
 #include "core/defines/HeldEvent.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
+#include "core/save/SaveOrUndo.h"
 #include "flow/Mgr.h"
 #include "pet/reward/RewardManager.h"
 #include "store/services/QorvGameServices.h"
@@ -174,21 +175,11 @@ constexpr std::array DrawFiles{Cached, Play, Flag, Item, InPlay};
 }  // namespace
 
 DrawSnapshot BeforeDraw(SaveManager& save) {
-  DrawSnapshot before;
-  for (size_t i = 0; i < DrawFiles.size(); ++i) before[i] = save.accessor(DrawFiles[i]).ToBase64();
-  return before;
+  return SaveJournal::Snapshot(save, DrawFiles);
 }
 
 bool SaveDraw(SaveManager& save, const DrawSnapshot& before) {
-  const auto write = [&] {
-    return SaveJournal::SaveTogether(save,
-                                     {DrawFiles[0], DrawFiles[1], DrawFiles[2], DrawFiles[3], DrawFiles[4]});
-  };
-  if (write()) return true;
-  // Nothing is won that is not kept: the files go back as they were, wherever the disk lets them.
-  for (size_t i = 0; i < DrawFiles.size(); ++i) save.accessor(DrawFiles[i]).LoadFromBase64(before[i]);
-  write();
-  return false;
+  return SaveJournal::SaveOrUndo(save, DrawFiles, before);
 }
 
 }  // namespace FortuneDraws
