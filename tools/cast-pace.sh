@@ -3,7 +3,7 @@
 #   tools/cast-pace.sh [BIN] [SEEDS] [JOBS] [MOST]
 # plays SEEDS seeds (20 by default) from a new game, JOBS at a time (3), with build/release/bin's vorlapet-drive,
 # for MOST graduations at most (300). Each seed plays ten graduations a run, closing the game between runs as a
-# player would, and stops once it has both. It prints a line for each seed, then the least, median and most.
+# player would, and stops once it has both. It prints a line for each seed, then the least, median, average and most.
 # VORLAPET_CONTENT names another content folder, such as a copy that stays put while the tables are edited.
 set -euo pipefail
 
@@ -52,16 +52,19 @@ export drive scratch most cast diagnoses VORLAPET_CONTENT
 
 seq "$seeds" | xargs -P "$jobs" -I{} bash -c 'play_seed {}' | sort -n | tee "$scratch/results"
 
-# summary COLUMN NAME
+# summary COLUMN NAME: sorts the column's figures with sort, as not every awk can sort.
 summary() {
-  awk -v at="$1" -v name="$2" '$at != "-" { v[n++] = $at } $at == "-" { missed++ }
-    END {
-      if (n == 0) { printf "%s: none within the limit\n", name; exit }
-      asort(v); median = n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
-      printf "%s: least %d, median %s, most %d over %d seeds", name, v[1], median, v[n], n
-      if (missed) printf " (%d more seeds did not within the limit)", missed
-      printf "\n"
-    }' "$scratch/results"
+  local missed
+  missed=$(awk -v at="$1" '$at == "-"' "$scratch/results" | wc -l)
+  awk -v at="$1" '$at != "-" { print $at }' "$scratch/results" | sort -n |
+    awk -v name="$2" -v missed="$missed" '{ v[++n] = $1; sum += $1 }
+      END {
+        if (n == 0) { printf "%s: none within the limit\n", name; exit }
+        median = n % 2 ? v[(n + 1) / 2] : (v[n / 2] + v[n / 2 + 1]) / 2
+        printf "%s: least %d, median %s, average %.1f, most %d over %d seeds", name, v[1], median, sum / n, v[n], n
+        if (missed > 0) printf " (%d more seeds did not within the limit)", missed
+        printf "\n"
+      }'
 }
 echo "graduations to $cast characters and to all $diagnoses diagnoses, per seed (a dash: not within $most):"
 summary 2 "$cast characters"

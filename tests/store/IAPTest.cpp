@@ -106,4 +106,60 @@ TEST_F(IAPTest, AnOrderHandedOverTwiceWhileItIsCheckedIsGrantedOnce) {
   EXPECT_EQ(Mgr::Save().item().gem(), gems + 120);
 }
 
+TEST_F(IAPTest, AGrantThatCouldNotBeSavedIsTakenBackSoNoLaterSaveSplitsIt) {
+  const platform::StoreProduct sale = Sale("vorlapet.gems_0", platform::ProductKind::Consumable, "T.1");
+  const int gems = Mgr::Save().item().gem();
+  {
+    const FullDisk disk;
+    Mgr::IAP().ProcessPurchase(sale);
+    Seconds(2);
+    // Neither the gems nor the mark stay in memory, where a save of one file could write one of them alone.
+    EXPECT_EQ(Mgr::Save().item().gem(), gems);
+    EXPECT_FALSE(IsGranted("T.1"));
+  }
+  faults.clear();
+  EXPECT_TRUE(Mgr::Save().Save(SaveFile::Item));
+  EXPECT_TRUE(Mgr::Save().Save(SaveFile::Flag));
+  // Delivered again, it is granted once.
+  Mgr::IAP().ProcessPurchase(sale);
+  Seconds(2);
+  EXPECT_EQ(Mgr::Save().item().gem(), gems + 120);
+  EXPECT_TRUE(IsGranted("T.1"));
+}
+
+TEST_F(IAPTest, ARetryThatMeetsItsOrderStillBeingCheckedEndsWithThatCheck) {
+  const platform::StoreProduct sale = Sale("vorlapet.gems_0", platform::ProductKind::Consumable, "T.1");
+  FileSystem::Current().Replace(Paths::data() / "test-store.json",
+                                Json{{"nextOrder", 1},
+                                     {"prefix", "T"},
+                                     {"pending", {{"T.1", sale.id, sale.receipt}}},
+                                     {"owned", Json::array()}}
+                                    .dump());
+  Await(Mgr::IAP().InitializeAsync());
+  // The delivery at the start is granted, and the service is being told of it.
+  for (int frame = 0; !IsGranted("T.1") && frame < 600; ++frame) Engine::Step();
+  ASSERT_TRUE(IsGranted("T.1"));
+  const PurchaseResult retried = Await(Mgr::IAP().RetryPurchaseAsync(sale.id));
+  EXPECT_TRUE(retried.isSuccess);
+}
+
+TEST_F(IAPTest, APaymentThatCameWithoutAReceiptIsStillPaidWhenItIsTriedAgain) {
+  FileSystem::Current().Replace(
+      Paths::data() / "test-store.json",
+      Json{{"nextOrder", 1}, {"prefix", "T"}, {"pending", Json::array()}, {"owned", Json::array()}}.dump());
+  Await(Mgr::IAP().InitializeAsync());
+  const Task<PurchaseResult> purchase = owner.StartRoutine(Mgr::IAP().PurchaseAsync("vorlapet.gems_0"));
+  Frames(2);
+  // The store says it sold the gems, but hands over no receipt to show for it.
+  Mgr::IAP().ProcessPurchase({.id = "vorlapet.gems_0", .kind = platform::ProductKind::Consumable});
+  Frames(2);
+  ASSERT_FALSE(purchase.isRunning());
+  const PurchaseResult first = purchase.operator co_await().await_resume();
+  EXPECT_FALSE(first.isSuccess);
+  EXPECT_TRUE(first.successPayment);
+  const PurchaseResult retried = Await(Mgr::IAP().RetryPurchaseAsync("vorlapet.gems_0"));
+  EXPECT_FALSE(retried.isSuccess);
+  EXPECT_TRUE(retried.successPayment) << "the retry must not say that nothing was charged";
+}
+
 }  // namespace

@@ -168,6 +168,11 @@ void CheckService(const Path& folder, const DefineManager& defines, ContentRepor
     report.Require(shop != served.titleData().end() && ReadSchedule(shop->second, sales),
                    {"backend/title.json"}, "needs a shopHoldInfo array");
     CheckStoreSchedule(defines, std::vector(sales.begin(), sales.end()), report);
+    EventHoldInfoTable events;
+    const auto calendar = served.titleData().find("eventHoldInfo");
+    report.Require(calendar != served.titleData().end() && ReadSchedule(calendar->second, events),
+                   {"backend/title.json"}, "needs an eventHoldInfo array");
+    CheckEventSchedule(events.rows, report);
   } catch (const std::exception& error) {
     report.Add({"backend"}, "{}", error.what());
   }

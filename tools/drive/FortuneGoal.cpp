@@ -23,11 +23,25 @@ bool CanPayWithoutGems(const FortuneScrollCell& cell, int draws) {
          plan.payment == EventTickets;
 }
 
+/// Whether some set on offer would be paid for without gems, with its tickets or without.
+bool CanAnyBePaidWithoutGems(int draws) {
+  using enum FortuneDraws::Payment;
+  return std::ranges::any_of(Mgr::Fortune().currentFortunes, [&](const std::shared_ptr<Fortune>& fortune) {
+    return std::ranges::any_of(std::array{false, true}, [&](bool useTicket) {
+      const auto plan = FortuneDraws::PlanPayment(*fortune, useTicket, draws, Mgr::Save());
+      return plan.payment == Free || plan.payment == Coins || plan.payment == Tickets ||
+             plan.payment == EventTickets;
+    });
+  });
+}
+
 }  // namespace
 
 void Autoplay::ToFortune(int draws) {
   ToRoom();
   PlayUntil([] { return Mgr::Save().flag().IsFlagOn(FlagType::UnlockedFortune); });
+  // Playing on earns the coins that no set could be paid with yet.
+  PlayUntil([draws] { return CanAnyBePaidWithoutGems(draws); });
   ToRoom();
   _player.Tap(_player.Aim("menuFortune"));
   _player.Until([] { return IsReachable("fortuneDetail") ? "" : "the fortune menu did not open"; });
@@ -35,7 +49,6 @@ void Autoplay::ToFortune(int draws) {
   const FortuneMenuPanelUI& panel = Scenes::Find<Main>()->menuUI().fortuneMenuPanel();
   const int count = static_cast<int>(Mgr::Fortune().currentFortunes.size());
   for (int turns = 0; !CanPayWithoutGems(panel.cell(), draws); ++turns) {
-    // Playing on earns the coins that no set could be paid with.
     if (turns >= count) throw ScriptError("no fortune set can be paid for with what the player has");
     _player.Tap(_player.Aim("fortuneRight"));
     _player.Wait(0.5f);

@@ -1,6 +1,7 @@
 #include "TourGoals.h"
 
 #include "engine/scene/Screen.h"
+#include "engine/widgets/EventSystem.h"
 #include "flow/main/Main.h"
 #include "room/camera/DraggableCamera.h"
 
@@ -11,10 +12,13 @@ void ToCameraDrag(Player& player, Autoplay& autoplay) {
   const Handle<Main> main = Scenes::Find<Main>();
   if (!main || !main->draggableCamera) throw ScriptError("there is no room camera");
   const Node& camera = main->draggableCamera->node();
-  // High on the wall, away from the pals, the hearts and the buttons; the camera may stand at one end of
-  // the room, so both ways are tried.
-  const Vec2 left = Screen::size() * Vec2(0.2f, 0.3f), right = Screen::size() * Vec2(0.8f, 0.3f);
+  // High on the wall (the screen counts from its bottom), away from the pals, the hearts and the buttons:
+  // a press on a button rightly leaves the room still. The camera may stand at one end of the room, so both
+  // ways are tried.
+  const Vec2 left = Screen::size() * Vec2(0.2f, 0.7f), right = Screen::size() * Vec2(0.8f, 0.7f);
   for (const auto& [from, to] : {std::pair(right, left), std::pair(left, right)}) {
+    if (const Handle<Node> button = EventSystem::PressTargetAt(from))
+      throw ScriptError(fmt::format("a drag across the room would start on {}", button->name));
     const float before = camera.position().x;
     player.Drag(from, to);
     for (int frame = 0; frame < 60; ++frame) player.Step();

@@ -141,9 +141,9 @@ Routine<> SugorokuState::OnEnter() {
 
 Routine<> SugorokuState::SetupSugorokuState() {
   isSugorokuWorking = false;
-  // On a screen taller than 16:9 the header comes down, and the title with it.
-  SetAnchoredPositionY(*_top,
-                       -TopDistance - std::trunc(ScreenInitializer::TallScreenInset(_screen->size().y)));
+  // On a screen launched taller than 16:9 the header comes down, and the title with it.
+  SetAnchoredPositionY(
+      *_top, -TopDistance - std::trunc(ScreenInitializer::LaunchTallScreenInset(_screen->size().y)));
   menuUI().HideWindow(false);
   menuUI().bottomMenuUI->Hide(true);
   Mgr::Audio().PlayMusic(SugorokuClips::sugorokuMusic);
@@ -386,7 +386,7 @@ Routine<> SugorokuState::Land(int square) {
   const SugorokuBoardInfo& row = *currentBoard->squares[square]->Info();
   std::optional<QorvReward> reward = PickReward(row);
   std::optional<QorvReward> lapGift;
-  int lost = 0;
+  std::optional<int> lost;
   switch (row.squareType) {
     case SquareType::Start:
       reward.reset();
@@ -403,8 +403,8 @@ Routine<> SugorokuState::Land(int square) {
       Log::Info("アイテムを消す処理発動");
       if (reward && reward->rewardType() == RewardType::Candy && reward->rewardId == BalloonEventId) {
         lost = LostAmount(reward->value, Mgr::Save().play().mission.ev2sizeOfCandies.Get(BalloonEventId));
-        Mgr::Save().play().mission.ConsumeCandies(BalloonEventId, lost);
-        _counters.balloons -= lost;
+        Mgr::Save().play().mission.ConsumeCandies(BalloonEventId, *lost);
+        _counters.balloons -= *lost;
       } else {
         Log::Info("5周年ではないため、一時的に何もしない");
       }
@@ -421,9 +421,10 @@ Routine<> SugorokuState::Land(int square) {
     main().popupManager->AddStack<ChestGetPopup>();
     co_await main().popupManager->Emptied();
   }
-  if (row.squareType == SquareType::Lost && lost > 0) {
+  // Shown even when nothing was held to lose, so the square never passes in silence.
+  if (lost) {
     const Handle<LostBalloonPopup> popup = main().popupManager->AddStack<LostBalloonPopup>();
-    popup->SetMainText(lost);
+    popup->SetMainText(*lost);
     popup->SetIcon(Mgr::Event().current()->candySprite);
   }
   if (reward) main().rewardManager->ShowRewardPopup(*reward, false);

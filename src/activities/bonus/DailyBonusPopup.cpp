@@ -103,8 +103,9 @@ void DailyBonusPopup::Setup(const DailyBonusRules::CardView& view) {
     for (size_t i = 0; i < cells; ++i) {
       const int day = static_cast<int>(i) + 1;
       const Handle<EachPointUI> point = _cells->AddChild(fmt::format("day{}", day)).Add<EachPointUI>(day);
+      // After a lap's last cell, tomorrow's stamp starts the next lap at the first cell.
       point->UpdateUI(static_cast<int>(i) < view.currentIndex, view.rewards[i],
-                      static_cast<int>(i) == view.currentIndex + 1);
+                      i == (static_cast<size_t>(view.currentIndex) + 1) % cells);
       _points.push_back(point);
     }
   } else {

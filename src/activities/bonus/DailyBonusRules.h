@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,11 @@ StampOutcome Stamp(const CardView& view, DailyBonusData& data, ItemData& item, c
 /// What a new day renews: the login count, the daily missions, the day's shop and packs.
 void StartNewDay(SaveManager& save);
 
-/// Every file that a stamp or a new day can touch, written as one.
-void SaveStamp(SaveManager& save);
+/// The files that a stamp writes, as they were before it.
+using StampSnapshot = std::array<std::string, 5>;
+StampSnapshot BeforeStamp(SaveManager& save);
+/// Every file that a stamp or a new day can touch, written as one. False when the disk refused: then the
+/// stamp is undone, to be stamped at the next visit, and the save warning tells the player.
+[[nodiscard]] bool SaveStamp(SaveManager& save, const StampSnapshot& before);
 
 }  // namespace DailyBonusRules

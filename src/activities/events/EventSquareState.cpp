@@ -150,8 +150,8 @@ Routine<> EventSquareState::OnEnter() {
   Log::Info("イベント広場に入る");
   headerTextUI->SetText(Localize("menu_event_square"));
   ui().header->LiftCurrency(true);
-  // On a screen taller than 16:9 the header comes down, and the square's content with it.
-  const float lowered = std::trunc(ScreenInitializer::TallScreenInset(_screen->size().y));
+  // On a screen launched taller than 16:9 the header comes down, and the square's content with it.
+  const float lowered = std::trunc(ScreenInitializer::LaunchTallScreenInset(_screen->size().y));
   SetAnchoredPositionY(*_top, -(TopDistance + lowered));
   innerPanel->node().Stretch(
       Insets{ShopInsets.left, ShopInsets.top + lowered, ShopInsets.right, ShopInsets.bottom});

@@ -12,7 +12,9 @@ int QorvEventManager::CheckCurrentEventByServerTime() {
 
 int QorvEventManager::CheckCurrentEvent(DateTime now) {
   const EventHoldInfo* held = FindHeld(now);
-  _currentHoldInfo = held ? std::optional(*held) : std::nullopt;
+  _joinedStarts.clear();
+  _currentHoldInfo =
+      held ? std::optional(JoinedHolding(eventHoldInfoTable.rows, *held, &_joinedStarts)) : std::nullopt;
   for (const EventMissionInfo& mission : Defines().eventMissionTable.rows) {
     if (mission.eventId == currentEventId()) maxCandies = mission.value;
   }
@@ -41,4 +43,39 @@ bool QorvEventManager::isAnyEventHeld() const {
 
 bool QorvEventManager::hasEventCurrencyFullyCollected() const {
   return SaveManager::Instance().play().mission.ev2sizeOfCandies.Get(currentEventId()) >= maxCandies;
+}
+
+bool IsJoinedTo(const EventHoldInfo& first, const EventHoldInfo& second) {
+  return first.eventId == second.eventId && first.StartDate() <= second.StartDate() &&
+         second.StartDate() <= first.EndDate().AddSeconds(1);
+}
+
+EventHoldInfo JoinedHolding(const std::vector<EventHoldInfo>& schedule, const EventHoldInfo& row,
+                            std::vector<std::string>* joinedStarts) {
+  EventHoldInfo holding = row;
+  std::vector<std::string> starts{row.startDateStr};
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const EventHoldInfo& other : schedule) {
+      if (other.eventId != row.eventId) continue;
+      if (other.StartDate() < holding.StartDate() && IsJoinedTo(other, holding)) {
+        holding.startDateStr = other.startDateStr;
+        starts.push_back(other.startDateStr);
+        grew = true;
+      }
+      if (other.EndDate() > holding.EndDate() && IsJoinedTo(holding, other)) {
+        holding.endDateStr = other.endDateStr;
+        starts.push_back(other.startDateStr);
+        grew = true;
+      }
+    }
+  }
+  if (joinedStarts) {
+    joinedStarts->clear();
+    for (const std::string& start : starts) {
+      if (start != holding.startDateStr && std::ranges::find(*joinedStarts, start) == joinedStarts->end())
+        joinedStarts->push_back(start);
+    }
+  }
+  return holding;
 }

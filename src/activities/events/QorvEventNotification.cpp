@@ -58,11 +58,20 @@ std::string HoldingFlag(const QorvEventInfo& event, const EventHoldInfo* hold) {
   return fmt::format("{}@{}", event.receivedFlagStr, hold->startDateStr);
 }
 
-bool IsAnnounced(FlagData& flags, const QorvEventInfo& event, const EventHoldInfo* hold) {
+bool IsAnnounced(FlagData& flags, const QorvEventInfo& event, const EventHoldInfo* hold,
+                 const std::vector<std::string>& joinedStarts) {
   const std::string flag = HoldingFlag(event, hold);
   if (flags.IsStrFlagOn(flag)) return true;
-  if (flag == event.receivedFlagStr || !flags.IsStrFlagOn(event.receivedFlagStr)) return false;
-  flags.SetStrFlag(event.receivedFlagStr, false);
+  if (flag == event.receivedFlagStr) return false;
+  // The flag of a row that this holding took in, or of a save from before flags named the holding, moves to
+  // the holding's own flag.
+  std::vector<std::string> older{event.receivedFlagStr};
+  for (const std::string& start : joinedStarts)
+    older.push_back(fmt::format("{}@{}", event.receivedFlagStr, start));
+  const auto on =
+      std::ranges::find_if(older, [&](const std::string& name) { return flags.IsStrFlagOn(name); });
+  if (on == older.end()) return false;
+  flags.SetStrFlag(*on, false);
   flags.SetStrFlag(flag, true);
   return true;
 }
@@ -72,8 +81,9 @@ Routine<> CheckEventNotification(Handle<Main> main) {
   if (!Mgr::Event().isAnyEventHeld() || !event) co_return;
   main->candyGenerator->Setup(*event);
   DynamicLinkReceiver& links = Mgr::DynamicLink();
-  const bool wasOld = Mgr::Save().flag().IsStrFlagOn(event->receivedFlagStr);
-  const bool announced = IsAnnounced(Mgr::Save().flag(), *event, Mgr::Event().currentHoldInfo());
+  const EventHoldInfo* hold = Mgr::Event().currentHoldInfo();
+  const bool wasOld = !Mgr::Save().flag().IsStrFlagOn(HoldingFlag(*event, hold));
+  const bool announced = IsAnnounced(Mgr::Save().flag(), *event, hold, Mgr::Event().joinedStarts());
   if (wasOld && announced) Mgr::Save().Save(SaveFile::Flag);
   if (!announced) {
     co_await ShowEventNews(main, *event);

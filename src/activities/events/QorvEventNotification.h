@@ -20,7 +20,8 @@ Routine<> ShowEventNewsOnly(Handle<Main> main, QorvEventInfo event);
 std::string HoldingFlag(const QorvEventInfo& event, const EventHoldInfo* hold);
 /// Whether this holding was announced. A flag of an older game, which named the event alone, stands for the
 /// holding on when it is first read and becomes that holding's flag (in memory; the caller saves).
-bool IsAnnounced(FlagData& flags, const QorvEventInfo& event, const EventHoldInfo* hold);
+bool IsAnnounced(FlagData& flags, const QorvEventInfo& event, const EventHoldInfo* hold,
+                 const std::vector<std::string>& joinedStarts = {});
 
 /// The opening presents and the fresh start, in memory; then saved together with the flag that marks it done.
 void HandOutStart(const QorvEventInfo& event, const EventHoldInfo* hold);

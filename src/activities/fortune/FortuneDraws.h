@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string>
+
 #include "activities/fortune/Fortune.h"
 
 class SaveManager;
@@ -50,7 +53,11 @@ std::vector<FortuneSampleResult> Draw(Fortune& fortune, int draws, SaveManager& 
 /// The free extra prize of a seven-draw, granted; none when the bonus set has nothing left.
 std::optional<FortuneSampleResult> DrawBonus(Fortune& bonus, SaveManager& save);
 
-/// A draw's grants, counters and price, written together.
-void SaveDraw(SaveManager& save);
+/// The files that a draw writes, as they were before it.
+using DrawSnapshot = std::array<std::string, 5>;
+DrawSnapshot BeforeDraw(SaveManager& save);
+/// A draw's grants, counters and price, written together. False when the disk refused: then the draw is
+/// undone, price and prizes alike, and the save warning tells the player.
+[[nodiscard]] bool SaveDraw(SaveManager& save, const DrawSnapshot& before);
 
 }  // namespace FortuneDraws

@@ -362,20 +362,24 @@ Routine<> FortuneMenuPanelUI::DrawRequest(std::shared_ptr<Fortune> fortune, bool
   const std::optional<Plan> plan = co_await SettlePayment(fortune, useTicket, draws);
   if (!plan) co_return;
   SaveManager& save = Mgr::Save();
+  const DrawSnapshot before = BeforeDraw(save);
   // The price goes before the prizes come, and what the set could not give goes back.
   const Receipt taken = Pay(*fortune, *plan, save);
   std::vector<FortuneSampleResult> results = Draw(*fortune, draws, save);
   const Receipt paid = Refund(*fortune, *plan, taken, static_cast<int>(results.size()), save);
   if (results.empty()) co_return;
+  if (isContinuous) {
+    if (auto bonus = DrawBonus(*Mgr::Fortune().bonusFortune, save)) results.push_back(*bonus);
+  }
+  if (!SaveDraw(save, before)) {
+    fortune->CheckCandidates(FortuneManager::Holdings(save));
+    co_return;
+  }
   ShowConsumption(paid.coins, paid.gems);
   const int price = isContinuous                     ? fortune->info.price * 7
                     : plan->payment == Payment::Free ? 0
                                                      : fortune->info.price;
   Mgr::Analytics().OnFortuneDraw(fortune->id(), price);
-  if (isContinuous) {
-    if (auto bonus = DrawBonus(*Mgr::Fortune().bonusFortune, save)) results.push_back(*bonus);
-  }
-  SaveDraw(save);
   StartRoutine(Present(std::move(results), std::move(fortune), isContinuous));
 }
 
@@ -426,9 +430,13 @@ Routine<> FortuneMenuPanelUI::AdDraw(std::shared_ptr<Fortune> fortune) {
     }
   }
   SaveManager& save = Mgr::Save();
+  const DrawSnapshot before = BeforeDraw(save);
   save.item().AddFortuneAdsDateTime(fortune->id(), FortuneRules::NextAdReuseTime(ServerClock::Now()));
   std::vector<FortuneSampleResult> results = Draw(*fortune, 1, save);
-  SaveDraw(save);
+  if (!SaveDraw(save, before)) {
+    fortune->CheckCandidates(FortuneManager::Holdings(save));
+    co_return;
+  }
   if (!results.empty()) StartRoutine(Present(std::move(results), std::move(fortune), false));
 }
 

@@ -4,6 +4,8 @@
 #include "core/util/SceneUtils.h"
 #include "engine/base/ScopeExit.h"
 #include "flow/input/GameState.h"
+#include "flow/main/Main.h"
+#include "ui/menu/MainMenu.h"
 
 void MainTutorialManager::OnCreated() {
   furniture = node().Add<MainFurnitureTutorial>();
@@ -39,6 +41,9 @@ Routine<> MainTutorialManager::StartFlow(Handle<MainTutorialBase> flow) {
   const auto locked = Mgr::UI().Locked();
   const Lock tapLock = Mgr::GS().LockTap();
   const ScopeExit untap([tapLock] { Mgr::GS().UnlockTap(tapLock); });
+  // Each tour points from the bare room: a menu left open (by the player, or by a tour that gave up
+  // half way) hides the buttons it points at, and it would wait for a press that cannot come.
+  if (main->menuUI().isMenuOpen()) main->menuUI().HideWindow();
   const Handle<MainTutorial> overlay = co_await LoadMainTutorial();
   const ScopeExit unload([] {
     if (Scenes::IsLoaded(SceneName)) (void)Scenes::Unload(SceneName);

@@ -1,6 +1,7 @@
 #include "core/save/SaveJournal.h"
 
 #include <map>
+#include <vector>
 
 #include "core/save/SaveManager.h"
 #include "core/save/SaveUtils.h"
@@ -48,6 +49,18 @@ bool SaveTogether(SaveManager& save, std::initializer_list<SaveFile> files) {
   // Also after a failed write: the game goes on, and the journal would undo its later saves.
   Attempt([&] { FileSystem::Current().Remove(FileOf(save)); });
   return isSaved;
+}
+
+bool ChangeTogether(SaveManager& save, std::initializer_list<SaveFile> files,
+                    const std::function<void()>& change) {
+  std::vector<std::string> before;
+  for (const SaveFile file : files) before.push_back(save.accessor(file).ToBase64());
+  change();
+  if (SaveTogether(save, files)) return true;
+  auto was = before.begin();
+  for (const SaveFile file : files) save.accessor(file).LoadFromBase64(*was++);
+  SaveTogether(save, files);
+  return false;
 }
 
 bool Finish(SaveManager& save) {

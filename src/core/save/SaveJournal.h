@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 
 #include "core/save/SaveFile.h"
@@ -12,6 +13,12 @@ namespace SaveJournal {
 
 /// Fails as `SaveManager::Save` does.
 bool SaveTogether(SaveManager& save, std::initializer_list<SaveFile> files);
+
+/// Makes `change` to the files in memory and saves them together. When the disk refuses, the change is
+/// undone in memory, and the files are written back as they were wherever the disk lets them: no later save
+/// of one of them can then write half the change. False then (the save warning tells the player).
+bool ChangeTogether(SaveManager& save, std::initializer_list<SaveFile> files,
+                    const std::function<void()>& change);
 
 /// Completes a save that was cut short, if any; the boot calls it before it loads. False when the disk
 /// refused: the game must not go on then, or a later try would undo its progress.

@@ -1,7 +1,5 @@
 #include "online/news/NewsPopups.h"
 
-#include <array>
-
 #include "core/helpers/URLOpener.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
@@ -164,19 +162,14 @@ void SimpleNewsPopup::Setup(Handle<RewardManager> rewardManager, QorvNews shown,
 void SimpleNewsPopup::ReceiveGift() {
   SaveManager& save = Mgr::Save();
   if (news.gifts.empty() || save.flag().newsGiftReceivedKeys.contains(news.key)) return;
-  constexpr std::array files{SaveFile::InPlay, SaveFile::Play, SaveFile::Item, SaveFile::Flag};
-  std::array<std::string, files.size()> before;
-  for (std::size_t i = 0; i < files.size(); ++i) before[i] = save.accessor(files[i]).ToBase64();
-  for (const QorvReward& gift : news.gifts) RewardManager::AddReward(gift);
-  save.flag().newsGiftReceivedKeys.insert(news.key);
-  // All of it or none: a gift is never granted twice, nor marked without being granted.
-  if (!SaveJournal::SaveTogether(save, {files[0], files[1], files[2], files[3]})) {
-    // The disk refused (the save warning says so): the gift goes back, still to be taken, and the files are
-    // put back as they were wherever the disk lets them.
-    for (std::size_t i = 0; i < files.size(); ++i) save.accessor(files[i]).LoadFromBase64(before[i]);
-    SaveJournal::SaveTogether(save, {files[0], files[1], files[2], files[3]});
-    return;
-  }
+  // All of it or none: a gift is never granted twice, nor marked without being granted. When the disk refuses
+  // (the save warning says so), the gift goes back, still to be taken.
+  const bool isSaved = SaveJournal::ChangeTogether(
+      save, {SaveFile::InPlay, SaveFile::Play, SaveFile::Item, SaveFile::Flag}, [&] {
+        for (const QorvReward& gift : news.gifts) RewardManager::AddReward(gift);
+        save.flag().newsGiftReceivedKeys.insert(news.key);
+      });
+  if (!isSaved) return;
   for (const QorvReward& gift : news.gifts) {
     if (_rewardManager) _rewardManager->ShowRewardPopup(gift, /*isPush=*/true);
   }

@@ -69,12 +69,18 @@ Routine<> RewardCodeInputPopup::StartRewardProcessAsync(std::string code, Handle
     queue->PushStack<NotificationPopup>()->Setup(Localize("check"), Localize("reward_code_fails_has", code));
     co_return;
   }
-  // Granted and marked in memory, then written as one: a death halfway gives all of it or none.
-  for (const RewardCode* row : rows) RewardManager::AddReward(row->rewardType, row->rewardId, row->value);
-  user.ReceiveRewardCode(rows.front()->type);
-  if (!SaveJournal::SaveTogether(
-          Mgr::Save(), {SaveFile::User, SaveFile::Play, SaveFile::Flag, SaveFile::Item, SaveFile::InPlay}))
+  // Granted and marked in memory, then written as one: a death halfway gives all of it or none. When the disk
+  // refuses, nothing is granted and the code stays usable.
+  const bool isSaved = SaveJournal::ChangeTogether(
+      Mgr::Save(), {SaveFile::User, SaveFile::Play, SaveFile::Flag, SaveFile::Item, SaveFile::InPlay}, [&] {
+        for (const RewardCode* row : rows)
+          RewardManager::AddReward(row->rewardType, row->rewardId, row->value);
+        user.ReceiveRewardCode(rows.front()->type);
+      });
+  if (!isSaved) {
+    queue->PushStack<NotificationPopup>()->Setup(Localize("check"), Localize("reward_code_not_saved", code));
     co_return;
+  }
   Mgr::Audio().PlaySound(AudioManager::cheerBig);
   queue->AddStack<NotificationPopup>()->Setup(Localize("congrats"), Localize(rows.front()->contentKey));
   for (const RewardCode* row : rows) {

@@ -70,6 +70,13 @@ bool SaveGrant() {
   return SaveJournal::SaveTogether(Mgr::Save(), {InPlay, Play, Item, Flag});
 }
 
+/// Grants and saves as one. When the disk refuses, nothing is granted, even in memory: a later save of one
+/// file alone must not write the goods without the granted mark (granted again) or the mark without them.
+bool GrantTogether(const std::function<void()>& grant) {
+  using enum SaveFile;
+  return SaveJournal::ChangeTogether(Mgr::Save(), {InPlay, Play, Item, Flag}, grant);
+}
+
 constexpr std::string_view NotSaved =
     "The purchase could not be saved; it is delivered again at the next start.";
 
@@ -155,13 +162,14 @@ Routine<PurchaseResult> QorvIAPManager::PurchaseAsync(std::string productId) {
 Routine<PurchaseResult> QorvIAPManager::RetryPurchaseAsync(std::string productId) {
   const platform::StoreProduct* product = GetProduct(productId);
   Log::Info("RetryPurchaseAsync: {}", productId);
+  // A retry after the store took the payment goes on from that payment, with a receipt or not. Otherwise only
+  // a receipt says that the player paid: without one there is nothing to validate, and nothing was taken.
+  const bool wasPaid = _paymentSuccess && _runningProductId == productId;
   _currentState = State::Purchasing;
   _runningProductId = productId;
   _purchaseMessage = "";
   _purchaseFailureReason = StoreFailure::Unknown;
-  // Only a receipt says that the player paid: without one there is nothing to validate, and nothing was
-  // taken.
-  _paymentSuccess = product && product->hasReceipt();
+  _paymentSuccess = wasPaid || (product && product->hasReceipt());
   ProcessPurchaseInner(product);
   co_await WaitWhile([this] { return _currentState == State::Purchasing; });
   const PurchaseResult result = Result();
@@ -270,7 +278,10 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
   // The store may hand an order over again while the service still checks it: one check per order.
   if (!_validating.insert(payload.orderId).second) {
     Log::Info("ProcessPurchase: {} is being validated already", payload.orderId);
-    co_return;
+    // That check may have answered before this purchase ran: this one ends with what it found.
+    co_await WaitWhile([this, orderId = payload.orderId] { return _validating.contains(orderId); });
+    if (Mgr::Save().flag().IsStrFlagOn(GrantedOf(payload.orderId))) co_return Succeed(product.id);
+    co_return Fail(product.id, StoreFailure::Unknown, "The order could not be validated.");
   }
   const ScopeExit validated([this, orderId = payload.orderId] { _validating.erase(orderId); });
   if (Mgr::Save().flag().IsStrFlagOn(GrantedOf(payload.orderId))) {
@@ -302,9 +313,10 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
 
 bool QorvIAPManager::OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId) {
   Log::Info("OnReceiptValidationSuccess: {}", row.purchaseItemId);
-  RewardManager::AddItemReward(row, /*withoutConsumable=*/false);
-  Mgr::Save().flag().SetStrFlag(GrantedOf(orderId), true);
-  return SaveGrant();
+  return GrantTogether([&] {
+    RewardManager::AddItemReward(row, /*withoutConsumable=*/false);
+    Mgr::Save().flag().SetStrFlag(GrantedOf(orderId), true);
+  });
 }
 
 Routine<> QorvIAPManager::Conclude(std::string productId, std::string orderId) {
@@ -325,9 +337,10 @@ void QorvIAPManager::OnReceiptValidationFailed(const std::string& errMsg,
   }
   if (row.productType != ProductType::Consumable) {
     // Restored: a delivery outside a purchase leaves out what can be used up, which was granted before.
-    RewardManager::AddItemReward(row, /*withoutConsumable=*/!isRunning(product.id));
-    // Unsaved, it stays with the store and comes again.
-    if (!SaveGrant()) return Fail(product.id, StoreFailure::Unknown, std::string(NotSaved));
+    // Unsaved, it is taken back, stays with the store and comes again.
+    const bool isSaved = GrantTogether(
+        [&] { RewardManager::AddItemReward(row, /*withoutConsumable=*/!isRunning(product.id)); });
+    if (!isSaved) return Fail(product.id, StoreFailure::Unknown, std::string(NotSaved));
     Succeed(product.id);
   } else {
     Fail(product.id, StoreFailure::SignatureInvalid, errMsg);

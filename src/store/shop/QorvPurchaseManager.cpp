@@ -157,6 +157,7 @@ Routine<bool> QorvPurchaseManager::TellPurchaseFailed(PurchaseResult result, int
   const auto wantsForm = std::make_shared<bool>(false);
   if (trial >= 2 || isHopeless) {
     popup->ShowNoButton();
+    popup->SetNoText(Localize("config_form"));
     popup->SetNoCallback([popup, wantsForm] {
       *wantsForm = true;
       popup->Close();

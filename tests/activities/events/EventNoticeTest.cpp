@@ -1,3 +1,4 @@
+#include "activities/events/QorvEventManager.h"
 #include "activities/events/QorvEventNotification.h"
 #include "core/defines/DefineManager.h"
 #include "support/GameTest.h"
@@ -59,6 +60,55 @@ TEST_F(EventNoticeTest, AnOlderGamesFlagStandsForTheHoldingOnWhenFirstRead) {
   EXPECT_FALSE(flags.IsStrFlagOn("event_2_received"));
   EXPECT_TRUE(QorvEventNotification::IsAnnounced(flags, event, &thisYear));
   EXPECT_FALSE(QorvEventNotification::IsAnnounced(flags, event, &nextYear));
+}
+
+TEST_F(EventNoticeTest, RowsThatJoinAcrossTheNewYearAreOneHolding) {
+  const QorvEventInfo event{.eventId = 3, .receivedFlagStr = "event_3_received"};
+  QorvEventManager& events = Mgr::Event();
+  // December and January back to back, a row of another event between the years, a gap before the rerun.
+  ASSERT_TRUE(
+      ReadSchedule(R"([{"eventId":3,"startDateStr":"2026-12-11 00:00:00","endDateStr":"2026-12-31 23:59:59"},
+                               {"eventId":9,"startDateStr":"2027-01-29 00:00:00","endDateStr":"2027-02-02 23:59:59"},
+                               {"eventId":3,"startDateStr":"2027-01-01 00:00:00","endDateStr":"2027-01-28 23:59:59"},
+                               {"eventId":3,"startDateStr":"2027-01-20 00:00:00","endDateStr":"2027-02-10 23:59:59"},
+                               {"eventId":3,"startDateStr":"2027-02-12 00:00:00","endDateStr":"2027-02-20 23:59:59"}])",
+                   events.eventHoldInfoTable));
+  struct Moment {
+    DateTime when;
+    const char *start, *end;
+  };
+  for (const auto& [when, start, end] :
+       {Moment{DateTime(2026, 12, 21), "2026-12-11 00:00:00", "2027-02-10 23:59:59"},
+        Moment{DateTime(2027, 1, 2), "2026-12-11 00:00:00", "2027-02-10 23:59:59"},
+        Moment{DateTime(2027, 2, 5), "2026-12-11 00:00:00", "2027-02-10 23:59:59"},
+        Moment{DateTime(2027, 2, 15), "2027-02-12 00:00:00", "2027-02-20 23:59:59"}}) {
+    ASSERT_EQ(events.CheckCurrentEvent(when), 3);
+    EXPECT_EQ(events.currentHoldInfo()->startDateStr, start) << when.ToString();
+    EXPECT_EQ(events.currentHoldInfo()->endDateStr, end) << when.ToString();
+  }
+
+  FlagData& flags = Mgr::Save().flag();
+  events.CheckCurrentEvent(DateTime(2026, 12, 21));
+  QorvEventNotification::HandOutStart(event, events.currentHoldInfo());
+  Mgr::Save().play().mission.SetSizeOfCandies(3, 250);
+  events.CheckCurrentEvent(DateTime(2027, 1, 2));
+  EXPECT_TRUE(QorvEventNotification::IsAnnounced(flags, event, events.currentHoldInfo()))
+      << "the new year goes on with the same holding";
+  EXPECT_EQ(Mgr::Save().play().mission.ev2sizeOfCandies.Get(3), 250);
+  EXPECT_TRUE(flags.IsStrFlagOn("event_3_received@2026-12-11 00:00:00")) << "the flag of older games, kept";
+
+  // A save that started the January row on its own, before the rows were joined, keeps that start.
+  flags.SetStrFlag("event_3_received@2026-12-11 00:00:00", false);
+  flags.SetStrFlag("event_3_received@2027-01-01 00:00:00", true);
+  EXPECT_TRUE(
+      QorvEventNotification::IsAnnounced(flags, event, events.currentHoldInfo(), events.joinedStarts()));
+  EXPECT_TRUE(flags.IsStrFlagOn("event_3_received@2026-12-11 00:00:00"));
+  EXPECT_FALSE(flags.IsStrFlagOn("event_3_received@2027-01-01 00:00:00"));
+
+  events.CheckCurrentEvent(DateTime(2027, 2, 15));
+  EXPECT_FALSE(
+      QorvEventNotification::IsAnnounced(flags, event, events.currentHoldInfo(), events.joinedStarts()))
+      << "after a gap, a new holding";
 }
 
 }  // namespace

@@ -129,6 +129,12 @@ const Damage Damages[] = {
      [](auto& d) { SetOf(d, 26).eventId = 3; }},
     {"startDateStr must be a date", [](auto& d) { d.summerBonusRankTable.rows[0].startDateStr = ""; }},
     {"Diamond lasts one lap", [](auto& d) { d.iapGemBonusRankTable.rows[1].requiredSize = 2; }},
+    {"after the rank Normal a card rises to Bronze, not Gold",
+     [](auto& d) {
+       d.dailyBonusInfoTable.rows[0].bonusRankTypes = {DailyBonusRank::Normal, DailyBonusRank::Gold};
+     }},
+    {"card 1 at the rank Normal needs 14 rewards for its 2 laps, not 7",
+     [](auto& d) { d.dailyBonusInfoTable.rows[0].requiredSizes = {2}; }},
     {"lessons.csv:5: paramType must be Y", [](auto& d) { d.trainingTable.rows[3].paramType = ParamType::L; }},
     {"lessons.csv:4: the board game needs a totalSecs of at least 23",
      [](auto& d) { d.trainingTable.rows[2].totalSecs = 22; }},
@@ -158,6 +164,19 @@ TEST(ContentCheckTest, FindsACharacterThatNoDietReaches) {
   Chara(content.defines, "02_M").reqVal = 1000;
   CheckDiets(content.defines, report);
   EXPECT_THAT(report.problems(), ElementsAre(HasSubstr("leads to 02_M")));
+}
+
+TEST(ContentCheckTest, FindsADiagnosisThatNoDietEndsIn) {
+  ContentReport report;
+  Content content(Paths::content(), report);
+  CheckDiets(content.defines, report);
+  EXPECT_THAT(report.problems(), IsEmpty()) << "every character and every diagnosis has a diet";
+
+  // A lone third mark is no personality, so no graduate is nearer to it than to a diagnosis of its own.
+  for (PersonalDaignosis& row : content.defines.pdTable.rows)
+    if (row.type == ParamType::CCC) row.type = ParamType::L2;
+  CheckDiets(content.defines, report);
+  EXPECT_THAT(report.problems(), ElementsAre(HasSubstr("ends in the diagnosis 14")));
 }
 
 TEST(ContentCheckTest, ComparesTheLanguagesOfEachText) {
@@ -283,4 +302,19 @@ TEST(ContentCheckTest, EverySetButTheBonusHasAScheduleRowForItsOwnEvent) {
   CheckFortuneSchedule(content.defines.fortune, schedule, report);
   EXPECT_THAT(report.problems(), testing::UnorderedElementsAre(HasSubstr("has no row for set 23"),
                                                                HasSubstr("names another event")));
+}
+
+TEST(ContentCheckTest, FindsAnEventHeldTwiceAtOnceButNotRowsBackToBack) {
+  EventHoldInfoTable calendar;
+  ASSERT_TRUE(
+      ReadSchedule(R"([{"eventId":3,"startDateStr":"2026-12-11 00:00:00","endDateStr":"2026-12-31 23:59:59"},
+                               {"eventId":3,"startDateStr":"2027-01-01 00:00:00","endDateStr":"2027-01-28 23:59:59"},
+                               {"eventId":4,"startDateStr":"2027-01-10 00:00:00","endDateStr":"2027-01-12 23:59:59"},
+                               {"eventId":3,"startDateStr":"2027-01-28 12:00:00","endDateStr":"2027-02-03 23:59:59"}])",
+                   calendar));
+  ContentReport report;
+  CheckEventSchedule(calendar.rows, report);
+  EXPECT_THAT(
+      report.problems(),
+      testing::ElementsAre(HasSubstr("event 3 twice at once, from 2027-01-01 00:00:00 and from 2027-01-28")));
 }

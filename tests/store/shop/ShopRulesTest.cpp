@@ -149,4 +149,21 @@ TEST(ShopAdCell, CountsDownMinutesOfTheHourAndShowsZeroToo) {
   EXPECT_EQ(ShopAdCellUI::CoolTimeText(TimeSpan::FromSeconds(-1)), "");
 }
 
+/// Shows the cell's header text to the test.
+class PeekedCell : public ShopCellUI {
+public:
+  const Node& header() const { return headerText->node(); }
+};
+
+TEST_F(Shop, ALongCellNameIsSetSmallerAndRaisedInItsBand) {
+  PeekedCell& cell = scene.AddChild("cell").Add<PeekedCell>();
+  const Vec2 at = cell.header().anchoredPosition();
+  cell.SetHeader("Sofa");
+  EXPECT_EQ(cell.header().anchoredPosition().y, at.y) << "a short name stays where it is";
+  cell.SetHeader("Reading lamp");
+  const Node& header = cell.header();
+  // The top edge is 10 below the band's top; the bottom edge stays.
+  EXPECT_FLOAT_EQ(header.anchoredPosition().y + header.sizeDelta().y * (1 - header.pivot().y), -10);
+}
+
 }  // namespace

@@ -57,4 +57,8 @@ void CheckFortuneLooks(const FortuneDefines& fortune, const LocalizationManager&
 void CheckFortuneSchedule(const FortuneDefines& fortune, const FortuneHoldInfoTable& schedule,
                           ContentReport& report);
 
+/// The event calendar of the title data: no two rows of one event cover the same moment. Rows that follow
+/// each other with no gap are fine: the game takes them as one holding.
+void CheckEventSchedule(const std::vector<EventHoldInfo>& schedule, ContentReport& report);
+
 bool AreFontsInstalled();

@@ -8,13 +8,15 @@ namespace {
 
 constexpr int MaxLives = 20'000;
 
-// Raises pets on made-up diets and notes whom they can become. There are too many diets to try them all,
-// so each pet has a few favourite words in each phase, which reaches the sharp types and the flat ones.
+// Raises pets on made-up diets and notes whom they can become and which diagnoses they graduate with. There
+// are too many diets to try them all, so each pet has a few favourite words in each phase, which reaches the
+// sharp types and the flat ones.
 class Nursery {
 public:
   Nursery(const DefineManager& defines, const RankCond& rank) : _defines(defines), _rank(rank) {}
 
   const std::set<const CharaInfo*>& reached() const { return _reached; }
+  const std::set<const PersonalDaignosis*>& diagnosed() const { return _diagnosed; }
 
   void RaiseOne(const CharaInfo& newborn) {
     _param = {};
@@ -22,6 +24,7 @@ public:
     _reached.insert(&newborn);
     for (const CharaInfo* pet = &newborn; pet && pet->phase != Phase::Sotsugyo; pet = Evolve(*pet))
       Feed(*pet);
+    Diagnose();
   }
 
 private:
@@ -46,12 +49,23 @@ private:
     return pool.empty() ? nullptr : Pick(pool);
   }
 
+  // The graduate hears one of the diagnoses nearest to its personality.
+  void Diagnose() {
+    const ParamType type = _param.GetParamType();
+    int nearest = 100;
+    for (const PersonalDaignosis& row : _defines.pdTable)
+      nearest = std::min(nearest, Distance(type, row.type));
+    for (const PersonalDaignosis& row : _defines.pdTable)
+      if (Distance(type, row.type) == nearest) _diagnosed.insert(&row);
+  }
+
   const DefineManager& _defines;
   const RankCond& _rank;
   std::mt19937 _random;  // Its fixed seed gives every run the same verdict.
   Param _param;
   std::vector<int> _eaten;
   std::set<const CharaInfo*> _reached;
+  std::set<const PersonalDaignosis*> _diagnosed;
 };
 
 }  // namespace
@@ -63,10 +77,17 @@ void CheckDiets(const DefineManager& defines, ContentReport& report) {
   if (!newborn || !rank || rank->requireSize.size() != DefineManager::MAX_PHASE) return;
 
   Nursery nursery(defines, *rank);
-  for (int life = 0; life < MaxLives && nursery.reached().size() < cast.rows.size(); ++life)
-    nursery.RaiseOne(newborn->info);
+  const auto isDone = [&] {
+    return nursery.reached().size() == cast.rows.size() &&
+           nursery.diagnosed().size() == defines.pdTable.rows.size();
+  };
+  for (int life = 0; life < MaxLives && !isDone(); ++life) nursery.RaiseOne(newborn->info);
   ForEachRow(cast, [&](const CharaTemplate& row, ContentPlace place) {
     report.Require(nursery.reached().contains(&row.info), place, "none of {} diets leads to {}", MaxLives,
                    row.info.key);
+  });
+  ForEachRow(defines.pdTable, [&](const PersonalDaignosis& row, ContentPlace place) {
+    report.Require(nursery.diagnosed().contains(&row), place, "none of {} diets ends in the diagnosis {}",
+                   MaxLives, row.key);
   });
 }

@@ -330,6 +330,23 @@ void CheckScheduledCardLengths(const DefineManager& defines, ContentReport& repo
     const int cells = card.stampCellCount;
     report.Require(cells == 7 || cells == 8 || cells == 10, place, "a card has 7, 8 or 10 cells, not {}",
                    cells);
+    // A rank-up goes to the next rank in order, so the card's ranks follow one another with none left out;
+    // and laps count on across ranks, so each rank needs rewards for every lap until it is left.
+    const std::vector<DailyBonusRank>& ranks = card.bonusRankTypes;
+    for (size_t i = 0; i + 1 < ranks.size(); ++i) {
+      report.Require(Next(ranks[i]) == ranks[i + 1], place, "after the rank {} a card rises to {}, not {}",
+                     ranks[i], Next(ranks[i]), ranks[i + 1]);
+    }
+    for (const DailyBonusRank rank : ranks) {
+      const auto at = static_cast<size_t>(ToInt(rank));
+      const int laps = at < card.requiredSizes.size() ? card.requiredSizes[at] : 0;
+      if (laps <= 0) continue;
+      const auto rewards =
+          std::ssize(defines.dailyBonusRewardInfoTable.FindAllAsReward(card.dailyBonusId, rank));
+      report.Require(rewards >= static_cast<std::ptrdiff_t>(cells) * laps, place,
+                     "card {} at the rank {} needs {} rewards for its {} laps, not {}", card.dailyBonusId,
+                     rank, cells * laps, laps, rewards);
+    }
   });
 }
 

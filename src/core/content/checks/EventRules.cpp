@@ -120,3 +120,16 @@ void CheckEventRules(const DefineManager& defines, ContentReport& report) {
   CheckEventShop(defines, report);
   CheckBoardGame(defines, report);
 }
+
+void CheckEventSchedule(const std::vector<EventHoldInfo>& schedule, ContentReport& report) {
+  for (size_t first = 0; first < schedule.size(); ++first) {
+    for (size_t second = 0; second < schedule.size(); ++second) {
+      const EventHoldInfo &a = schedule[first], &b = schedule[second];
+      const bool overlap = first != second && a.eventId == b.eventId && a.StartDate() <= b.StartDate() &&
+                           b.StartDate() <= a.EndDate() && (a.StartDate() < b.StartDate() || first < second);
+      report.Require(!overlap, {"backend/title.json"},
+                     "eventHoldInfo holds event {} twice at once, from {} and from {}: join the rows",
+                     a.eventId, a.startDateStr, b.startDateStr);
+    }
+  }
+}
