@@ -12,6 +12,7 @@
 #include "flow/state/StateManager.h"
 #include "store/ads/AdManager.h"
 #include "store/analytics/QorvAnalytics.h"
+#include "ui/canvas/HudKit.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/event/EventIconButton.h"
 #include "ui/event/EventLeftDays.h"
@@ -190,7 +191,7 @@ void FortuneScrollCell::SetOneDrawButton(int eventTickets, int tickets) {
     _price->SetColor(Theme::White);
     return;
   }
-  _price->SetText(fmt::format("{}", info.price));
+  _price->SetText(hud::Grouped(info.price));
   _price->SetColor(HeldCurrency(info.priceType) >= info.price ? Theme::White : Color{1, 0, 0, 1});
   _currencyIcon->sprite = Defines().res.GetCurrencyIcon(info.priceType);
 }
@@ -206,7 +207,7 @@ void FortuneScrollCell::SetContinuousDrawButton(int eventTickets, int tickets) {
     _priceContinuous->SetColor(Theme::White);
     return;
   }
-  _priceContinuous->SetText(fmt::format("{}", info.price * 7));
+  _priceContinuous->SetText(hud::Grouped(info.price * 7));
   _priceContinuous->SetColor(HeldCurrency(info.priceType) >= info.price * 7 ? Theme::White
                                                                             : Color{1, 0, 0, 1});
   _currencyIconContinuous->sprite = Defines().res.GetCurrencyIcon(info.priceType);
@@ -441,7 +442,7 @@ Routine<> FortuneMenuPanelUI::Present(std::vector<FortuneSampleResult> results,
   const Sprite icon = useTicket ? Defines().res.GetCurrencyIcon(eventTickets >= k ? PriceType::Ticket
                                                                                   : PriceType::FortuneTicket)
                                 : Defines().res.GetCurrencyIcon(fortune->info.priceType);
-  const std::string price = useTicket ? std::to_string(k) : fmt::format("{}", fortune->info.price * k);
+  const std::string price = useTicket ? std::to_string(k) : hud::Grouped(fortune->info.price * k);
   const auto again = [panel = Handle(*this), fortune, useTicket, isContinuous] {
     if (panel) panel->OnDrawPressed(fortune, useTicket, isContinuous);
   };
