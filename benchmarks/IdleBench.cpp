@@ -1,5 +1,6 @@
-// What the real window costs while nobody touches it: the processor's share of one core and the memory, each
-// over a minute, after the game has settled. `./bench` runs it under Xvfb, a display without a graphics card.
+// What the real window costs while nobody touches it: the processor's share of one core and the peak memory,
+// each over a minute, after the game has settled. `./bench` runs it under Xvfb, a display without a graphics
+// card.
 
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -55,12 +56,18 @@ void MeasureIdle(benchmark::State& state, const Path& data, const std::string& o
     std::this_thread::sleep_for(Settling);
     if (then) then(process);
     const auto [before, memoryBefore] = Usage(process);
-    std::this_thread::sleep_for(Measured);
-    const auto [after, memory] = Usage(process);
+    // The memory is read every second, for its peak over the minute.
+    double peak = memoryBefore, memory = memoryBefore;
+    for (auto waited = std::chrono::seconds(0); waited < Measured; waited += std::chrono::seconds(1)) {
+      std::this_thread::sleep_for(std::chrono::seconds(1));
+      memory = Usage(process).second;
+      peak = std::max(peak, memory);
+    }
+    const double after = Usage(process).first;
     kill(process, SIGTERM);
     pclose(shell);
     state.counters["cpu_percent_of_a_core"] = 100 * (after - before) / static_cast<double>(Measured.count());
-    state.counters["mb"] = memory;
+    state.counters["peak_mb"] = peak;
     state.counters["mb_growth"] = memory - memoryBefore;
   }
 }

@@ -1,5 +1,7 @@
 #include "engine/draw/Atlas.h"
 
+#include <malloc.h>
+
 #include <cstring>
 #include <numeric>
 
@@ -16,6 +18,10 @@ constexpr int WhiteBlock = 4;
 /// band, or this many pixels, which are all that is kept for the move.
 constexpr float MovedShare = 0.6f;
 constexpr std::size_t MovedPixels = 640 * 1024;
+/// A grown page is given back once no page has grown for so many paints, and what was shown in them fills at
+/// most this share of the pages that are left.
+constexpr unsigned GrownPagePaints = 120;
+constexpr float GiveBackShare = 0.75f;
 
 std::uint64_t PictureKey(const Sprite& sprite, bool silhouette, int level) {
   return std::uint64_t{sprite.id()} << 8 | std::uint64_t(level - Atlas::LowestLevel) << 1 |
@@ -62,9 +68,18 @@ void Atlas::BeginFrame() {
       unusedPages += closeUp.patch.uvSize.x * closeUp.patch.uvSize.y;
   }
   if (_areCloseUpsFull && unusedPages > 0.25f) Clear(Use::CloseUp);
+  // At rest nothing may be enlarged for a long while, and the close-ups' pages are then given back.
+  if (_paint - _closeUpPaint > GrownPagePaints && std::ranges::count(_pages, Use::CloseUp, &Page::use) > 0) {
+    Clear(Use::CloseUp);
+    for (Page& page : _pages) {
+      if (page.use == Use::CloseUp) FreePage(page);
+    }
+  }
   _closeUpPixelsLeft = _budget.closeUpPixelsAFrame;
   _madePixels = 0;
+  if (_paint % 32 == 0 && _paint - _grownPaint > GrownPagePaints) GiveBackGrownPage();
   BeginRepaint();
+  _framePaint = _paint;
 }
 
 void Atlas::BeginRepaint() {
@@ -98,6 +113,7 @@ const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, in
     entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp).patch}).first;
   }
   entry->second.isShown = true;
+  _closeUpPaint = _paint;
   return entry->second.patch.page >= 0 ? &entry->second.patch : nullptr;
 }
 
@@ -134,8 +150,9 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
   if (pixels.empty()) return {};
   _madePixels += pixels.width() * pixels.height();
   for (int attempt = 0;; ++attempt) {
-    for (int page = 0; page < pageCount() || MayAddPage(use); ++page) {
-      if (page == pageCount()) AddPage(use);
+    for (int page = 0; page < std::ssize(_pages) || MayAddPage(use); ++page) {
+      // A new page may take the place of one given back.
+      if (page == std::ssize(_pages)) page = AddPage(use);
       if (_pages[page].use != use) continue;
       if (auto stored = Place(page, pixels.width(), pixels.height(), pixels.pixels().data(), margin))
         return *stored;
@@ -157,12 +174,15 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
   return Stored{.patch = {.page = page,
                           .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
                           .uvSize = Vec2(width - 2 * margin, height - 2 * margin) / pageSize},
-                .place = place};
+                .place = place,
+                .margin = margin};
 }
 
 /// Empties the band of columns, wide enough for `width` pixels, whose pictures and letters were shown
-/// least lately: what each costs shrinks with the paints since it was shown. If `mayMove`, the most lately
-/// shown of them move elsewhere, and the rest must be loaded again when next shown.
+/// least lately: what each costs shrinks with the paints since it was shown, and a band that holds less of
+/// what this frame shows is always cheaper. Where every band holds some of it, a page is grown instead, if
+/// the budget allows. If `mayMove`, the most lately shown of them move elsewhere, and the rest must be loaded
+/// again when next shown.
 void Atlas::MakeRoom(int width, bool mayMove) {
   constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
   const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
@@ -170,23 +190,30 @@ void Atlas::MakeRoom(int width, bool mayMove) {
     return stored.patch.page == page && stored.place.x < right && stored.place.x + stored.place.w > left;
   };
   const auto area = [](const Stored& stored) { return float(stored.place.w) * float(stored.place.h); };
+  // What this frame shows, then what the others cost.
   const auto cost = [&](int page, int left, int right) {
-    float total = 0;
+    std::pair<float, float> total{0, 0};
     for (const auto* kept : {&_pictures, &_letters}) {
       for (const auto& [key, stored] : *kept) {
-        if (isInside(stored, page, left, right)) total += area(stored) / float(1 + _paint - stored.lastPaint);
+        if (!isInside(stored, page, left, right)) continue;
+        if (IsShownThisFrame(stored)) total.first += area(stored);
+        total.second += area(stored) / float(1 + _paint - stored.lastPaint);
       }
     }
     return total;
   };
   int page = 0, left = 0;
-  float lowest = std::numeric_limits<float>::infinity();
-  for (int each = 0; each < pageCount(); ++each) {
+  std::pair lowest{std::numeric_limits<float>::infinity(), 0.0f};
+  for (int each = 0; each < std::ssize(_pages); ++each) {
     if (_pages[each].use != Use::Everyday) continue;
     for (int band = 0; band + bands <= Bands; ++band) {
-      const float bandCost = cost(each, band * BandWidth, (band + bands) * BandWidth);
+      const auto bandCost = cost(each, band * BandWidth, (band + bands) * BandWidth);
       if (bandCost < lowest) std::tie(page, left, lowest) = std::tuple(each, band * BandWidth, bandCost);
     }
+  }
+  if (lowest.first > 0 && MayGrow()) {
+    AddPage(Use::Everyday, true);
+    return;
   }
   const int right = left + bands * BandWidth;
 
@@ -228,19 +255,85 @@ void Atlas::MakeRoom(int width, bool mayMove) {
     Stored& stored = *move.stored;
     _mustRepaint |= stored.lastPaint == _paint;
     std::optional<Stored> moved;
-    for (int each = 0; each < pageCount() && move.isMoving && !moved; ++each) {
+    for (int each = 0; each < std::ssize(_pages) && move.isMoving && !moved; ++each) {
       if (_pages[each].use == Use::Everyday)
-        moved = Place(each, stored.place.w, stored.place.h, &_moved[move.start], 0);
+        moved = Place(each, stored.place.w, stored.place.h, &_moved[move.start], stored.margin);
     }
     if (!moved) {
       move.kept->erase(move.key);
       continue;
     }
     stored.patch.page = moved->patch.page;
-    stored.patch.uv +=
-        Vec2(moved->place.x - stored.place.x, moved->place.y - stored.place.y) / float(PageSize);
+    stored.patch.uv = moved->patch.uv;
+    stored.patch.uvSize = moved->patch.uvSize;
     stored.place = moved->place;
   }
+}
+
+/// Gives back the grown page that holds least of what was shown lately, once the rest hold all of that
+/// with room to spare. In software what was shown lately moves out first; elsewhere it is loaded again.
+void Atlas::GiveBackGrownPage() {
+  const auto isLate = [&](const Stored& stored) { return _paint - stored.lastPaint <= GrownPagePaints; };
+  std::vector<float> lateArea(_pages.size());
+  float late = 0;
+  for (const auto* kept : {&_pictures, &_letters}) {
+    for (const auto& [key, stored] : *kept) {
+      if (stored.patch.page < 0 || !isLate(stored)) continue;
+      const float area = float(stored.place.w) * float(stored.place.h);
+      lateArea[stored.patch.page] += area;
+      late += area;
+    }
+  }
+  int given = -1;
+  float room = 0;
+  for (int page = 0; page < std::ssize(_pages); ++page) {
+    if (_pages[page].use != Use::Everyday) continue;
+    room += float(PageSize) * float(_pages[page].height);
+    if (_pages[page].isGrown && (given < 0 || lateArea[page] < lateArea[given])) given = page;
+  }
+  if (given < 0) return;
+  room -= float(PageSize) * float(_pages[given].height);
+  if (late > GiveBackShare * room) return;
+
+  Page& page = _pages[given];
+  page.use = Use::Free;  // Nothing moves back into it.
+  for (auto* kept : {&_pictures, &_letters}) {
+    for (auto entry = kept->begin(); entry != kept->end();) {
+      Stored& stored = entry->second;
+      if (stored.patch.page != given) {
+        ++entry;
+        continue;
+      }
+      std::optional<Stored> moved;
+      const auto size = std::size_t(stored.place.w) * std::size_t(stored.place.h);
+      if (_budget.canMove && isLate(stored) && size <= MovedPixels) {
+        _moved.resize(std::max(_moved.size(), size));
+        if (ReadBack(stored, _moved.data())) {
+          for (int each = 0; each < std::ssize(_pages) && !moved; ++each) {
+            if (_pages[each].use == Use::Everyday)
+              moved = Place(each, stored.place.w, stored.place.h, _moved.data(), stored.margin);
+          }
+        }
+      }
+      if (!moved) {
+        entry = kept->erase(entry);
+        continue;
+      }
+      moved->patch.box = stored.patch.box;
+      moved->lastPaint = stored.lastPaint;
+      stored = *moved;
+      ++entry;
+    }
+  }
+  FreePage(page);
+}
+
+void Atlas::FreePage(Page& page) {
+  page.use = Use::Free;
+  page.texture.reset();
+  page.isGrown = false;
+  // Memory that the allocator keeps for the next page is of no use at rest.
+  malloc_trim(0);
 }
 
 bool Atlas::ReadBack(const Stored& stored, Pixel* pixels) const {
@@ -257,9 +350,21 @@ bool Atlas::ReadBack(const Stored& stored, Pixel* pixels) const {
   return true;
 }
 
+int Atlas::pageCount() const {
+  return static_cast<int>(std::ssize(_pages) - std::ranges::count(_pages, Use::Free, &Page::use));
+}
+
 bool Atlas::MayAddPage(Use use) const {
-  const auto count = std::ranges::count(_pages, use, &Page::use);
-  return use == Use::CloseUp ? count < _budget.closeUpPages : count < _budget.pages || _isRefilling;
+  if (use == Use::CloseUp) return std::ranges::count(_pages, use, &Page::use) < _budget.closeUpPages;
+  return std::ranges::count_if(_pages, [](const Page& page) {
+           return page.use == Use::Everyday && !page.isGrown;
+         }) < _budget.pages;
+}
+
+bool Atlas::MayGrow() const {
+  return std::ranges::count_if(_pages, [](const Page& page) {
+           return page.use == Use::Everyday && page.isGrown;
+         }) < _budget.growthPages;
 }
 
 /// Takes the highest free place, and of equals the leftmost.
@@ -280,20 +385,25 @@ std::optional<SDL_Point> Atlas::Page::Reserve(int width, int rows) {
   return SDL_Point{bestColumn * ColumnWidth, bestTop};
 }
 
-float Atlas::Page::usedShare() const {
-  return std::accumulate(depths.begin(), depths.end(), 0.0f) * ColumnWidth / (PageSize * PageSize);
-}
-
-void Atlas::AddPage(Use use) {
-  Page& page = _pages.emplace_back(use, use == Use::CloseUp ? _budget.closeUpPageHeight : PageSize);
+int Atlas::AddPage(Use use, bool isGrown) {
+  const int height = use == Use::CloseUp ? _budget.closeUpPageHeight
+                     : isGrown           ? _budget.growthPageHeight
+                                         : _budget.pageHeight;
+  const auto free = std::ranges::find(_pages, Use::Free, &Page::use);
+  Page& page = free != _pages.end() ? *free : _pages.emplace_back();
+  page.use = use;
+  page.height = height;
+  page.isGrown = isGrown;
+  if (isGrown) _grownPaint = _paint;
   // In software, the draw list reads the pages to turn pictures smoothly (see TurnedPage), and making room
   // reads them to move pictures.
   const int access = IsSoftware(_renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-  page.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, PageSize, page.height));
+  page.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, PageSize, height));
   if (!page.texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
   SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
   Reset(page);
+  return static_cast<int>(&page - _pages.data());
 }
 
 void Atlas::Reset(Page& page) {
@@ -325,13 +435,4 @@ void Atlas::SetBaseScale(float pixelsPerUnit) {
 void Atlas::BeginRefill() {
   Clear(Use::Everyday);
   BeginRepaint();
-  _isRefilling = true;
-}
-
-/// Leaves half as much room again as this one frame needed, so that refills stay rare.
-void Atlas::EndRefill() {
-  float used = 0;
-  for (const Page& page : _pages) used += page.use == Use::Everyday ? page.usedShare() : 0;
-  _budget.pages = std::max(_budget.pages, CeilToInt(used * 1.5f));
-  _isRefilling = false;
 }

@@ -29,6 +29,7 @@ public:
   };
 
   struct Budget {
+    /// Everyday pages that are kept for good, each `pageHeight` rows high.
     int pages, closeUpPages, highestLevel;
     /// A frame starts on no further close-up once it has loaded so many pixels of them.
     int closeUpPixelsAFrame;
@@ -37,6 +38,11 @@ public:
     int closeUpPageHeight = PageSize;
     /// Whether the pages live in this process's memory, as in software, so that moving a picture is a copy.
     bool canMove = false;
+    int pageHeight = PageSize;
+    /// Pages of `growthPageHeight` rows that a frame may add rather than push out what it shows itself.
+    /// They are given back once what is shown fits the kept pages again.
+    int growthPages = 0;
+    int growthPageHeight = PageSize;
   };
 
   Atlas(SDL_Renderer* renderer, Budget budget);
@@ -50,7 +56,8 @@ public:
   const Patch& Letter(FontFace& face, unsigned glyph, int size, int outline, int shift);
 
   SDL_Texture* texture(int page) const { return _pages[page].texture.get(); }
-  int pageCount() const { return static_cast<int>(_pages.size()); }
+  /// The pages that hold a texture now, everyday and close-ups.
+  int pageCount() const;
   float baseScale() const { return _baseScale; }
   void SetBaseScale(float pixelsPerUnit);
 
@@ -58,16 +65,16 @@ public:
   /// The triangles made with it are then wrong, and the frame must be made again.
   bool mustRepaint() const { return _mustRepaint; }
   void BeginRepaint();
-  /// Empties the pages and lets them grow without limit until `EndRefill`.
+  /// Empties the everyday pages, for a frame that could not otherwise find room for all it shows.
   void BeginRefill();
-  void EndRefill();
   /// The pixels of pictures and letters made since `BeginFrame`.
   int madePixels() const { return _madePixels; }
 
   static constexpr int LowestLevel = -2, HighestLevel = 2;
 
 private:
-  enum class Use { Everyday, CloseUp };
+  /// A page given back keeps its place in the list, so that the others keep their numbers.
+  enum class Use { Everyday, CloseUp, Free };
 
   struct CloseUp {
     Patch patch;
@@ -78,6 +85,7 @@ private:
   struct Stored {
     Patch patch;
     SDL_Rect place{};
+    int margin = 0;
     unsigned lastPaint = 0;
   };
 
@@ -88,12 +96,13 @@ private:
 
     Use use;
     int height;
+    /// Added for a frame that needed more room, and given back later.
+    bool isGrown = false;
     SdlOwned<SDL_Texture> texture;
     /// How far down each column is taken.
     std::array<int, PageSize / ColumnWidth> depths{};
 
     std::optional<SDL_Point> Reserve(int width, int rows);
-    float usedShare() const;
   };
 
   const Patch* FindCloseUp(const Sprite& sprite, bool silhouette, int level);
@@ -104,7 +113,11 @@ private:
   void MakeRoom(int width, bool mayMove);
   bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
-  void AddPage(Use use);
+  bool MayGrow() const;
+  int AddPage(Use use, bool isGrown = false);
+  void GiveBackGrownPage();
+  void FreePage(Page& page);
+  bool IsShownThisFrame(const Stored& stored) const { return stored.lastPaint >= _framePaint; }
   void Reset(Page& page);
   void Clear(Use use);
 
@@ -114,7 +127,11 @@ private:
   int _closeUpPixelsLeft = 0, _madePixels = 0;
   /// Counts the times the scene is painted, to tell what was shown lately.
   unsigned _paint = 1;
-  bool _mustRepaint = false, _areCloseUpsFull = false, _isRefilling = false;
+  /// The first paint of this frame, and the paint at which a page was last grown.
+  unsigned _framePaint = 1, _grownPaint = 0;
+  /// The last paint that showed a close-up.
+  unsigned _closeUpPaint = 0;
+  bool _mustRepaint = false, _areCloseUpsFull = false;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
   /// Where pictures and letters wait while a band is emptied, kept for the next time.

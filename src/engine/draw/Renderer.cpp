@@ -18,13 +18,20 @@ constexpr Atlas::Budget SoftwareBudget{.pages = 1,
                                        .closeUpPixelsAFrame = 100'000,
                                        .largestCloseUp = 200'000,
                                        .closeUpPageHeight = 1024,
-                                       .canMove = true};
+                                       .canMove = true,
+                                       .growthPages = 4,
+                                       .growthPageHeight = 512};
 constexpr Atlas::Budget GpuBudget{
-    .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000};
-/// A photo without a window has one page, grown only while it is made, and no close-ups: the pictures it
-/// shows at the screen's own size.
-constexpr Atlas::Budget SnapshotBudget{
-    .pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0};
+    .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000, .growthPages = 2};
+/// A photo without a window has no close-ups, only the pictures it shows at the screen's own size: one page
+/// as high as the screen's tallest picture, and smaller ones as far as it needs them.
+constexpr Atlas::Budget SnapshotBudget{.pages = 1,
+                                       .closeUpPages = 0,
+                                       .highestLevel = 0,
+                                       .closeUpPixelsAFrame = 0,
+                                       .pageHeight = 1024,
+                                       .growthPages = 8,
+                                       .growthPageHeight = 256};
 constexpr Color Paper = Color::Hex(0xFFF8EC);
 
 Renderer* windowRenderer = nullptr;
@@ -102,7 +109,6 @@ void Renderer::PaintFrame() {
   if (_parts->isSnapshot || atlas.mustRepaint()) {
     atlas.BeginRefill();
     Paint();
-    atlas.EndRefill();
   }
 }
 

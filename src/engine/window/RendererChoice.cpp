@@ -28,3 +28,10 @@ std::optional<std::string> RendererChoice::WhySoftware(const Facts& facts) {
   }
   return std::nullopt;
 }
+
+std::string RendererChoice::WhyKept(const Facts& facts) {
+  if (facts.wanted == "gpu") return "as asked";
+  if (facts.isDriverHinted) return "SDL_RENDER_DRIVER names it";
+  if (facts.drawer.empty()) return "it is not OpenGL, and the machine shows a graphics card";
+  return "it draws on a graphics card";
+}

@@ -19,6 +19,9 @@ struct Facts {
 /// The reason to draw in software, for the log; nothing where the window draws with what SDL offers.
 std::optional<std::string> WhySoftware(const Facts& facts);
 
+/// The reason, for the log, to keep the renderer that SDL made, where `WhySoftware` gave none.
+std::string WhyKept(const Facts& facts);
+
 /// True for OpenGL that the processor draws, as on a machine without a graphics card.
 bool IsSoftwareRasteriser(std::string_view drawer);
 

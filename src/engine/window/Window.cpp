@@ -108,8 +108,8 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, const std::string& wanted) {
   }
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(renderer, &info);
-  Log::Info("drawing with {}{}{}", info.name ? info.name : "a graphics renderer",
-            drawer.empty() ? "" : " on ", drawer);
+  Log::Info("drawing with {}{}{}: {}", info.name ? info.name : "a graphics renderer",
+            drawer.empty() ? "" : " on ", drawer, RendererChoice::WhyKept(facts));
   return renderer;
 }
 

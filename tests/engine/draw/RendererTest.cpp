@@ -144,6 +144,39 @@ TEST_F(RendererTest, AFullAtlasGivesUpWhatWasShownLeastLately) {
   }
 }
 
+TEST_F(RendererTest, AFrameGrowsAPageRatherThanPushOutWhatItShowsAndGivesItBackLater) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Atlas atlas(target.get(), {.pages = 1,
+                             .closeUpPages = 0,
+                             .highestLevel = 0,
+                             .closeUpPixelsAFrame = 0,
+                             .canMove = true,
+                             .growthPages = 1,
+                             .growthPageHeight = 512});
+  // Together they do not fit one page; the first alone fills well under three quarters of it.
+  const Sprite large = Sprite::FromBitmap(Bitmap(1400, 1900, {255, 0, 0, 255}));
+  const Sprite wide = Sprite::FromBitmap(Bitmap(1000, 300, {0, 0, 255, 255}));
+  atlas.BeginFrame();
+  const Atlas::Patch first = atlas.Picture(large, false, 0);
+  EXPECT_EQ(atlas.Picture(wide, false, 0).page, 1);
+  EXPECT_FALSE(atlas.mustRepaint());
+  EXPECT_EQ(atlas.pageCount(), 2);
+
+  for (int frame = 0; frame < 200; ++frame) {
+    atlas.BeginFrame();
+    EXPECT_EQ(atlas.Picture(large, false, 0).uv, first.uv);
+  }
+  EXPECT_EQ(atlas.pageCount(), 1);
+  // What is shown again after its page went finds room anew, on a page grown again.
+  atlas.BeginFrame();
+  atlas.Picture(large, false, 0);
+  EXPECT_GE(atlas.Picture(wide, false, 0).page, 0);
+  EXPECT_FALSE(atlas.mustRepaint());
+  EXPECT_EQ(atlas.pageCount(), 2);
+}
+
 /// Bakes a blue frame around red, whose middle turns green when it blinks.
 class BakedArtTest : public DrawTest {
 protected:

@@ -37,6 +37,22 @@ TEST(RendererChoiceTest, WhatThePlayerAsksForOverridesTheChoice) {
   }
 }
 
+TEST(RendererChoiceTest, TheLogSaysWhyOpenGlIsKept) {
+  struct Case {
+    Facts facts;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {{.wanted = "gpu", .drawer = "llvmpipe"}, "as asked"},
+      {{.isDriverHinted = true, .drawer = "softpipe"}, "SDL_RENDER_DRIVER names it"},
+      {{.drawer = "Mesa Intel(R) UHD Graphics 620"}, "it draws on a graphics card"},
+      {{}, "it is not OpenGL, and the machine shows a graphics card"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(RendererChoice::WhyKept(c.facts), c.reason) << c.facts.wanted << " " << c.facts.drawer;
+  }
+}
+
 TEST(RendererChoiceTest, RasterisersAreKnownByNameWhateverTheirCase) {
   for (const char* name : {"llvmpipe", "LLVMPIPE", "softpipe", "swrast", "Software Rasterizer"}) {
     EXPECT_TRUE(RendererChoice::IsSoftwareRasteriser(name)) << name;
