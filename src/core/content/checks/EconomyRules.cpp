@@ -341,8 +341,10 @@ void CheckScheduledCardLengths(const DefineManager& defines, ContentReport& repo
       const auto at = static_cast<size_t>(ToInt(rank));
       const int laps = at < card.requiredSizes.size() ? card.requiredSizes[at] : 0;
       if (laps <= 0) continue;
-      const auto rewards =
-          std::ssize(defines.dailyBonusRewardInfoTable.FindAllAsReward(card.dailyBonusId, rank));
+      // Rows, not rewards: a card's candy names its event only when it is granted.
+      const auto rewards = std::ranges::count_if(
+          defines.dailyBonusRewardInfoTable.rows,
+          [&](const auto& row) { return row.dailyBonusId == card.dailyBonusId && row.rankType == rank; });
       report.Require(rewards >= static_cast<std::ptrdiff_t>(cells) * laps, place,
                      "card {} at the rank {} needs {} rewards for its {} laps, not {}", card.dailyBonusId,
                      rank, cells * laps, laps, rewards);
