@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/save/SaveManager.h"
+#include "core/save/SaveOrUndo.h"
 #include "core/save/SaveUtils.h"
 #include "engine/base/Log.h"
 
@@ -56,6 +57,11 @@ bool ChangeTogether(SaveManager& save, std::initializer_list<SaveFile> files,
   std::vector<std::string> before;
   for (const SaveFile file : files) before.push_back(save.accessor(file).ToBase64());
   change();
+  return SaveOrPutBack(save, files, before);
+}
+
+bool SaveOrPutBack(SaveManager& save, std::initializer_list<SaveFile> files,
+                   std::span<const std::string> before) {
   if (SaveTogether(save, files)) return true;
   auto was = before.begin();
   for (const SaveFile file : files) save.accessor(file).LoadFromBase64(*was++);

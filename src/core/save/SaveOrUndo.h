@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -17,19 +19,18 @@ std::array<std::string, N> Snapshot(SaveManager& save, const std::array<SaveFile
   return before;
 }
 
-/// Saves the files together; when the disk refuses, the step is undone: the files go back to the snapshot, in
+/// Saves the files together; when the disk refuses, the step is undone: the files go back to `before`, in
 /// memory and wherever the disk lets them, and the save warning tells the player. False then, and the step
 /// must not be shown as done.
+[[nodiscard]] bool SaveOrPutBack(SaveManager& save, std::initializer_list<SaveFile> files,
+                                 std::span<const std::string> before);
+
 template <size_t N>
 [[nodiscard]] bool SaveOrUndo(SaveManager& save, const std::array<SaveFile, N>& files,
                               const std::array<std::string, N>& before) {
-  const auto write = [&]<size_t... I>(std::index_sequence<I...>) {
-    return SaveTogether(save, {files[I]...});
-  };
-  if (write(std::make_index_sequence<N>())) return true;
-  for (size_t i = 0; i < N; ++i) save.accessor(files[i]).LoadFromBase64(before[i]);
-  write(std::make_index_sequence<N>());
-  return false;
+  return [&]<size_t... I>(std::index_sequence<I...>) {
+    return SaveOrPutBack(save, {files[I]...}, before);
+  }(std::make_index_sequence<N>());
 }
 
 }  // namespace SaveJournal
