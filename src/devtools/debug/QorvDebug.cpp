@@ -242,18 +242,54 @@ void QorvDebug::HandleShortcuts() {
 
 // The state.
 
-bool QorvDebug::GoTo(StateType next) {
+std::optional<std::string> QorvDebug::WhyNot(StateType next) {
   const Handle<Main> room = main();
-  if (!room) return Tell("there is no room"), false;
-  // A jump in the middle of another change, or into the state that runs, would find the old scene standing.
+  if (!room) return "there is no room";
+  // A jump in the middle of another change, or into the state that runs, would find the old scene standing;
+  // one over an event would abandon it halfway.
   if (room->stateManager->isChanging() || room->stateManager->currentStateType() == next)
-    return Tell(fmt::format("the state machine is busy or in {} already", next)), false;
+    return fmt::format("the state machine is busy or in {} already", next);
+  if (Mgr::UI().isEvent) return fmt::format("{} waits until the event that runs has ended", next);
   for (const auto& [state, flag] : MenuStates) {
     if (state == next && !Mgr::Save().flag().IsFlagOn(flag))
-      return Tell(fmt::format("{} is locked: its menu needs {} first", next, flag)), false;
+      return fmt::format("{} is locked: its menu needs {} first", next, flag);
+  }
+  // These begin from something the player did in the room: a touched pet, a gift given, a vorla eaten.
+  // Without it their scenes would have nothing to show.
+  switch (next) {
+    case StateType::CharaFocus:
+    case StateType::ChangeAccessory:
+      return fmt::format("{} opens only from a touched pet", next);
+    case StateType::Present:
+    case StateType::Accessory:
+    case StateType::Affection:
+      return fmt::format("{} opens only from a gift given to the pet", next);
+    case StateType::Reaction:
+      return fmt::format("{} opens only after the pet has eaten a vorla", next);
+    case StateType::EventSquare:
+      if (!Mgr::Event().isAnyEventHeld()) return fmt::format("{} opens only while an event is held", next);
+      break;
+    case StateType::Sugoroku: {
+      const QorvEventInfo* event = Mgr::Event().current();
+      if (!Mgr::Event().isAnyEventHeld() || !event || !event->hasSugoroku)
+        return fmt::format("{} opens only while an event with a board game is held", next);
+      break;
+    }
+    default:
+      break;
+  }
+  return std::nullopt;
+}
+
+bool QorvDebug::GoTo(StateType next) {
+  if (const auto why = WhyNot(next)) return Tell(*why), false;
+  // The graduation begins as the game's own does: the pet's event mark first.
+  if (next == StateType::Graduate) {
+    main()->heartGenerator->Hide();
+    main()->OnMainCharacterEventStart(/*isInstant=*/false);
   }
   debug->Close();
-  room->stateManager->ChangeState(next);
+  main()->stateManager->ChangeState(next);
   return true;
 }
 
@@ -311,8 +347,6 @@ void QorvDebug::StartQorvSelect() {
 }
 
 void QorvDebug::StartGraduate() {
-  if (Mgr::UI().isEvent || !main() || main()->stateManager->isChanging()) return Tell("an event is running");
-  main()->OnMainCharacterEventStart(/*isInstant=*/false);
   GoTo(StateType::Graduate);
 }
 

@@ -82,6 +82,8 @@ private:
   Handle<Main> main();
   bool CanRestart();
   /// Closes the menu and changes the state, unless the state machine is busy or there already.
+  /// Why a jump to that state cannot be made now, if it cannot.
+  std::optional<std::string> WhyNot(StateType next);
   bool GoTo(StateType next);
   Routine<> PickUpLesson();
   Routine<> LoadTourOverlay();
