@@ -120,10 +120,9 @@ bool DebugScene::isOpen() const {
 
 void DebugScene::Open() {
   if (isOpen()) return;
-  // The forced unlock is one switch, not a count: the menu takes it only when nobody else holds it, and so
-  // gives back only its own.
-  _isForcingUnlock = !Mgr::UI().isForceUnlocked();
-  if (_isForcingUnlock) Mgr::UI().ForceUnlock();
+  // One level of its own: a flow that forces input on as well, a reward shown meanwhile say, keeps its
+  // level when the menu closes first, and the menu its own when that flow ends first.
+  _forceUnlock.emplace(Mgr::UI());
   _lck = Mgr::GS().LockTap();
   _canvasObj->SetActive(true);
   _debug->Setup();
@@ -131,8 +130,7 @@ void DebugScene::Open() {
 
 void DebugScene::Close() {
   if (!isOpen()) return;
-  if (_isForcingUnlock && Mgr::Instance()) Mgr::UI().ReleaseForceUnlock();
-  _isForcingUnlock = false;
+  _forceUnlock.reset();
   if (_lck && Mgr::Instance()) Mgr::GS().UnlockTap(*std::exchange(_lck, std::nullopt));
   _lck.reset();
   _canvasObj->SetActive(false);

@@ -1,5 +1,6 @@
 #include "devtools/widgets/DebugFields.h"
 
+#include "core/util/StringExtensions.h"
 #include "devtools/debug/DebugCommands.h"
 #include "engine/kit/Kit.h"
 #include "engine/scene/Screen.h"
@@ -61,7 +62,9 @@ void DebugLoginUser::OnCreated() {
 }
 
 void DebugLoginUser::Login() {
-  std::string id = userIdInputField->text();
+  // Ids hold no spaces; one pasted with a space or a line break around it is meant without.
+  std::string id = RemoveWhitespace(userIdInputField->text());
+  if (id.empty()) return Log::Info("{}", BadInput);
   std::ranges::transform(id, id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   // On the managers, so that the restore outlives the debug scene, which the restart ends.
   Mgr::GS().StartRoutine(DataRestoreFlow::StartAsync(std::move(id)));
