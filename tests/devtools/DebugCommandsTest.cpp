@@ -3,6 +3,7 @@
 
 #include "core/save/SaveManager.h"
 #include "devtools/debug/DebugCommands.h"
+#include "devtools/debug/Picker.h"
 #include "devtools/debug/QorvDebug.h"
 #include "engine/scene/Time.h"
 #include "support/GameTest.h"
@@ -122,6 +123,38 @@ INSTANTIATE_TEST_SUITE_P(
                       return save.flag().IsFurnitureUnlock(Defines().furniture.infoTable.rows.front().id);
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct DebugPetTest : GameTest {
+  DebugPetTest() {
+    Mgr::Save().chara().AddNewCharacter(/*asTarget=*/true);
+    Mgr::Save().SaveAllData();
+    menu.SetupCharacterDropdown();
+  }
+
+  static std::string KeyAt(Phase phase) {
+    for (const auto& row : Defines().charaTable) {
+      if (row.info.phase == phase) return row.info.key;
+    }
+    return "";
+  }
+
+  QorvDebug& menu = scene.AddChild("debug").Add<QorvDebug>();
+};
+
+TEST_F(DebugPetTest, ThePetBecomesAnotherCharacterButNeverAGraduate) {
+  const auto pet = Mgr::Save().chara().mainCharaData();
+  const std::string before = Bytes(SaveFile::Chara), first = pet->currentCharacterKey();
+  ASSERT_TRUE(menu.characterDropdown->Select(KeyAt(Phase::Sotsugyo)));
+  EXPECT_NE(menu.Call("ChangeCharacter").find("graduated"), std::string::npos);
+  EXPECT_EQ(pet->currentCharacterKey(), first);
+  EXPECT_EQ(pet->phaseType(), Phase::Yosho1);
+
+  ASSERT_TRUE(menu.characterDropdown->Select(KeyAt(Phase::Kessan)));
+  menu.Call("ChangeCharacter");
+  EXPECT_EQ(pet->currentCharacterKey(), KeyAt(Phase::Kessan));
+  EXPECT_EQ(pet->phaseType(), Phase::Kessan);
+  EXPECT_EQ(Bytes(SaveFile::Chara), before) << "the change waits for the next save";
+}
 
 struct DebugTimeScaleTest : GameTest {
   QorvDebug& menu = scene.AddChild("debug").Add<QorvDebug>();

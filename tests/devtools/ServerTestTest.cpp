@@ -51,6 +51,19 @@ TEST_F(ServerTestTest, SetTargetKeepsExactlyOneMainPet) {
   EXPECT_EQ(mainPets(), std::vector<int>{2});
 }
 
+TEST_F(ServerTestTest, SetTargetRefusesAGraduateAndAPalInTheBox) {
+  CharaData& chara = Mgr::Save().chara();
+  for (const bool asTarget : {true, false, false}) chara.AddNewCharacter(asTarget);
+  const auto& all = chara.allCharacters();
+  all[1]->SetPhase(ToInt(Phase::Sotsugyo));
+  all[2]->inBox = true;
+  for (const int index : {1, 2}) {
+    EXPECT_FALSE(test.SetTarget(index, true)) << index;
+  }
+  EXPECT_TRUE(all[0]->isTarget());
+  EXPECT_FALSE(Mgr::Save().accessor(SaveFile::Chara).ExistsFile());
+}
+
 TEST_F(ServerTestTest, BoxingKeepsTheMainPetAndTakesTheLowestOthersFirst) {
   std::vector<std::shared_ptr<OneCharaData>> all;
   for (int idx = 0; idx < 12; ++idx) {

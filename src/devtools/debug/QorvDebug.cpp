@@ -414,6 +414,10 @@ void QorvDebug::ChangeCharacter() {
   const std::shared_ptr<OneCharaData> pet = Mgr::Save().chara().mainCharaData();
   const CharaTemplate* character = Defines().charaTable.Get(characterDropdown->selected());
   if (!pet || !character) return Tell("no pet or no character");
+  // A graduate eats nothing, so a pet that became one would never eat, grow or graduate again.
+  if (character->info.phase == Phase::Sotsugyo)
+    return Tell(fmt::format("{} has graduated and cannot be the pet: StartGraduate graduates it",
+                            character->info.key));
   pet->SetCurrentCharacterKey(character->info.key);
   pet->SetPhase(ToInt(character->info.phase));
 }

@@ -282,6 +282,12 @@ bool ServerTest::SetTarget(int index, bool isTarget) {
     }
     return true;
   }
+  // A graduate eats nothing and so never moves on, and the room shows nobody from the box: either as the
+  // main pet would leave a game that cannot go on.
+  if (all[index]->phaseType() == Phase::Sotsugyo || all[index]->inBox) {
+    Log::Error("SetTarget: {} has graduated or is in the box, and cannot be the main pet", index);
+    return false;
+  }
   for (const auto& chara : all) chara->SetTarget(chara == all[index]);
   return Mgr::Save().Save(SaveFile::Chara);
 }

@@ -50,8 +50,8 @@ public:
   Routine<> DownloadContent(std::string key);
   Routine<> GetTitleNews(int count);
   /// Marks the character at that place as the main pet, unmarking the others, and saves the character
-  /// file. An index outside the list, or unmarking the main pet (which would leave none), is logged and
-  /// changes nothing.
+  /// file. An index outside the list, unmarking the main pet (which would leave none), or marking a
+  /// graduate or a pal in the box, is logged and changes nothing.
   bool SetTarget(int index, bool isTarget);
   /// Starts a new pet and boxes the oldest others until the room holds them, saving both files together.
   void ResetGraduate();
