@@ -2,6 +2,7 @@
 
 #include "core/util/StringExtensions.h"
 #include "devtools/debug/DebugCommands.h"
+#include "devtools/debug/DebugScene.h"
 #include "engine/kit/Kit.h"
 #include "engine/scene/Screen.h"
 #include "flow/Mgr.h"
@@ -66,6 +67,8 @@ void DebugLoginUser::Login() {
   std::string id = RemoveWhitespace(userIdInputField->text());
   if (id.empty()) return Log::Info("{}", BadInput);
   std::ranges::transform(id, id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  // The restore's popups come up under the menu, and the restart that follows a success would find it open.
+  if (const Handle<DebugScene> debug = Scenes::Find<DebugScene>()) debug->Close();
   // On the managers, so that the restore outlives the debug scene, which the restart ends.
   Mgr::GS().StartRoutine(DataRestoreFlow::StartAsync(std::move(id)));
 }
