@@ -55,6 +55,13 @@ std::optional<std::string> QorvDebug::WhyNot(StateType next) {
       return fmt::format("{} opens only from a gift given to the pet", next);
     case StateType::Reaction:
       return fmt::format("{} opens only after the pet has eaten a vorla", next);
+    // A lesson runs beside the room's state, not in place of it, and has no scene to change to.
+    case StateType::Training:
+      return fmt::format("{} is a lesson: it starts from the lesson menu", next);
+    case StateType::Shopping:
+      if (!Mgr::Save().play().shopping.isShopping())
+        return fmt::format("{} opens only while a pal is out on an errand", next);
+      break;
     case StateType::EventSquare:
       if (!Mgr::Event().isAnyEventHeld()) return fmt::format("{} opens only while an event is held", next);
       break;
