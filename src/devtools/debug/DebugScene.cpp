@@ -68,7 +68,8 @@ void DebugScene::OnCreated() {
   _friendPanel = panel("dbgFriendPanel", "debug_friends", Box().Add<QorvFriendDebug>()).Build(*_canvasObj);
   _canvasObj->SetActive(false);
   // Hidden until the menu shows it; it listens from the start, so that it holds what came before.
-  logDebugger = node().AddChild("logWindow").Add<::LogDebugger>();
+  // Under the menu, so that the window never covers the menu's buttons, and the menu can always hide it.
+  logDebugger = node().AddChild("logWindow").Add<::LogDebugger>(MenuOrder - 2);
   logDebugger->Hide();
   logDebugger->Enable();
   if (autoTransmitLoad && !SceneUtils::IsSceneLoaded("transmit")) StartRoutine(StartScenes());
