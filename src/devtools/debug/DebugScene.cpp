@@ -66,6 +66,7 @@ void DebugScene::OnCreated() {
       panel("dbgCommandPanel", "debug_command", Box().Add<DebugWithParamPopup>()).Build(*_canvasObj);
   _commandPanel->GetInChildren<DebugWithParamPopup>()->menu = _debug;
   _friendPanel = panel("dbgFriendPanel", "debug_friends", Box().Add<QorvFriendDebug>()).Build(*_canvasObj);
+  _friendPanel->GetInChildren<QorvFriendDebug>()->menu = _debug;
   _canvasObj->SetActive(false);
   // Hidden until the menu shows it; it listens from the start, so that it holds what came before.
   // Under the menu, so that the window never covers the menu's buttons, and the menu can always hide it.
