@@ -24,3 +24,12 @@ wait 5
 END
   )
 done
+
+# The popup gallery puts off a press made before its room has loaded, and its popups with an ad button
+# have an ad to offer.
+rm -rf "${data:?}"/*
+(cd "$data" && "$bin/vorlapet-drive" --dev --scene PopupTest --data-dir "$data" --lang en --seed 3 - <<'END'
+click notification
+monkey 80
+END
+)

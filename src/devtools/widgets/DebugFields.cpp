@@ -13,6 +13,7 @@ namespace devtools {
 namespace {
 
 constexpr const char* BadInput = "入力が不正です";
+constexpr int WidestScreen = 4096;
 
 kit::Widget FieldRow(std::string name, std::string_view label, Handle<InputField>& field, Action set) {
   using namespace kit;
@@ -51,7 +52,8 @@ void DebugSetResolution::OnCreated() {
 
 void DebugSetResolution::SetScreenResolution() {
   const std::optional<int> width = ParseWholeNumber(valueText->text());
-  if (!width || *width <= 0) return Log::Info("{}", BadInput);
+  // Far past any display, a screen would need more memory to draw than there is.
+  if (!width || *width <= 0 || *width > WidestScreen) return Log::Info("{}", BadInput);
   targetWidth = *width;
   const float scale = static_cast<float>(targetWidth) / Screen::width();
   Screen::RequestSize({std::floor(Screen::width() * scale), std::floor(Screen::height() * scale)});
