@@ -50,7 +50,8 @@ private:
   Routine<> RollByCard(Handle<DiceRollPopup> popup);
   Routine<> RollByGem(Handle<DiceRollPopup> popup);
   /// Starts a turn, or goes on with the one in the save.
-  Routine<> ExecuteSugorokuFlow(std::optional<SugorokuRules::Turn> resumed, bool isDeveloper = false);
+  Routine<> ExecuteSugorokuFlow(std::optional<SugorokuRules::Turn> resumed,
+                                SugorokuRules::Payment payment = {}, bool isDeveloper = false);
   Routine<> ShowDecidedFace();
   Routine<> PassSquare(int square);
   Routine<> HandleStartSquare();
