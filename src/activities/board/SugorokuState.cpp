@@ -200,7 +200,10 @@ void SugorokuState::ResumeOrIdle() {
   record().indexOfCurrentStandSquare =
       std::clamp(record().indexOfCurrentStandSquare, 0, SugorokuBoard::SquareCount - 1);
   SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Item, SaveFile::Flag});
-  if (refund) NotificationPopup::Enqueue(*main().popupManager, "sugoroku_refund_h", "sugoroku_refund_c");
+  if (!refund) return;
+  if (refund->kind == TurnPayment::Gem)
+    ui().header->currency->gemUI->Play(Mgr::Save().item().gem(), 1, /*isIncrease=*/true);
+  NotificationPopup::Enqueue(*main().popupManager, "sugoroku_refund_h", "sugoroku_refund_c");
 }
 
 void SugorokuState::ShowCounters(bool isAnimated) {
