@@ -71,7 +71,8 @@ void FortuneScrollCell::OnCreated() {
                    Body().TextColor(Theme::Paper).Bind(_annotation)})
                .Spacing(8)
                .Justify(Alignment::Center)
-               .Fill(Insets::All(24)),
+               // Below the pills along the top, clear of the ribbon along the bottom.
+               .Fill(Insets{24, 44, 24, 96}),
            pill("fortune_new_mark", Theme::Heart).At(Anchor::TopLeft, 28, -20).Bind(_newLabel),
            Row({Icon("icon/clock", 44), Label("", Theme::SmallText).Heavy().OneLine().Bind(_leftDays)})
                .Spacing(6)
