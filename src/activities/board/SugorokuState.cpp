@@ -101,9 +101,11 @@ void SugorokuState::OnCreated() {
                 .Fill(Insets{-BackdropTile, -BackdropTile, 0, 0})})
            .Fill()
            .Clipped(),
-       Column({title, counters}).Spacing(24).Hug().AlongTop(TopDistance).With([this](Node& node) {
-         _top = node;
-       }),
+       Column({Image({}).Size(688, 120).Bind(_titlePicture).Hidden(), title, counters})
+           .Spacing(16)
+           .Hug()
+           .AlongTop(TopDistance)
+           .With([this](Node& node) { _top = node; }),
        Widget("board").Add<SugorokuBoard>().Bind(currentBoard).At(Anchor::Center, 0, -150),
        DebugButtons().At(Anchor::Top, 0, -60).Hidden(),
        Row({IconButton("boardHelp", "icon/help", Theme::Paper, 120).OnClick([this] { OnHelpPressed(); }),
@@ -151,8 +153,14 @@ Routine<> SugorokuState::SetupSugorokuState() {
   const QorvEventInfo& event = *Mgr::Event().current();
   currentSugorokuInfo = Defines().sugoroku.sugorokuInfoTable.Find(event.sugorokuId);
   PlayBackdrop();
-  _titleText->SetText(
-      LocalizeOr(currentSugorokuInfo ? currentSugorokuInfo->titleImageKey : "", Localize(event.headerKey())));
+  // The game's own title picture, in the player's language, stands over the ribbon; without one the ribbon
+  // names the event.
+  const Sprite titlePicture =
+      currentSugorokuInfo ? LocalizeSprite(currentSugorokuInfo->titleImageKey) : Sprite();
+  _titlePicture->sprite = titlePicture;
+  _titlePicture->node().SetActive(static_cast<bool>(titlePicture));
+  _titleText->SetText(Localize(event.headerKey()));
+  _titleText->node().SetActive(!titlePicture);
   if (currentSugorokuInfo) {
     _isPlayable = currentBoard->Setup(
         Defines().sugoroku.sugorokuBoardTable.GetBoardInfos(currentSugorokuInfo->boardId));

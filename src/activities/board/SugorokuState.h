@@ -77,7 +77,7 @@ private:
   bool _isLeaving = false;
   Handle<CurrencyUI> _balloonUI, _diceCardUI, _lapUI;
   Handle<UIText> _titleText, _leftDaysText;
-  Handle<UIImage> _leftDaysImage, _backdrop;
+  Handle<UIImage> _leftDaysImage, _backdrop, _titlePicture;
   Handle<Node> _screen, _top;
   Handle<EventSquareButton> _squareButton;
 };
