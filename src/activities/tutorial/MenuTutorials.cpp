@@ -59,6 +59,8 @@ void LogDone(std::string_view tour) {
 void MustAnswer(PopUpWindowBase& popup) {
   popup.allowBackgroundClose = false;
   popup.SetCloseInteractable(false);
+  // A cross that does nothing would only puzzle the player.
+  popup.SetCloseShown(false);
 }
 
 }  // namespace
@@ -107,9 +109,9 @@ Routine<> MainFurnitureTutorial::PlaceIt() {
   if (!co_await tutorial->Click(layout->placeButton(), Above)) co_return;
   // The press takes the piece to layout mode, unless the room is full; then the player closes the menu.
   co_await Wait([&] { return !menu().isMenuOpen(); });
+  co_await Pause(1.4f);
   co_await Hold([this] { return !main->stateManager->isChanging(); });
   if (main->stateManager->currentStateType() != StateType::Layout) co_return;
-  co_await Pause(1.4f);
   co_await ShowNotification("notify_layout_mode_header", "notify_layout_mode_content");
   Mgr::Analytics().SendLevel(LevelType::FurTutorial);
   LogDone("furniture");
