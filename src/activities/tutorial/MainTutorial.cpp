@@ -150,6 +150,7 @@ void MainTutorial::UnfocusWithFinger() {
 void MainTutorial::PlayPointOut(Node& target, float offsetY) {
   _addedCanvas = !target.Get<Canvas>();
   Canvas& lift = _addedCanvas ? target.Add<Canvas>() : *target.Get<Canvas>();
+  _ownSorting = lift;
   lift.SetSorting(SortingLayer::UI, PointOutOrder);
   _pointed = target;
   _pointedScale = target.localScale();
@@ -159,8 +160,12 @@ void MainTutorial::PlayPointOut(Node& target, float offsetY) {
 }
 
 void MainTutorial::StopPointOut(Node& target) {
-  if (_addedCanvas) {
-    if (const Handle<Canvas> lift = target.Get<Canvas>()) lift->RemoveFromNode();
+  if (const Handle<Canvas> lift = target.Get<Canvas>()) {
+    if (_addedCanvas) {
+      lift->RemoveFromNode();
+    } else {
+      lift->SetSorting(_ownSorting.sortingLayer, _ownSorting.sortingOrder);
+    }
   }
   target.SetLocalScale(_pointedScale);
   _pointed = {};

@@ -248,5 +248,9 @@ Routine<> MainDictionaryTutorial::StartFlow() {
   const Connection done = book->button().onClick.Connect([overlay = tutorial] {
     if (overlay) overlay->UnfocusWithFinger();
   });
+  // However the flow ends, the button goes back to the header before the overlay, which holds it, goes.
+  const ScopeExit putBack([overlay = tutorial] {
+    if (overlay) overlay->UnfocusWithFinger();
+  });
   co_await Wait([this] { return main->stateManager->currentStateType() == StateType::Dictionary; });
 }

@@ -1,6 +1,7 @@
 #include "activities/tutorial/MainTutorialManager.h"
 
 #include "activities/tutorial/MainTutorial.h"
+#include "activities/tutorial/MainTutorialBase.h"
 #include "core/save/QorvPrefs.h"
 #include "core/save/SaveManager.h"
 #include "engine/widgets/UIButton.h"
@@ -21,10 +22,22 @@
 #include "ui/menu/MainMenu.h"
 #include "ui/popup/PopupManager.h"
 #include "ui/popup/general/NotificationPopup.h"
+#include "ui/popup/general/YesNoPopup.h"
 
 namespace {
 
 using enum FlagType;
+
+/// A flow of nothing but the wait under test.
+class WaitingFlow : public MainTutorialBase {
+public:
+  Routine<> StartFlow() override { co_return; }
+};
+
+Routine<> AwaitYesNo(MainTutorialBase& flow, Handle<YesNoPopup>* found, bool* isDone) {
+  *found = co_await flow.WaitForPopup<YesNoPopup>();
+  *isDone = true;
+}
 
 /// A returning player's game in the room, with a pet grown far enough for furniture and fortunes but
 /// nothing unlocked yet that a check would not start at once.
@@ -173,6 +186,37 @@ TEST_F(MainTutorialManagerTest, GiftTourCutShortAtThePetGivesTheCameraBack) {
   ExpectRoomGivenBack();
   EXPECT_FALSE(main->draggableCamera->target) << "the camera is the room's again";
   EXPECT_EQ(main->stateManager->currentStateType(), StateType::Main);
+}
+
+TEST_F(MainTutorialManagerTest, AWaitForAPopupOutlastsANoticeAheadOfItButNotAPressThatOpenedNothing) {
+  WaitingFlow& flow = main->node().Add<WaitingFlow>();
+  flow.Setup(*main, main->node().AddChild("overlay").Add<MainTutorial>());
+  const auto flowLock = Mgr::UI().Locked();
+  Handle<YesNoPopup> found;
+  bool isDone = false;
+
+  // A notice got to the front first: the player reads it for as long as they like, then the popup comes.
+  const auto notice = NotificationPopup::Enqueue(*main->popupManager, "check", "check");
+  const auto awaited = main->popupManager->AddStack<YesNoPopup>();
+  owner.StartRoutine(AwaitYesNo(flow, &found, &isDone));
+  Seconds(2 * MainTutorialBase::OpenLimit);
+  EXPECT_FALSE(isDone);
+  EXPECT_EQ(Mgr::UI().lockCount(), 0) << "the player can close the notice";
+  notice->Close();
+  Seconds(1);
+  ASSERT_TRUE(isDone);
+  EXPECT_EQ(found.get(), awaited.get());
+  EXPECT_EQ(Mgr::UI().lockCount(), 1);
+  awaited->Close();
+  Seconds(1);
+
+  // A notice and nothing behind it: the press opened nothing, and the wait gives up at the limit.
+  isDone = false;
+  NotificationPopup::Enqueue(*main->popupManager, "check", "check");
+  owner.StartRoutine(AwaitYesNo(flow, &found, &isDone));
+  Seconds(MainTutorialBase::OpenLimit + 1);
+  EXPECT_TRUE(isDone);
+  EXPECT_FALSE(found);
 }
 
 }  // namespace
