@@ -104,22 +104,38 @@ torn() {
       status=1
     fi
   fi
+  # Deaths in a row that find the same wrong thing are told as one.
+  local wrong="" first=0 previous=0
   for ((death = 1; death < next; death += ${EVERY:-1})); do
     deaths=$((deaths + 1))
+    found=""
     if [ ! -e "$dir.deaths/$death.ok" ]; then
       echo "$name, after a death at write $death ($(torn_point "$dir.deaths/$death")):" >&2
       tail -n 3 "$dir.deaths/$death.log" >&2
       status=1
     elif [ -n "$check" ]; then
       found=$(cat "$dir.deaths/$death.found")
-      if [ "$found" != "$none" ] && [ "$found" != "$whole" ]; then
-        echo "$name, after a death at write $death ($(torn_point "$dir.deaths/$death")): ${found//$'\n'/, }" \
-          "(before: ${none//$'\n'/, }; after: ${whole//$'\n'/, })" >&2
-        status=1
-      fi
+      [ "$found" != "$none" ] && [ "$found" != "$whole" ] || found=""
     fi
+    if [ "$found" != "$wrong" ]; then
+      torn_tell_wrong "$name" "$first" "$previous" "$wrong" "$none" "$whole"
+      wrong=$found first=$death
+    fi
+    previous=$death
   done
+  torn_tell_wrong "$name" "$first" "$previous" "$wrong" "$none" "$whole"
   echo "$name: $deaths deaths"
+}
+
+# torn_tell_wrong NAME FIRST LAST FOUND BEFORE AFTER: the deaths from FIRST to LAST found FOUND, which is
+# neither what the step found before nor after it (nothing when FOUND is empty).
+torn_tell_wrong() {
+  [ -n "$4" ] || return 0
+  local deaths="a death at write $2 ($(torn_point "$work/$1.deaths/$2"))"
+  [ "$2" = "$3" ] || deaths="the deaths at writes $2 to $3 (the first at $(torn_point "$work/$1.deaths/$2"))"
+  echo "$1, after $deaths: ${4//$'\n'/, }" \
+    "(before: ${5//$'\n'/, }; after: ${6//$'\n'/, })" >&2
+  status=1
 }
 
 # What the activities pay, as the checks of their steps: the sample in CI and the full run of two lives
