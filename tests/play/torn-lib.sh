@@ -15,7 +15,8 @@ drive() {
   LANG=C LANGUAGE=en vorlapet-drive --lang en --clock "${CLOCK:-2026-06-15T18:00:00+09:00}" ${CONTENT:+--content "$CONTENT"} "$@"
 }
 
-# What CHECK finds in a folder, with each screen that it dumps reduced to whether TEXT is on it.
+# What CHECK finds in a folder, with each screen that it dumps reduced to whether TEXT is on it, and then
+# edited by the sed script TORN_FILTER, if any.
 outcome() {
   local line
   drive --data-dir "$1" - <<<"$2" 2>"$1.log" | while IFS= read -r line; do
@@ -26,7 +27,7 @@ outcome() {
     else
       echo "$3 is not on the screen"
     fi
-  done
+  done | sed -E "${TORN_FILTER:-}"
   return "${PIPESTATUS[0]}"
 }
 

@@ -37,7 +37,9 @@ step() {
 check_shopping="
 play-to room
 dump play.shopping
-dump inplay.coin"
+dump inplay.coin
+dump item._gem
+dump item.numberOfItems"
 check_missions="
 play-to room
 dump cached.dailyMission.status
@@ -53,10 +55,15 @@ life() {
   step "$n-rank-3" - "play-to rank 3" ""
   step "$n-fortune" - "play-to fortune" "$check_fortune"
   step "$n-fortune-7" - "play-to fortune 7" "$check_fortune"
-  step "$n-mission" - "play-to mission" "$check_missions"
-  step "$n-errand-out" - "play-to errand" "$check_shopping"
-  step "$n-errand-home" - "away 3700
-play-to errand" "$check_errand"
+  # The goal may play on until a mission is done: only what is collected counts.
+  TORN_FILTER='s/"Completed"/"NotCompleted"/g' step "$n-mission" - "play-to mission" "$check_missions"
+  # Each errand's goal sends a pal out, or takes home one that is out: after an hour, so that it never waits.
+  step "$n-errand-wait" - "away 3700
+play-to room" ""
+  step "$n-errand" - "play-to errand" "$check_shopping"
+  step "$n-errand-wait-2" - "away 3700
+play-to room" ""
+  step "$n-errand-2" - "play-to errand" "$check_shopping"
   step "$n-dictionary" - "play-to dictionary" ""
   step "$n-event" - "play-to event" ""
   step "$n-stamp" - "away 90000
