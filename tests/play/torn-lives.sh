@@ -15,23 +15,25 @@ torn_board_content
 export CONTENT
 started=$SECONDS
 
-# The clock of the next step: a little after the last thing that the game did in the one before, or with
-# `at TIME`, then.
+# The clock of the next step: a little after the last thing that the game logged in the one before, or after
+# the clock of its start and the time it spent away, whichever is later; with `at TIME`, then.
 at() { next_clock=$1; }
 clock_after() {
-  local last
-  last=$(tail -n 1 "$work/$1/activity.log" | cut -c1-19)
-  TZ=Asia/Tokyo date -d "$last +0900 5 minutes" +%Y-%m-%dT%H:%M:%S+09:00
+  local logged away started
+  logged=$(TZ=Asia/Tokyo date -d "$(tail -n 1 "$work/$1/activity.log" | cut -c1-19) +0900" +%s)
+  away=$(awk '$1 == "away" { s += $2 } END { print s + 0 }' <<<"$2")
+  started=$(($(date -d "$CLOCK" +%s) + away))
+  TZ=Asia/Tokyo date -d "@$(((logged > started ? logged : started) + 300))" +%Y-%m-%dT%H:%M:%S+09:00
 }
 
 # step NAME TEXT STEP CHECK: the next step of the life, from where the one before left it (see `torn`).
-last=fresh
+last=fresh previous=""
 mkdir "$work/$last"
 step() {
-  export CLOCK=${next_clock:-$(clock_after "$last")}
+  export CLOCK=${next_clock:-$(clock_after "$last" "$previous")}
   next_clock=""
   torn "$1" "$last" "$2" "$3" "$4" || exit 1
-  last=$1
+  last=$1 previous=$3
   echo "  ($kills deaths so far, $((SECONDS - started)) s)"
 }
 
