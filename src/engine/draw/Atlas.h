@@ -14,6 +14,9 @@ class FontFace;
 /// out of the band instead of being loaded again.
 /// Close-ups, the copies for enlarged pictures, have pages of their own. They are large and can be done
 /// without, so a zoom sharpens over a few frames instead of stalling one.
+/// Where pictures can move, a scene that has shown nothing new for a while has what it shows packed onto
+/// pages only as high as that needs, and the rest forgotten; a page so packed doubles its height, keeping its
+/// contents, once it is full again.
 class Atlas {
 public:
   static constexpr int PageSize = 2048;
@@ -58,6 +61,8 @@ public:
   SDL_Texture* texture(int page) const { return _pages[page].texture.get(); }
   /// The pages that hold a texture now, everyday and close-ups.
   int pageCount() const;
+  /// Their rows together, each `PageSize` pixels wide.
+  int pageRows() const;
   float baseScale() const { return _baseScale; }
   void SetBaseScale(float pixelsPerUnit);
 
@@ -76,17 +81,17 @@ private:
   /// A page given back keeps its place in the list, so that the others keep their numbers.
   enum class Use { Everyday, CloseUp, Free };
 
-  struct CloseUp {
-    Patch patch;
-    bool isShown = false;
-  };
-
   /// Something kept in a page, with the place that it takes and the paint that last showed it.
   struct Stored {
     Patch patch;
     SDL_Rect place{};
     int margin = 0;
     unsigned lastPaint = 0;
+  };
+
+  struct CloseUp {
+    Stored stored;
+    bool isShown = false;
   };
 
   struct Page {
@@ -109,12 +114,20 @@ private:
   Bitmap LoadLevel(const Sprite& sprite, bool silhouette, int level) const;
   const Patch& Show(Stored& stored);
   Stored Store(const Bitmap& pixels, int margin, Use use);
-  std::optional<Stored> Place(int page, int width, int height, const Pixel* pixels, int margin);
+  /// `pitch` is in bytes; 0 for rows that follow each other.
+  std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0);
   void MakeRoom(int width, bool mayMove);
   bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
   bool MayGrow() const;
-  int AddPage(Use use, bool isGrown = false);
+  /// `height` 0 is the budget's for that use.
+  int AddPage(Use use, bool isGrown = false, int height = 0);
+  SdlOwned<SDL_Texture> MakeTexture(int height) const;
+  int FullHeight(Use use) const;
+  /// Everything kept on the pages of `use`, with the paint that last showed it.
+  std::vector<Stored*> Kept(Use use);
+  void Compact(Use use);
+  bool Expand(Use use);
   void GiveBackGrownPage();
   void FreePage(Page& page);
   bool IsShownThisFrame(const Stored& stored) const { return stored.lastPaint >= _framePaint; }
@@ -129,8 +142,9 @@ private:
   unsigned _paint = 1;
   /// The first paint of this frame, and the paint at which a page was last grown.
   unsigned _framePaint = 1, _grownPaint = 0;
-  /// The last paint that showed a close-up.
-  unsigned _closeUpPaint = 0;
+  /// The last paint that showed a close-up; the last that stored anything, and the last that packed the
+  /// pages.
+  unsigned _closeUpPaint = 0, _storedPaint = 0, _compactedPaint = 0;
   bool _mustRepaint = false, _areCloseUpsFull = false;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
