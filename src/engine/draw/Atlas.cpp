@@ -22,9 +22,9 @@ constexpr std::size_t MovedPixels = 640 * 1024;
 /// most this share of the pages that are left.
 constexpr unsigned GrownPagePaints = 120;
 constexpr float GiveBackShare = 0.75f;
-/// After so many paints that stored nothing new, what they showed is packed onto pages of a height that is a
-/// multiple of `PackedRows`.
-constexpr unsigned RestPaints = 600;
+/// At rest, once so many paints have stored nothing new, what they showed is packed onto pages of a height
+/// that is a multiple of `PackedRows`.
+constexpr unsigned RestPaints = 300;
 constexpr int PackedRows = 256;
 
 std::uint64_t PictureKey(const Sprite& sprite, bool silhouette, int level) {
@@ -82,15 +82,18 @@ void Atlas::BeginFrame() {
   _closeUpPixelsLeft = _budget.closeUpPixelsAFrame;
   _madePixels = 0;
   if (_paint % 32 == 0 && _paint - _grownPaint > GrownPagePaints) GiveBackGrownPage();
-  // Packed once a rest; a grown page is given back first.
-  if (_budget.canMove && _paint - _storedPaint > RestPaints && _compactedPaint <= _storedPaint &&
-      std::ranges::none_of(_pages, &Page::isGrown)) {
-    _compactedPaint = _paint;
+  // A grown page is given back first.
+  if (_isResting && _paint - _storedPaint > RestPaints && std::ranges::none_of(_pages, &Page::isGrown)) {
+    _isResting = false;
     Compact(Use::Everyday);
     Compact(Use::CloseUp);
   }
   BeginRepaint();
   _framePaint = _paint;
+}
+
+void Atlas::Rest() {
+  _isResting = _budget.canMove;
 }
 
 void Atlas::BeginRepaint() {

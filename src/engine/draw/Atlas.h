@@ -14,9 +14,9 @@ class FontFace;
 /// out of the band instead of being loaded again.
 /// Close-ups, the copies for enlarged pictures, have pages of their own. They are large and can be done
 /// without, so a zoom sharpens over a few frames instead of stalling one.
-/// Where pictures can move, a scene that has shown nothing new for a while has what it shows packed onto
-/// pages only as high as that needs, and the rest forgotten; a page so packed doubles its height, keeping its
-/// contents, once it is full again.
+/// Where pictures can move, a game left at rest has what it shows packed onto pages only as high as that
+/// needs, and the rest forgotten; a page so packed doubles its height, keeping its contents, once it is full
+/// again.
 class Atlas {
 public:
   static constexpr int PageSize = 2048;
@@ -51,6 +51,9 @@ public:
   Atlas(SDL_Renderer* renderer, Budget budget);
 
   void BeginFrame();
+  /// Nobody is playing: once a few seconds of paints have needed nothing new, what they showed is packed and
+  /// the rest forgotten, at the start of a frame. Nothing where pictures cannot move.
+  void Rest();
 
   /// `level` 0 is `baseScale` pixels for a canvas unit; each level up doubles that, and is a close-up.
   /// Until a close-up is ready, the next smaller copy stands in.
@@ -142,10 +145,9 @@ private:
   unsigned _paint = 1;
   /// The first paint of this frame, and the paint at which a page was last grown.
   unsigned _framePaint = 1, _grownPaint = 0;
-  /// The last paint that showed a close-up; the last that stored anything, and the last that packed the
-  /// pages.
-  unsigned _closeUpPaint = 0, _storedPaint = 0, _compactedPaint = 0;
-  bool _mustRepaint = false, _areCloseUpsFull = false;
+  /// The last paint that showed a close-up, and the last that stored anything.
+  unsigned _closeUpPaint = 0, _storedPaint = 0;
+  bool _mustRepaint = false, _areCloseUpsFull = false, _isResting = false;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
   /// Where pictures and letters wait while a band is emptied, kept for the next time.

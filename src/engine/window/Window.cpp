@@ -27,6 +27,8 @@ constexpr int MostStepsPerDraw = 6;
 /// While the window is wholly covered, the logic goes on in bursts of a few steps, short of the stall that
 /// would drop time, and nothing is drawn.
 constexpr Uint32 CoveredWaitMs = 80;
+/// The game is at rest once nobody has touched it for so long.
+constexpr double RestSeconds = 10;
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_ESCAPE, Key::Back},
@@ -193,6 +195,7 @@ void Window::Run() {
   Engine::Step();
   Draw();
   Log::Info("first frame");
+  _lastInputTime = Clock::MonotonicSeconds();
   if (_icon) ShowIcon();
   while (!Engine::isQuitRequested()) {
     SDL_Event event;
@@ -203,6 +206,10 @@ void Window::Run() {
     StepDueFrames();
     FollowTextField();
     if (!_isCovered) DrawChanges();
+    if (!_hasRested && Clock::MonotonicSeconds() - _lastInputTime > RestSeconds) {
+      _renderer->Rest();
+      _hasRested = true;
+    }
   }
   Engine::SetPaused(true);
 }
@@ -241,6 +248,11 @@ void Window::DrawChanges() {
 }
 
 void Window::OnEvent(const SDL_Event& event) {
+  // Keys, text, the pointer and fingers end a rest.
+  if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE) {
+    _lastInputTime = Clock::MonotonicSeconds();
+    _hasRested = false;
+  }
   switch (event.type) {
     case SDL_QUIT:
       return Engine::RequestQuit();

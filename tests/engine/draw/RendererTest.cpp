@@ -213,7 +213,12 @@ TEST_F(RendererTest, AtRestTheAtlasPacksWhatItShowsOntoLowPagesAndGrowsThemBackK
   atlas.Picture(shown, false, 0);
   atlas.Picture(shown, false, 1);  // A close-up.
   ASSERT_EQ(atlas.pageRows(), 2048 + 1024);
-  for (int frame = 0; frame < 700; ++frame) {
+  // Nothing is packed while somebody plays, however long nothing new is shown.
+  for (int frame = 0; frame < 800; ++frame) {
+    if (frame == 400) {
+      EXPECT_EQ(atlas.pageRows(), 2048 + 1024);
+      atlas.Rest();
+    }
     atlas.BeginFrame();
     atlas.Picture(shown, false, 0);
     atlas.Picture(shown, false, 1);
