@@ -89,7 +89,7 @@ void Atlas::BeginFrame() {
     Compact(Use::CloseUp);
   }
   BeginRepaint();
-  _framePaint = _paint;
+  _lastFramePaint = std::exchange(_framePaint, _paint);
 }
 
 void Atlas::Rest() {
@@ -202,9 +202,9 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
 
 /// Empties the band of columns, wide enough for `width` pixels, whose pictures and letters were shown
 /// least lately: what each costs shrinks with the paints since it was shown, and a band that holds less of
-/// what this frame shows is always cheaper. Where every band holds some of it, a page is grown instead, if
-/// the budget allows. If `mayMove`, the most lately shown of them move elsewhere, and the rest must be loaded
-/// again when next shown.
+/// what this frame or the last showed is always cheaper. Where every band holds some of it, a page is grown
+/// instead, if the budget allows. If `mayMove`, the most lately shown of them move elsewhere, and the rest
+/// must be loaded again when next shown.
 void Atlas::MakeRoom(int width, bool mayMove) {
   constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
   const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
@@ -212,13 +212,13 @@ void Atlas::MakeRoom(int width, bool mayMove) {
     return stored.patch.page == page && stored.place.x < right && stored.place.x + stored.place.w > left;
   };
   const auto area = [](const Stored& stored) { return float(stored.place.w) * float(stored.place.h); };
-  // What this frame shows, then what the others cost.
+  // What this frame and the last show, then what the others cost.
   const auto cost = [&](int page, int left, int right) {
     std::pair<float, float> total{0, 0};
     for (const auto* kept : {&_pictures, &_letters}) {
       for (const auto& [key, stored] : *kept) {
         if (!isInside(stored, page, left, right)) continue;
-        if (IsShownThisFrame(stored)) total.first += area(stored);
+        if (IsShownLately(stored)) total.first += area(stored);
         total.second += area(stored) / float(1 + _paint - stored.lastPaint);
       }
     }

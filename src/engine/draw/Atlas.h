@@ -133,7 +133,8 @@ private:
   bool Expand(Use use);
   void GiveBackGrownPage();
   void FreePage(Page& page);
-  bool IsShownThisFrame(const Stored& stored) const { return stored.lastPaint >= _framePaint; }
+  /// Shown by this frame or the last: what this frame has still to paint is most likely what the last showed.
+  bool IsShownLately(const Stored& stored) const { return stored.lastPaint >= _lastFramePaint; }
   void Reset(Page& page);
   void Clear(Use use);
 
@@ -144,7 +145,7 @@ private:
   /// Counts the times the scene is painted, to tell what was shown lately.
   unsigned _paint = 1;
   /// The first paint of this frame, and the paint at which a page was last grown.
-  unsigned _framePaint = 1, _grownPaint = 0;
+  unsigned _framePaint = 1, _lastFramePaint = 1, _grownPaint = 0;
   /// The last paint that showed a close-up, and the last that stored anything.
   unsigned _closeUpPaint = 0, _storedPaint = 0;
   bool _mustRepaint = false, _areCloseUpsFull = false, _isResting = false;
