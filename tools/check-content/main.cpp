@@ -6,6 +6,7 @@
 #include "core/save/MsgPackSerializer.h"
 #include "core/save/data/CharaData.h"
 #include "core/save/data/LayoutData.h"
+#include "core/tables/BoardAssets.h"
 
 #include <fstream>
 #include "core/tables/Schedule.h"
@@ -59,6 +60,20 @@ void CheckNews(const Path& folder, const DefineManager& defines, ContentReport& 
                      {"backend/news.json"}, "{}: a link leads to a web page or nowhere", id);
     }
   }
+} catch (const std::exception& error) {
+  report.Add({"backend/news.json"}, "{}", error.what());
+}
+
+/// What the board game finds by name: its help among the news, and a picture for each face of its die.
+void CheckBoardContent(const Path& folder, ContentReport& report) try {
+  const Json news = ReadJson(folder / "backend/news.json");
+  const bool hasHelp = std::ranges::any_of(
+      news, [](const Json& item) { return item.value("id", "") == BoardAssets::HelpNewsKey; });
+  report.Require(hasHelp, {"backend/news.json"}, "needs the board game's help, {}", BoardAssets::HelpNewsKey);
+  const Assets assets(folder);
+  for (int face = 1; face <= BoardAssets::DieFaces; ++face)
+    report.Require(assets.HasPicture(BoardAssets::DieFace(face)), {"art"}, "needs the die's face {}",
+                   BoardAssets::DieFace(face));
 } catch (const std::exception& error) {
   report.Add({"backend/news.json"}, "{}", error.what());
 }
@@ -185,6 +200,7 @@ ContentReport Check(const Path& folder) {
   CheckService(folder, content.defines, report);
   CheckNeighbourhood(folder, content, report);
   CheckFriendContent(folder, content, report);
+  CheckBoardContent(folder, report);
   report.Require(AreFontsInstalled(), {"texts"},
                  "cannot be checked without the fonts that packages.txt names");
   if (const Path sources = folder.parent_path() / "src"; is_directory(sources))

@@ -69,5 +69,8 @@ void ShopInnerPanelUI::UpdateAdsCellUI() {
 }
 
 void ShopInnerPanelUI::OnCellClicked(const ShopItem& item) {
-  ShopItemClickHandler::HandleItemClick(item, *main, [this](const ShopItem& bought) { OnBoughtEnd(bought); });
+  // A purchase can end after its page has closed (a square left during a video): then nobody is told.
+  ShopItemClickHandler::HandleItemClick(item, *main, [page = Handle(*this)](const ShopItem& bought) {
+    if (page) page->OnBoughtEnd(bought);
+  });
 }
