@@ -298,8 +298,9 @@ Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed, Paymen
   if (isDeveloper) {
     currentBoard->dice->SetDebugDiceNum(turn.face);
   } else if (turn.stepsLeft < turn.face) {
-    // A turn cut short on the way goes on without a new roll: the die shows the steps still to go.
-    currentBoard->dice->ShowFace(std::max(turn.stepsLeft, 1));
+    // A turn cut short on the way goes on without a new roll: the die shows the steps still to go, or the
+    // face it was rolled with once the piece stands on its last square.
+    currentBoard->dice->ShowFace(turn.stepsLeft > 0 ? turn.stepsLeft : turn.face);
   } else {
     Mgr::Audio().PlaySound(SugorokuClips::diceRoll);
     co_await currentBoard->dice->RollDiceDecideFace(turn.face);

@@ -226,13 +226,16 @@ void FortuneResultPopup::OnCreated() {
   const Widget panel =
       Column({Label("", 96).Outlined(Theme::Sun).OneLine().Bind(_rarityText),
               Box().Add<RarityStarUI>(72).Bind(_stars).Height(90),
-              PrizeStage::Around(Icon({}, 340).Bind(_itemIcon), 520).Bind(_stage),
+              PrizeStage::Around(Icon({}, 340).Bind(_itemIcon), 520).Fading(0).Bind(_stage),
               Row({Icon({}, 64).Bind(_typeIcon),
                    Label("", Theme::TitleText).Heavy().Outlined().Bind(_rewardName)})
                   .Spacing(12)
                   .Justify(Alignment::Center)
-                  .Width(960),
-              Body().TextColor(Theme::Paper).Bind(_comment).Width(900), Gap(40), Buttons(),
+                  .Width(960)
+                  .Fading(0)
+                  .Bind(_prizeName),
+              Body().TextColor(Theme::Paper).Bind(_comment).Width(900).Fading(0).Bind(_prizeComment), Gap(40),
+              Buttons(),
               Row({Icon({}, 56).Bind(_ticketIcon), Label("", Theme::BodyText).Heavy().Bind(_ticketText)})
                   .Spacing(8)
                   .Padding(24, 6)
@@ -251,8 +254,8 @@ void FortuneResultPopup::OnCreated() {
       .Blocking()
       .Become(node());
   _fanfare->Stop();
-  // The rarity comes first; the prize springs up once its stars are in.
-  _stage->SetActive(false);
+  // The rarity comes first; the prize springs up once its stars are in, and only then is it named. Each keeps
+  // its place meanwhile, so that nothing moves as they appear.
 }
 
 void FortuneResultPopup::Setup(const FortuneSampleResult& result, Sprite currencyIcon,
@@ -292,7 +295,13 @@ Routine<> FortuneResultPopup::ShowPanel(Rarity rarity) {
   _rarityText->node().SetLocalScale(width > 0 ? std::clamp(room / width, 1.f, 2.2f) : 2.2f);
   co_await tween().Scale(_rarityText->node(), 1, 0.45f).SetEase(Ease::OutBounce);
   co_await _stars->PlayShowAnimation(rarity);
-  _stage->SetActive(_showsStage);
+  if (_showsStage) {
+    _stage->SetLocalScale(0.6f);
+    tween().Scale(*_stage, 1, 0.35f).SetEase(Ease::OutBack);
+    co_await tween().Fade(*_stage->Get<FadeGroup>(), 1, 0.25f);
+  }
+  tween().Fade(*_prizeName->Get<FadeGroup>(), 1, 0.3f);
+  co_await tween().Fade(*_prizeComment->Get<FadeGroup>(), 1, 0.3f);
   co_await tween().Fade(*_buttons->Get<FadeGroup>(), 1, 0.4f);
   _buttons->Get<FadeGroup>()->interactable = true;
   _isPanelPlaying = false;
@@ -355,8 +364,11 @@ void FortuneDecorations::ShowDecoration(int fortuneSetId) const {
 
 void FortuneContinuousResultPopup::OnCreated() {
   FortuneResultPopup::OnCreated();
+  // The seven prizes stand in the grid instead, under their heading.
   _stage->SetActive(false);
   _showsStage = false;
+  _prizeName->Get<FadeGroup>()->SetAlpha(1);
+  _prizeComment->Get<FadeGroup>()->SetAlpha(1);
   const Widget grid = Grid(4, {230, 270}).Bind(_cells);
   grid.Build(*resultPanel);
   _cells->SetSiblingIndex(3);
