@@ -226,7 +226,10 @@ void FortuneResultPopup::OnCreated() {
   const Widget panel =
       Column({Label("", 96).Outlined(Theme::Sun).OneLine().Bind(_rarityText),
               Box().Add<RarityStarUI>(72).Bind(_stars).Height(90),
-              PrizeStage::Around(Icon({}, 340).Bind(_itemIcon), 520).Fading(0).Bind(_stage),
+              // The stage's place is kept while it waits, and its sparkles sleep.
+              Box({PrizeStage::Around(Icon({}, 340).Bind(_itemIcon), 520).Fading(0).Hidden().Bind(_stage)})
+                  .Height(520)
+                  .Bind(_stageSlot),
               Row({Icon({}, 64).Bind(_typeIcon),
                    Label("", Theme::TitleText).Heavy().Outlined().Bind(_rewardName)})
                   .Spacing(12)
@@ -295,13 +298,16 @@ Routine<> FortuneResultPopup::ShowPanel(Rarity rarity) {
   _rarityText->node().SetLocalScale(width > 0 ? std::clamp(room / width, 1.f, 2.2f) : 2.2f);
   co_await tween().Scale(_rarityText->node(), 1, 0.45f).SetEase(Ease::OutBounce);
   co_await _stars->PlayShowAnimation(rarity);
+  // The picture springs up, its name follows, and the buttons come in meanwhile.
   if (_showsStage) {
+    _stage->SetActive(true);
     _stage->SetLocalScale(0.6f);
-    tween().Scale(*_stage, 1, 0.35f).SetEase(Ease::OutBack);
-    co_await tween().Fade(*_stage->Get<FadeGroup>(), 1, 0.25f);
+    tween().Scale(*_stage, 1, 0.3f).SetEase(Ease::OutBack);
+    tween().Fade(*_stage->Get<FadeGroup>(), 1, 0.15f);
   }
-  tween().Fade(*_prizeName->Get<FadeGroup>(), 1, 0.3f);
-  co_await tween().Fade(*_prizeComment->Get<FadeGroup>(), 1, 0.3f);
+  const float nameDelay = _showsStage ? 0.15f : 0;
+  tween().Fade(*_prizeName->Get<FadeGroup>(), 1, 0.25f).SetDelay(nameDelay);
+  tween().Fade(*_prizeComment->Get<FadeGroup>(), 1, 0.25f).SetDelay(nameDelay);
   co_await tween().Fade(*_buttons->Get<FadeGroup>(), 1, 0.4f);
   _buttons->Get<FadeGroup>()->interactable = true;
   _isPanelPlaying = false;
@@ -365,7 +371,7 @@ void FortuneDecorations::ShowDecoration(int fortuneSetId) const {
 void FortuneContinuousResultPopup::OnCreated() {
   FortuneResultPopup::OnCreated();
   // The seven prizes stand in the grid instead, under their heading.
-  _stage->SetActive(false);
+  _stageSlot->SetActive(false);
   _showsStage = false;
   _prizeName->Get<FadeGroup>()->SetAlpha(1);
   _prizeComment->Get<FadeGroup>()->SetAlpha(1);
