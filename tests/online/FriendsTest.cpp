@@ -56,6 +56,22 @@ TEST_F(FriendsTest, RandomVisitsWalkFivePagesOfNeighboursAndStartAgain) {
   EXPECT_FALSE(room.content->layout.infos.empty());
 }
 
+TEST_F(FriendsTest, TwoRefillsAtOnceReadOnePageAndShareIt) {
+  CachedUserCandidates& rooms = server.userCandidates;
+  const Task<bool> recommendations = owner.StartRoutine(rooms.FillStock());
+  const Task<ConnRes<std::shared_ptr<QorvUserInfo>>> visit = owner.StartRoutine(rooms.GetRandomVisitUser());
+  for (int frame = 0; (recommendations.isRunning() || visit.isRunning()) && frame < 600; ++frame) Frames(1);
+  ASSERT_FALSE(recommendations.isRunning() || visit.isRunning());
+  EXPECT_TRUE(recommendations.operator co_await().await_resume());
+  const auto visited = visit.operator co_await().await_resume();
+  ASSERT_FALSE(visited.isError);
+  // One page was read, its best match went to the visit, and the rest stays in order for the next.
+  EXPECT_EQ(rooms.nowPage, 1);
+  EXPECT_EQ(visited.content, rooms.cachedRandomUsers.at(0));
+  EXPECT_EQ(rooms.nextVisitIndex, 1);
+  EXPECT_EQ(Await(rooms.GetRandomVisitUser()).content, rooms.cachedRandomUsers.at(1));
+}
+
 TEST_F(FriendsTest, AFailedPageIsAnErrorAndStillTurnsThePage) {
   CachedUserCandidates& rooms = server.userCandidates;
   platform::FailNext("leaderboard/read", "Timeout");

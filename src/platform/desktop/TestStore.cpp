@@ -165,6 +165,7 @@ Routine<> TestStore::Sell(std::string productId) {
     _book->pending.push_back(order);
     Write();
     product->receipt = order.receipt;
+    product->transactionId = order.orderId;
     co_return fail(StoreFailure::DuplicateTransaction);
   }
   for (const auto& entry : EnumEntries<StoreFailure>) {
@@ -178,6 +179,7 @@ Routine<> TestStore::Sell(std::string productId) {
       owned != _book->owned.end()) {
     // A phone's store answers so for what the player owns, with the old sale's receipt to show for it.
     product->receipt = owned->receipt;
+    product->transactionId = owned->orderId;
     co_return fail(StoreFailure::DuplicateTransaction);
   }
   // As a phone's store may, it first hands over the earlier sales of other products that the game has not
@@ -240,13 +242,17 @@ Routine<> TestStore::Deliver(Order order) {
   StoreProduct* product = FindProduct(order.productId);
   if (!product) co_return;
   product->receipt = order.receipt;
+  product->transactionId = order.orderId;
   if (_listener->ProcessPurchase(*product) == StoreListener::Processing::Complete)
-    ConfirmPendingPurchase(order.productId);
+    ConfirmPendingPurchase(order.productId, order.orderId);
 }
 
-void TestStore::ConfirmPendingPurchase(const std::string& productId) {
+void TestStore::ConfirmPendingPurchase(const std::string& productId, const std::string& transactionId) {
   if (!_book) return;
-  const auto pending = std::ranges::find(_book->pending, productId, &Order::productId);
+  // By the order, never by the product alone: of two orders of one product, only the granted one is done.
+  const auto pending = std::ranges::find_if(_book->pending, [&](const Order& order) {
+    return order.orderId == transactionId && order.productId == productId;
+  });
   if (pending == _book->pending.end()) return;
   const StoreProduct* product = Find(productId);
   if (product && product->kind == ProductKind::NonConsumable) _book->owned.push_back(*pending);

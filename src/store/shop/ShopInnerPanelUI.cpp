@@ -13,6 +13,8 @@ void ShopInnerPanelUI::Setup(Main& controller) {
   SecsTimer& timer = node().Add<SecsTimer>(/*isAutoUpdate=*/true);
   timer.Setup();
   timer.AddListener(*this);
+  _purchase = node().Add<QorvPurchaseManager>();
+  _purchase->SetMain(controller, /*isPagesOwn=*/true);
 }
 
 void ShopInnerPanelUI::BuildShelves(std::string name, Widgets shelves) {
@@ -69,5 +71,6 @@ void ShopInnerPanelUI::UpdateAdsCellUI() {
 }
 
 void ShopInnerPanelUI::OnCellClicked(const ShopItem& item) {
-  ShopItemClickHandler::HandleItemClick(item, *main, [this](const ShopItem& bought) { OnBoughtEnd(bought); });
+  ShopItemClickHandler::HandleItemClick(
+      item, *main, [this](const ShopItem& bought) { OnBoughtEnd(bought); }, _purchase.get());
 }

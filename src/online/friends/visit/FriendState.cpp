@@ -137,7 +137,10 @@ void FriendState::HideHome() {
   ui().eventButtonArea->HideAll();
   main().uiVfx->StopSkillUseVFX();
   ui().charaCard->Hide();
-  ui().header->Hide();
+  // The header stays, with the player's own coins and gems; only its gauges go, which belong to the home.
+  ui().header->guage->node().SetActive(false);
+  ui().header->feverGuage->node().SetActive(false);
+  ui().header->ShowPlusButtons(false);
   ui().serif->HideAll();
   main().heartGenerator->Hide();
   main().coinGenerator->Hide();
@@ -355,7 +358,10 @@ void FriendState::SetToBack() {
   main().room->chara->RemoveAllCharacters();
   main().room->layout->RemoveAllFurnitures();
   menuUI().darkenImage->node().SetActive(true);
-  ui().header->Show();
+  ui().header->guage->node().SetActive(true);
+  ui().header->feverGuage->node().SetActive(true);
+  ui().header->feverGuage->UpdateUI();
+  ui().header->ShowPlusButtons(Mgr::Save().flag().IsFlagOn(FlagType::UnlockedPack));
   ui().topButton->Show();
   ui().charaCard->Show();
   ui().eventButtonArea->ShowAll();
