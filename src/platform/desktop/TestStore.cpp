@@ -24,6 +24,8 @@ constexpr float StartSeconds = 0.5f;
 constexpr std::string_view Offline = "Offline";
 /// The next sale's receipt comes without its "Payload", as a store's may come garbled.
 constexpr std::string_view BrokenReceipt = "BrokenReceipt";
+/// The next sale's receipt is one of another product's, as a forged one would be.
+constexpr std::string_view WrongProduct = "WrongProduct";
 
 Path BookFile() {
   return Paths::data() / "test-store.json";
@@ -192,6 +194,18 @@ Routine<> TestStore::Sell(std::string productId) {
   // On the disk before the game hears of it, so that a stop meanwhile delivers it at the next start.
   Order order = MakeOrder(*FindProduct(productId));
   if (Befalls(std::string(BrokenReceipt))) order.receipt = Json{{"Store", "TestStore"}}.dump();
+  if (Befalls(std::string(WrongProduct))) {
+    // The cheapest of the others, under this order's own id.
+    const StoreProduct* other = nullptr;
+    for (const StoreProduct& each : _products) {
+      if (each.id == productId || !each.availableToPurchase) continue;
+      if (!other || each.localizedPrice.Hundredths() < other->localizedPrice.Hundredths()) other = &each;
+    }
+    if (other) {
+      --_book->nextOrder;
+      order.receipt = MakeOrder(*other).receipt;
+    }
+  }
   _book->pending.push_back(order);
   Write();
   Get<ActivityLog>().Write("store", fmt::format("sold {} as {}", productId, order.orderId));
@@ -277,12 +291,12 @@ void TestStore::Plan(const std::string& mishap) {
     _isOffline = true;
     return;
   }
-  if (mishap != BrokenReceipt && !ParseEnum<StoreFailure>(mishap) && !ParseEnum<StoreStartFailure>(mishap)) {
+  if (mishap != BrokenReceipt && mishap != WrongProduct && !ParseEnum<StoreFailure>(mishap) && !ParseEnum<StoreStartFailure>(mishap)) {
     throw std::invalid_argument(
         "the store fails with Offline, PurchasingUnavailable, NoProductsAvailable, AppNotKnown (at its "
         "start), "
         "ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, "
-        "DuplicateTransaction, Unknown or BrokenReceipt");
+        "DuplicateTransaction, Unknown, BrokenReceipt or WrongProduct");
   }
   _planned.push_back(mishap);
 }
