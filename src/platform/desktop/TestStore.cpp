@@ -291,7 +291,8 @@ void TestStore::Plan(const std::string& mishap) {
     _isOffline = true;
     return;
   }
-  if (mishap != BrokenReceipt && mishap != WrongProduct && !ParseEnum<StoreFailure>(mishap) && !ParseEnum<StoreStartFailure>(mishap)) {
+  if (mishap != BrokenReceipt && mishap != WrongProduct && !ParseEnum<StoreFailure>(mishap) &&
+      !ParseEnum<StoreStartFailure>(mishap)) {
     throw std::invalid_argument(
         "the store fails with Offline, PurchasingUnavailable, NoProductsAvailable, AppNotKnown (at its "
         "start), "
