@@ -13,7 +13,7 @@ void ShopInnerPanelUI::Setup(Main& controller) {
   SecsTimer& timer = node().Add<SecsTimer>(/*isAutoUpdate=*/true);
   timer.Setup();
   timer.AddListener(*this);
-  _purchase = node().Add<QorvPurchaseManager>();
+  if (!_purchase) _purchase = node().Add<QorvPurchaseManager>();
   _purchase->SetMain(controller, /*isPagesOwn=*/true);
 }
 
