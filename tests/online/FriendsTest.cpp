@@ -4,6 +4,7 @@
 #include "online/friends/CachedUserCandidates.h"
 #include "online/friends/menu/NamePlates.h"
 #include "online/friends/profile/ProfilePopup.h"
+#include "online/friends/visit/FriendState.h"
 #include "support/OnlineTest.h"
 #include "ui/popup/PopupManager.h"
 
@@ -70,6 +71,23 @@ TEST_F(FriendsTest, TwoRefillsAtOnceReadOnePageAndShareIt) {
   EXPECT_EQ(visited.content, rooms.cachedRandomUsers.at(0));
   EXPECT_EQ(rooms.nextVisitIndex, 1);
   EXPECT_EQ(Await(rooms.GetRandomVisitUser()).content, rooms.cachedRandomUsers.at(1));
+}
+
+TEST_F(FriendsTest, AVisitBuildsNoMoreThanTheLargestRoomHoldsAndTheNeighboursFitInIt) {
+  // The fresh room with every upgrade of the shop bought.
+  EXPECT_EQ(FriendState::MostPals(), 20);
+  EXPECT_EQ(FriendState::MostPieces(), 50);
+  CachedUserCandidates& rooms = server.userCandidates;
+  ASSERT_TRUE(Await(rooms.FillStock()));
+  for (const auto& player : rooms.cachedRandomUsers) {
+    const auto room = Await(server.GetUserRoomInfo(player));
+    ASSERT_FALSE(room.isError);
+    EXPECT_LE(room.content->layout.numberOfPlaces(), FriendState::MostPieces()) << player->backendId;
+    EXPECT_LE(std::ranges::count_if(room.content->chara.allCharacters(),
+                                    [](const auto& pal) { return !pal->inBox; }),
+              FriendState::MostPals())
+        << player->backendId;
+  }
 }
 
 TEST_F(FriendsTest, AFailedPageIsAnErrorAndStillTurnsThePage) {
