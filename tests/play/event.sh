@@ -56,6 +56,14 @@ click candy/coinBubble
 until play.mission.ev2sizeOfCandies.2 1
 set play.mission.ev2sizeOfCandies.2 400
 
+# The banners over the corner follow the finger: a drag turns them on, and a tap opens the set in view.
+click events
+click events
+drag homeBanners 100,575
+click homeBanners
+until "Paper screens, goldfish and a daybed for long naps."
+play-to room
+
 # The event's fortune, in the room's corner and in the square.
 click eventIcon1
 until fortuneDraw1

@@ -180,6 +180,27 @@ dump item.sizeOfDiceCard
 dump item.sizeOfCharaGift
 dump item.numberOfItems
 dump inplay.coin"
+
+# A paid turn that cannot be played (its record has the piece further on than its face) is handed back in
+# kind, in the save that ends it: exactly once (a third of its deaths are checked).
+drive --data-dir "$work/dice" - <<SCRIPT
+play-to room
+set item.sizeOfDiceCard {"22":1}
+set play.sugoroku.currentDiceFaceNum 3
+set play.sugoroku.indexOfDepartureSquare 10
+set play.sugoroku.indexOfCurrentStandSquare 15
+set play.sugoroku.paymentKind 1
+set play.sugoroku.paidAmount 2
+set play.sugoroku.paidEventId 22
+set flag.sugorokuFlags ["sugoroku_first_launch","sugoroku_working"]
+away 0
+SCRIPT
+EVERY=3 torn board-refund dice - "
+play-to board resume" "
+play-to room
+dump item.sizeOfDiceCard
+dump play.sugoroku
+dump flag.sugorokuFlags"
 unset CLOCK CONTENT
 # A seven-draw's price, prizes and counts are one step.
 torn fortune late - "

@@ -6,6 +6,7 @@
 #include "core/save/MsgPackSerializer.h"
 #include "core/save/data/CharaData.h"
 #include "core/save/data/LayoutData.h"
+#include "core/tables/BoardAssets.h"
 
 #include <fstream>
 #include <set>
@@ -64,8 +65,7 @@ void CheckNews(const Path& folder, const DefineManager& defines, ContentReport& 
   report.Add({"backend/news.json"}, "{}", error.what());
 }
 
-/// Each scheduled event announces itself with a news of its own, which its start opens, and the board game's
-/// help button finds its news by the key "board_game_rules".
+/// Each scheduled event announces itself with a news of its own, which its start opens.
 void CheckEventNews(const Path& folder, const std::vector<EventHoldInfo>& events, ContentReport& report) try {
   const Json news = ReadJson(folder / "backend/news.json");
   const auto hasNews = [&](const std::function<bool(const Json&)>& matches) {
@@ -88,8 +88,20 @@ void CheckEventNews(const Path& folder, const std::vector<EventHoldInfo>& events
                    }),
                    {"backend/news.json"}, "needs an Event news for the scheduled event {}", event.eventId);
   }
-  report.Require(hasNews([](const Json& item) { return item.value("id", "") == "board_game_rules"; }),
-                 {"backend/news.json"}, "needs the board game's help, the news board_game_rules");
+} catch (const std::exception& error) {
+  report.Add({"backend/news.json"}, "{}", error.what());
+}
+
+/// What the board game finds by name: its help among the news, and a picture for each face of its die.
+void CheckBoardContent(const Path& folder, ContentReport& report) try {
+  const Json news = ReadJson(folder / "backend/news.json");
+  const bool hasHelp = std::ranges::any_of(
+      news, [](const Json& item) { return item.value("id", "") == BoardAssets::HelpNewsKey; });
+  report.Require(hasHelp, {"backend/news.json"}, "needs the board game's help, {}", BoardAssets::HelpNewsKey);
+  const Assets assets(folder);
+  for (int face = 1; face <= BoardAssets::DieFaces; ++face)
+    report.Require(assets.HasPicture(BoardAssets::DieFace(face)), {"art"}, "needs the die's face {}",
+                   BoardAssets::DieFace(face));
 } catch (const std::exception& error) {
   report.Add({"backend/news.json"}, "{}", error.what());
 }
@@ -217,6 +229,7 @@ ContentReport Check(const Path& folder) {
   CheckService(folder, content.defines, report);
   CheckNeighbourhood(folder, content, report);
   CheckFriendContent(folder, content, report);
+  CheckBoardContent(folder, report);
   report.Require(AreFontsInstalled(), {"texts"},
                  "cannot be checked without the fonts that packages.txt names");
   if (const Path sources = folder.parent_path() / "src"; is_directory(sources))

@@ -1,6 +1,7 @@
 #include "activities/board/SugorokuBoard.h"
 
 #include "activities/board/SugorokuRules.h"
+#include "core/tables/BoardAssets.h"
 #include "core/text/Localize.h"
 #include "core/util/NodeExtensions.h"
 #include "engine/base/Random.h"
@@ -57,11 +58,16 @@ void SugorokuSquare::SetupSquare(const SugorokuBoardInfo& row) {
 }
 
 Sprite Dice::FaceSprite(int value) {
-  return fmt::format("board/die_{}", std::clamp(value, 1, 6));
+  return BoardAssets::DieFace(std::clamp(value, 1, BoardAssets::DieFaces));
 }
 
 void Dice::OnCreated() {
   Image(FaceSprite(1)).Size(230, 230).Bind(_image).Become(node());
+}
+
+void Dice::ShowFace(int value) {
+  currentDiceValue = std::clamp(value, 1, 6);
+  _image->sprite = FaceSprite(currentDiceValue);
 }
 
 Routine<> Dice::RollDiceDecideFace(int value) {

@@ -33,6 +33,8 @@ public:
   /// Faces are 1 to 6.
   Routine<> RollDiceDecideFace(int value);
   void SetDebugDiceNum(int value) { currentDiceValue = value; }
+  /// That face at once, without a roll.
+  void ShowFace(int value);
   int currentDiceValue = 1;
   Sprite CurrentDiceFace() const { return FaceSprite(currentDiceValue); }
 

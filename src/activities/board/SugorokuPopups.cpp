@@ -25,7 +25,7 @@ void DiceRollPopup::OnCreated() {
           .OnClick([this] { OnRollByGemButtonClicked(); });
   Window(
       "diceRoll",
-      {Icon("board/die_5", 200), Body(Localize("sugoroku_roll_dice")),
+      {Icon("board/die_5", 200), Body(Localize("sugoroku_roll_dice_c")),
        Row({held("icon/dice_card", &_cardIcon, _cardNum),
             held("icon/gem", nullptr, _gemNum).With([this](Node& node) { _gemHeld = node; })})
            .Spacing(60)

@@ -1,6 +1,7 @@
 #include "activities/board/SugorokuRules.h"
 
 #include "core/defines/DefineManager.h"
+#include "core/save/data/ItemData.h"
 #include "core/save/data/SugorokuData.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -115,14 +116,49 @@ std::optional<Turn> RecordedTurn(const SugorokuData& data, bool isWorking, int s
   return Turn{face, departure, square, face - taken};
 }
 
-void RecordTurn(SugorokuData& data, int face) {
+Payment PayByDiceCard(ItemData& items, int eventId, int price) {
+  items.ComsumeDiceCard(eventId, price);
+  return {TurnPayment::DiceCard, price, 0, eventId};
+}
+
+Payment PayByGem(ItemData& items, int price) {
+  const int payGemsBefore = items.paygem();
+  items.ConsumeGem(price);
+  return {TurnPayment::Gem, price, payGemsBefore - items.paygem(), 0};
+}
+
+void RecordTurn(SugorokuData& data, int face, const Payment& payment) {
   data.SetCurrentDiceFaceNum(face);
   data.SetDepartureSquareIndex(data.indexOfCurrentStandSquare);
+  data.paymentKind = payment.kind;
+  data.paidAmount = payment.amount;
+  data.paidPayGem = payment.payGems;
+  data.paidEventId = payment.eventId;
 }
 
 void ClearTurn(SugorokuData& data) {
   data.ClearRecordedDiceFaceNum();
   data.ClearRecordedDepartureSquareIndex();
+  data.paymentKind = TurnPayment::None;
+  data.paidAmount = data.paidPayGem = data.paidEventId = 0;
+}
+
+std::optional<Payment> RefundTurn(SugorokuData& data, ItemData& items) {
+  const Payment paid{data.paymentKind, std::max(data.paidAmount, 0), data.paidPayGem, data.paidEventId};
+  ClearTurn(data);
+  switch (paid.kind) {
+    case TurnPayment::DiceCard:
+      items.AddDiceCard(paid.eventId, paid.amount);
+      break;
+    case TurnPayment::Gem:
+      items.ReturnGem(paid.amount, paid.payGems);
+      break;
+    default:
+      // Saves from before payments were kept, and developer turns, cost nothing that can be told.
+      return std::nullopt;
+  }
+  Log::Info("a turn that could not be played was handed back: {} of kind {}", paid.amount, paid.kind);
+  return paid;
 }
 
 }  // namespace SugorokuRules

@@ -6,6 +6,7 @@
 #include "core/tables/Reward.h"
 #include "core/tables/Sugoroku.h"
 
+class ItemData;
 struct SugorokuData;
 
 /// The board game's rules, over plain rows and the save's record of a turn.
@@ -54,10 +55,25 @@ struct Turn {
 };
 /// The running turn, when the save holds a whole one for a board of that many squares.
 std::optional<Turn> RecordedTurn(const SugorokuData& data, bool isWorking, int squareCount);
-/// Writes the start of a turn: the face and the square it leaves from.
-void RecordTurn(SugorokuData& data, int face);
-/// The turn is over: no face and no departure.
+/// What a turn cost: `TurnPayment::None` for a developer's turn.
+struct Payment {
+  int kind = 0;
+  int amount = 0;
+  /// Of a gem payment, the paid gems.
+  int payGems = 0;
+  /// Of a dice-card payment, the event whose cards they were.
+  int eventId = 0;
+};
+/// Takes a turn's price from the items, in memory: dice cards of that event, or gems, paid ones first.
+Payment PayByDiceCard(ItemData& items, int eventId, int price);
+Payment PayByGem(ItemData& items, int price);
+/// Writes the start of a turn: the face, the square it leaves from and how it was paid.
+void RecordTurn(SugorokuData& data, int face, const Payment& payment = {});
+/// The turn is over: no face, no departure and no payment.
 void ClearTurn(SugorokuData& data);
+/// A turn that will not be played: its payment goes back to the items in kind and amount, and the turn is
+/// cleared, in memory. What was handed back, or nothing.
+std::optional<Payment> RefundTurn(SugorokuData& data, ItemData& items);
 
 /// The square after `square` on a loop of that many.
 inline int NextSquare(int square, int squareCount) {

@@ -4,6 +4,7 @@
 #include "activities/events/QorvEventManager.h"
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveJournal.h"
+#include "core/tables/BoardAssets.h"
 #include "core/text/Localize.h"
 #include "core/types/ServerClock.h"
 #include "core/util/NodeExtensions.h"
@@ -47,9 +48,6 @@ constexpr float BackdropSeconds = 4;
 
 /// Where the title starts below the header on a 16:9 screen.
 constexpr float TopDistance = 230;
-
-/// The help of the board is this news article.
-constexpr std::string_view HelpNewsKey = "board_game_rules";
 
 const std::string& WorkingFlag() {
   return SugorokuState::sugorokuWorkingFlag;
@@ -103,9 +101,11 @@ void SugorokuState::OnCreated() {
                 .Fill(Insets{-BackdropTile, -BackdropTile, 0, 0})})
            .Fill()
            .Clipped(),
-       Column({title, counters}).Spacing(24).Hug().AlongTop(TopDistance).With([this](Node& node) {
-         _top = node;
-       }),
+       Column({Image({}).Size(688, 120).Bind(_titlePicture).Hidden(), title, counters})
+           .Spacing(16)
+           .Hug()
+           .AlongTop(TopDistance)
+           .With([this](Node& node) { _top = node; }),
        Widget("board").Add<SugorokuBoard>().Bind(currentBoard).At(Anchor::Center, 0, -150),
        DebugButtons().At(Anchor::Top, 0, -60).Hidden(),
        Row({IconButton("boardHelp", "icon/help", Theme::Paper, 120).OnClick([this] { OnHelpPressed(); }),
@@ -153,8 +153,14 @@ Routine<> SugorokuState::SetupSugorokuState() {
   const QorvEventInfo& event = *Mgr::Event().current();
   currentSugorokuInfo = Defines().sugoroku.sugorokuInfoTable.Find(event.sugorokuId);
   PlayBackdrop();
-  _titleText->SetText(
-      LocalizeOr(currentSugorokuInfo ? currentSugorokuInfo->titleImageKey : "", Localize(event.headerKey())));
+  // The game's own title picture, in the player's language, stands over the ribbon; without one the ribbon
+  // names the event.
+  const Sprite titlePicture =
+      currentSugorokuInfo ? LocalizeSprite(currentSugorokuInfo->titleImageKey) : Sprite();
+  _titlePicture->sprite = titlePicture;
+  _titlePicture->node().SetActive(static_cast<bool>(titlePicture));
+  _titleText->SetText(Localize(event.headerKey()));
+  _titleText->node().SetActive(!titlePicture);
   if (currentSugorokuInfo) {
     _isPlayable = currentBoard->Setup(
         Defines().sugoroku.sugorokuBoardTable.GetBoardInfos(currentSugorokuInfo->boardId));
@@ -196,11 +202,16 @@ void SugorokuState::ResumeOrIdle() {
   FlagData& flags = Mgr::Save().flag();
   if (!flags.IsSugorokuFlagOn(WorkingFlag())) return;
   if (_isPlayable && RecordedTurn(record(), true, SugorokuBoard::SquareCount)) return;
+  // Its price goes back in the currency it was paid in, in the same save that ends it.
   flags.RemoveSugorokuFlag(WorkingFlag());
-  ClearTurn(record());
+  const std::optional<Payment> refund = RefundTurn(record(), Mgr::Save().item());
   record().indexOfCurrentStandSquare =
       std::clamp(record().indexOfCurrentStandSquare, 0, SugorokuBoard::SquareCount - 1);
-  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Flag});
+  SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Item, SaveFile::Flag});
+  if (!refund) return;
+  if (refund->kind == TurnPayment::Gem)
+    ui().header->currency->gemUI->Play(Mgr::Save().item().gem(), 1, /*isIncrease=*/true);
+  NotificationPopup::Enqueue(*main().popupManager, "sugoroku_refund_h", "sugoroku_refund_c");
 }
 
 void SugorokuState::ShowCounters(bool isAnimated) {
@@ -233,8 +244,13 @@ void SugorokuState::OnRollDiceButtonClicked() {
   popup->SetDiceCardIcon(Mgr::Event().current()->diceCardSprite);
   popup->SetValue(_counters.diceCards, Mgr::Save().item().gem(), currentSugorokuInfo->requiredCardValue,
                   currentSugorokuInfo->requiredGemValue);
-  popup->onRollByCardButtonClicked = [this, popup] { StartRoutine(RollByCard(popup)); };
-  popup->onRollByGemButtonClicked = [this, popup] { StartRoutine(RollByGem(popup)); };
+  // The popup lives in the room's queue, which the board may leave first.
+  popup->onRollByCardButtonClicked = [state = Handle(*this), popup] {
+    if (state) state->StartRoutine(state->RollByCard(popup));
+  };
+  popup->onRollByGemButtonClicked = [state = Handle(*this), popup] {
+    if (state) state->StartRoutine(state->RollByGem(popup));
+  };
 }
 
 Routine<> SugorokuState::RollByCard(Handle<DiceRollPopup> popup) {
@@ -245,10 +261,10 @@ Routine<> SugorokuState::RollByCard(Handle<DiceRollPopup> popup) {
     co_return;
   }
   if (popup) popup->Close();
-  Mgr::Save().item().ComsumeDiceCard(eventId(), price);
+  const Payment payment = PayByDiceCard(Mgr::Save().item(), eventId(), price);
   _counters.diceCards -= price;
   ShowCounters(false);
-  co_await ExecuteSugorokuFlow(std::nullopt);
+  co_await ExecuteSugorokuFlow(std::nullopt, payment);
 }
 
 Routine<> SugorokuState::RollByGem(Handle<DiceRollPopup> popup) {
@@ -260,12 +276,12 @@ Routine<> SugorokuState::RollByGem(Handle<DiceRollPopup> popup) {
     co_return;
   }
   if (popup) popup->Close();
-  Mgr::Save().item().ConsumeGem(price);
+  const Payment payment = PayByGem(Mgr::Save().item(), price);
   ui().header->currency->gemUI->PlayConsume(-price);
-  co_await ExecuteSugorokuFlow(std::nullopt);
+  co_await ExecuteSugorokuFlow(std::nullopt, payment);
 }
 
-Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed, bool isDeveloper) {
+Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed, Payment payment, bool isDeveloper) {
   isSugorokuWorking = true;
   currentBoard->rollDiceButton->interactable = false;
   Turn turn;
@@ -274,13 +290,16 @@ Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed, bool i
   } else {
     // The payment, the face and the square it leaves from are kept as one, before anything moves.
     const int face = isDeveloper ? std::clamp(debugDiceNum, 1, 6) : Random::Range(1, 7);
-    RecordTurn(record(), face);
+    RecordTurn(record(), face, payment);
     Mgr::Save().flag().AddSugorokuFlag(WorkingFlag());
     SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Item, SaveFile::Play, SaveFile::Flag});
     turn = {face, record().indexOfCurrentStandSquare, record().indexOfCurrentStandSquare, face};
   }
   if (isDeveloper) {
     currentBoard->dice->SetDebugDiceNum(turn.face);
+  } else if (turn.stepsLeft < turn.face) {
+    // A turn cut short on the way goes on without a new roll: the die shows the steps still to go.
+    currentBoard->dice->ShowFace(std::max(turn.stepsLeft, 1));
   } else {
     Mgr::Audio().PlaySound(SugorokuClips::diceRoll);
     co_await currentBoard->dice->RollDiceDecideFace(turn.face);
@@ -308,7 +327,7 @@ Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed, bool i
 void SugorokuState::DiceDebug(int face) {
   if (isSugorokuWorking || _isLeaving || !_isPlayable) return;
   debugDiceNum = face;
-  StartRoutine(ExecuteSugorokuFlow(std::nullopt, /*isDeveloper=*/true));
+  StartRoutine(ExecuteSugorokuFlow(std::nullopt, {}, /*isDeveloper=*/true));
 }
 
 Routine<> SugorokuState::ShowDecidedFace() {
@@ -467,7 +486,7 @@ void SugorokuState::OnHelpPressed() {
   Log::Info("ヘルプボタンクリック");
   bool isShown = false;
   for (const QorvNews& news : Mgr::News().fetchedNews) {
-    if (news.key != HelpNewsKey) continue;
+    if (news.key != BoardAssets::HelpNewsKey) continue;
     NewsPopupManager::Of(main()).ShowNewsPopup(news);
     isShown = true;
   }

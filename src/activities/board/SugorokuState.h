@@ -50,7 +50,8 @@ private:
   Routine<> RollByCard(Handle<DiceRollPopup> popup);
   Routine<> RollByGem(Handle<DiceRollPopup> popup);
   /// Starts a turn, or goes on with the one in the save.
-  Routine<> ExecuteSugorokuFlow(std::optional<SugorokuRules::Turn> resumed, bool isDeveloper = false);
+  Routine<> ExecuteSugorokuFlow(std::optional<SugorokuRules::Turn> resumed,
+                                SugorokuRules::Payment payment = {}, bool isDeveloper = false);
   Routine<> ShowDecidedFace();
   Routine<> PassSquare(int square);
   Routine<> HandleStartSquare();
@@ -76,7 +77,7 @@ private:
   bool _isLeaving = false;
   Handle<CurrencyUI> _balloonUI, _diceCardUI, _lapUI;
   Handle<UIText> _titleText, _leftDaysText;
-  Handle<UIImage> _leftDaysImage, _backdrop;
+  Handle<UIImage> _leftDaysImage, _backdrop, _titlePicture;
   Handle<Node> _screen, _top;
   Handle<EventSquareButton> _squareButton;
 };

@@ -4,6 +4,8 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
 #include "core/types/ServerClock.h"
+#include "engine/draw/Canvas.h"
+#include "engine/scene/Screen.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
 #include "store/ads/AdManager.h"
@@ -20,6 +22,10 @@ namespace {
 
 /// Event 17 sells no candies for videos.
 constexpr int EventWithoutAds = 17;
+
+/// What the page loses to the square's margins and its own, across.
+constexpr float PageMargins = 2 * 20 + 2 * 12;
+constexpr float CellSpacing = 16;
 
 bool IsCandyOffer(const ShopItem& item, ShopItemType type) {
   return item.rewardType == RewardType::Candy && item.itemType == type;
@@ -46,18 +52,28 @@ std::vector<const IAPShopItem*> PaidRowsOnSale(bool isStartIncluded) {
 
 }  // namespace
 
+int EventSquareInnerPanelUI::OfferColumnsFor(float pageWidth) {
+  const auto fitting = static_cast<int>((pageWidth + CellSpacing) / (ShopCellUI::Size.x + CellSpacing));
+  return std::clamp(fitting, Columns, OfferCells);
+}
+
 void EventSquareInnerPanelUI::OnCreated() {
+  // The page is as wide as the screen's canvas, less its margins; a wider screen puts more goods on a row.
+  const float canvasWidth = Screen::size().x / Canvas::ScaleFor(Canvas::Match::Both);
+  _offerColumns = OfferColumnsFor(canvasWidth - PageMargins);
   Widgets offers;
-  for (int row = 0; row < std::ssize(_itemCellFrames); ++row) {
+  // Reserved whole: each row's binding points into it until the page is built.
+  _itemCellFrames.reserve((OfferCells + _offerColumns - 1) / _offerColumns);
+  for (int first = 0; first < OfferCells; first += _offerColumns) {
     Widgets cells;
-    for (int column = 0; column < Columns; ++column) {
-      const int i = row * Columns + column;
+    for (int i = first; i < std::min(first + _offerColumns, OfferCells); ++i) {
       cells.push_back(Widget(fmt::format("eventItem{}", i))
                           .Add<ShopCellUI>()
                           .Bind(_itemCells[i])
                           .Size(ShopCellUI::Size.x, ShopCellUI::Size.y));
     }
-    offers.push_back(Row(std::move(cells)).Spacing(16).Hug().Bind(_itemCellFrames[row]));
+    _itemCellFrames.emplace_back();
+    offers.push_back(Row(std::move(cells)).Spacing(CellSpacing).Hug().Bind(_itemCellFrames.back()));
   }
   const Widget tickets =
       Row({Icon({}, 64).Bind(_ticketIcon), Label("", Theme::BodyText).Heavy().Bind(_ticketText)})
@@ -204,7 +220,7 @@ void EventSquareInnerPanelUI::UpdateItemExchangeCell() {
     }
   }
   for (int row = 0; row < std::ssize(_itemCellFrames); ++row)
-    _itemCellFrames[row]->SetActive(Columns * row < std::ssize(offers));
+    _itemCellFrames[row]->SetActive(_offerColumns * row < std::ssize(offers));
   _itemShelf->SetActive(!offers.empty());
 }
 

@@ -12,6 +12,9 @@ class EventSquareInnerPanelUI : public ShopInnerPanelUI {
 public:
   static constexpr int OfferCells = 9;
 
+  /// The goods' cells to a row on a page that wide: three on a phone, more where the screen is wider.
+  static int OfferColumnsFor(float pageWidth);
+
   /// Before Setup.
   void SetEventInfo(int eventId, const FortuneInfo* fortune, Action onBoughtEnd);
   void Setup(Main& controller) override;
@@ -42,7 +45,8 @@ private:
   Handle<Node> _bannerShelf;
   Handle<ShopAdCellUI> _adCandyCell;
   std::array<Handle<ShopCellUI>, OfferCells> _itemCells;
-  std::array<Handle<Node>, OfferCells / Columns> _itemCellFrames;
+  std::vector<Handle<Node>> _itemCellFrames;
+  int _offerColumns = Columns;
   Handle<Node> _currencyShelf, _itemShelf;
   Handle<UIImage> _ticketIcon;
   Handle<Node> _ticketRow;

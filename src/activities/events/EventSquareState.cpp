@@ -167,14 +167,11 @@ void EventSquareState::UpdateUI() {
   _candyText->SetText(std::to_string(Mgr::Save().play().mission.ev2sizeOfCandies.Get(event->eventId)));
 }
 
-/// The fortune panel opens on the event's first set, and the square fades away to the room behind it.
+/// The square fades away to the room, which opens the fortune panel on the event's first set.
 void EventSquareState::OnGoToFortuneButtonClicked() {
   if (_isLeaving || currentEventFortunes.empty()) return;
-  MainMenu& menu = menuUI();
-  if (!menu.menuPanelUI->panels[MenuIndex::Fortune]) return;
-  menu.ShowWindow(MenuIndex::Fortune);
-  menu.fortuneMenuPanel().SelectCellByFortuneSetId(currentEventFortunes.front()->id());
-  StartRoutine(FadeOut(MenuIndex::None));
+  if (!menuUI().menuPanelUI->panels[MenuIndex::Fortune]) return;
+  StartRoutine(FadeOut(MenuIndex::Fortune, StateType::Main, currentEventFortunes.front()->id()));
 }
 
 bool EventSquareState::LeaveFor(int menuIndex) {
@@ -193,7 +190,7 @@ void EventSquareState::LeaveForBoard() {
   StartRoutine(FadeOut(MenuIndex::None, StateType::Sugoroku));
 }
 
-Routine<> EventSquareState::FadeOut(int menuIndex, StateType place) {
+Routine<> EventSquareState::FadeOut(int menuIndex, StateType place, std::optional<int> fortuneSetId) {
   _isLeaving = true;
   // However the square is left, the header goes back under the menus.
   ui().header->LiftCurrency(false);
@@ -204,6 +201,8 @@ Routine<> EventSquareState::FadeOut(int menuIndex, StateType place) {
   stateManager().ChangeState(place);
   if (menuIndex == MenuIndex::None || !menu.menuPanelUI->panels[menuIndex]) co_return;
   menu.ShowWindow(menuIndex);
+  if (menuIndex == MenuIndex::Fortune && fortuneSetId)
+    menu.fortuneMenuPanel().SelectCellByFortuneSetId(*fortuneSetId);
 }
 
 Routine<> EventSquareState::OnExit(StateType) {

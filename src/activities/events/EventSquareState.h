@@ -34,7 +34,9 @@ public:
 private:
   void PlayEventMusic(const QorvEventInfo& event);
   Routine<> SwitchMusic(Sound clip);
-  Routine<> FadeOut(int menuIndex, StateType place = StateType::Main);
+  /// Home, or to `place`, with that menu open (on that fortune set, for the fortune menu).
+  Routine<> FadeOut(int menuIndex, StateType place = StateType::Main,
+                    std::optional<int> fortuneSetId = std::nullopt);
   void LeaveForBoard();
 
   Handle<UIText> _titleText, _leftDaysText, _candyText;

@@ -21,6 +21,7 @@
 #include "ui/popup/general/GemYesNoPopup.h"
 #include "ui/popup/general/LoadingPopup.h"
 #include "ui/popup/general/NotificationPopup.h"
+#include "ui/widget/SwipePager.h"
 
 using namespace kit;
 using namespace FortuneDraws;
@@ -70,14 +71,24 @@ void FortuneScrollCell::OnCreated() {
                    Body().TextColor(Theme::Paper).Bind(_annotation)})
                .Spacing(8)
                .Justify(Alignment::Center)
-               .Fill(Insets::All(24)),
+               // Below the pills along the top, clear of the ribbon along the bottom.
+               .Fill(Insets{24, 44, 24, 96}),
            pill("fortune_new_mark", Theme::Heart).At(Anchor::TopLeft, 28, -20).Bind(_newLabel),
            Row({Icon("icon/clock", 44), Label("", Theme::SmallText).Heavy().OneLine().Bind(_leftDays)})
                .Spacing(6)
                .Padding(18, 6)
                .Plated(Theme::Paper, Theme::Round)
                .At(Anchor::TopRight, -24, -20),
-           Image({}).Size(560, 70).At(Anchor::Bottom, 0, -30).Bind(_footer), decorations[0], decorations[1]})
+           Box({Image({}).Fill().Bind(_ribbonImage), Label("", Theme::SmallText)
+                                                         .Heavy()
+                                                         .OneLine()
+                                                         .TextColor(Theme::Ink)
+                                                         .Bind(_ribbonText)
+                                                         .Fill(Insets{90, 8, 90, 14})})
+               .Size(560, 70)
+               .At(Anchor::Bottom, 0, -30)
+               .Bind(_footer),
+           decorations[0], decorations[1]})
           .Height(330)
           .Plated(Theme::Violet, Theme::Corner, Theme::Lip)
           .Bind(_banner);
@@ -164,8 +175,13 @@ void FortuneScrollCell::Setup(std::shared_ptr<Fortune> fortune) {
       BannerColors[static_cast<size_t>(std::abs(set.id())) % BannerColors.size()]);
   _bannerPicture->SetActive(static_cast<bool>(set.info.banner));
   if (set.info.banner) _bannerPicture->Get<UIImage>()->sprite = set.info.banner;
+  // The ribbon tells the chance of the best prizes, where the set has them.
   _footer->SetActive(static_cast<bool>(set.info.footerRibbon));
-  if (set.info.footerRibbon) _footer->Get<UIImage>()->sprite = set.info.footerRibbon;
+  if (set.info.footerRibbon) _ribbonImage->sprite = set.info.footerRibbon;
+  const float best = set.probabilityOfRarityAppearing[ToInt(Rarity::UltraRare)];
+  _ribbonText->node().SetActive(best > 0);
+  if (best > 0)
+    _ribbonText->SetText(Localize("fortune_ribbon_chance", "★6", FortuneRules::ProbabilityText(best)));
   const std::optional<int> remaining = FortuneRules::GuaranteeRemaining(set, Mgr::Save().cached());
   _guarantee->SetActive(remaining.has_value());
   if (remaining) _guaranteedText->SetText(Localize("fortune_guaranteed", *remaining, "★6"));
@@ -253,8 +269,12 @@ void FortuneMenuPanelUI::OnCreated() {
           .Spacing(16);
   Frame({arrows, Box({Box().Add<FortuneScrollCell>().Bind(_cell).Fill(),
                       Body(Localize("fortune_none_on_offer")).Fill().Bind(_empty)})
-                     .Grow()})
+                     .Grow()
+                     .With([this](Node& pages) { _pager = pages.Add<SwipePager>(); })})
       .Become(node());
+  _pager->onBegin = [this] { _slide.Kill(); };
+  _pager->onDrag = [this](float pages) { FollowDrag(pages); };
+  _pager->onRelease = [this](int turn) { OnDragReleased(turn); };
   _cell->onDrawPressed = [this](auto fortune, bool useTicket, bool isContinuous) {
     OnDrawPressed(std::move(fortune), useTicket, isContinuous);
   };
@@ -295,7 +315,20 @@ void FortuneMenuPanelUI::SelectCell(int index) {
   UpdateData();
   Node& cell = _cell->node();
   cell.SetAnchoredPosition({isForward ? 300.f : -300.f, cell.anchoredPosition().y});
-  tween().AnchorPosX(cell, 0, 0.35f).SetEase(Ease::OutCubic);
+  _slide.Kill();
+  _slide = tween().AnchorPosX(cell, 0, 0.35f).SetEase(Ease::OutCubic);
+}
+
+void FortuneMenuPanelUI::FollowDrag(float pages) {
+  if (_fortunes.size() <= 1) return;
+  Node& cell = _cell->node();
+  const float width = _pager->node().size().x;
+  cell.SetAnchoredPosition({std::clamp(-pages, -1.f, 1.f) * width, cell.anchoredPosition().y});
+}
+
+void FortuneMenuPanelUI::OnDragReleased(int turn) {
+  if (turn != 0 && _fortunes.size() > 1) return SelectCell(_selectedIndex + turn);
+  _slide = tween().AnchorPosX(_cell->node(), 0, 0.25f).SetEase(Ease::OutCubic);
 }
 
 void FortuneMenuPanelUI::SelectCellByFortuneSetId(int fortuneSetId) {

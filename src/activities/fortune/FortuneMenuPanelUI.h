@@ -3,7 +3,10 @@
 #include "activities/fortune/FortuneDraws.h"
 #include "activities/fortune/FortunePopups.h"
 #include "core/util/SecsTimer.h"
+#include "engine/tween/Tween.h"
 #include "ui/menu/EachMenuPanelUI.h"
+
+class SwipePager;
 
 /// One set on the carousel: its banner, how long it runs, what a draw costs, and the buttons to draw.
 class FortuneScrollCell : public Component, public SecsTimeReceiver {
@@ -29,9 +32,9 @@ private:
   std::shared_ptr<Fortune> _fortune;
   Handle<Node> _banner, _newLabel, _firstTime, _guarantee, _ticketUI, _drawBtn, _drawAdBtn, _drawableTime,
       _changeButton, _oneDrawPrice, _bannerPicture, _footer, _titleImage;
-  Handle<UIText> _title, _annotation, _leftDays, _guaranteedText, _ticketText, _price, _priceContinuous,
-      _drawableTimeNum;
-  Handle<UIImage> _bannerImage, _currencyIcon, _currencyIconContinuous, _ticketIcon;
+  Handle<UIText> _title, _annotation, _leftDays, _ribbonText, _guaranteedText, _ticketText, _price,
+      _priceContinuous, _drawableTimeNum;
+  Handle<UIImage> _ribbonImage, _currencyIcon, _currencyIconContinuous, _ticketIcon;
   Handle<SecsTimer> _secsTimer;
   FortuneDecorations _decorations;
 };
@@ -65,9 +68,14 @@ private:
                     bool isContinuous);
   void ShowConsumption(int coins, int gems);
   void UpdateData();
+  /// The set follows a finger that drags it sideways, and lets go onto its neighbour or back into place.
+  void FollowDrag(float pages);
+  void OnDragReleased(int turn);
 
   std::vector<std::shared_ptr<Fortune>> _fortunes;
   int _selectedIndex = 0;
   Handle<FortuneScrollCell> _cell;
   Handle<Node> _dots, _leftBtn, _rightBtn, _empty;
+  Handle<SwipePager> _pager;
+  Tween _slide;
 };

@@ -287,8 +287,9 @@ Routine<> FortuneResultPopup::ShowPanel(Rarity rarity) {
     Mgr::Audio().PlaySound("effect/fireworks", 0.6f);
     _fanfare->Play();
   }
-  // The rarity comes before the prize.
-  _rarityText->node().SetLocalScale(2.2f);
+  // The rarity comes before the prize, from large, though never wider than the screen.
+  const float width = _rarityText->PreferredSize().x, room = node().size().x - 4 * Theme::Gap;
+  _rarityText->node().SetLocalScale(width > 0 ? std::clamp(room / width, 1.f, 2.2f) : 2.2f);
   co_await tween().Scale(_rarityText->node(), 1, 0.45f).SetEase(Ease::OutBounce);
   co_await _stars->PlayShowAnimation(rarity);
   _stage->SetActive(_showsStage);

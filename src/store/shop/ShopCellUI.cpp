@@ -33,7 +33,8 @@ void ShopCellUI::SetHeader(std::string_view text) {
   const auto characters = std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; });
   if (characters >= LongHeaderLength) {
     headerText->fontSize = LongHeaderSize;
-    SetTop(headerText->node(), -10);
+    // A long name takes a little of the room above its box, for a second line.
+    SetTop(headerText->node(), 10);
   }
   headerText->SetText(text);
 }

@@ -71,6 +71,11 @@ void ShopInnerPanelUI::UpdateAdsCellUI() {
 }
 
 void ShopInnerPanelUI::OnCellClicked(const ShopItem& item) {
+  // A purchase can end after its page has closed (a square left during a video): then nobody is told.
   ShopItemClickHandler::HandleItemClick(
-      item, *main, [this](const ShopItem& bought) { OnBoughtEnd(bought); }, _purchase.get());
+      item, *main,
+      [page = Handle(*this)](const ShopItem& bought) {
+        if (page) page->OnBoughtEnd(bought);
+      },
+      _purchase.get());
 }

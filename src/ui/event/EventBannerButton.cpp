@@ -63,13 +63,10 @@ void EventBannerButton::SetUpBanner() {
   SetBannerImageByFortuneSetId(running->fortuneSetId);
 }
 
-void EventBannerButton::OnPressed() {
-  if (_onPressed) _onPressed(_homeBannerId);
-}
-
-void EventBannerButton::SetUnlock(bool isUnlocked) {
-  _lockButton->SetActive(!isUnlocked);
-  _button->interactable = isUnlocked;
+void EventBannerButton::SetOnClick(std::function<void(int)> onPressed) {
+  EventButtonBody::SetOnClick([this, onPressed = std::move(onPressed)] {
+    if (onPressed) onPressed(_homeBannerId);
+  });
 }
 
 void EventBannerButton::Show() {
@@ -81,8 +78,6 @@ void EventBannerButton::Hide() {
 }
 
 void EventBannerButton::SetShown(bool isShown) {
-  _button->interactable = isShown;
-  _label->SetActive(isShown);
-  hud::Fade(*node().Get<FadeGroup>(), isShown, 0.6f);
+  Fade(isShown);
   node().SetActive(isShown);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/kit/Kit.h"
+#include "ui/event/EventButtonBody.h"
 
 enum class HomeBannerType { None, Event, Fortune };
 
@@ -12,7 +12,7 @@ struct HomeBannerData {
 };
 
 /// One cell of the banner carousel.
-class EventBannerButton : public Component {
+class EventBannerButton : public EventButtonBody {
 public:
   void UpdateContent(const HomeBannerData& data);
   /// From 0 to 1 along the carousel; it is in full view at 0.5.
@@ -21,10 +21,8 @@ public:
   void SetUpBanner();
   void SetBannerImageByFortuneSetId(int fortuneSetId);
 
-  void SetOnClick(std::function<void(int bannerId)> onPressed) { _onPressed = std::move(onPressed); }
-  void OnPressed();
-  void SetUnlock(bool isUnlocked);
-  void SetBadge(bool isOn) { _badge->SetActive(isOn); }
+  /// The press tells which banner it was.
+  void SetOnClick(std::function<void(int bannerId)> onPressed);
   void Show();
   void Hide();
 
@@ -33,9 +31,7 @@ public:
 private:
   void SetShown(bool isShown);
 
-  Handle<PressButton> _button;
-  Handle<Node> _body, _lockButton, _badge, _label;
+  Handle<Node> _body;
   Handle<UIImage> _imageBackground, _imageTitle;
-  std::function<void(int)> _onPressed;
   int _homeBannerId = 0;
 };

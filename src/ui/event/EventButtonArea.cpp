@@ -54,7 +54,8 @@ void EventButtonArea::OnCreated() {
        Box()
            .Add<EventFortuneBannerScrollView>()
            .Bind(_banners)
-           .At(Anchor::BottomRight, 0, EventIconButton::Size.y + 24)
+           // Beside the room's column of buttons, over the icons, never under that column.
+           .At(Anchor::BottomRight, -120, EventIconButton::Size.y + 24)
            .Pivot(Anchor::BottomRight)
            .Hidden()})
       .Named("eventArea")

@@ -7,12 +7,6 @@
 
 using namespace kit;
 
-namespace {
-
-constexpr float FadeSeconds = 0.6f;
-
-}  // namespace
-
 void EventEntryButton::OnCreated() {
   const Widget leftDays = Row({Image(EventLeftDays::authored).Size(48, 48).Bind(_leftDaysImage),
                                Label("", Theme::SmallText).Heavy().OneLine().Bind(_leftDaysText)})
@@ -35,16 +29,6 @@ void EventEntryButton::OnCreated() {
       .Become(node());
 }
 
-void EventEntryButton::OnPressed() {
-  if (_onPressed) _onPressed();
-}
-
-void EventEntryButton::SetUnlock(bool isUnlocked) {
-  _lockButton->node().SetActive(!isUnlocked);
-  _lockButton->interactable = !isUnlocked;
-  _button->interactable = isUnlocked;
-}
-
 void EventEntryButton::Show() {
   if (!IsAvailable()) {
     LogUnavailable();
@@ -54,9 +38,7 @@ void EventEntryButton::Show() {
   }
   LogShown(true);
   node().SetActive(true);
-  _button->interactable = true;
-  _label->SetActive(true);
-  hud::Fade(*node().Get<FadeGroup>(), true, FadeSeconds);
+  Fade(true);
   _leftDays->SetActive(true);
   EventLeftDays::Show(*_leftDaysText, *_leftDaysImage, EventLeftDays::OfHeldEvent());
 }
@@ -64,9 +46,7 @@ void EventEntryButton::Show() {
 void EventEntryButton::Hide() {
   LogShown(false);
   _leftDays->SetActive(false);
-  _button->interactable = false;
-  _label->SetActive(false);
-  hud::Fade(*node().Get<FadeGroup>(), false, FadeSeconds);
+  Fade(false);
 }
 
 bool EventSquareButton::IsAvailable() const {

@@ -1,17 +1,11 @@
 #pragma once
 
-#include "engine/kit/Kit.h"
-
-class PressButton;
+#include "ui/event/EventButtonBody.h"
 
 /// A button that leads into a held event's screen, with the event's time left beside it. It shows itself only
 /// while its event is there to enter.
-class EventEntryButton : public Component {
+class EventEntryButton : public EventButtonBody {
 public:
-  void SetOnClick(Action onPressed) { _onPressed = std::move(onPressed); }
-  void OnPressed();
-  void SetUnlock(bool isUnlocked);
-  void SetBadge(bool isOn) { _badge->SetActive(isOn); }
   void Show();
   void Hide();
 
@@ -28,11 +22,9 @@ protected:
 private:
   std::string _name, _labelKey;
   Sprite _icon;
-  Handle<PressButton> _button, _lockButton;
-  Handle<Node> _badge, _label, _leftDays;
+  Handle<Node> _leftDays;
   Handle<UIImage> _image, _leftDaysImage;
   Handle<UIText> _leftDaysText;
-  Action _onPressed;
 };
 
 /// Into the event square, while an event is held.

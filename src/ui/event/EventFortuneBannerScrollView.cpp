@@ -3,6 +3,7 @@
 #include "activities/fortune/Fortune.h"
 #include "core/save/SaveManager.h"
 #include "engine/tween/Tweener.h"
+#include "ui/widget/SwipePager.h"
 
 using namespace kit;
 
@@ -27,6 +28,12 @@ void EventFortuneBannerScrollView::OnCreated() {
 }
 
 void EventFortuneBannerScrollView::Init() {
+  _pager = _viewport->Add<SwipePager>();
+  _pager->onBegin = [this] { OnDragBegun(); };
+  _pager->onDrag = [this](float pages) {
+    if (_banners.size() > 1) Place(_dragFrom + pages);
+  };
+  _pager->onRelease = [this](int turn) { OnReleased(turn); };
   Listen(_leftButton->GetInChildren<UIButton>()->onClick, [this] { SelectPrevCell(); });
   Listen(_rightButton->GetInChildren<UIButton>()->onClick, [this] { SelectNextCell(); });
 }
@@ -88,9 +95,22 @@ void EventFortuneBannerScrollView::SelectCell(int index) {
   // The turn goes by steps, never back round the ring: after the last banner comes the first.
   _targetScroll += static_cast<float>(index - selectedIndex);
   UpdateSelection(target);
-  tween()
-      .Value(_scroll, _targetScroll, TurnSeconds, [this](float scroll) { Place(scroll); })
-      .SetEase(Ease::OutCubic);
+  _turn.Kill();
+  _turn = tween()
+              .Value(_scroll, _targetScroll, TurnSeconds, [this](float scroll) { Place(scroll); })
+              .SetEase(Ease::OutCubic);
+}
+
+/// The finger takes the ring where it stands, halfway through a turn or not.
+void EventFortuneBannerScrollView::OnDragBegun() {
+  _turn.Kill();
+  _dragFrom = _scroll;
+}
+
+/// It lets go onto the nearest banner, or the next one on a flick.
+void EventFortuneBannerScrollView::OnReleased(int turn) {
+  if (_banners.size() <= 1) return Place(0);
+  SelectCell(selectedIndex + turn);
 }
 
 Handle<EventBannerButton> EventFortuneBannerScrollView::GetBannerButton(int index) const {
@@ -110,6 +130,7 @@ void EventFortuneBannerScrollView::Place(float scroll) {
 
 void EventFortuneBannerScrollView::OnFrame() {
   if (_banners.size() <= 1) return;
+  if (_pager->isDragging()) _timeSinceLastScroll = 0;
   _timeSinceLastScroll += Time::delta();
   if (_timeSinceLastScroll >= AutoScrollInterval) SelectNextCell();
 }

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/save/data/ItemData.h"
 #include "core/save/data/SugorokuData.h"
 #include "support/GameTest.h"
 
@@ -112,6 +113,50 @@ TEST_F(SugorokuRulesTest, AResumedTurnGoesOnFromWhereThePieceStood) {
   EXPECT_FALSE(RecordedTurn(data, true, 16));
   data.indexOfDepartureSquare = 10;
   EXPECT_FALSE(RecordedTurn(data, true, 16)) << "gone further than the face";
+}
+
+TEST_F(SugorokuRulesTest, ATurnThatIsNotPlayedIsHandedBackInKind) {
+  struct Case {
+    const char* name;
+    int cards, gems, payGems;
+    bool byCard;
+    int price;
+    int cardsAfter, gemsAfter, payGemsAfter;
+  };
+  for (const Case& c : std::initializer_list<Case>{
+           {"cards", 5, 0, 0, true, 2, 5, 0, 0},
+           {"free gems", 0, 30, 0, false, 10, 0, 30, 0},
+           {"paid gems go back to the paid ones", 0, 30, 4, false, 10, 0, 30, 4},
+       }) {
+    ItemData items;
+    items.AddDiceCard(22, c.cards);
+    items.AddGem(c.gems);
+    items.AddPayGem(c.payGems);
+    SugorokuData data;
+    data.Initialize();
+    data.indexOfCurrentStandSquare = 3;
+    RecordTurn(data, 4, c.byCard ? PayByDiceCard(items, 22, c.price) : PayByGem(items, c.price));
+    EXPECT_EQ(items.GetSizeOfDiceCard(22) + items.gem(), c.cards + c.gems + c.payGems - c.price) << c.name;
+
+    const std::optional<Payment> refund = RefundTurn(data, items);
+    ASSERT_TRUE(refund) << c.name;
+    EXPECT_EQ(refund->amount, c.price) << c.name;
+    EXPECT_EQ(items.GetSizeOfDiceCard(22), c.cardsAfter) << c.name;
+    EXPECT_EQ(items.gem() - items.paygem(), c.gemsAfter) << c.name;
+    EXPECT_EQ(items.paygem(), c.payGemsAfter) << c.name;
+    EXPECT_FALSE(RecordedTurn(data, true, 16)) << c.name;
+    EXPECT_FALSE(RefundTurn(data, items)) << c.name << ": handed back once";
+    EXPECT_EQ(items.GetSizeOfDiceCard(22), c.cardsAfter) << c.name;
+  }
+
+  // A turn saved before payments were kept, like a developer's turn, hands nothing back.
+  ItemData items;
+  SugorokuData data;
+  data.Initialize();
+  RecordTurn(data, 2);
+  EXPECT_FALSE(RefundTurn(data, items));
+  EXPECT_EQ(items.gem(), 0);
+  EXPECT_FALSE(data.IsDiceFaceNumRecorded());
 }
 
 }  // namespace

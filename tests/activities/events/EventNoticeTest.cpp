@@ -36,30 +36,34 @@ TEST_F(EventNoticeTest, EachHoldingOfAnEventIsAnnouncedOnce) {
                                2};
   const EventHoldInfo nextYear{{.startDateStr = "2027-09-27 00:00:00", .endDateStr = "2027-10-31 23:59:59"},
                                2};
+  struct Case {
+    const char* name;
+    const char* flagOn;  // before the question, or none
+    const EventHoldInfo& asked;
+    bool isAnnounced;
+  };
+  const Case cases[] = {
+      {"never announced", nullptr, thisYear, false},
+      {"announced this year", "event_2_received@2026-09-27 00:00:00", thisYear, true},
+      {"the rerun is announced again", "event_2_received@2026-09-27 00:00:00", nextYear, false},
+      {"an older game's flag stands for the holding on when first read", "event_2_received", thisYear, true},
+  };
   FlagData& flags = Mgr::Save().flag();
-  Mgr::Save().play().mission.SetSizeOfCandies(2, 700);
-
-  QorvEventNotification::HandOutStart(event, &thisYear);
-  EXPECT_TRUE(QorvEventNotification::IsAnnounced(flags, event, &thisYear));
-  EXPECT_FALSE(QorvEventNotification::IsAnnounced(flags, event, &nextYear)) << "the rerun is announced again";
-  Mgr::Save().play().mission.SetSizeOfCandies(2, 300);
-  QorvEventNotification::HandOutStart(event, &nextYear);
-  EXPECT_EQ(Mgr::Save().play().mission.ev2sizeOfCandies.Get(2), 0) << "last year's candies are gone";
-}
-
-TEST_F(EventNoticeTest, AnOlderGamesFlagStandsForTheHoldingOnWhenFirstRead) {
-  const QorvEventInfo event{.eventId = 2, .receivedFlagStr = "event_2_received"};
-  const EventHoldInfo thisYear{{.startDateStr = "2026-09-27 00:00:00", .endDateStr = "2026-10-31 23:59:59"},
-                               2};
-  const EventHoldInfo nextYear{{.startDateStr = "2027-09-27 00:00:00", .endDateStr = "2027-10-31 23:59:59"},
-                               2};
-  FlagData& flags = Mgr::Save().flag();
-  flags.SetStrFlag("event_2_received", true);
-
-  EXPECT_TRUE(QorvEventNotification::IsAnnounced(flags, event, &thisYear));
+  for (const Case& c : cases) {
+    flags.strFlags.clear();
+    if (c.flagOn) flags.SetStrFlag(c.flagOn, true);
+    EXPECT_EQ(QorvEventNotification::IsAnnounced(flags, event, &c.asked), c.isAnnounced) << c.name;
+  }
+  // The older game's flag, once read, belongs to this year's holding alone.
   EXPECT_FALSE(flags.IsStrFlagOn("event_2_received"));
   EXPECT_TRUE(QorvEventNotification::IsAnnounced(flags, event, &thisYear));
   EXPECT_FALSE(QorvEventNotification::IsAnnounced(flags, event, &nextYear));
+
+  // Handing out a rerun's start takes last year's candies away.
+  Mgr::Save().play().mission.SetSizeOfCandies(2, 300);
+  QorvEventNotification::HandOutStart(event, &nextYear);
+  EXPECT_EQ(Mgr::Save().play().mission.ev2sizeOfCandies.Get(2), 0);
+  EXPECT_TRUE(QorvEventNotification::IsAnnounced(flags, event, &nextYear));
 }
 
 TEST_F(EventNoticeTest, RowsThatJoinAcrossTheNewYearAreOneHolding) {

@@ -138,6 +138,11 @@ const Damage Damages[] = {
     {"lessons.csv:5: paramType must be Y", [](auto& d) { d.trainingTable.rows[3].paramType = ParamType::L; }},
     {"lessons.csv:4: the board game needs a totalSecs of at least 23",
      [](auto& d) { d.trainingTable.rows[2].totalSecs = 22; }},
+    {"event 2 needs a gift in its shop",
+     [](auto& d) {
+       for (EventShopItemLineup& offer : d.eventShopLineupTable.rows)
+         if (offer.eventId == 2 && offer.rewardType == RewardType::CharaGift) offer.eventId = 1;
+     }},
 };
 
 TEST(ContentCheckTest, FindsEachKindOfDamage) {
@@ -147,7 +152,8 @@ TEST(ContentCheckTest, FindsEachKindOfDamage) {
     ASSERT_THAT(report.problems(), IsEmpty());
 
     damage.apply(content.defines);
-    for (auto check : {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules})
+    for (auto check :
+         {CheckKeys, CheckReferences, CheckPetRules, CheckRoomRules, CheckEconomyRules, CheckEventRules})
       check(content.defines, report);
     CheckRowTexts(content.defines, content.texts, report);
     CheckActivityRules(content.defines, content.texts, report);

@@ -113,8 +113,9 @@ TEST_F(SaveDataTest, SoAreTheFilesOfProgressAndPossessions) {
   const std::string errand = "a8'shopping' 85 ae'characterIndex' ff" + choice("a8'timeType'") +
                              date("aa'finishDate'") + date("af'timeSavableDate'") + "ac'skippedByAds' c2";
   const std::string board =
-      "a8'sugoroku' 84 a6'lapNum' 00 b9'indexOfCurrentStandSquare' 00 b2'currentDiceFaceNum' ff"
-      "b6'indexOfDepartureSquare' ff";
+      "a8'sugoroku' 88 a6'lapNum' 00 b9'indexOfCurrentStandSquare' 00 b2'currentDiceFaceNum' ff"
+      "b6'indexOfDepartureSquare' ff ab'paymentKind' 00 aa'paidAmount' 00 aa'paidPayGem' 00"
+      "ab'paidEventId' 00";
   Set("play.mission",
       R"({"status": {"10000": 2}, "graduatedParamType": {"3": 1}, "graduatedCharaKey": {"05_LD": 1}})");
   EXPECT_EQ(BytesOf(SaveFile::Play),
@@ -184,6 +185,9 @@ TEST_F(SaveDataTest, RepairMendsWhatAFileLacksOrGetsWrong) {
       {"81 a8'rankData' 81 a8'qorvRank' 00", "play.rankData.qorvRank", "1"},
       {"81 aa'dailyBonus' c0", "play.dailyBonus.nextIapGemRankLaps", "4"},
       {"80", "play.sugoroku.currentDiceFaceNum", "-1"},
+      // A turn saved before its payment was kept hands nothing back.
+      {"81 a8'sugoroku' 82 b2'currentDiceFaceNum' 03 b6'indexOfDepartureSquare' 02",
+       "play.sugoroku.paymentKind", "0"},
       {"81 a8'shopping' 81 a8'timeType' 81 a7'value__' 07", "play.shopping.timeType", R"("Long")"},
       {"81 a8'shopping' 81 a8'timeType' 81 a7'value__' ff", "play.shopping.timeType", R"("Short")"},
       {"81 a7'passive' 81 ac'guagePerKTap' 05", "play.passive.guagePerKTap", "10"},

@@ -162,8 +162,8 @@ TEST_F(Shop, ALongCellNameIsSetSmallerAndRaisedInItsBand) {
   EXPECT_EQ(cell.header().anchoredPosition().y, at.y) << "a short name stays where it is";
   cell.SetHeader("Reading lamp");
   const Node& header = cell.header();
-  // The top edge is 10 below the band's top; the bottom edge stays.
-  EXPECT_FLOAT_EQ(header.anchoredPosition().y + header.sizeDelta().y * (1 - header.pivot().y), -10);
+  // The top edge rises 10 above the band's top, room for a second line; the bottom edge stays.
+  EXPECT_FLOAT_EQ(header.anchoredPosition().y + header.sizeDelta().y * (1 - header.pivot().y), 10);
 }
 
 }  // namespace

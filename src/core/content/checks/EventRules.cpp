@@ -49,6 +49,9 @@ void CheckEvents(const DefineManager& defines, ContentReport& report) {
     });
     report.Require(!row.hasShop || hasOther, place,
                    "event {}'s shop needs an offer besides furniture and gifts", row.eventId);
+    const bool hasGift = std::ranges::any_of(
+        lineup, [](const EventShopItemLineup* offer) { return offer->rewardType == RewardType::CharaGift; });
+    report.Require(row.hasShop && hasGift, place, "event {} needs a gift in its shop", row.eventId);
   });
 }
 
