@@ -5,12 +5,16 @@
 # for MOST graduations at most (300). Each seed plays ten graduations a run, closing the game between runs as a
 # player would, and stops once it has both. It prints a line for each seed, then the least, median, average and most.
 # VORLAPET_CONTENT names another content folder, such as a copy that stays put while the tables are edited.
+# FIRST_SEED=N starts the seeds at N (1 by default), so that a long run can be taken up where it stopped;
+# CAST_ONLY=1 stops each seed at the hundredth character without waiting for every diagnosis.
 set -euo pipefail
 
 bin=${1:-build/release/bin}
 seeds=${2:-20}
 jobs=${3:-3}
 most=${4:-300}
+first_seed=${FIRST_SEED:-1}
+cast_only=${CAST_ONLY:-0}
 drive=$(cd "$bin" && pwd)/vorlapet-drive
 cast=100
 diagnoses=$(($(wc -l <"$(dirname "$0")/../content/tables/diagnoses.csv") - 1))
@@ -29,7 +33,7 @@ play_seed() {
   local seed=$1 folder=$scratch/$1 played=0 cast_at=- heard_at=- log
   mkdir -p "$folder"
   : >"$folder/heard"
-  while ((played < most)) && [[ $cast_at == - || $heard_at == - ]]; do
+  while ((played < most)) && [[ $cast_at == - || ($heard_at == - && $cast_only != 1) ]]; do
     log=$folder/run-$played.txt
     xvfb-run -a "$drive" ${VORLAPET_CONTENT:+--content "$VORLAPET_CONTENT"} --seed "$((seed * 1000 + played))" --data-dir "$folder/data" "$scratch/ten.play" >"$log" 2>&1 ||
       { echo "seed $seed: the drive failed after $played graduations; see its log:" >&2; tail -5 "$log" >&2; return 1; }
@@ -48,9 +52,9 @@ play_seed() {
   echo "$seed $cast_at $heard_at"
 }
 export -f play_seed
-export drive scratch most cast diagnoses VORLAPET_CONTENT
+export drive scratch most cast diagnoses cast_only VORLAPET_CONTENT
 
-seq "$seeds" | xargs -P "$jobs" -I{} bash -c 'play_seed {}' | sort -n | tee "$scratch/results"
+seq "$first_seed" "$((first_seed + seeds - 1))" | xargs -P "$jobs" -I{} bash -c 'play_seed {}' | sort -n | tee "$scratch/results"
 
 # summary COLUMN NAME: sorts the column's figures with sort, as not every awk can sort.
 summary() {

@@ -4,6 +4,7 @@
 #include "flow/main/Main.h"
 #include "room/coin/CoinGenerator.h"
 #include "room/heart/HeartGenerator.h"
+#include "room/heart/HeartGetFlow.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/canvas/UIVfx.h"
 #include "ui/menu/MainMenu.h"
@@ -15,6 +16,7 @@ void Clear(Main& main) {
   main.ui->header->Hide();
   main.ui->charaCard->Hide();
   main.heartGenerator->Hide();
+  main.heartGetFlow->SetCovered(true);
 }
 
 void Restore(Main& main) {
@@ -25,6 +27,7 @@ void Restore(Main& main) {
   main.ui->eventButtonArea->ShowAll();
   main.coinGenerator->Show();
   main.heartGenerator->Show();
+  main.heartGetFlow->SetCovered(false);
   if (SaveManager::Instance().chara().totalMadeCharacterSize() > 1) main.menuUI().bottomMenuUI->Show();
 }
 

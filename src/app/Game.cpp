@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include <malloc.h>
+
 #include <future>
 
 #include "app/GameScenes.h"
@@ -46,6 +48,10 @@ std::unique_ptr<FolderLock> Game::ClaimDataFolder(const GameOptions& options) {
 
 Game::Game(const GameOptions& options, std::unique_ptr<FolderLock> dataLock, GameExtras extras)
     : _dataLock(dataLock ? std::move(dataLock) : ClaimDataFolder(options)), _extras(std::move(extras)) {
+  // Pictures and downloads come and go all through play: large blocks go straight back to the system when
+  // freed, where the allocator would otherwise raise its threshold and keep them, so that memory grew with
+  // play time.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   OpenContent(options);
   const auto text = [](std::string_view key) { return Localize(key); };
   platform::StartDesktop({.serverUrl = options.server,

@@ -13,8 +13,11 @@ void DevOptions::AddTo(CLI::App& commandLine) {
   commandLine
       .add_option("--scene", scene,
                   "A developer scene to start in place of the game; \"list\" names them all")
-      ->each([](const std::string& name) {
+      ->each([&commandLine](const std::string& name) {
         if (name != "list") return;
+        // Where the scenes need a --dev beside them, the list does too: it runs before that rule is checked.
+        const CLI::Option* dev = commandLine.get_option_no_throw("--dev");
+        if (dev && dev->count() == 0) throw CLI::RequiresError("--scene", "--dev");
         RegisterDevScenes();
         for (const DevScene& each : DevScenes()) fmt::print("{}\t{}\n", each.name, each.about);
         std::fflush(stdout);

@@ -3,8 +3,12 @@
 
 #include "core/save/SaveManager.h"
 #include "devtools/debug/DebugCommands.h"
+#include "devtools/debug/Picker.h"
 #include "devtools/debug/QorvDebug.h"
+#include "devtools/widgets/DebugFields.h"
+#include "engine/scene/Screen.h"
 #include "engine/scene/Time.h"
+#include "engine/widgets/InputField.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -122,6 +126,70 @@ INSTANTIATE_TEST_SUITE_P(
                       return save.flag().IsFurnitureUnlock(Defines().furniture.infoTable.rows.front().id);
                     }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+struct DebugPetTest : GameTest {
+  DebugPetTest() {
+    Mgr::Save().chara().AddNewCharacter(/*asTarget=*/true);
+    Mgr::Save().SaveAllData();
+    menu.SetupCharacterDropdown();
+  }
+
+  static std::string KeyAt(Phase phase) {
+    for (const auto& row : Defines().charaTable) {
+      if (row.info.phase == phase) return row.info.key;
+    }
+    return "";
+  }
+
+  QorvDebug& menu = scene.AddChild("debug").Add<QorvDebug>();
+};
+
+TEST_F(DebugPetTest, ThePetBecomesAnotherCharacterButNeverAGraduate) {
+  const auto pet = Mgr::Save().chara().mainCharaData();
+  const std::string before = Bytes(SaveFile::Chara), first = pet->currentCharacterKey();
+  ASSERT_TRUE(menu.characterDropdown->Select(KeyAt(Phase::Sotsugyo)));
+  EXPECT_NE(menu.Call("ChangeCharacter").find("graduated"), std::string::npos);
+  EXPECT_EQ(pet->currentCharacterKey(), first);
+  EXPECT_EQ(pet->phaseType(), Phase::Yosho1);
+
+  ASSERT_TRUE(menu.characterDropdown->Select(KeyAt(Phase::Kessan)));
+  menu.Call("ChangeCharacter");
+  EXPECT_EQ(pet->currentCharacterKey(), KeyAt(Phase::Kessan));
+  EXPECT_EQ(pet->phaseType(), Phase::Kessan);
+  EXPECT_EQ(Bytes(SaveFile::Chara), before) << "the change waits for the next save";
+}
+
+struct DebugFieldsTest : GameTest {
+  ~DebugFieldsTest() override {
+    Screen::Resize(size);
+    Screen::targetFrameRate = rate;
+  }
+  const Vec2 size = Screen::size();
+  const int rate = Screen::targetFrameRate;
+};
+
+TEST_F(DebugFieldsTest, AFieldTakesOnlyAWholeNumberInReason) {
+  auto& fps = scene.AddChild("fps").Add<devtools::DebugSetFps>();
+  for (const char* bad : {"abc", "", "3.5"}) {
+    fps.valueText->SetText(bad);
+    fps.SetFps();
+  }
+  EXPECT_EQ(Screen::targetFrameRate, rate);
+  fps.valueText->SetText("30");
+  fps.SetFps();
+  EXPECT_EQ(Screen::targetFrameRate, 30);
+
+  Screen::Resize({541, 961});
+  auto& resolution = scene.AddChild("resolution").Add<devtools::DebugSetResolution>();
+  for (const char* bad : {"abc", "0", "-270", "200000"}) {
+    resolution.valueText->SetText(bad);
+    resolution.SetScreenResolution();
+    EXPECT_EQ(Screen::size(), Vec2(541, 961)) << bad;
+  }
+  resolution.valueText->SetText("270");
+  resolution.SetScreenResolution();
+  EXPECT_EQ(Screen::size(), Vec2(270, 479)) << "both halve, and the fractions are cut off";
+}
 
 struct DebugTimeScaleTest : GameTest {
   QorvDebug& menu = scene.AddChild("debug").Add<QorvDebug>();

@@ -30,6 +30,40 @@ TEST_F(ServerTestTest, SetTargetRefusesAPlaceOutsideTheListAndSavesOtherwise) {
   EXPECT_TRUE(Mgr::Save().accessor(SaveFile::Chara).ExistsFile());
 }
 
+TEST_F(ServerTestTest, SetTargetKeepsExactlyOneMainPet) {
+  CharaData& chara = Mgr::Save().chara();
+  for (const bool asTarget : {true, false, false}) chara.AddNewCharacter(asTarget);
+  const auto& all = chara.allCharacters();
+  const auto mainPets = [&] {
+    std::vector<int> marked;
+    for (int i = 0; i < std::ssize(all); ++i) {
+      if (all[i]->isTarget()) marked.push_back(i);
+    }
+    return marked;
+  };
+  // Marking another moves the mark; unmarking the main pet is refused and writes nothing.
+  EXPECT_FALSE(test.SetTarget(0, false));
+  EXPECT_EQ(mainPets(), std::vector<int>{0});
+  EXPECT_FALSE(Mgr::Save().accessor(SaveFile::Chara).ExistsFile());
+  EXPECT_TRUE(test.SetTarget(2, true));
+  EXPECT_EQ(mainPets(), std::vector<int>{2});
+  EXPECT_TRUE(test.SetTarget(1, false));
+  EXPECT_EQ(mainPets(), std::vector<int>{2});
+}
+
+TEST_F(ServerTestTest, SetTargetRefusesAGraduateAndAPalInTheBox) {
+  CharaData& chara = Mgr::Save().chara();
+  for (const bool asTarget : {true, false, false}) chara.AddNewCharacter(asTarget);
+  const auto& all = chara.allCharacters();
+  all[1]->SetPhase(ToInt(Phase::Sotsugyo));
+  all[2]->inBox = true;
+  for (const int index : {1, 2}) {
+    EXPECT_FALSE(test.SetTarget(index, true)) << index;
+  }
+  EXPECT_TRUE(all[0]->isTarget());
+  EXPECT_FALSE(Mgr::Save().accessor(SaveFile::Chara).ExistsFile());
+}
+
 TEST_F(ServerTestTest, BoxingKeepsTheMainPetAndTakesTheLowestOthersFirst) {
   std::vector<std::shared_ptr<OneCharaData>> all;
   for (int idx = 0; idx < 12; ++idx) {

@@ -22,10 +22,14 @@ protected:
 
 TEST_F(TestScenesTest, TheCodecTestSumsAndFillsItsSets) {
   auto& test = scene.AddChild("msgpack").Add<MsgPackTest>();
-  for (const auto& [size, sum] : std::vector<std::pair<int, int>>{{4, 6}, {1, 0}, {0, 0}, {-3, 0}}) {
+  for (const auto& [size, sum] : std::vector<std::pair<int, int64_t>>{
+           {4, 6}, {1, 0}, {0, 0}, {-3, 0}, {70'000, 2'449'965'000}, {INT_MAX, 2'305'843'005'992'468'481}}) {
     test.Test(size);
     EXPECT_EQ(test.a, sum) << size;
   }
+  test.data.sets = {7};
+  test.UpdateDict(MsgPackTest::MostDraws + 1);
+  EXPECT_EQ(test.data.sets, OrderedSet<int>{7}) << "too many draws are refused";
   test.UpdateDict(0);
   test.UpdateList();
   EXPECT_TRUE(test.data.sets.empty());

@@ -110,6 +110,23 @@ TEST_F(BackupTest, AFailedRestoreLeavesTheGameAndTheLoginAlone) {
   }
 }
 
+TEST_F(BackupTest, ASecondRestoreWhileOneRunsIsRefused) {
+  // The first fails on its key; the second, started once the first has logged in as Ann, would succeed.
+  Component& flow = scene.AddChild("flow").Add<Component>();
+  flow.StartRoutine(DataRestoreFlow::StartAsyncWithKey("ANN", "YEK"));
+  Frames(2);
+  flow.StartRoutine(DataRestoreFlow::StartAsyncWithKey("ANN", "KEY"));
+  flow.StartRoutine(DataRestoreFlow::StartAsync("ANN"));
+  EXPECT_THAT(Shown(), HasSubstr("does not fit"));
+  EXPECT_EQ(Mgr::Popup().countOfStack(), 1);
+  ExpectStillBob();
+  flow.node().Destroy();
+  Frames(1);
+  Mgr::Popup().OnReset();
+  // Once it has ended, the next one runs.
+  EXPECT_THAT(Restore("ANN", "KEY"), HasSubstr("way home"));
+}
+
 TEST_F(BackupTest, AKeyRestsThreeDays) {
   EXPECT_THAT(Restore("ANN", "KEY"), HasSubstr("way home"));
   Clock::Advance(TimeSpan::FromDays(3) - TimeSpan::FromMinutes(1));

@@ -2,77 +2,8 @@
 # torn-steps.sh BIN: steps that change several things, each killed at every file write in turn. The next
 # start must have the whole step or none of it: nothing lost, nothing twice.
 set -euo pipefail
-PATH=$1:$PATH
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-status=0
-# Checks of the deaths that run at once; TORN_JOBS overrides.
-jobs=${TORN_JOBS:-$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))}
-
-drive() {
-  LANG=C LANGUAGE=en vorlapet-drive --lang en --clock "${CLOCK:-2026-06-15T18:00:00+09:00}" ${CONTENT:+--content "$CONTENT"} "$@"
-}
-
-# What CHECK finds in a folder, with each screen that it dumps reduced to whether TEXT is on it.
-outcome() {
-  local line
-  drive --data-dir "$1" - <<<"$2" 2>"$1.log" | while IFS= read -r line; do
-    if [[ $line != "{\"state\":"* ]]; then
-      echo "$line"
-    elif [[ $line == *"$3"* ]]; then
-      echo "$3 is on the screen"
-    else
-      echo "$3 is not on the screen"
-    fi
-  done
-  return "${PIPESTATUS[0]}"
-}
-
-# torn NAME FOLDER TEXT STEP CHECK (ONLY=NAME skips the others): plays STEP in the room of a copy of the
-# FOLDER, with a copy at each write. Then on each copy, CHECK must find what it finds before the step or after it.
-# With EVERY=N, only every Nth death is looked at, starting at the first: a sample of a step like one seen whole.
-torn() {
-  local name=$1 ready=$work/$2 text=$3 step=$4 check=$5 dir=$work/$1 none whole found deaths=0
-  [ -z "${ONLY:-}" ] || [ "$ONLY" = "$name" ] || return 0
-  cp -r "$ready" "$dir"
-  printf 'play-to room\nwait 2\ndisk record-crashes %s\n%s\naway 0\n' "$dir.deaths" "$step" |
-    drive --data-dir "$dir" - 2>"$dir.log"
-  cp -r "$ready" "$dir.none"
-  none=$(outcome "$dir.none" "$check" "$text")
-  whole=$(outcome "$dir" "$check" "$text")
-  if [ "$none" = "$whole" ]; then
-    echo "$name: the step changes nothing that the check sees" >&2
-    status=1
-  fi
-  # The deaths are checked side by side, each in its own folder, and judged in turn.
-  local seen=0
-  for death in "$dir.deaths"/*/; do
-    death=${death%/}
-    seen=$((seen + 1))
-    [ $(((seen - 1) % ${EVERY:-1})) = 0 ] || continue
-    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
-    { outcome "$death" "$check" "$text" >"$death.found" && touch "$death.ok"; } &
-  done
-  wait
-  seen=0
-  for death in "$dir.deaths"/*/; do
-    death=${death%/}
-    seen=$((seen + 1))
-    [ $(((seen - 1) % ${EVERY:-1})) = 0 ] || continue
-    deaths=$((deaths + 1))
-    found=$(cat "$death.found")
-    if [ ! -e "$death.ok" ]; then
-      echo "$name, after a death at write $(basename "$death"):" >&2
-      tail -n 3 "$death.log" >&2
-      status=1
-    elif [ "$found" != "$none" ] && [ "$found" != "$whole" ]; then
-      echo "$name, after a death at write $(basename "$death"): ${found//$'\n'/, }" \
-        "(before: ${none//$'\n'/, }; after: ${whole//$'\n'/, })" >&2
-      status=1
-    fi
-  done
-  echo "$name: $deaths deaths"
-}
+source "$(dirname "$0")/torn-lib.sh"
+torn_begin "$1"
 
 # A player with gifts to give and to open.
 drive --data-dir "$work/ready" - <<SCRIPT
@@ -136,12 +67,7 @@ wait 0.5
 click gemPack0
 click buy
 click testStorePay
-until item._paygem 120" "
-play-to room
-wait 3
-play-to room
-dump item._paygem
-dump item._gem"
+until item._paygem 120" "$check_gems"
 
 # A piece leaves the storage exactly when it stands in the room.
 torn placing late - "
@@ -158,10 +84,9 @@ dump layout.infos"
 # A board turn, its payment and every square it pays are saved exactly once, and a turn cut short goes on
 # from the square where it stood.
 # Its lap present is the one there is, so that the check can tell a death's from the whole turn's.
-export CLOCK=2026-02-10T12:00:00+09:00 CONTENT=$work/content
-cp -rs "$(realpath "$(dirname "$0")/../../content")" "$CONTENT"
-rm "$CONTENT/tables/board_laps.csv"
-head -n 2 "$(dirname "$0")/../../content/tables/board_laps.csv" >"$CONTENT/tables/board_laps.csv"
+export CLOCK=2026-02-10T12:00:00+09:00
+torn_board_content
+export CONTENT
 drive --data-dir "$work/dice" - <<SCRIPT
 play-to room
 set play.rankData.qorvRank 3
@@ -172,14 +97,7 @@ set flag.sugorokuFlags ["sugoroku_first_launch"]
 away 0
 SCRIPT
 torn board dice - "
-play-to board" "
-play-to board resume
-dump play.sugoroku
-dump play.mission.ev2sizeOfCandies
-dump item.sizeOfDiceCard
-dump item.sizeOfCharaGift
-dump item.numberOfItems
-dump inplay.coin"
+play-to board" "$check_board"
 
 # A paid turn that cannot be played (its record has the piece further on than its face) is handed back in
 # kind, in the save that ends it: exactly once (a third of its deaths are checked).
@@ -207,39 +125,22 @@ torn fortune late - "
 click menuFortune
 wait 0.5
 click fortuneDraw7
-until fortuneAgain" "
-play-to room
-dump inplay.coin
-dump play.mission.numberOfFortuneDraw
-dump cached.fortuneNoneGuaranteeUltraRareTimes"
+until fortuneAgain" "$check_fortune"
 
 # So is a single draw's; it saves as the seven-draw does, so a sample of its deaths is enough.
 EVERY=3 torn fortune-one late - "
 click menuFortune
 wait 0.5
 click fortuneDraw1
-until fortuneAgain" "
-play-to room
-dump inplay.coin
-dump play.mission.numberOfFortuneDraw
-dump cached.fortuneNoneGuaranteeUltraRareTimes"
+until fortuneAgain" "$check_fortune"
 
 # A day's stamp, its reward and the new day's renewals are one step.
 torn stamp late - "
 away 90000
-play-to room" "
-play-to room
-dump play.dailyBonus
-dump play.mission.numberOfLoginDays
-dump item._gem
-dump item.numberOfItems"
+play-to room" "$check_stamp"
 # A lesson's price, its count for the missions and its raise arrive together.
 torn lesson late - "
-play-to lesson DJ" "
-play-to room
-dump inplay.coin
-dump play.mission.numberOfTraining
-dump chara._all.0.param"
+play-to lesson DJ" "$check_lesson"
 
 # A player who has visited a neighbour today, and can visit again.
 drive --data-dir "$work/visitor" - <<SCRIPT
@@ -250,26 +151,15 @@ SCRIPT
 
 # Likes count for the friendship exactly when they are counted as sent.
 torn like visitor - "
-play-to visit neighbour0007" "
-play-to room
-dump cached.numberOfSentLikes
-dump user.friendshipValue"
+play-to visit neighbour0007" "$check_like"
 
 # A follow is the service's: it is there after any death, or it is not.
 torn follow visitor "2/50" "
-play-to visit neighbour0011" "
-play-to room
-click menuFriends
-wait 1
-dump screen"
+play-to visit neighbour0011" "$check_follow"
 
 # A code's rewards arrive exactly when the code is spent.
 torn code visitor - "
-play-to code HELLOVORLA" "
-play-to room
-dump user.rcodes
-dump item._gem
-dump inplay.coin"
+play-to code HELLOVORLA" "$check_code"
 
 # A news gift arrives exactly when the news is marked as given (every write checked once: 81 deaths; CI
 # samples a third).
@@ -277,9 +167,6 @@ EVERY=3 torn news-gift visitor - "
 click newsButton
 click newsItem0
 click newsReceive
-until flag.newsGiftReceivedKeys [\"neighbours\"]" "
-play-to room
-dump flag.newsGiftReceivedKeys
-dump inplay.coin"
+until flag.newsGiftReceivedKeys [\"neighbours\"]" "$check_news"
 
 exit $status

@@ -16,15 +16,6 @@ bool IsOn(FlagType flag) {
   return Mgr::Save().flag().IsFlagOn(flag);
 }
 
-void Click(Player& player, const std::string& target) {
-  player.Until([&]() -> std::string {
-    Stage::Reveal(target);
-    const std::optional<Stage::Spot> spot = Stage::Locate(target);
-    return !spot ? target + " is not there" : spot->obstacle;
-  });
-  player.Tap(player.Aim(target));
-}
-
 /// Feeds the pet, as a newcomer would, until the flag is on.
 void PlayUntil(Autoplay& autoplay, FlagType flag) {
   for (int meal = 0; !IsOn(flag); ++meal) {
@@ -61,20 +52,20 @@ std::optional<std::pair<std::string, int>> WaitingMission() {
 }
 
 void ReadDiary(Player& player, Autoplay& autoplay) {
-  Click(player, "errand");
+  player.Click("errand");
   player.Until([] { return StateName() == "Shopping" ? "" : "the errand has not begun"; });
   // A reader taps through a few lines, and then lets the rest run.
   for (int line = 0; line < 3; ++line) {
     player.Wait(0.4f);
     if (Stage::Locate("next")) player.Tap(player.Aim("next"));
   }
-  Click(player, "skip");
+  player.Click("skip");
   player.Until([] {
     const std::optional<Stage::Spot> take = Stage::Locate("ok");
     const Handle<UIButton> button = take ? take->node->Get<UIButton>() : nullptr;
     return button && button->interactable ? "" : "the diary is still being read";
   });
-  Click(player, "ok");
+  player.Click("ok");
   autoplay.ToRoom();
 }
 
@@ -88,12 +79,12 @@ void ToMission(Player& player, Autoplay& autoplay) {
     if (meal > MostMeals) throw ScriptError("no mission was completed");
     autoplay.ToMeal();
   }
-  Click(player, "menuMissions");
+  player.Click("menuMissions");
   player.Wait(0.5f);  // The panel slides up.
-  Click(player, waiting->first);
+  player.Click(waiting->first);
   player.Wait(0.2f);
   const int id = waiting->second;
-  Click(player, fmt::format("mission{}/receive", id));
+  player.Click(fmt::format("mission{}/receive", id));
   player.Until([id] {
     const bool isDaily = id < DailyMissionData::MissionCount;
     const MissionStatusType status = isDaily ? MissionManager::dailyMissionData().GetStatus(id)
@@ -108,9 +99,9 @@ void ToErrand(Player& player, Autoplay& autoplay) {
   PlayUntil(autoplay, FlagType::UnlockedShopping);
   const ShoppingData& errand = Mgr::Save().play().shopping;
   if (!errand.isShopping()) {
-    Click(player, "errand");
-    Click(player, "errandShort");
-    Click(player, "errandStart/ok");
+    player.Click("errand");
+    player.Click("errandShort");
+    player.Click("errandStart/ok");
     return autoplay.ToRoom();
   }
   const double left = (errand.finishDate - ServerClock::Now()).totalSeconds();
@@ -125,7 +116,7 @@ void ToErrand(Player& player, Autoplay& autoplay) {
 void ToDictionary(Player& player, Autoplay& autoplay) {
   autoplay.ToRoom();
   PlayUntil(autoplay, FlagType::UnlockedDictionary);
-  Click(player, "dictionary");
+  player.Click("dictionary");
   player.Until([] { return StateName() == "Dictionary" ? "" : "the dictionary has not opened"; });
 }
 

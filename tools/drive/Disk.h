@@ -15,15 +15,22 @@ public:
   ~Disk() override { Use(nullptr); }
 
   /// From now on, copies the data folder in the middle and at the end of every write and rename: to
-  /// `folder`/1, /2, ... Beside each copy goes a script that demands what must have survived there.
-  void RecordCrashes(const Path& folder) { _crashFolder = folder; }
+  /// `folder`/1, /2, ... Beside each copy goes a script that demands what must have survived there, and the
+  /// line of the same number in `folder`/points.txt says where it died: "write FILE, half of it", "write
+  /// FILE" or "rename FROM TO". With `atMost`, a write waits while that many copies are still there, for a
+  /// checker that takes each away once it has looked at it.
+  void RecordCrashes(const Path& folder, int atMost = 0) {
+    _crashFolder = folder;
+    _atMost = atMost;
+  }
 
   void Write(const Path& path, std::string_view bytes, Flush flush) override;
   void Rename(const Path& from, const Path& to) override;
 
 private:
-  void RecordCrash();
+  void RecordCrash(const std::string& point);
 
   Path _crashFolder;
   int _crashCount = 0;
+  int _atMost = 0;
 };

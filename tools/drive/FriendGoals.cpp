@@ -11,23 +11,13 @@ namespace {
 
 constexpr int FriendRank = 4, NewsRank = 3;
 
-/// As the script's `click`: waits until the target can be touched, then taps it.
-void Click(Player& player, const std::string& target) {
-  player.Until([&]() -> std::string {
-    Stage::Reveal(target);
-    const std::optional<Stage::Spot> spot = Stage::Locate(target);
-    return !spot ? target + " is not there" : spot->obstacle;
-  });
-  player.Tap(player.Aim(target));
-}
-
 void UntilState(Player& player, const std::string& name) {
   player.Until([&]() -> std::string { return StateName() == name ? "" : "the state is " + StateName(); });
 }
 
 void ToRoomAt(Player& player, int rank) {
   if (StateName() == "Friend") {
-    Click(player, "visitHome");
+    player.Click("visitHome");
     UntilState(player, "Main");
   }
   Autoplay(player).ToRank(rank);
@@ -39,14 +29,14 @@ void LikeAndGoHome(Player& player, bool follows) {
   UntilState(player, "Friend");
   player.Until([]() -> std::string { return Stage::Locate("visitNext") ? "" : "the visit has not begun"; });
   player.Wait(4);
-  if (Stage::Locate("ok")) Click(player, "ok");
-  Click(player, "likeButton");
+  if (Stage::Locate("ok")) player.Click("ok");
+  player.Click("likeButton");
   if (follows && Stage::Locate("visitFollow")) {
-    Click(player, "visitFollow");
+    player.Click("visitFollow");
     player.Until(
         []() -> std::string { return Stage::Locate("visitUnfollow") ? "" : "the follow has not come back"; });
   }
-  Click(player, "visitHome");
+  player.Click("visitHome");
   UntilState(player, "Main");
   Autoplay(player).ToRoom();
 }
@@ -55,41 +45,41 @@ void LikeAndGoHome(Player& player, bool follows) {
 
 void ToVisit(Player& player) {
   ToRoomAt(player, FriendRank);
-  Click(player, "menuFriends");
-  Click(player, "randomVisit");
+  player.Click("menuFriends");
+  player.Click("randomVisit");
   LikeAndGoHome(player, /*follows=*/false);
 }
 
 void ToVisit(Player& player, const std::string& playerId) {
   ToRoomAt(player, FriendRank);
-  Click(player, "menuFriends");
-  Click(player, "friendSearch");
+  player.Click("menuFriends");
+  player.Click("friendSearch");
   player.Type(playerId);
   // The first tap may only end the typing.
   for (int tap = 0; tap < 2 && !Stage::Locate("yes"); ++tap) {
-    Click(player, "friendSearchButton");
+    player.Click("friendSearchButton");
     player.Wait(1);
   }
-  Click(player, "yes");
+  player.Click("yes");
   LikeAndGoHome(player, /*follows=*/true);
 }
 
 void ToNews(Player& player) {
   ToRoomAt(player, NewsRank);
-  Click(player, "newsButton");
-  Click(player, "newsItem0");
+  player.Click("newsButton");
+  player.Click("newsItem0");
   player.Until([]() -> std::string { return Stage::Locate("newsPopup") ? "" : "the news has not opened"; });
-  if (Stage::Locate("newsReceive")) Click(player, "newsReceive");
+  if (Stage::Locate("newsReceive")) player.Click("newsReceive");
   Autoplay(player).ToRoom();
 }
 
 void ToCode(Player& player, const std::string& code) {
   ToRoomAt(player, 1);
-  Click(player, "config");
-  Click(player, "rewardCode");
-  Click(player, "rewardCodeField");
+  player.Click("config");
+  player.Click("rewardCode");
+  player.Click("rewardCodeField");
   player.Type(code);
-  Click(player, "rewardCodeEntry/yes");
+  player.Click("rewardCodeEntry/yes");
   Autoplay(player).ToRoom();
 }
 

@@ -47,6 +47,15 @@ Vec2 Player::Aim(const std::string& target) const {
   return spot->point;
 }
 
+void Player::Click(const std::string& target) {
+  Until([&]() -> std::string {
+    Stage::Reveal(target);
+    const std::optional<Stage::Spot> spot = Stage::Locate(target);
+    return !spot ? target + " is not there" : spot->obstacle;
+  });
+  Tap(Aim(target));
+}
+
 void Player::Hold(Vec2 point, float seconds) {
   Input::Press(0, point);
   Step();

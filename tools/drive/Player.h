@@ -33,6 +33,8 @@ public:
 
   /// The target's point; it must be reachable.
   Vec2 Aim(const std::string& target) const;
+  /// As a script's `click`: waits until the target can be touched, scrolling to it if need be, then taps it.
+  void Click(const std::string& target);
   void Hold(Vec2 point, float seconds);
   void Tap(Vec2 point) { Hold(point, 0); }
   void Drag(Vec2 from, Vec2 to, float seconds = 0.5f);

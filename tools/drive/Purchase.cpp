@@ -4,19 +4,6 @@
 #include "flow/Mgr.h"
 #include "store/iap/QorvIAPManager.h"
 
-namespace {
-
-void TapWhenReachable(Player& player, const std::string& target) {
-  player.Until([&]() -> std::string {
-    Stage::Reveal(target);
-    const std::optional<Stage::Spot> spot = Stage::Locate(target);
-    return !spot ? target + " is not there" : spot->obstacle;
-  });
-  player.Tap(player.Aim(target));
-}
-
-}  // namespace
-
 void PlayToPurchase(Player& player) {
   Autoplay autoplay(player);
   autoplay.ToRoom();
@@ -24,14 +11,14 @@ void PlayToPurchase(Player& player) {
   while (!Mgr::Save().flag().IsFlagOn(FlagType::UnlockedPack)) autoplay.ToEvolution();
   autoplay.ToRoom();
   const int gems = Mgr::Save().item().gem();
-  TapWhenReachable(player, "menuShop");
+  player.Click("menuShop");
   player.Wait(1);
-  TapWhenReachable(player, "shopCurrencyTab");
+  player.Click("shopCurrencyTab");
   player.Wait(0.5f);
   player.Until([] { return Mgr::IAP().IsInitialized() ? "" : "the store has not started"; });
-  TapWhenReachable(player, "gemPack0");
-  TapWhenReachable(player, "buy");
-  TapWhenReachable(player, "testStorePay");
+  player.Click("gemPack0");
+  player.Click("buy");
+  player.Click("testStorePay");
   player.Until([&] { return Mgr::Save().item().gem() > gems ? "" : "the gems have not come"; });
   autoplay.ToRoom();
 }

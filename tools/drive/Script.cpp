@@ -98,13 +98,7 @@ void Expect(Player&, Words& words) {
 }
 
 void Click(Player& player, Words& words) {
-  const std::string target = words.Next();
-  player.Until([&]() -> std::string {
-    Stage::Reveal(target);
-    const std::optional<Stage::Spot> spot = Stage::Locate(target);
-    return !spot ? target + " is not there" : spot->obstacle;
-  });
-  player.Tap(player.Aim(target));
+  player.Click(words.Next());
 }
 
 void Hold(Player& player, Words& words) {
@@ -196,7 +190,10 @@ void Shot(Player&, Words& words) {
 }
 
 void ChangeDisk(Player& player, Words& words) {
-  if (words.Accept("record-crashes")) return player.disk.RecordCrashes(words.Rest());
+  if (words.Accept("record-crashes")) {
+    const std::string folder = words.Next();
+    return player.disk.RecordCrashes(folder, words.isEmpty() ? 0 : RoundToInt(words.Number()));
+  }
   player.disk.isFull = words.Accept("full");
   if (!player.disk.isFull && !words.Accept("free")) throw ScriptError("a disk is full or free");
 }

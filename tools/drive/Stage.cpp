@@ -14,9 +14,12 @@
 namespace Stage {
 namespace {
 
+/// Faded away, or on a canvas that is switched off and so draws nothing.
 bool IsFadedOut(const Node& node) {
   const Handle<FadeGroup> group = node.Get<FadeGroup>();
-  return (group && group->alpha() < 0.02f) || (node.parent() && IsFadedOut(*node.parent()));
+  const Handle<Canvas> canvas = node.Get<Canvas>();
+  return (group && group->alpha() < 0.02f) || (canvas && !canvas->isEnabled()) ||
+         (node.parent() && IsFadedOut(*node.parent()));
 }
 
 bool IsOnScreen(Vec2 point) {

@@ -202,12 +202,15 @@ void DictionaryState::OnCreated() {
       .Fill()
       .Become(screen);
   _vorlaDesc->onHookHelp = [this] { OnHookHelpPressed(); };
+  // Filled as the scene starts, so that its first frame already shows the pages, with the first row of pals,
+  // and none of the room's buttons.
+  FullScreenRoom::Clear(main());
+  _bottomGap->Get<LayoutElement>()->height = menuUI().bottomAreaHeight();
+  _revealedCharas = CharaColumns;
+  SetupPage();
 }
 
 Routine<> DictionaryState::OnEnter() {
-  FullScreenRoom::Clear(main());
-  _bottomGap->Get<LayoutElement>()->height = menuUI().bottomAreaHeight();
-  SetupPage();
   StartRoutine(RevealCharas());
   co_return;
 }

@@ -12,22 +12,23 @@ namespace {
 
 const Sprite NormalBtnImage = "icon/errand";
 const Sprite CompletedBtnImage = "icon/home";
-constexpr float TextWidth = 132, CountdownFont = 28;
+constexpr float TextWidth = 132, CountdownFont = 28, LabelSmallest = 20;
 
 }  // namespace
 
 void ShoppingButton::OnCreated() {
   IconButton("errand", NormalBtnImage, Theme::Peach, 108)
-      .Holding(
-          {hud::LockMark().Bind(_lockButton), Badge().Bind(_badge).Hidden(),
-           Icon("icon/ad", 52).At(Anchor::TopRight, 10, 8).Bind(_adsBadge).Hidden(),
-           // Hardly wider than the button, which stands by the screen's edge: a countdown shrinks to fit.
-           Label("", CountdownFont)
-               .Outlined()
-               .OneLine()
-               .Size(TextWidth, 48)
-               .At(Anchor::Bottom, 0, -22)
-               .Bind(_bottomText)})
+      .Holding({hud::LockMark().Bind(_lockButton), Badge().Bind(_badge).Hidden(),
+                Icon("icon/ad", 52).At(Anchor::TopRight, 10, 8).Bind(_adsBadge).Hidden(),
+                // Hardly wider than the button, which stands by the screen's edge: a countdown or a word of
+                // welcome shrinks to fit, a little further than most labels.
+                Label("", CountdownFont)
+                    .Outlined()
+                    .OneLine()
+                    .Edit<UIText>([](UIText& text) { text.minFontSize = LabelSmallest; })
+                    .Size(TextWidth, 48)
+                    .At(Anchor::Bottom, 0, -22)
+                    .Bind(_bottomText)})
       .Bind(_button)
       .OnClick([this] { OnPressed(); })
       .Become(node());

@@ -158,8 +158,8 @@ std::string ShoppingResultUI::LogText(const ShoppingLog& log, std::string_view p
 Routine<> ShoppingResultUI::StartFlow(std::shared_ptr<OneCharaData> record, std::vector<ShoppingLog> logs) {
   Setup();
   const CharaInfo& info = *record->charaInfo();
-  const std::string name = record->hasCharaNickName ? record->charaNickName : info.defaultName();
-  _title->SetText(Localize("shopping_diary_title", name));
+  // One name on the whole screen, the one its closing line and the departure use.
+  _title->SetText(Localize("shopping_diary_title", info.defaultName()));
   _logContent->DestroyAllChildren();
   logRows.clear();
   {

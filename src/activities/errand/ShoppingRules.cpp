@@ -55,27 +55,6 @@ bool IsVorlaReward(RewardType type) {
   return type == RewardType::Vorla || type == RewardType::HookVorla;
 }
 
-/// Draws rows by their rarity's weight, none twice until every row has been drawn.
-class UnrepeatedDraw {
-public:
-  explicit UnrepeatedDraw(const std::vector<const ShoppingLogInfo*>& rows) {
-    for (const ShoppingLogInfo* row : rows) _weights.push_back(GetWeight(row->rarity));
-    _left = _weights;
-  }
-
-  int Next() {
-    if (std::ranges::none_of(_left, [](float weight) { return weight > 0; })) _left = _weights;
-    WAM draw(_left);
-    draw.Setup();
-    const int drawn = draw.SelectOne();
-    _left[static_cast<size_t>(drawn)] = 0;
-    return drawn;
-  }
-
-private:
-  std::vector<float> _weights, _left;
-};
-
 void AddOnce(std::vector<int>& ids, int id) {
   if (std::ranges::find(ids, id) == ids.end()) ids.push_back(id);
 }
@@ -139,13 +118,16 @@ std::vector<ShoppingLog> LotteryLogs(const CharaInfo& chara, ShoppingTimeType ty
   const auto step = [&] { return Random::Range(steps.min, steps.max + 1); };
   const std::vector<const ShoppingLogInfo*> rows = FilterLogs(table, chara, flags);
   std::vector<ShoppingLog> logs;
-  UnrepeatedDraw draw(rows);
+  // Each line is drawn afresh by its rarity, so a common line may come back later in a long day.
+  std::vector<float> weights;
+  for (const ShoppingLogInfo* row : rows) weights.push_back(GetWeight(row->rarity));
+  const WAM draw(std::move(weights));
   int minute = step();
   for (int hour = 0; hour < trip.hours; ++hour) {
     for (; minute < 60; minute += step()) {
       // A pal with nothing to write still takes its time coming home.
       if (rows.empty()) continue;
-      const ShoppingLogInfo& row = *rows[draw.Next()];
+      const ShoppingLogInfo& row = *rows[static_cast<size_t>(draw.SelectOne())];
       logs.push_back({row, hour, minute, LotteryRewardValue(row, play)});
     }
     minute -= 60;

@@ -34,7 +34,6 @@ MissionMenuPanelUI::MissionMenuPanelUI() {
 }
 
 void MissionMenuPanelUI::OnCreated() {
-  menuHeight = 1290;
   Widgets tabs;
   for (const TabEntry& tab : Tabs)
     tabs.push_back(

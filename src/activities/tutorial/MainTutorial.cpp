@@ -23,6 +23,8 @@ namespace {
 
 constexpr float BlackAlpha = 0.62f;
 constexpr float FingerSize = 150;
+/// How far the finger's tip reaches into the control it points at.
+constexpr float TipInside = 14;
 constexpr float GlowScale = 1.9f;
 /// The pointed control swells and shrinks by this share, once in this many seconds.
 constexpr float PulseShare = 0.06f, PulsePeriod = 1.1f;
@@ -148,6 +150,7 @@ void MainTutorial::UnfocusWithFinger() {
 void MainTutorial::PlayPointOut(Node& target, float offsetY) {
   _addedCanvas = !target.Get<Canvas>();
   Canvas& lift = _addedCanvas ? target.Add<Canvas>() : *target.Get<Canvas>();
+  _ownSorting = lift;
   lift.SetSorting(SortingLayer::UI, PointOutOrder);
   _pointed = target;
   _pointedScale = target.localScale();
@@ -157,8 +160,12 @@ void MainTutorial::PlayPointOut(Node& target, float offsetY) {
 }
 
 void MainTutorial::StopPointOut(Node& target) {
-  if (_addedCanvas) {
-    if (const Handle<Canvas> lift = target.Get<Canvas>()) lift->RemoveFromNode();
+  if (const Handle<Canvas> lift = target.Get<Canvas>()) {
+    if (_addedCanvas) {
+      lift->RemoveFromNode();
+    } else {
+      lift->SetSorting(_ownSorting.sortingLayer, _ownSorting.sortingOrder);
+    }
   }
   target.SetLocalScale(_pointedScale);
   _pointed = {};
@@ -182,7 +189,8 @@ void MainTutorial::FollowTarget() {
     _glow->SetPosition(centre);
     const Vec2 size = _pointed->size() * Vec2(_pointed->worldScale()) / Vec2(node().worldScale());
     _glow->SetLocalScale(std::max(size.x, size.y) / 260 * GlowScale);
-    PlaceFinger(centre, _offsetY);
+    // The tip rests on the control's top edge: higher, it would seem to point at what lies above.
+    PlaceFinger(centre, std::min(_offsetY, size.y / 2 + FingerSize / 2 - TipInside));
   } else if (_pointedCharacter && main) {
     const Vec3 screen = main->mainCam->WorldToScreen(_pointedCharacter->mousePosition().position());
     const Vec3 centre = main->uiCamera->ScreenToWorld(Vec2(screen));
@@ -193,8 +201,12 @@ void MainTutorial::FollowTarget() {
 }
 
 void MainTutorial::PlaceFinger(Vec3 worldPoint, float offsetY) {
-  const Vec3 up = node().TransformPoint(Vec3(0, offsetY, 0)) - node().TransformPoint(Vec3(0));
-  _finger->SetPosition(worldPoint + up);
+  // Above the point, tip down; where that would leave the top of the screen, below it, tip up.
+  const Vec3 at = node().InverseTransformPoint(worldPoint);
+  const bool isBelow = at.y + offsetY + FingerSize / 2 > node().rect().max.y;
+  _finger->SetLocalPosition(at + Vec3(0, isBelow ? -offsetY : offsetY, 0));
+  const Vec3 scale = _finger->localScale();
+  _finger->SetLocalScale(Vec3(scale.x, isBelow ? -1 : 1, scale.z));
 }
 
 template <class Control>

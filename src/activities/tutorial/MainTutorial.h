@@ -78,5 +78,7 @@ private:
   Handle<Character> _pointedCharacter;
   Vec3 _pointedScale{1};
   bool _addedCanvas = false;
+  // The sorting of a canvas the control had of its own.
+  Sorted _ownSorting;
   float _offsetY = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <typeinfo>
 
 #include "activities/tutorial/MainTutorial.h"
@@ -57,20 +58,21 @@ public:
   /// How long a press may take to open what it opens.
   static constexpr float OpenLimit = 5;
 
-  /// Ends when the popup in front of the room's queue is exactly a T, and yields it. Yields nothing when
-  /// what the press should open cannot come: another popup or a notice came to the front instead, the one
-  /// in front went, or nothing came within the limit. The interface is free meanwhile.
+  /// Ends when the popup in front of the room's queue is exactly a T, and yields it. Another popup in
+  /// front (a notice that came first, say) is waited out, the interface free for the player to close it;
+  /// yields nothing once the limit has passed with no T in front or queued behind it.
   template <class T>
   Routine<Handle<T>> WaitForPopup() {
     const auto open = Mgr::UI().Unlocked();
-    const FrontPopupOf front = FrontPopup();
-    const Handle<PopUpWindowBase> before = front();
     const double giveUp = Time::unscaledNow() + OpenLimit;
     for (;;) {
       co_await NextFrame();
-      const Handle<PopUpWindowBase> now = front();
-      if (IsExactly<T>(now)) co_return now.template As<T>();
-      if (now.get() != before.get() || Time::unscaledNow() > giveUp) {
+      const Handle<PopupManager> queue = main->popupManager;
+      const Handle<PopUpWindowBase> front = queue ? queue->current() : nullptr;
+      if (IsExactly<T>(front)) co_return front.template As<T>();
+      const bool isQueued =
+          queue && std::ranges::any_of(queue->stack(), [](const auto& popup) { return IsExactly<T>(popup); });
+      if (!isQueued && Time::unscaledNow() > giveUp) {
         Log::Info("MainTutorialBase: the awaited popup did not come");
         co_return nullptr;
       }
@@ -91,7 +93,10 @@ public:
       const MainMenu& menu = main->menuUI();
       const Handle<EachMenuPanelUI> panel = menu.isMenuOpen() ? menu.menuPanelUI->currentPanel() : nullptr;
       if (IsExactly<T>(panel)) co_return panel.template As<T>();
-      if (Time::unscaledNow() > giveUp) co_return nullptr;
+      if (Time::unscaledNow() > giveUp) {
+        Log::Info("MainTutorialBase: the awaited menu did not open");
+        co_return nullptr;
+      }
     }
   }
 

@@ -6,6 +6,7 @@
 #include "activities/fortune/FortuneMenuPanelUI.h"
 #include "activities/fortune/FortunePopups.h"
 #include "core/save/SaveManager.h"
+#include "engine/base/ScopeExit.h"
 #include "flow/state/StateManager.h"
 #include "online/friends/menu/FriendMenuPanelUI.h"
 #include "online/friends/menu/NamePlates.h"
@@ -43,6 +44,12 @@ bool IsOpen(const Handle<PopUpWindowBase>& popup) {
   return popup && popup->isOpen();
 }
 
+/// The states a gift passes through on its way from the close-up back to it.
+bool IsGiving(StateType state) {
+  using enum StateType;
+  return state == Present || state == Accessory || state == Affection || state == ChangeAccessory;
+}
+
 /// A tour that reaches its last step says so in the log, where one cut short stays silent.
 void LogDone(std::string_view tour) {
   Log::Info("MainTutorialManager: the {} tour is done", tour);
@@ -52,6 +59,8 @@ void LogDone(std::string_view tour) {
 void MustAnswer(PopUpWindowBase& popup) {
   popup.allowBackgroundClose = false;
   popup.SetCloseInteractable(false);
+  // A cross that does nothing would only puzzle the player.
+  popup.SetCloseShown(false);
 }
 
 }  // namespace
@@ -90,10 +99,19 @@ Routine<> MainFurnitureTutorial::PlaceIt() {
   if (!layout) co_return;
   co_await Pause(0.3f);
   if (!layout || !co_await tutorial->Click(layout->FirstCellToggle(), Above)) co_return;
-  co_await Wait([&] { return !layout || layout->isSelected(); });
-  if (!layout || !co_await tutorial->Click(layout->placeButton(), Above)) co_return;
+  // A press that turned the piece off leaves the player to choose one; closing the menu, or turning to
+  // another of its panels, ends the tour instead.
+  const auto isShown = [&] {
+    return layout && menu().isMenuOpen() && menu().menuPanelUI->currentPanel().get() == layout.get();
+  };
+  co_await Wait([&] { return !isShown() || layout->isSelected(); });
+  if (!isShown() || !layout->isSelected()) co_return;
+  if (!co_await tutorial->Click(layout->placeButton(), Above)) co_return;
+  // The press takes the piece to layout mode, unless the room is full; then the player closes the menu.
   co_await Wait([&] { return !menu().isMenuOpen(); });
   co_await Pause(1.4f);
+  co_await Hold([this] { return !main->stateManager->isChanging(); });
+  if (main->stateManager->currentStateType() != StateType::Layout) co_return;
   co_await ShowNotification("notify_layout_mode_header", "notify_layout_mode_content");
   Mgr::Analytics().SendLevel(LevelType::FurTutorial);
   LogDone("furniture");
@@ -153,7 +171,22 @@ Routine<bool> MainGiftTutorial::DrawFortune() {
 Routine<bool> MainGiftTutorial::GiveGift() {
   const Handle<Character> pet = main->room->chara->target;
   if (!pet) co_return false;
-  main->draggableCamera->Focus(pet->node());
+  const Handle<DraggableCamera> camera = main->draggableCamera;
+  const Handle<Node> followed = camera->target;
+  camera->Focus(pet->node());
+  // Once the pet is tapped its close-up holds the camera, and gives it back as it leaves; a tour that
+  // gives way anywhere else gives the camera back itself.
+  const ScopeExit giveBack(
+      [camera, followed, petNode = Handle<Node>(pet->node()), states = main->stateManager] {
+        if (!camera || camera->target.get() != petNode.get()) return;
+        const StateType state = states ? states->currentStateType() : StateType::Initial;
+        if (state == StateType::CharaFocus || IsGiving(state)) return;
+        if (followed) {
+          camera->Focus(*followed);
+        } else {
+          camera->Unfocus();
+        }
+      });
   co_await Pause(0.6f);
   if (!co_await tutorial->Click(pet, AbovePet)) co_return false;
   co_await Pause(0.6f);
@@ -175,11 +208,12 @@ Routine<bool> MainGiftTutorial::GiveGift() {
   if (!confirm || !co_await tutorial->Click(ButtonIn(confirm->node(), "yes"), Above)) co_return false;
   co_await Pause(0.6f);
   // The present plays in a state of its own, and a fonder pet's reward after it, both waiting for the
-  // player; so the interface is free until the close-up of the pet is back.
+  // player; so the interface is free until the gift is done. It is done when the close-up is back, and
+  // the tour gives way if the player has gone elsewhere by then.
   co_await Wait([this] {
-    return !main->stateManager->isChanging() &&
-           main->stateManager->currentStateType() == StateType::CharaFocus;
+    return !main->stateManager->isChanging() && !IsGiving(main->stateManager->currentStateType());
   });
+  if (main->stateManager->currentStateType() != StateType::CharaFocus) co_return false;
   co_await Pause(0.8f);
   co_return true;
 }
@@ -212,6 +246,10 @@ Routine<> MainDictionaryTutorial::StartFlow() {
   if (!book) co_return;
   tutorial->FocusWithFinger(book->node(), /*flipX=*/false);
   const Connection done = book->button().onClick.Connect([overlay = tutorial] {
+    if (overlay) overlay->UnfocusWithFinger();
+  });
+  // However the flow ends, the button goes back to the header before the overlay, which holds it, goes.
+  const ScopeExit putBack([overlay = tutorial] {
     if (overlay) overlay->UnfocusWithFinger();
   });
   co_await Wait([this] { return main->stateManager->currentStateType() == StateType::Dictionary; });

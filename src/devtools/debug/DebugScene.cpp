@@ -66,9 +66,11 @@ void DebugScene::OnCreated() {
       panel("dbgCommandPanel", "debug_command", Box().Add<DebugWithParamPopup>()).Build(*_canvasObj);
   _commandPanel->GetInChildren<DebugWithParamPopup>()->menu = _debug;
   _friendPanel = panel("dbgFriendPanel", "debug_friends", Box().Add<QorvFriendDebug>()).Build(*_canvasObj);
+  _friendPanel->GetInChildren<QorvFriendDebug>()->menu = _debug;
   _canvasObj->SetActive(false);
   // Hidden until the menu shows it; it listens from the start, so that it holds what came before.
-  logDebugger = node().AddChild("logWindow").Add<::LogDebugger>();
+  // Under the menu, so that the window never covers the menu's buttons, and the menu can always hide it.
+  logDebugger = node().AddChild("logWindow").Add<::LogDebugger>(MenuOrder - 2);
   logDebugger->Hide();
   logDebugger->Enable();
   if (autoTransmitLoad && !SceneUtils::IsSceneLoaded("transmit")) StartRoutine(StartScenes());
@@ -120,10 +122,9 @@ bool DebugScene::isOpen() const {
 
 void DebugScene::Open() {
   if (isOpen()) return;
-  // The forced unlock is one switch, not a count: the menu takes it only when nobody else holds it, and so
-  // gives back only its own.
-  _isForcingUnlock = !Mgr::UI().isForceUnlocked();
-  if (_isForcingUnlock) Mgr::UI().ForceUnlock();
+  // One level of its own: a flow that forces input on as well, a reward shown meanwhile say, keeps its
+  // level when the menu closes first, and the menu its own when that flow ends first.
+  _forceUnlock.emplace(Mgr::UI());
   _lck = Mgr::GS().LockTap();
   _canvasObj->SetActive(true);
   _debug->Setup();
@@ -131,8 +132,7 @@ void DebugScene::Open() {
 
 void DebugScene::Close() {
   if (!isOpen()) return;
-  if (_isForcingUnlock && Mgr::Instance()) Mgr::UI().ReleaseForceUnlock();
-  _isForcingUnlock = false;
+  _forceUnlock.reset();
   if (_lck && Mgr::Instance()) Mgr::GS().UnlockTap(*std::exchange(_lck, std::nullopt));
   _lck.reset();
   _canvasObj->SetActive(false);

@@ -2,6 +2,7 @@
 
 #include "core/util/Lock.h"
 #include "engine/scene/Node.h"
+#include "flow/input/UIManager.h"
 
 class LogDebugger;
 
@@ -41,7 +42,7 @@ private:
   Handle<QorvDebug> _debug;
   Handle<Node> _commandPanel, _friendPanel;
   std::optional<Lock> _lck;
-  bool _isForcingUnlock = false;
+  std::optional<UIManager::ForceScope> _forceUnlock;
 };
 
 }  // namespace devtools

@@ -74,6 +74,10 @@ public:
   std::string Call(std::string_view name, std::string_view argument = "");
   /// The line at the foot of the menu.
   void Tell(std::string_view text);
+  /// Why a jump to that state cannot be made now, if it cannot.
+  std::optional<std::string> WhyNot(StateType next);
+  /// Closes the menu and changes the state, unless WhyNot objects, which it tells instead.
+  bool GoTo(StateType next);
 
   void OnCreated() override;
   void OnFrame() override;
@@ -81,8 +85,6 @@ public:
 private:
   Handle<Main> main();
   bool CanRestart();
-  /// Closes the menu and changes the state, unless the state machine is busy or there already.
-  bool GoTo(StateType next);
   Routine<> PickUpLesson();
   Routine<> LoadTourOverlay();
   Routine<> RankUp(Handle<Main> main);

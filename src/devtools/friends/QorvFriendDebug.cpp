@@ -1,6 +1,8 @@
 #include "devtools/friends/QorvFriendDebug.h"
 
+#include "devtools/debug/DebugScene.h"
 #include "devtools/debug/Picker.h"
+#include "devtools/debug/QorvDebug.h"
 #include "engine/kit/Kit.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
@@ -77,29 +79,49 @@ Routine<> QorvFriendDebug::LogCandidates() {
   for (const auto& player : cache.friendCandidateUsers) LogPlayer(*player, /*isFriend=*/false);
 }
 
-bool QorvFriendDebug::CanVisit() {
+bool QorvFriendDebug::CanGoTo(StateType next) {
   // The visit state counts on the friend menu's widgets, which come with its unlock.
-  if (main() && Mgr::Save().flag().IsFlagOn(FlagType::UnlockedFriend)) return true;
-  Log::Warning("A visit needs the friend menu unlocked: the debug menu's UnlockedAll opens it");
-  return false;
+  if (!main() || !Mgr::Save().flag().IsFlagOn(FlagType::UnlockedFriend)) {
+    Log::Warning("A visit needs the friend menu unlocked: the debug menu's UnlockedAll opens it");
+    return false;
+  }
+  // A visit over another change, or over an event's flow, would abandon that halfway.
+  if (const auto why = menu ? menu->WhyNot(next) : std::nullopt) {
+    Log::Warning("{}", *why);
+    menu->Tell(*why);
+    return false;
+  }
+  return true;
+}
+
+void QorvFriendDebug::GoTo(StateType next) {
+  // The menu closes first, as for its own jumps, so that the visit is not played under its locks.
+  if (menu) {
+    menu->GoTo(next);
+  } else {
+    main()->stateManager->ChangeState(next);
+  }
 }
 
 void QorvFriendDebug::CreateUserRoom(std::string playerId) {
-  if (!CanVisit()) return;
+  if (!CanGoTo(StateType::Friend)) return;
   FriendStateData& visit = Mgr::Save().state().friend_;
   visit.backendId = std::move(playerId);
   visit.isRandom = false;
-  main()->stateManager->ChangeState(StateType::Friend);
+  GoTo(StateType::Friend);
 }
 
 void QorvFriendDebug::CreateRandomUserRoom() {
-  if (!CanVisit()) return;
+  if (!CanGoTo(StateType::Friend)) return;
   Mgr::Save().state().friend_.isRandom = true;
-  main()->stateManager->ChangeState(StateType::Friend);
+  GoTo(StateType::Friend);
 }
 
 void QorvFriendDebug::BackToMyRoom() {
   if (!main() || main()->stateManager->currentStateType() != StateType::Friend) return;
+  // As the visit's own way home: the visit runs in its state's entry, which the change cuts short, and a
+  // change that is under way already drops this one.
+  if (menu && menu->debug) menu->debug->Close();
   main()->stateManager->ChangeState(StateType::Main);
 }
 

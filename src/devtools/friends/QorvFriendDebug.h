@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/types/StateType.h"
 #include "engine/scene/Node.h"
 
 class InputField;
@@ -9,11 +10,15 @@ class QorvUserInfo;
 namespace devtools {
 
 class Picker;
+class QorvDebug;
 
 /// A panel of the debug scene that drives the service's social operations by hand and logs their answers.
 /// Its routines run on the panel and end with the debug scene.
 class QorvFriendDebug : public Component {
 public:
+  /// The debug menu around the panel, whose checks a visit passes and which a visit closes; none in a test.
+  Handle<QorvDebug> menu;
+
   void GetFriendListLog(std::string tag);
   void GetUserLog();
   void CreateUserRoom(std::string playerId);
@@ -29,7 +34,9 @@ public:
 
 private:
   Handle<Main> main();
-  bool CanVisit();
+  /// Whether the game can go to that state now; a refusal is logged and shown in the menu.
+  bool CanGoTo(StateType next);
+  void GoTo(StateType next);
   Routine<> LogFriendList(std::string tag);
   Routine<> LogCandidates();
   Routine<> LogOutcome(Routine<bool> operation);

@@ -40,8 +40,8 @@ void MsgPackTest::OnCreated() {
                TestButton("updateList", "UpdateList", [this] { UpdateList(); }),
                TestButton("updateDictFromList", "UpdateDictFromList", [this] { UpdateDictFromList(); }),
                TestField("size", "size", _size),
-               TestButton("updateDict", "UpdateDict", [this] { UpdateDict(NumberOf(_size).value_or(0)); }),
-               TestButton("test", "Test", [this] { Test(NumberOf(_size).value_or(0)); })});
+               TestButton("updateDict", "UpdateDict", [this] { WithSize(&MsgPackTest::UpdateDict); }),
+               TestButton("test", "Test", [this] { WithSize(&MsgPackTest::Test); })});
 }
 
 void MsgPackTest::Load() {
@@ -80,14 +80,22 @@ void MsgPackTest::UpdateDictFromList() {
   for (const int value : _values) data.sets.insert(value);
 }
 
+void MsgPackTest::WithSize(void (MsgPackTest::*run)(int)) {
+  const std::optional<int> size = NumberOf(_size);
+  if (!size) return Log::Error("The size is no whole number");
+  (this->*run)(*size);
+}
+
 void MsgPackTest::UpdateDict(int size) {
+  if (size > MostDraws) return Log::Error("UpdateDict: at most {} draws, not {}", MostDraws, size);
   OrderedSet<int> drawn;
   for (int i = 0; i < size; ++i) drawn.insert(Random::Range(0, 99'999'999));
   data.sets = std::move(drawn);
 }
 
 void MsgPackTest::Test(int size) {
-  a = 0;
-  for (int i = 0; i < size; ++i) a += i;
+  // In 64 bits: the sum passes the largest int from a size of 65,537 on.
+  const int64_t n = std::max(size, 0);
+  a = n > 0 ? n * (n - 1) / 2 : 0;
   Log::Info("Test({}) = {}", size, a);
 }

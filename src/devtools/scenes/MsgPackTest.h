@@ -25,7 +25,9 @@ public:
   MyTestData data;
   std::vector<int> _keys;
   std::vector<int> _values;
-  int a = 0;
+  int64_t a = 0;
+  /// More would keep the scene drawing numbers for minutes.
+  static constexpr int MostDraws = 1'000'000;
 
   void Load();
   void Save();
@@ -33,7 +35,8 @@ public:
   void Check();
   void UpdateList();
   void UpdateDictFromList();
-  /// The set becomes `size` random numbers below 99,999,999; equal draws merge.
+  /// The set becomes `size` random numbers below 99,999,999; equal draws merge. More than MostDraws is
+  /// refused and changes nothing.
   void UpdateDict(int size);
   /// `a` becomes 0 + 1 + ... + (size - 1).
   void Test(int size);
@@ -41,5 +44,8 @@ public:
   void OnCreated() override;
 
 private:
+  /// Runs the test with the typed size; a size that is no whole number is logged and runs nothing.
+  void WithSize(void (MsgPackTest::*run)(int));
+
   Handle<InputField> _size;
 };

@@ -13,6 +13,7 @@
 #include "pet/reward/popups/QorvUnlockPopup.h"
 #include "pet/reward/popups/ReturnBonusGetPopup.h"
 #include "pet/reward/popups/RewardPopup.h"
+#include "store/ads/AdManager.h"
 #include "store/shop/ShopConfirmPopup.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/header/CurrencyUI.h"
@@ -61,23 +62,33 @@ std::optional<PopupTest::Shortage> PopupTest::ShortageFor(PriceType price) {
 
 void PopupTest::OnCreated() {
   using namespace kit;
-  BuildScreen("PopupTest",
-              {TestButton("notification", "ShowNotification", [this] { ShowNotification(); }),
-               TestButton("help", "ShowHelp", [this] { ShowHelp(); }),
-               TestButton("unlock", "ShowQorvUnlockPopup", [this] { ShowQorvUnlockPopup(); }),
-               TestButton("returnBonus", "ShowReturnBonusPopup", [this] { ShowReturnBonusPopup(); }),
-               TestButton("rankup", "ShowRankupPopup", [this] { ShowRankupPopup(); }),
-               TestButton("reward", "ShowRewardPopup", [this] { ShowRewardPopup(); }),
-               TestButton("shopConfirm", "ShowShopConfirmation", [this] { ShowShopConfirmation(); }),
-               TestButton("furnitureGet", "ShowFurnitureGetPopup", [this] { ShowFurnitureGetPopup(); }),
-               TestButton("chara", "ShowCharaPopup", [this] { ShowCharaPopup(); }),
-               TestButton("furUnlock", "ShowFurUnlockPopup", [this] { ShowFurUnlockPopup(); })});
+  // The popups go on the room's queue, which stands only once the room has loaded.
+  const auto whenReady = [this](void (PopupTest::*show)()) {
+    return [this, show] {
+      if (!popupManager) return Log::Info("The room is still loading");
+      (this->*show)();
+    };
+  };
+  BuildScreen(
+      "PopupTest",
+      {TestButton("notification", "ShowNotification", whenReady(&PopupTest::ShowNotification)),
+       TestButton("help", "ShowHelp", whenReady(&PopupTest::ShowHelp)),
+       TestButton("unlock", "ShowQorvUnlockPopup", whenReady(&PopupTest::ShowQorvUnlockPopup)),
+       TestButton("returnBonus", "ShowReturnBonusPopup", whenReady(&PopupTest::ShowReturnBonusPopup)),
+       TestButton("rankup", "ShowRankupPopup", whenReady(&PopupTest::ShowRankupPopup)),
+       TestButton("reward", "ShowRewardPopup", whenReady(&PopupTest::ShowRewardPopup)),
+       TestButton("shopConfirm", "ShowShopConfirmation", whenReady(&PopupTest::ShowShopConfirmation)),
+       TestButton("furnitureGet", "ShowFurnitureGetPopup", whenReady(&PopupTest::ShowFurnitureGetPopup)),
+       TestButton("chara", "ShowCharaPopup", whenReady(&PopupTest::ShowCharaPopup)),
+       TestButton("furUnlock", "ShowFurUnlockPopup", whenReady(&PopupTest::ShowFurUnlockPopup))});
   StartRoutine(SetupRoom());
 }
 
 Routine<> PopupTest::SetupRoom() {
   main = co_await RoomStage::Require(/*withMenu=*/false);
   Mgr::GS().Setup();
+  // The reward and return-bonus popups offer an ad; the stand-in ads serve them without a network.
+  co_await Mgr::Ad().SetupDummyAsync();
   popupManager = main->popupManager;
 }
 

@@ -3,6 +3,7 @@
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
 #include "core/save/format/Base64.h"
+#include "devtools/debug/DebugCommands.h"
 #include "devtools/scenes/RoomStage.h"
 #include "engine/base/Json.h"
 #include "engine/draw/UIImage.h"
@@ -70,7 +71,12 @@ void ServerTest::OnCreated() {
        TestButton("saveAllData", "SaveAllData", [this] { SaveAllData(); }),
        TestButton("showFlagSaveData", "ShowFlagSaveData", [this] { ShowFlagSaveData(); }),
        TestField("number", "number (amount, count, index)", _number),
-       TestButton("usePayGem", "UsePayGem", run([this] { return UsePayGem(NumberOf(_number).value_or(0)); })),
+       TestButton("usePayGem", "UsePayGem",
+                  [this] {
+                    const std::optional<int> amount = NumberOf(_number);
+                    if (!amount) return Log::Error("UsePayGem: the amount is no whole number");
+                    Run(UsePayGem(*amount));
+                  }),
        TestButton("fetchRestoreInfo", "FetchRestoreInfo", run([this] { return FetchRestoreInfo(); })),
        TestButton("getTitleData", "GetTitleData", run([this] { return GetTitleData(); })),
        TestButton("fetchGift", "FetchGift", run([this] { return FetchGift(); })),
@@ -83,13 +89,19 @@ void ServerTest::OnCreated() {
        TestButton("downloadContent", "DownloadContent",
                   run([this] { return DownloadContent(TextOf(_text)); })),
        TestButton("getTitleNews", "GetTitleNews",
-                  run([this] { return GetTitleNews(NumberOf(_number).value_or(5)); })),
+                  [this] {
+                    const std::optional<int> count = NumberOf(_number);
+                    if (!count) return Log::Error("GetTitleNews: the count is no whole number");
+                    Run(GetTitleNews(*count));
+                  }),
        TestField("isTarget", "isTarget (true or false)", _flag),
        TestButton("setTarget", "SetTarget",
                   [this] {
                     const std::optional<int> index = NumberOf(_number);
                     if (!index) return Log::Error("SetTarget: the index is no whole number");
-                    SetTarget(*index, TextOf(_flag) == "true");
+                    const std::optional<bool> isTarget = devtools::ParseFlag(TextOf(_flag));
+                    if (!isTarget) return Log::Error("SetTarget: isTarget is neither true nor false");
+                    SetTarget(*index, *isTarget);
                   }),
        TestButton("resetGraduate", "ResetGraduate", [this] { ResetGraduate(); }),
        TestButton("parseTest", "ParseTest", [this] { ParseTest(TextOf(_text)); }),
@@ -160,8 +172,10 @@ Routine<> ServerTest::UsePayGem(int amount) {
   // The service answers with the new balance alone; what it does not say is not made up here.
   Log::Info("Success: ");
   Log::Info("Balance: {}", answer.content.balance);
-  Log::Info("BalanceChange: {} asked, in {}", -amount, ServerManager::VC_GemCode);
+  Log::Info("BalanceChange: {}", -amount);
   Log::Info("CustomData: none in the answer");
+  Log::Info("playerId: {}", Mgr::Server().myBackendId());
+  Log::Info("VC: {}", ServerManager::VC_GemCode);
 }
 
 Routine<> ServerTest::FetchRestoreInfo() {
@@ -259,7 +273,22 @@ bool ServerTest::SetTarget(int index, bool isTarget) {
     Log::Error("SetTarget: there is no character at {} of {}", index, all.size());
     return false;
   }
-  all[index]->SetTarget(isTarget);
+  // The room has one main pet at all times: marking one unmarks the others, and the main pet is
+  // unmarked only by marking another.
+  if (!isTarget) {
+    if (all[index]->isTarget()) {
+      Log::Error("SetTarget: {} is the main pet; mark another as the main pet instead", index);
+      return false;
+    }
+    return true;
+  }
+  // A graduate eats nothing and so never moves on, and the room shows nobody from the box: either as the
+  // main pet would leave a game that cannot go on.
+  if (all[index]->phaseType() == Phase::Sotsugyo || all[index]->inBox) {
+    Log::Error("SetTarget: {} has graduated or is in the box, and cannot be the main pet", index);
+    return false;
+  }
+  for (const auto& chara : all) chara->SetTarget(chara == all[index]);
   return Mgr::Save().Save(SaveFile::Chara);
 }
 

@@ -49,8 +49,9 @@ public:
   void TestRewardJson(std::string_view text);
   Routine<> DownloadContent(std::string key);
   Routine<> GetTitleNews(int count);
-  /// Marks the character at that place as the main pet or not, and saves the character file. An index
-  /// outside the list is logged and changes nothing.
+  /// Marks the character at that place as the main pet, unmarking the others, and saves the character
+  /// file. An index outside the list, unmarking the main pet (which would leave none), or marking a
+  /// graduate or a pal in the box, is logged and changes nothing.
   bool SetTarget(int index, bool isTarget);
   /// Starts a new pet and boxes the oldest others until the room holds them, saving both files together.
   void ResetGraduate();

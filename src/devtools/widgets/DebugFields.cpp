@@ -1,6 +1,8 @@
 #include "devtools/widgets/DebugFields.h"
 
+#include "core/util/StringExtensions.h"
 #include "devtools/debug/DebugCommands.h"
+#include "devtools/debug/DebugScene.h"
 #include "engine/kit/Kit.h"
 #include "engine/scene/Screen.h"
 #include "flow/Mgr.h"
@@ -11,6 +13,7 @@ namespace devtools {
 namespace {
 
 constexpr const char* BadInput = "入力が不正です";
+constexpr int WidestScreen = 4096;
 
 kit::Widget FieldRow(std::string name, std::string_view label, Handle<InputField>& field, Action set) {
   using namespace kit;
@@ -49,7 +52,8 @@ void DebugSetResolution::OnCreated() {
 
 void DebugSetResolution::SetScreenResolution() {
   const std::optional<int> width = ParseWholeNumber(valueText->text());
-  if (!width || *width <= 0) return Log::Info("{}", BadInput);
+  // Far past any display, a screen would need more memory to draw than there is.
+  if (!width || *width <= 0 || *width > WidestScreen) return Log::Info("{}", BadInput);
   targetWidth = *width;
   const float scale = static_cast<float>(targetWidth) / Screen::width();
   Screen::RequestSize({std::floor(Screen::width() * scale), std::floor(Screen::height() * scale)});
@@ -61,8 +65,12 @@ void DebugLoginUser::OnCreated() {
 }
 
 void DebugLoginUser::Login() {
-  std::string id = userIdInputField->text();
+  // Ids hold no spaces; one pasted with a space or a line break around it is meant without.
+  std::string id = RemoveWhitespace(userIdInputField->text());
+  if (id.empty()) return Log::Info("{}", BadInput);
   std::ranges::transform(id, id.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  // The restore's popups come up under the menu, and the restart that follows a success would find it open.
+  if (const Handle<DebugScene> debug = Scenes::Find<DebugScene>()) debug->Close();
   // On the managers, so that the restore outlives the debug scene, which the restart ends.
   Mgr::GS().StartRoutine(DataRestoreFlow::StartAsync(std::move(id)));
 }

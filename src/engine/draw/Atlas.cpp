@@ -22,6 +22,10 @@ constexpr std::size_t MovedPixels = 640 * 1024;
 /// most this share of the pages that are left.
 constexpr unsigned GrownPagePaints = 120;
 constexpr float GiveBackShare = 0.75f;
+/// At rest, once so many paints have stored nothing new, what they showed is packed onto pages of a height
+/// that is a multiple of `PackedRows`.
+constexpr unsigned RestPaints = 300;
+constexpr int PackedRows = 256;
 
 std::uint64_t PictureKey(const Sprite& sprite, bool silhouette, int level) {
   return std::uint64_t{sprite.id()} << 8 | std::uint64_t(level - Atlas::LowestLevel) << 1 |
@@ -65,7 +69,7 @@ void Atlas::BeginFrame() {
   float unusedPages = 0;
   for (auto& [key, closeUp] : _closeUps) {
     if (!std::exchange(closeUp.isShown, false))
-      unusedPages += closeUp.patch.uvSize.x * closeUp.patch.uvSize.y;
+      unusedPages += closeUp.stored.patch.uvSize.x * closeUp.stored.patch.uvSize.y;
   }
   if (_areCloseUpsFull && unusedPages > 0.25f) Clear(Use::CloseUp);
   // At rest nothing may be enlarged for a long while, and the close-ups' pages are then given back.
@@ -78,8 +82,18 @@ void Atlas::BeginFrame() {
   _closeUpPixelsLeft = _budget.closeUpPixelsAFrame;
   _madePixels = 0;
   if (_paint % 32 == 0 && _paint - _grownPaint > GrownPagePaints) GiveBackGrownPage();
+  // A grown page is given back first.
+  if (_isResting && _paint - _storedPaint > RestPaints && std::ranges::none_of(_pages, &Page::isGrown)) {
+    _isResting = false;
+    Compact(Use::Everyday);
+    Compact(Use::CloseUp);
+  }
   BeginRepaint();
-  _framePaint = _paint;
+  _lastFramePaint = std::exchange(_framePaint, _paint);
+}
+
+void Atlas::Rest() {
+  _isResting = _budget.canMove;
 }
 
 void Atlas::BeginRepaint() {
@@ -110,11 +124,12 @@ const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, in
       return nullptr;
     const Bitmap pixels = LoadLevel(sprite, silhouette, level);
     _closeUpPixelsLeft -= pixels.width() * pixels.height();
-    entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp).patch}).first;
+    entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp)}).first;
   }
   entry->second.isShown = true;
   _closeUpPaint = _paint;
-  return entry->second.patch.page >= 0 ? &entry->second.patch : nullptr;
+  const Patch& patch = Show(entry->second.stored);
+  return patch.page >= 0 ? &patch : nullptr;
 }
 
 Bitmap Atlas::LoadLevel(const Sprite& sprite, bool silhouette, int level) const {
@@ -149,6 +164,7 @@ const Atlas::Patch& Atlas::Letter(FontFace& face, unsigned glyph, int size, int 
 Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
   if (pixels.empty()) return {};
   _madePixels += pixels.width() * pixels.height();
+  _storedPaint = _paint;
   for (int attempt = 0;; ++attempt) {
     for (int page = 0; page < std::ssize(_pages) || MayAddPage(use); ++page) {
       // A new page may take the place of one given back.
@@ -156,6 +172,11 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
       if (_pages[page].use != use) continue;
       if (auto stored = Place(page, pixels.width(), pixels.height(), pixels.pixels().data(), margin))
         return *stored;
+    }
+    // A packed page grows back before anything is pushed out.
+    if (Expand(use)) {
+      --attempt;
+      continue;
     }
     // If what moved out of the way took the room again, a band is emptied outright.
     if (use == Use::CloseUp || attempt == 2) break;
@@ -165,11 +186,12 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
   return {};
 }
 
-std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const Pixel* pixels, int margin) {
+std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const void* pixels, int margin,
+                                          int pitch) {
   const auto corner = _pages[page].Reserve(width, height);
   if (!corner) return std::nullopt;
   const SDL_Rect place{corner->x, corner->y, width, height};
-  Upload(texture(page), place, pixels);
+  SDL_UpdateTexture(texture(page), &place, pixels, pitch > 0 ? pitch : width * int{sizeof(Pixel)});
   const Vec2 pageSize(PageSize, _pages[page].height);
   return Stored{.patch = {.page = page,
                           .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
@@ -180,9 +202,9 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
 
 /// Empties the band of columns, wide enough for `width` pixels, whose pictures and letters were shown
 /// least lately: what each costs shrinks with the paints since it was shown, and a band that holds less of
-/// what this frame shows is always cheaper. Where every band holds some of it, a page is grown instead, if
-/// the budget allows. If `mayMove`, the most lately shown of them move elsewhere, and the rest must be loaded
-/// again when next shown.
+/// what this frame or the last showed is always cheaper. Where every band holds some of it, a page is grown
+/// instead, if the budget allows. If `mayMove`, the most lately shown of them move elsewhere, and the rest
+/// must be loaded again when next shown.
 void Atlas::MakeRoom(int width, bool mayMove) {
   constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
   const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
@@ -190,13 +212,13 @@ void Atlas::MakeRoom(int width, bool mayMove) {
     return stored.patch.page == page && stored.place.x < right && stored.place.x + stored.place.w > left;
   };
   const auto area = [](const Stored& stored) { return float(stored.place.w) * float(stored.place.h); };
-  // What this frame shows, then what the others cost.
+  // What this frame and the last show, then what the others cost.
   const auto cost = [&](int page, int left, int right) {
     std::pair<float, float> total{0, 0};
     for (const auto* kept : {&_pictures, &_letters}) {
       for (const auto& [key, stored] : *kept) {
         if (!isInside(stored, page, left, right)) continue;
-        if (IsShownThisFrame(stored)) total.first += area(stored);
+        if (IsShownLately(stored)) total.first += area(stored);
         total.second += area(stored) / float(1 + _paint - stored.lastPaint);
       }
     }
@@ -350,6 +372,12 @@ bool Atlas::ReadBack(const Stored& stored, Pixel* pixels) const {
   return true;
 }
 
+int Atlas::pageRows() const {
+  return std::accumulate(_pages.begin(), _pages.end(), 0, [](int rows, const Page& page) {
+    return rows + (page.use == Use::Free ? 0 : page.height);
+  });
+}
+
 int Atlas::pageCount() const {
   return static_cast<int>(std::ssize(_pages) - std::ranges::count(_pages, Use::Free, &Page::use));
 }
@@ -385,25 +413,127 @@ std::optional<SDL_Point> Atlas::Page::Reserve(int width, int rows) {
   return SDL_Point{bestColumn * ColumnWidth, bestTop};
 }
 
-int Atlas::AddPage(Use use, bool isGrown) {
-  const int height = use == Use::CloseUp ? _budget.closeUpPageHeight
-                     : isGrown           ? _budget.growthPageHeight
-                                         : _budget.pageHeight;
+int Atlas::AddPage(Use use, bool isGrown, int height) {
+  if (height == 0) height = isGrown ? _budget.growthPageHeight : FullHeight(use);
   const auto free = std::ranges::find(_pages, Use::Free, &Page::use);
   Page& page = free != _pages.end() ? *free : _pages.emplace_back();
   page.use = use;
   page.height = height;
   page.isGrown = isGrown;
   if (isGrown) _grownPaint = _paint;
+  page.texture = MakeTexture(height);
+  Reset(page);
+  return static_cast<int>(&page - _pages.data());
+}
+
+int Atlas::FullHeight(Use use) const {
+  return use == Use::CloseUp ? _budget.closeUpPageHeight : _budget.pageHeight;
+}
+
+SdlOwned<SDL_Texture> Atlas::MakeTexture(int height) const {
   // In software, the draw list reads the pages to turn pictures smoothly (see TurnedPage), and making room
   // reads them to move pictures.
   const int access = IsSoftware(_renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-  page.texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, PageSize, height));
-  if (!page.texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
-  SDL_SetTextureBlendMode(page.texture.get(), SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(page.texture.get(), SDL_ScaleModeLinear);
-  Reset(page);
-  return static_cast<int>(&page - _pages.data());
+  SdlOwned<SDL_Texture> texture(
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, PageSize, height));
+  if (!texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
+  SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+  return texture;
+}
+
+std::vector<Atlas::Stored*> Atlas::Kept(Use use) {
+  std::vector<Stored*> kept;
+  if (use == Use::CloseUp) {
+    for (auto& [key, closeUp] : _closeUps) kept.push_back(&closeUp.stored);
+  } else {
+    for (auto* map : {&_pictures, &_letters}) {
+      for (auto& [key, stored] : *map) kept.push_back(&stored);
+    }
+  }
+  std::erase_if(kept, [](const Stored* stored) { return stored->patch.page < 0; });
+  return kept;
+}
+
+/// Packs what the rest showed onto one page as high as it needs, if that is lower than the pages of `use`
+/// together, and forgets the rest. Called before the paint begins, so nothing handed out moves.
+void Atlas::Compact(Use use) {
+  int rows = 0;
+  for (const Page& page : _pages) rows += page.use == use ? page.height : 0;
+  if (rows == 0) return;
+  std::vector<Stored*> late = Kept(use);
+  std::erase_if(late, [&](const Stored* stored) { return _paint - stored->lastPaint > RestPaints; });
+  std::ranges::sort(late, std::greater{}, [](const Stored* stored) {
+    return std::tuple(stored->place.h, stored->place.w, stored->patch.page, stored->place.y, stored->place.x);
+  });
+  // A trial on a page of full height shows how high the packed one must be.
+  Page trial{.use = use, .height = PageSize};
+  trial.Reserve(WhiteBlock, WhiteBlock);
+  for (const Stored* stored : late) {
+    if (!trial.Reserve(stored->place.w, stored->place.h)) return;
+  }
+  const int needed = std::max(*std::ranges::max_element(trial.depths), 1);
+  const int height = (needed + PackedRows - 1) / PackedRows * PackedRows;
+  if (height >= rows || height > FullHeight(use)) return;
+
+  const int packed = AddPage(use, false, height);
+  for (Stored* stored : late) {
+    Page& from = _pages[stored->patch.page];
+    void* start = nullptr;
+    int pitch = 0;
+    std::optional<Stored> moved;
+    if (SDL_LockTexture(from.texture.get(), &stored->place, &start, &pitch) == 0) {
+      moved = Place(packed, stored->place.w, stored->place.h, start, stored->margin, pitch);
+      SDL_UnlockTexture(from.texture.get());
+    }
+    if (!moved) {
+      stored->lastPaint = 0;  // Forgotten below.
+      continue;
+    }
+    moved->patch.box = stored->patch.box;
+    moved->lastPaint = stored->lastPaint;
+    *stored = *moved;
+  }
+  if (use == Use::Everyday) std::vector<Pixel>().swap(_moved);
+  for (int page = 0; page < std::ssize(_pages); ++page) {
+    if (page != packed && _pages[page].use == use) FreePage(_pages[page]);
+  }
+  // What did not move is loaded again when next shown.
+  const auto isGone = [&](const Stored& stored) { return _paint - stored.lastPaint > RestPaints; };
+  if (use == Use::CloseUp) {
+    std::erase_if(_closeUps, [&](const auto& entry) { return isGone(entry.second.stored); });
+    _areCloseUpsFull = false;
+  } else {
+    for (auto* map : {&_pictures, &_letters}) {
+      std::erase_if(*map, [&](const auto& entry) { return isGone(entry.second); });
+    }
+  }
+}
+
+/// Doubles the height of a packed page of `use`, up to the budget's, keeping everything where it is.
+bool Atlas::Expand(Use use) {
+  const int full = FullHeight(use);
+  const auto packed = std::ranges::find_if(
+      _pages, [&](const Page& page) { return page.use == use && !page.isGrown && page.height < full; });
+  if (packed == _pages.end()) return false;
+  const int index = static_cast<int>(packed - _pages.begin());
+  const int height = std::min(full, 2 * packed->height);
+  SdlOwned<SDL_Texture> grown = MakeTexture(height);
+  void* start = nullptr;
+  int pitch = 0;
+  const SDL_Rect rows{0, 0, PageSize, packed->height};
+  if (!grown || SDL_LockTexture(packed->texture.get(), &rows, &start, &pitch) != 0) return false;
+  SDL_UpdateTexture(grown.get(), &rows, start, pitch);
+  SDL_UnlockTexture(packed->texture.get());
+  packed->texture = std::move(grown);
+  packed->height = height;
+  for (Stored* stored : Kept(use)) {
+    if (stored->patch.page != index) continue;
+    stored->patch.uv.y = float(stored->place.y + stored->margin) / float(height);
+    stored->patch.uvSize.y = float(stored->place.h - 2 * stored->margin) / float(height);
+    _mustRepaint |= stored->lastPaint == _paint;
+  }
+  return true;
 }
 
 void Atlas::Reset(Page& page) {

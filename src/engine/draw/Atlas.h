@@ -14,6 +14,9 @@ class FontFace;
 /// out of the band instead of being loaded again.
 /// Close-ups, the copies for enlarged pictures, have pages of their own. They are large and can be done
 /// without, so a zoom sharpens over a few frames instead of stalling one.
+/// Where pictures can move, a game left at rest has what it shows packed onto pages only as high as that
+/// needs, and the rest forgotten; a page so packed doubles its height, keeping its contents, once it is full
+/// again.
 class Atlas {
 public:
   static constexpr int PageSize = 2048;
@@ -48,6 +51,9 @@ public:
   Atlas(SDL_Renderer* renderer, Budget budget);
 
   void BeginFrame();
+  /// Nobody is playing: once a few seconds of paints have needed nothing new, what they showed is packed and
+  /// the rest forgotten, at the start of a frame. Nothing where pictures cannot move.
+  void Rest();
 
   /// `level` 0 is `baseScale` pixels for a canvas unit; each level up doubles that, and is a close-up.
   /// Until a close-up is ready, the next smaller copy stands in.
@@ -58,6 +64,8 @@ public:
   SDL_Texture* texture(int page) const { return _pages[page].texture.get(); }
   /// The pages that hold a texture now, everyday and close-ups.
   int pageCount() const;
+  /// Their rows together, each `PageSize` pixels wide.
+  int pageRows() const;
   float baseScale() const { return _baseScale; }
   void SetBaseScale(float pixelsPerUnit);
 
@@ -76,17 +84,17 @@ private:
   /// A page given back keeps its place in the list, so that the others keep their numbers.
   enum class Use { Everyday, CloseUp, Free };
 
-  struct CloseUp {
-    Patch patch;
-    bool isShown = false;
-  };
-
   /// Something kept in a page, with the place that it takes and the paint that last showed it.
   struct Stored {
     Patch patch;
     SDL_Rect place{};
     int margin = 0;
     unsigned lastPaint = 0;
+  };
+
+  struct CloseUp {
+    Stored stored;
+    bool isShown = false;
   };
 
   struct Page {
@@ -109,15 +117,24 @@ private:
   Bitmap LoadLevel(const Sprite& sprite, bool silhouette, int level) const;
   const Patch& Show(Stored& stored);
   Stored Store(const Bitmap& pixels, int margin, Use use);
-  std::optional<Stored> Place(int page, int width, int height, const Pixel* pixels, int margin);
+  /// `pitch` is in bytes; 0 for rows that follow each other.
+  std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0);
   void MakeRoom(int width, bool mayMove);
   bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
   bool MayGrow() const;
-  int AddPage(Use use, bool isGrown = false);
+  /// `height` 0 is the budget's for that use.
+  int AddPage(Use use, bool isGrown = false, int height = 0);
+  SdlOwned<SDL_Texture> MakeTexture(int height) const;
+  int FullHeight(Use use) const;
+  /// Everything kept on the pages of `use`, with the paint that last showed it.
+  std::vector<Stored*> Kept(Use use);
+  void Compact(Use use);
+  bool Expand(Use use);
   void GiveBackGrownPage();
   void FreePage(Page& page);
-  bool IsShownThisFrame(const Stored& stored) const { return stored.lastPaint >= _framePaint; }
+  /// Shown by this frame or the last: what this frame has still to paint is most likely what the last showed.
+  bool IsShownLately(const Stored& stored) const { return stored.lastPaint >= _lastFramePaint; }
   void Reset(Page& page);
   void Clear(Use use);
 
@@ -128,10 +145,10 @@ private:
   /// Counts the times the scene is painted, to tell what was shown lately.
   unsigned _paint = 1;
   /// The first paint of this frame, and the paint at which a page was last grown.
-  unsigned _framePaint = 1, _grownPaint = 0;
-  /// The last paint that showed a close-up.
-  unsigned _closeUpPaint = 0;
-  bool _mustRepaint = false, _areCloseUpsFull = false;
+  unsigned _framePaint = 1, _lastFramePaint = 1, _grownPaint = 0;
+  /// The last paint that showed a close-up, and the last that stored anything.
+  unsigned _closeUpPaint = 0, _storedPaint = 0;
+  bool _mustRepaint = false, _areCloseUpsFull = false, _isResting = false;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
   /// Where pictures and letters wait while a band is emptied, kept for the next time.

@@ -91,6 +91,10 @@ const DamageTracker::Damage& Renderer::DrawChanges() {
   return damage;
 }
 
+void Renderer::Rest() {
+  _parts->atlas.Rest();
+}
+
 void Renderer::Invalidate() {
   _parts->damage.Invalidate();
 }

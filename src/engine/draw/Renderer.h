@@ -31,6 +31,8 @@ public:
   const DamageTracker::Damage& DrawChanges();
   /// The next `DrawChanges` draws everything, as after the target lost its picture.
   void Invalidate();
+  /// Nobody has played for a while: the pictures' memory shrinks to what the scene shows.
+  void Rest();
   Statistics statistics() const;
 
   /// The scene as it is now. It works without a window too.

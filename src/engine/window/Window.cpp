@@ -24,9 +24,12 @@ namespace {
 
 /// After a longer stall the game drops the lost time instead of racing through it.
 constexpr int MostStepsPerDraw = 6;
-/// While the window is wholly covered, the logic goes on in bursts of a few steps, short of the stall that
-/// would drop time, and nothing is drawn.
+/// While the window is wholly covered, the logic goes on in bursts of a few steps and nothing is drawn. A
+/// burst may run late on a busy machine; it drops time only after a stall three times as long as its wait.
 constexpr Uint32 CoveredWaitMs = 80;
+constexpr int MostCoveredSteps = 15;
+/// The game is at rest once nobody has touched it for so long.
+constexpr double RestSeconds = 10;
 
 constexpr std::pair<SDL_Keycode, Key> Keys[] = {
     {SDLK_ESCAPE, Key::Back},
@@ -193,6 +196,7 @@ void Window::Run() {
   Engine::Step();
   Draw();
   Log::Info("first frame");
+  _lastInputTime = Clock::MonotonicSeconds();
   if (_icon) ShowIcon();
   while (!Engine::isQuitRequested()) {
     SDL_Event event;
@@ -203,6 +207,10 @@ void Window::Run() {
     StepDueFrames();
     FollowTextField();
     if (!_isCovered) DrawChanges();
+    if (!_hasRested && Clock::MonotonicSeconds() - _lastInputTime > RestSeconds) {
+      _renderer->Rest();
+      _hasRested = true;
+    }
   }
   Engine::SetPaused(true);
 }
@@ -211,8 +219,8 @@ void Window::StepDueFrames() {
   const double early = _nextStepTime - Clock::MonotonicSeconds();
   if (early > 0.002) SDL_Delay(static_cast<Uint32>(early * 1000));
   const double now = Clock::MonotonicSeconds();
-  if (now - _nextStepTime > MostStepsPerDraw * Time::Step)
-    _nextStepTime = now - (MostStepsPerDraw - 1) * Time::Step;
+  const int most = _isCovered ? MostCoveredSteps : MostStepsPerDraw;
+  if (now - _nextStepTime > most * Time::Step) _nextStepTime = now - (most - 1) * Time::Step;
   // Half a step of slack keeps a 60 Hz display at one step a picture.
   do {
     Engine::Step();
@@ -241,6 +249,11 @@ void Window::DrawChanges() {
 }
 
 void Window::OnEvent(const SDL_Event& event) {
+  // Keys, text, the pointer and fingers end a rest.
+  if (event.type >= SDL_KEYDOWN && event.type < SDL_CLIPBOARDUPDATE) {
+    _lastInputTime = Clock::MonotonicSeconds();
+    _hasRested = false;
+  }
   switch (event.type) {
     case SDL_QUIT:
       return Engine::RequestQuit();

@@ -54,5 +54,8 @@ private:
   double _nextStepTime = 0;
   bool _isCovered = false;  ///< Wholly, by other windows.
   double _lastDrawTime = 0;
+  /// When the player last did something, and whether the renderer has been told of the rest since.
+  double _lastInputTime = 0;
+  bool _hasRested = false;
   int _vSyncCount = 1;
 };

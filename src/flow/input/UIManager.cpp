@@ -17,6 +17,17 @@ UIManager::Scope::~Scope() {
   if (_ui && _ui->_restartCount == _restartCount) _ui->ChangeCount(-_change);
 }
 
+UIManager::ForceScope::ForceScope(UIManager& ui) : _ui(ui), _restartCount(ui._restartCount) {
+  ui.ForceUnlock();
+}
+
+UIManager::ForceScope::ForceScope(ForceScope&& other) noexcept
+    : _ui(std::exchange(other._ui, {})), _restartCount(other._restartCount) {}
+
+UIManager::ForceScope::~ForceScope() {
+  if (_ui && _ui->_restartCount == _restartCount) _ui->ReleaseForceUnlock();
+}
+
 void UIManager::OnCreated() {
   connecting = node().AddChild("connecting").Add<ConnectingUI>();
   Node& canvas = node().AddChild("maskCanvas");
@@ -31,16 +42,18 @@ void UIManager::ChangeCount(int change) {
 }
 
 void UIManager::ApplyLock() {
-  EventSystem::SetEnabled(_isForceUnlockActive || _lockCount <= 0);
+  EventSystem::SetEnabled(_forceUnlockCount > 0 || _lockCount <= 0);
 }
 
 void UIManager::ForceUnlock() {
-  _isForceUnlockActive = true;
+  ++_forceUnlockCount;
   ApplyLock();
 }
 
 void UIManager::ReleaseForceUnlock() {
-  _isForceUnlockActive = false;
+  // A release with none held (one from before a restart) must not take away a later holder's.
+  if (_forceUnlockCount == 0) return Log::Warning("A forced unlock was released that was not held");
+  --_forceUnlockCount;
   ApplyLock();
 }
 
@@ -48,7 +61,8 @@ void UIManager::OnReset() {
   ++_restartCount;
   _lockCount = 0;
   isEvent = false;
-  ReleaseForceUnlock();
+  _forceUnlockCount = 0;
+  ApplyLock();
   DenableMask();
 }
 

@@ -26,26 +26,36 @@ public:
   /// An event state is running.
   bool isEvent = false;
 
+  /// Lets input through whatever the count does, until it ends. These nest: input stays free until the
+  /// last of them ends. One that began before a restart gives nothing back.
+  class [[nodiscard]] ForceScope {
+  public:
+    explicit ForceScope(UIManager& ui);
+    ForceScope(ForceScope&& other) noexcept;
+    ForceScope(const ForceScope&) = delete;
+    ~ForceScope();
+
+  private:
+    Handle<UIManager> _ui;
+    int _restartCount;
+  };
+
   Scope Locked() { return {*this, 1}; }
   /// For a flow that holds the lock and must wait for the player.
   Scope Unlocked() { return {*this, -1}; }
   void Lock() { ChangeCount(1); }
   void Unlock() { ChangeCount(-1); }
-  /// Lets input through, whatever the count does, until ReleaseForceUnlock.
+  /// Lets input through, whatever the count does, until the matching ReleaseForceUnlock. They nest, as the
+  /// lock does: two flows that each force input on keep it on until both have let go.
   void ForceUnlock();
   void ReleaseForceUnlock();
   /// The same, for a scope.
-  [[nodiscard]] auto ForceUnlocked() {
-    ForceUnlock();
-    return ScopeExit([self = Handle(*this)] {
-      if (self) self->ReleaseForceUnlock();
-    });
-  }
+  ForceScope ForceUnlocked() { return ForceScope(*this); }
   /// A restart leaves no lock behind.
   void OnReset();
 
   int lockCount() const { return _lockCount; }
-  bool isForceUnlocked() const { return _isForceUnlockActive; }
+  bool isForceUnlocked() const { return _forceUnlockCount > 0; }
   bool isEventSystemLocked() const { return _lockCount > 0; }
   /// The last press was on a widget.
   bool isUIEvent() const;
@@ -71,5 +81,5 @@ private:
   Action _onMaskPressed;
   int _lockCount = 0;
   int _restartCount = 0;
-  bool _isForceUnlockActive = false;
+  int _forceUnlockCount = 0;
 };

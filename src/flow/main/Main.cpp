@@ -159,7 +159,8 @@ int Main::requireQorvSize() const {
 }
 
 int Main::currentLeftEvolveQorvCount() const {
-  return requireQorvSize() - Mgr::Save().chara().qorvCount();
+  // A pet that has eaten past its phase's need (one made another character) grows at its next meal.
+  return std::max(requireQorvSize() - Mgr::Save().chara().qorvCount(), 0);
 }
 
 bool Main::IsMainPlayingScene() {

@@ -1,5 +1,6 @@
 #include "flow/state/StateManager.h"
 
+#include "activities/lesson/LessonArt.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
@@ -71,6 +72,10 @@ void StateManager::ChangeTrainingState(TrainingType next, Action executedInFadeO
 Routine<> StateManager::ChangeLesson(TrainingType next, Action executedInFadeOut) {
   const auto changing = Hold(_tlocks);
   const auto lock = Mgr::UI().Locked();
+  // The backdrop, a picture as large as the screen, is read during the fade instead of in the lesson's first
+  // frame.
+  if (const auto lesson = static_cast<std::size_t>(ToInt(next)); lesson < LessonArt::Backdrops.size())
+    LessonArt::Backdrops[lesson].DecodeAhead();
   co_await trans().FadeOut(1.0f);
   if (executedInFadeOut) executedInFadeOut();
   if (next == TrainingType::None) {

@@ -14,6 +14,25 @@ namespace {
 
 constexpr double DaysBetweenRestores = 3;
 
+bool isRestoring = false;
+
+/// Two restores at once would each put back the login that the other had taken, and leave the client
+/// logged in as somebody else: while one runs, another is refused.
+class [[nodiscard]] OneAtATime {
+public:
+  OneAtATime() : _isMine(!std::exchange(isRestoring, true)) {
+    if (!_isMine) Log::Error("A restore is running already; this one was not started");
+  }
+  OneAtATime(const OneAtATime&) = delete;
+  ~OneAtATime() {
+    if (_isMine) isRestoring = false;
+  }
+  explicit operator bool() const { return _isMine; }
+
+private:
+  bool _isMine;
+};
+
 RestoreResult Failure(std::string reason) {
   return {.errorReason = std::move(reason)};
 }
@@ -97,22 +116,29 @@ Routine<> ShowResultAndRebootApp(RestoreResult result) {
 }  // namespace
 
 Routine<> StartAsyncWithKey(std::string userId, std::string backupKey) {
+  const OneAtATime turn;
+  if (!turn) co_return;
   // A refused key restarts the game too, which would forget what is not saved yet.
   Mgr::Save().SaveAllData();
   co_await ShowResultAndRebootApp(co_await Attempt(RestoreWithKey(userId, backupKey)));
 }
 
 Routine<> StartAsync(std::string userId, bool endsOrder) {
-  RestoreResult result = co_await Attempt(RestoreFromServerAsyncInner(userId));
-  // Before the restart, which logs in as the restored user: the order is this device's own login's.
-  if (result.isSuccessful && endsOrder) {
-    if (const auto cleared = co_await Mgr::Server().ClearRestoreInfo(); cleared.isError)
-      Log::Error("The restore order was carried out, but stays: {}", cleared.errorReport());
+  RestoreResult result;
+  {
+    const OneAtATime turn;
+    if (!turn) co_return;
+    result = co_await Attempt(RestoreFromServerAsyncInner(userId));
+    // Before the restart, which logs in as the restored user: the order is this device's own login's.
+    if (result.isSuccessful && endsOrder) {
+      if (const auto cleared = co_await Mgr::Server().ClearRestoreInfo(); cleared.isError)
+        Log::Error("The restore order was carried out, but stays: {}", cleared.errorReport());
+    }
+    // A failure has changed nothing, and a restart would only lead the boot back to this same restore.
+    result.requireReboot = result.isSuccessful;
+    co_await ShowResultAndRebootApp(result);
   }
-  // A failure has changed nothing, and a restart would only lead the boot back to this same restore.
-  result.requireReboot = result.isSuccessful;
-  co_await ShowResultAndRebootApp(result);
-  // The restart ends the caller, which must not take another step meanwhile.
+  // The restart ends the caller, which must not take another step meanwhile; the turn ended with it.
   while (result.requireReboot) co_await NextFrame();
 }
 

@@ -34,9 +34,10 @@ Sprite ReadCached(const Path& file, const std::string& key) try {
   return {};
 }
 
-void WriteCached(const Path& file, const Sprite& sprite) try {
+/// The bytes are kept as they came: encoding the picture again would cost the frame that shows it some 40 ms.
+void WriteCached(const Path& file, std::string_view bytes) try {
   FileSystem::Current().CreateFolder(file.parent_path());
-  FileSystem::Current().Replace(file, sprite.LoadPixels().EncodePng(), FileSystem::Flush::No);
+  FileSystem::Current().Replace(file, bytes, FileSystem::Flush::No);
 } catch (const FileError& error) {
   Log::Warning("{}", error.what());
 }
@@ -85,20 +86,21 @@ Routine<Sprite> NewsManager::LoadFromFileOrService(std::string key) {
   if (!file) co_return Sprite();
   Sprite sprite = ReadCached(*file, key);
   if (!sprite) {
-    sprite = co_await GetSpriteFromWWW(key);
-    if (sprite) WriteCached(*file, sprite);
+    const std::string bytes = co_await Download(key);
+    sprite = bytes.empty() ? Sprite() : Decode(bytes, key);
+    if (sprite) WriteCached(*file, bytes);
   }
   if (sprite) _cachedSprites[key] = sprite;
   co_return sprite;
 }
 
-Routine<Sprite> NewsManager::GetSpriteFromWWW(std::string key) {
+Routine<std::string> NewsManager::Download(std::string key) {
   const auto address = co_await Mgr::Server().GetContentUrl(key);
   if (address.isError) {
     Log::Error("{}", address.errorName());
-    co_return Sprite();
+    co_return std::string();
   }
-  const auto download = co_await platform::Service().Download(address.content);
+  auto download = co_await platform::Service().Download(address.content);
   if (download.isError) Log::Info("{}", download.errorReport());
-  co_return download.isError ? Sprite() : Decode(download.content, key);
+  co_return download.isError ? std::string() : std::move(download.content);
 }

@@ -26,7 +26,8 @@ public:
 
 private:
   Routine<Sprite> LoadFromFileOrService(std::string key);
-  Routine<Sprite> GetSpriteFromWWW(std::string key);
+  /// The picture's bytes as the back end serves them; empty when that fails.
+  Routine<std::string> Download(std::string key);
 
   std::map<std::string, Sprite> _cachedSprites;
 };

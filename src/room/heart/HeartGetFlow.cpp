@@ -68,10 +68,19 @@ void HeartGetFlow::Lift(Heart& heart) {
   flier.SetPosition(onScreen);
   flier.SetLocalScale(main->uiCamera->orthographicSize / main->mainCam->orthographicSize);
   flier.SetLayerRecursively(Layer::UI);
-  SetSpriteLayer(flier, SortingLayer::UI, CanvasOrder::Effects);
+  SetSpriteLayer(flier, SortingLayer::UI, flightOrder());
   heart.body->SetRotation(main->uiCamera->node().rotation());
   heart.Pop();
   heart.flight = tween().Sequence().OnComplete([&heart] { SendHome(heart); }).SetTarget(heart);
+}
+
+void HeartGetFlow::SetCovered(bool isCovered) {
+  _isCovered = isCovered;
+  for (Node& flier : node().children()) SetSpriteLayer(flier, SortingLayer::UI, flightOrder());
+}
+
+int HeartGetFlow::flightOrder() const {
+  return _isCovered ? CanvasOrder::State - 1 : CanvasOrder::Effects;
 }
 
 /// It finds the target even if that moves meanwhile.

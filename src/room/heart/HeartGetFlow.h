@@ -27,6 +27,8 @@ public:
   void OnGoldTap(GoldHeart& gold, Action onArrival);
   /// To be called after every change of the feeding gauge.
   void OnGuageChanged();
+  /// While a screen covers the whole room, hearts still on their way fly on beneath it.
+  void SetCovered(bool isCovered);
 
   /// Sets the drawing order of the node's pictures, and of all below it.
   static void SetSpriteLayer(Node& node, SortingLayer layer, int order);
@@ -47,7 +49,10 @@ private:
   Routine<> StockVorlas();
   Routine<> StockOneVorla(bool isFirst);
 
+  int flightOrder() const;
+
   double _nextTapEndTime = 0;
+  bool _isCovered = false;
   /// Gold hearts on their way that each complete a fever.
   int _feversInFlight = 0;
 };

@@ -8,7 +8,6 @@ class [[nodiscard]] FullScreenScope {
 public:
   FullScreenScope() {
     _audio->PauseGameMusic();
-    _ui->ForceUnlock();
     Time::scale = 1;
   }
   FullScreenScope(const FullScreenScope&) = delete;
@@ -16,10 +15,9 @@ public:
   ~FullScreenScope() {
     Time::scale = 1;
     if (_audio) _audio->UnPauseGameMusic();
-    if (_ui) _ui->ReleaseForceUnlock();
   }
 
 private:
   Handle<AudioManager> _audio = Mgr::Audio();
-  Handle<UIManager> _ui = Mgr::UI();
+  UIManager::ForceScope _forceUnlock = Mgr::UI().ForceUnlocked();
 };

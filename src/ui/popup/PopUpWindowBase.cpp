@@ -51,6 +51,11 @@ void PopUpWindowBase::SetCloseInteractable(bool isInteractable) {
   if (close_button) close_button->interactable = isInteractable;
 }
 
+void PopUpWindowBase::SetCloseShown(bool isShown) {
+  showClose = isShown;
+  if (close_button) close_button->node().SetActive(isShown);
+}
+
 void PopUpWindowBase::ShowPopup() {
   Tweens::Complete(node());
   _isOpen = true;

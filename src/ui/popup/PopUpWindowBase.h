@@ -30,6 +30,8 @@ public:
 
   void SetHeader(std::string_view text) { header_text->SetText(text); }
   void SetCloseInteractable(bool isInteractable);
+  /// Now, and whenever it opens again.
+  void SetCloseShown(bool isShown);
   void SetAnimSettings(const PopupAnimSettings& animation) { settings = animation; }
 
   virtual void OnOkPressed() { Close(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/draw/Canvas.h"
 #include "ui/popup/PopUpWindowBase.h"
 
@@ -55,6 +57,8 @@ public:
 
   int countOfStack() const { return static_cast<int>(_stack.size()); }
   Handle<PopUpWindowBase> current() const { return _stack.empty() ? nullptr : _stack.front(); }
+  /// The queue, the one in front first.
+  std::span<const Handle<PopUpWindowBase>> stack() const { return _stack; }
   Canvas& canvas() const { return *node().Get<Canvas>(); }
   /// Ends at once when no popup is queued.
   Routine<> Emptied();

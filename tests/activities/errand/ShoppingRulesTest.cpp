@@ -2,7 +2,6 @@
 
 #include <set>
 
-#include "core/defines/DefineManager.h"
 #include "support/GameTest.h"
 
 namespace {
@@ -89,24 +88,24 @@ TEST_F(ShoppingRulesTest, ADiaryFillsEachHourAndEndsWithTheReturnHome) {
   EXPECT_EQ(alone[0].info.logId, -1);
 }
 
-TEST_F(ShoppingRulesTest, NoLineComesTwiceInADiaryUntilEveryLineHasCome) {
-  // The game's own lines: a six-hour diary of a pal of any one axis repeats nothing.
-  for (int axis = 0; axis < AxisCount; ++axis) {
-    for (int trip = 0; trip < 20; ++trip) {
-      const auto logs =
-          ShoppingRules::LotteryLogs(Pal(ParamTypeFromIndex(axis)), ShoppingTimeType::Long,
-                                     Defines().shopping.logTable, Mgr::Save().flag(), Mgr::Save().play());
-      std::set<int> ids;
-      for (const ShoppingLog& log : logs) EXPECT_TRUE(ids.insert(log.info.logId).second) << log.info.logId;
-    }
-  }
-  // Three rows: each of them before any comes again.
+TEST_F(ShoppingRulesTest, EachLineIsDrawnAfreshByItsRarity) {
+  // Two common rows and a rare one: a line may come back in one day, and the rare row comes about once in 21
+  // lines.
   ShoppingLogTable table;
-  table.rows = {Row(0, Rarity::Normal), Row(1, Rarity::UltraRare), Row(2, Rarity::Normal)};
-  const auto logs = ShoppingRules::LotteryLogs(Pal(), ShoppingTimeType::Short, table, Mgr::Save().flag(),
-                                               Mgr::Save().play());
-  ASSERT_GE(logs.size(), 4U);
-  EXPECT_EQ((std::set{logs[0].info.logId, logs[1].info.logId, logs[2].info.logId}), (std::set{0, 1, 2}));
+  table.rows = {Row(0, Rarity::Normal), Row(1, Rarity::Rare), Row(2, Rarity::Normal)};
+  int lines = 0, rare = 0, daysWithARepeatEarly = 0;
+  for (int day = 0; day < 60; ++day) {
+    const auto logs = ShoppingRules::LotteryLogs(Pal(), ShoppingTimeType::Long, table, Mgr::Save().flag(),
+                                                 Mgr::Save().play());
+    ASSERT_GE(logs.size(), 4U);
+    const std::set firstThree{logs[0].info.logId, logs[1].info.logId, logs[2].info.logId};
+    if (firstThree.size() < 3) ++daysWithARepeatEarly;
+    for (size_t i = 0; i + 1 < logs.size(); ++i, ++lines) rare += logs[i].info.logId == 1;
+  }
+  EXPECT_GT(daysWithARepeatEarly, 20);
+  const double share = static_cast<double>(rare) / lines;
+  EXPECT_GT(share, 0.02);
+  EXPECT_LT(share, 0.09);
 }
 
 TEST_F(ShoppingRulesTest, UnlocksAlreadyHadAreNeverDrawnAndFamiliesKeepTheirOwnLines) {

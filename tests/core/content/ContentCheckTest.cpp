@@ -101,6 +101,9 @@ const Damage Damages[] = {
        d.shopItemTable.rows.push_back(copy);
      }},
     {"the daily missions are ids 0 to 6", [](auto& d) { d.dailyMissionTable.rows.pop_back(); }},
+    {"daily_missions.csv:8: daily mission 6 counts the other daily missions collected, so its value is 1 to "
+     "6",
+     [](auto& d) { d.dailyMissionTable.rows[6].value = 7; }},
     {"ids from 10000 to 11140 are for event missions",
      [](auto& d) { d.normalMissionTable.rows[0].missionId = 10500; }},
     {"a row of this table is a Normal mission",

@@ -177,6 +177,78 @@ TEST_F(RendererTest, AFrameGrowsAPageRatherThanPushOutWhatItShowsAndGivesItBackL
   EXPECT_EQ(atlas.pageCount(), 2);
 }
 
+/// The colour at a patch's middle, read from its page.
+Pixel MiddleOf(const Atlas& atlas, const Atlas::Patch& patch) {
+  int width = 0, height = 0;
+  SDL_Texture* page = atlas.texture(patch.page);
+  SDL_QueryTexture(page, nullptr, nullptr, &width, &height);
+  const Vec2 middle = (patch.uv + patch.uvSize / 2.0f) * Vec2(width, height);
+  const SDL_Rect pixel{int(middle.x), int(middle.y), 1, 1};
+  void* start = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(page, &pixel, &start, &pitch) != 0) return {};
+  const Pixel colour = *static_cast<const Pixel*>(start);
+  SDL_UnlockTexture(page);
+  return colour;
+}
+
+TEST_F(RendererTest, AtRestTheAtlasPacksWhatItShowsOntoLowPagesAndGrowsThemBackKeepingThem) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Atlas atlas(target.get(), {.pages = 1,
+                             .closeUpPages = 1,
+                             .highestLevel = 1,
+                             .closeUpPixelsAFrame = 1'000'000,
+                             .closeUpPageHeight = 1024,
+                             .canMove = true,
+                             .growthPages = 1,
+                             .growthPageHeight = 512});
+  const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  const Sprite shown = Sprite::FromBitmap(Bitmap(100, 100, red));
+  const Sprite once = Sprite::FromBitmap(Bitmap(900, 600, blue));
+  const Sprite large = Sprite::FromBitmap(Bitmap(1000, 1400, blue));
+  atlas.BeginFrame();
+  atlas.Picture(once, false, 0);
+  atlas.Picture(shown, false, 0);
+  atlas.Picture(shown, false, 1);  // A close-up.
+  ASSERT_EQ(atlas.pageRows(), 2048 + 1024);
+  // Nothing is packed while somebody plays, however long nothing new is shown.
+  for (int frame = 0; frame < 800; ++frame) {
+    if (frame == 400) {
+      EXPECT_EQ(atlas.pageRows(), 2048 + 1024);
+      atlas.Rest();
+    }
+    atlas.BeginFrame();
+    atlas.Picture(shown, false, 0);
+    atlas.Picture(shown, false, 1);
+    ASSERT_EQ(atlas.madePixels(), 0) << "in frame " << frame;
+  }
+  // Each is as high as the rest needed, and shows what it showed.
+  EXPECT_EQ(atlas.pageRows(), 256 + 256);
+  EXPECT_EQ(MiddleOf(atlas, atlas.Picture(shown, false, 0)), red);
+  EXPECT_EQ(MiddleOf(atlas, atlas.Picture(shown, false, 1)), red);
+  EXPECT_EQ(atlas.madePixels(), 0);
+  // What the rest did not show is loaded again.
+  atlas.Picture(once, false, 0);
+  EXPECT_GT(atlas.madePixels(), 0);
+  EXPECT_EQ(atlas.pageRows(), 1024 + 256);
+
+  // A large picture grows the page back to its full height; what was there stays, though the frame must be
+  // painted again, as its places on the page have new measures.
+  atlas.BeginFrame();
+  const Atlas::Patch before = atlas.Picture(shown, false, 0);
+  EXPECT_EQ(MiddleOf(atlas, atlas.Picture(large, false, 0)), blue);
+  EXPECT_TRUE(atlas.mustRepaint());
+  EXPECT_EQ(atlas.pageRows(), 2048 + 256);
+  atlas.BeginRepaint();
+  const Atlas::Patch after = atlas.Picture(shown, false, 0);
+  EXPECT_EQ(after.uv.x, before.uv.x);
+  EXPECT_EQ(MiddleOf(atlas, after), red);
+  EXPECT_EQ(MiddleOf(atlas, atlas.Picture(once, false, 0)), blue);
+  EXPECT_EQ(atlas.pageCount(), 2);
+}
+
 /// Bakes a blue frame around red, whose middle turns green when it blinks.
 class BakedArtTest : public DrawTest {
 protected:

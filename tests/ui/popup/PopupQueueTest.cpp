@@ -92,4 +92,24 @@ TEST_F(PopupQueueTest, AForcedUnlockKeepsTheCount) {
   EXPECT_FALSE(EventSystem::isEnabled());
 }
 
+TEST_F(PopupQueueTest, ForcedUnlocksNestWhicheverEndsFirst) {
+  // The state change's lock, with a reward shown during it and a developer overlay open over that.
+  const auto lock = Mgr::UI().Locked();
+  for (const bool isInnerFirst : {true, false}) {
+    SCOPED_TRACE(isInnerFirst ? "the later one ends first" : "the earlier one ends first");
+    std::optional<UIManager::ForceScope> earlier(Mgr::UI()), later(Mgr::UI());
+    (isInnerFirst ? later : earlier).reset();
+    EXPECT_TRUE(EventSystem::isEnabled()) << "one holder took away the other's";
+    (isInnerFirst ? earlier : later).reset();
+    EXPECT_FALSE(EventSystem::isEnabled());
+  }
+  // One from before a restart gives nothing back, so it cannot end one taken after it.
+  std::optional<UIManager::ForceScope> old(Mgr::UI());
+  Mgr::UI().OnReset();
+  const auto relock = Mgr::UI().Locked();
+  const auto fresh = Mgr::UI().ForceUnlocked();
+  old.reset();
+  EXPECT_TRUE(EventSystem::isEnabled());
+}
+
 }  // namespace

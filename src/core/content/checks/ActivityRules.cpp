@@ -51,6 +51,12 @@ void CheckMissions(const DefineManager& defines, const LocalizationManager& text
   report.Require(dailyIds == std::set{0, 1, 2, 3, 4, 5, 6} && std::ssize(daily.rows) == DailyMissionCount,
                  PlaceOf(daily), "the daily missions are ids 0 to 6, once each");
   CheckTypes(daily, MissionType::Daily, report);
+  // The last daily mission counts the other six that were collected today, so it can ask for six at most.
+  if (const MissionInfo* all = daily.Find(DailyMissionCount - 1)) {
+    report.Require(all->value >= 1 && all->value <= DailyMissionCount - 1, PlaceOf(daily, *all),
+                   "daily mission {} counts the other daily missions collected, so its value is 1 to {}",
+                   all->missionId, DailyMissionCount - 1);
+  }
 
   const NormalMissionTable& normal = defines.normalMissionTable;
   CheckTypes(normal, MissionType::Normal, report);

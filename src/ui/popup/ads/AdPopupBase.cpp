@@ -18,14 +18,14 @@ void AdPopupBase::ShowPopup() {
 }
 
 void AdPopupBase::OnDestroyed() {
-  if (isAdShowing() && Mgr::Exists()) Mgr::UI().ReleaseForceUnlock();
+  _forceUnlock.reset();
   _lock.reset();
 }
 
 void AdPopupBase::OnAdPressed() {
   if (isAdShowing()) return;
   _lock.emplace(Mgr::UI().Locked());
-  Mgr::UI().ForceUnlock();  // For the cancel button; the waiting popup covers everything else.
+  _forceUnlock.emplace(Mgr::UI());  // For the cancel button; the waiting popup covers everything else.
   _loadingUI = popupManager->PushStack<LoadingPopup>();
   _loadingUI->Setup([this] { OnCanceled(); });
   _loadingUI->SetContent(Localize("loading_rewar_video"));
@@ -52,7 +52,7 @@ void AdPopupBase::OnAdFails(std::string message) {
 
 void AdPopupBase::EndRequest(SkipAdsResultType result) {
   if (_loadingUI) _loadingUI->Close();
-  Mgr::UI().ReleaseForceUnlock();
+  _forceUnlock.reset();
   _lock.reset();
   Mgr::Analytics().OnAdsEvent(adsType, 0, result);
 }

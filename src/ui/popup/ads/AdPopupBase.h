@@ -38,6 +38,7 @@ private:
 
   Handle<LoadingPopup> _loadingUI;
   std::optional<UIManager::Scope> _lock;
+  std::optional<UIManager::ForceScope> _forceUnlock;
   Task<> _request;
   Connection _adClick;
 };

@@ -1,0 +1,100 @@
+#!/usr/bin/env bash
+# torn-lives.sh BIN: the whole of what torn-steps.sh and torn-activities.sh sample. Two stretches of play from a
+# fresh install, each to a graduation (with the lives that the ranks on the way need), that also do every activity
+# in turn, are killed at each of their file writes. Every death must start again with the pet and every kept
+# character and play on to a meal, and after a death in an activity the activity has paid exactly once or not at
+# all. Some 12,000 deaths, the best part of an hour with four programs at a time: no CI test, but run by hand,
+# gently, e.g. `nice -n 19 tests/play/torn-lives.sh build/release/bin` (TORN_JOBS=4 by default: the game and
+# three checks). It ends with the count of deaths and of the writes they covered.
+set -euo pipefail
+source "$(dirname "$0")/torn-lib.sh"
+torn_begin "$1"
+export TORN_SURVIVE=1 TORN_JOBS=${TORN_JOBS:-4}
+jobs=$TORN_JOBS
+torn_board_content
+export CONTENT
+started=$SECONDS
+
+# The clock of the next step: a little after the last thing that the game logged in the one before, or after
+# the clock of its start and the time it spent away, whichever is later; with `at TIME`, then.
+at() { next_clock=$1; }
+clock_after() {
+  local logged away started
+  logged=$(TZ=Asia/Tokyo date -d "$(tail -n 1 "$work/$1/activity.log" | cut -c1-19) +0900" +%s)
+  away=$(awk '$1 == "away" { s += $2 } END { print s + 0 }' <<<"$2")
+  started=$(($(date -d "$CLOCK" +%s) + away))
+  TZ=Asia/Tokyo date -d "@$(((logged > started ? logged : started) + 300))" +%Y-%m-%dT%H:%M:%S+09:00
+}
+
+# step NAME TEXT STEP CHECK: the next step of the life, from where the one before left it (see `torn`).
+last=fresh previous=""
+mkdir "$work/$last"
+step() {
+  export CLOCK=${next_clock:-$(clock_after "$last" "$previous")}
+  next_clock=""
+  torn "$1" "$last" "$2" "$3" "$4" || exit 1
+  last=$1 previous=$3
+  echo "  ($kills deaths so far, $((SECONDS - started)) s)"
+}
+
+check_shopping="
+play-to room
+dump play.shopping
+dump inplay.coin
+dump item._gem
+dump item.numberOfItems"
+check_missions="
+play-to room
+dump cached.dailyMission.status
+dump play.mission.status
+dump inplay.coin
+dump item._gem
+dump item.numberOfItems"
+
+# One life: ranks and meals in between, and each activity as a player meets it. The board-game event is held
+# in the first life's days, the summer one in the second's.
+life() {
+  local n=$1
+  step "$n-rank-3" - "play-to rank 3" ""
+  step "$n-fortune" - "play-to fortune" "$check_fortune"
+  step "$n-fortune-7" - "play-to fortune 7" "$check_fortune"
+  # The goal may play on until a mission is done: only what is collected counts.
+  TORN_FILTER='s/"Completed"/"NotCompleted"/g' step "$n-mission" - "play-to mission" "$check_missions"
+  # Each errand's goal sends a pal out, or takes home one that is out: after an hour, so that it never waits.
+  step "$n-errand-wait" - "away 3700
+play-to room" ""
+  step "$n-errand" - "play-to errand" "$check_shopping"
+  step "$n-errand-wait-2" - "away 3700
+play-to room" ""
+  step "$n-errand-2" - "play-to errand" "$check_shopping"
+  step "$n-dictionary" - "play-to dictionary" ""
+  step "$n-event" - "play-to event" ""
+  step "$n-stamp" - "away 90000
+play-to room" "$check_stamp"
+  step "$n-rank-5" - "play-to rank 5" ""
+  step "$n-lesson" - "play-to lesson" "$check_lesson"
+  step "$n-purchase" - "play-to purchase" "$check_gems"
+  step "$n-graduation" - "play-to graduation" ""
+}
+
+at 2026-02-10T12:00:00+09:00
+TORN_BEFORE="" step 1-first-start - "play-to room" ""
+life 1
+# The first life's own: the board, news, a code, a like and a follow.
+step 1-board - "play-to board" "$check_board"
+step 1-news - "play-to news" "$check_news"
+step 1-code - "play-to code HELLOVORLA" "$check_code"
+step 1-like - "play-to visit" "$check_like"
+step 1-follow "1/50" "play-to visit neighbour0011" "$check_follow"
+step 1-next - "play-to room" ""
+
+# Months later, in the summer event.
+at 2026-06-10T12:00:00+09:00
+step 2-return - "play-to room" ""
+life 2
+step 2-code - "play-to code NEIGHBOURS" "$check_code"
+step 2-follow "2/50" "play-to visit neighbour0007" "$check_follow"
+step 2-next - "play-to room" ""
+
+echo "$kills deaths at $writes writes and $renames renames, in $((SECONDS - started)) s"
+exit $status
