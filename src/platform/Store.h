@@ -43,6 +43,8 @@ struct StoreProduct {
   std::string isoCurrencyCode;
   Decimal localizedPrice;
   std::string receipt;
+  /// The order that the receipt belongs to; two orders of one product each have their own.
+  std::string transactionId;
 
   bool hasReceipt() const { return !receipt.empty(); }
 };
@@ -71,8 +73,9 @@ public:
   virtual const StoreProduct* Find(const std::string& productId) const = 0;
   /// Ends in ProcessPurchase or OnPurchaseFailed.
   virtual void InitiatePurchase(const std::string& productId) = 0;
-  /// The game has granted the product: its pending purchase is done with.
-  virtual void ConfirmPendingPurchase(const std::string& productId) = 0;
+  /// The game has granted the product's order `transactionId`: that pending purchase is done with, and
+  /// no other of the same product.
+  virtual void ConfirmPendingPurchase(const std::string& productId, const std::string& transactionId) = 0;
   /// Delivers every non-consumable that the player owns once more, then calls `done`.
   virtual void RestoreTransactions(std::function<void(bool isSuccess)> done) = 0;
   /// Whether the network that the store needs can be reached.

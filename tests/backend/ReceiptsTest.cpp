@@ -19,12 +19,14 @@ protected:
     return Json::parse(answer.body)["token"];
   }
 
-  static std::string Order(const std::string& orderId) {
-    return Json{{"orderId", orderId}, {"productId", "vorlapet.gems_0"}, {"purchaseTime", 1}}.dump();
+  static std::string Order(const std::string& orderId, const std::string& productId = "vorlapet.gems_0") {
+    return Json{{"orderId", orderId}, {"productId", productId}, {"purchaseTime", 1}}.dump();
   }
 
-  Response Validate(const std::string& token, const std::string& receipt, const std::string& signature) {
+  Response Validate(const std::string& token, const std::string& receipt, const std::string& signature,
+                    const std::string& productId = "vorlapet.gems_0") {
     const Json body{{"CurrencyCode", "JPY"},
+                    {"ProductId", productId},
                     {"PurchasePrice", 12000},
                     {"ReceiptJson", receipt},
                     {"Signature", signature}};
@@ -72,12 +74,32 @@ TEST_F(ReceiptsTest, AReceiptThatTheKeyDidNotSignIsRefusedAndNotSpent) {
   EXPECT_TRUE(Validate(ann, receipt, receipts::Sign(Key, receipt)).isOk());
 }
 
+TEST_F(ReceiptsTest, AReceiptForACheapProductPaysForNoDearOneAndIsNotSpent) {
+  const std::string cheap = Order("TEST.6", "vorlapet.gems_0");
+  const std::string signature = receipts::Sign(Key, cheap);
+  const Response dear = Validate(ann, cheap, signature, "vorlapet.gems_5");
+  EXPECT_EQ(dear.error, ErrorCode::NotAuthorized);
+  EXPECT_EQ(dear.body, "The receipt is for another product.");
+  // Nothing was recorded: the receipt still pays for its own product, once.
+  EXPECT_TRUE(Validate(ann, cheap, signature, "vorlapet.gems_0").isOk());
+  EXPECT_TRUE(Granted(ann, "TEST.6").isOk());
+  EXPECT_EQ(Validate(ann, cheap, signature, "vorlapet.gems_0").body, receipts::AlreadyUsed);
+  // A game that names no product gets nothing.
+  const Json unnamed{
+      {"CurrencyCode", "JPY"}, {"PurchasePrice", 1}, {"ReceiptJson", cheap}, {"Signature", signature}};
+  EXPECT_EQ(service.Handle({"purchase/validate", ann, unnamed.dump()}).error, ErrorCode::InvalidRequest);
+}
+
 TEST_F(ReceiptsTest, WithoutAKeyTheServiceTakesNoPayment) {
   Service keyless{{.database = world.database(), .contentFolder = world.content()}};
   const std::string token =
       Json::parse(keyless.Handle({"login", "", R"({"customId":"ANN123456789"})"}).body)["token"];
   const std::string receipt = Order("TEST.5");
-  const Json body{{"CurrencyCode", "JPY"}, {"PurchasePrice", 1}, {"ReceiptJson", receipt}, {"Signature", ""}};
+  const Json body{{"CurrencyCode", "JPY"},
+                  {"ProductId", "vorlapet.gems_0"},
+                  {"PurchasePrice", 1},
+                  {"ReceiptJson", receipt},
+                  {"Signature", ""}};
   EXPECT_EQ(keyless.Handle({"purchase/validate", token, body.dump()}).error, ErrorCode::NotConfigured);
 }
 

@@ -4,6 +4,7 @@
 #include "online/friends/CachedUserCandidates.h"
 #include "online/friends/menu/NamePlates.h"
 #include "online/friends/profile/ProfilePopup.h"
+#include "online/friends/visit/FriendState.h"
 #include "support/OnlineTest.h"
 #include "ui/popup/PopupManager.h"
 
@@ -54,6 +55,39 @@ TEST_F(FriendsTest, RandomVisitsWalkFivePagesOfNeighboursAndStartAgain) {
   ASSERT_FALSE(room.isError);
   EXPECT_FALSE(room.content->chara.allCharacters().empty());
   EXPECT_FALSE(room.content->layout.infos.empty());
+}
+
+TEST_F(FriendsTest, TwoRefillsAtOnceReadOnePageAndShareIt) {
+  CachedUserCandidates& rooms = server.userCandidates;
+  const Task<bool> recommendations = owner.StartRoutine(rooms.FillStock());
+  const Task<ConnRes<std::shared_ptr<QorvUserInfo>>> visit = owner.StartRoutine(rooms.GetRandomVisitUser());
+  for (int frame = 0; (recommendations.isRunning() || visit.isRunning()) && frame < 600; ++frame) Frames(1);
+  ASSERT_FALSE(recommendations.isRunning() || visit.isRunning());
+  EXPECT_TRUE(recommendations.operator co_await().await_resume());
+  const auto visited = visit.operator co_await().await_resume();
+  ASSERT_FALSE(visited.isError);
+  // One page was read, its best match went to the visit, and the rest stays in order for the next.
+  EXPECT_EQ(rooms.nowPage, 1);
+  EXPECT_EQ(visited.content, rooms.cachedRandomUsers.at(0));
+  EXPECT_EQ(rooms.nextVisitIndex, 1);
+  EXPECT_EQ(Await(rooms.GetRandomVisitUser()).content, rooms.cachedRandomUsers.at(1));
+}
+
+TEST_F(FriendsTest, AVisitBuildsNoMoreThanTheLargestRoomHoldsAndTheNeighboursFitInIt) {
+  // The fresh room with every upgrade of the shop bought.
+  EXPECT_EQ(FriendState::MostPals(), 20);
+  EXPECT_EQ(FriendState::MostPieces(), 50);
+  CachedUserCandidates& rooms = server.userCandidates;
+  ASSERT_TRUE(Await(rooms.FillStock()));
+  for (const auto& player : rooms.cachedRandomUsers) {
+    const auto room = Await(server.GetUserRoomInfo(player));
+    ASSERT_FALSE(room.isError);
+    EXPECT_LE(room.content->layout.numberOfPlaces(), FriendState::MostPieces()) << player->backendId;
+    EXPECT_LE(std::ranges::count_if(room.content->chara.allCharacters(),
+                                    [](const auto& pal) { return !pal->inBox; }),
+              FriendState::MostPals())
+        << player->backendId;
+  }
 }
 
 TEST_F(FriendsTest, AFailedPageIsAnErrorAndStillTurnsThePage) {

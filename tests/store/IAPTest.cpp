@@ -162,4 +162,59 @@ TEST_F(IAPTest, APaymentThatCameWithoutAReceiptIsStillPaidWhenItIsTriedAgain) {
   EXPECT_TRUE(retried.successPayment) << "the retry must not say that nothing was charged";
 }
 
+TEST_F(IAPTest, AReceiptForACheapProductGrantsNoDearOneAndStaysWithTheStore) {
+  platform::StoreProduct sale = Sale("vorlapet.gems_0", platform::ProductKind::Consumable, "T.1");
+  sale.id = "vorlapet.gems_5";
+  const int gems = Mgr::Save().item().gem();
+  StartStoreWith(sale, "T.1");
+  EXPECT_EQ(Mgr::Save().item().gem(), gems);
+  EXPECT_FALSE(IsGranted("T.1"));
+  EXPECT_TRUE(IsPending("T.1"));
+}
+
+TEST_F(IAPTest, AReceiptForAnotherProductEndsThePurchaseAsPaidAndNotGranted) {
+  platform::StoreProduct sale = Sale("vorlapet.gems_0", platform::ProductKind::Consumable, "T.1");
+  sale.id = "vorlapet.gems_5";
+  const int gems = Mgr::Save().item().gem();
+  FileSystem::Current().Replace(
+      Paths::data() / "test-store.json",
+      Json{{"nextOrder", 1}, {"prefix", "T"}, {"pending", Json::array()}, {"owned", Json::array()}}.dump());
+  Await(Mgr::IAP().InitializeAsync());
+  const Task<PurchaseResult> purchase = owner.StartRoutine(Mgr::IAP().PurchaseAsync("vorlapet.gems_5"));
+  Frames(2);
+  Mgr::IAP().ProcessPurchase(sale);
+  Seconds(1);
+  ASSERT_FALSE(purchase.isRunning());
+  const PurchaseResult result = purchase.operator co_await().await_resume();
+  EXPECT_FALSE(result.isSuccess);
+  EXPECT_TRUE(result.successPayment);
+  EXPECT_EQ(result.msg, OtherProduct);
+  EXPECT_EQ(Mgr::Save().item().gem(), gems);
+}
+
+TEST_F(IAPTest, OfTwoOrdersOfOneProductOnlyTheGrantedOneIsConfirmed) {
+  const platform::StoreProduct refused = [] {
+    platform::StoreProduct sale = Sale("vorlapet.gems_0", platform::ProductKind::Consumable, "T.1");
+    // Signed with another key: the service refuses it, and it stays with the store.
+    const std::string sold = Json{{"orderId", "T.1"}, {"productId", sale.id}}.dump();
+    const Json payload{{"json", sold}, {"signature", backend::receipts::Sign("another key", sold)}};
+    sale.receipt = Json{{"Store", "TestStore"}, {"TransactionID", "T.1"}, {"Payload", payload.dump()}}.dump();
+    return sale;
+  }();
+  const platform::StoreProduct paid = Sale("vorlapet.gems_0", platform::ProductKind::Consumable, "T.2");
+  const int gems = Mgr::Save().item().gem();
+  FileSystem::Current().Replace(
+      Paths::data() / "test-store.json",
+      Json{{"nextOrder", 3},
+           {"prefix", "T"},
+           {"pending", {{"T.1", refused.id, refused.receipt}, {"T.2", paid.id, paid.receipt}}},
+           {"owned", Json::array()}}
+          .dump());
+  Await(Mgr::IAP().InitializeAsync());
+  Seconds(2);
+  EXPECT_EQ(Mgr::Save().item().gem(), gems + 120);
+  EXPECT_TRUE(IsPending("T.1"));
+  EXPECT_FALSE(IsPending("T.2"));
+}
+
 }  // namespace

@@ -29,8 +29,9 @@ ServiceError Rejection(std::string_view why) {
   return ServiceError(ErrorCode::NotAuthorized, std::string(why));
 }
 
-/// The order behind a receipt whose signature holds.
-std::string OrderOf(const std::string& receipt) {
+/// The order behind a receipt whose signature holds, provided that it sold `product`: a receipt for a cheap
+/// product must not pay for a dear one.
+std::string OrderOf(const std::string& receipt, const std::string& product) {
   const Json order = Json::parse(receipt, nullptr, false);
   if (!order.is_object() || !order.contains("orderId") || !order["orderId"].is_string() ||
       order["orderId"].get<std::string>().empty()) {
@@ -38,6 +39,8 @@ std::string OrderOf(const std::string& receipt) {
   }
   if (!order.contains("productId") || !order["productId"].is_string())
     throw Rejection("The receipt names no product.");
+  if (order["productId"].get<std::string>() != product)
+    throw Rejection("The receipt is for another product.");
   return order["orderId"];
 }
 
@@ -54,12 +57,13 @@ std::string Sign(std::string_view key, std::string_view text) {
 Json Validate(const Call& call) {
   if (call.storeKey.empty()) throw ServiceError(ErrorCode::NotConfigured, "The service has no store key.");
   const std::string receipt = call.arguments.Text("ReceiptJson", MaxReceiptBytes);
+  const std::string product = call.arguments.Name("ProductId");
   const std::string signature = call.arguments.Text("Signature");
   const std::string currency = call.arguments.Name("CurrencyCode");
   const int price = call.arguments.Int("PurchasePrice", 0);
   if (!SameText(Sign(call.storeKey, receipt), signature))
     throw Rejection("The receipt's signature does not hold.");
-  const std::string order = OrderOf(receipt);
+  const std::string order = OrderOf(receipt, product);
   const int recorded = call.db.Run(
       "INSERT INTO receipts(order_id, player, receipt, currency, price, time) VALUES(?, ?, ?, ?, ?, ?) "
       "ON CONFLICT DO NOTHING",

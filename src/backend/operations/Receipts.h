@@ -15,7 +15,8 @@ inline constexpr std::string_view AlreadyUsed = "Receipt already used";
 /// The signature that a store with that key puts under a receipt's text: HMAC-SHA256, in hexadecimal.
 std::string Sign(std::string_view key, std::string_view text);
 
-/// Checks "ReceiptJson" against "Signature", and records its order, with "CurrencyCode" and
+/// Checks "ReceiptJson" against "Signature" and that it sold "ProductId", the product that the caller is
+/// about to grant, and records its order, with "CurrencyCode" and
 /// "PurchasePrice" (hundredths), for the caller. The caller may have it checked again until it says
 /// that it has granted it; after that, "Receipt already used".
 Json Validate(const Call& call);

@@ -2,6 +2,8 @@
 
 #include "core/save/SaveManager.h"
 #include "core/util/GenericUtils.h"
+#include "engine/base/ScopeExit.h"
+#include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
 #include "online/server/ServerManager.h"
 
@@ -53,31 +55,45 @@ Routine<ConnRes<UserInfoList>> CachedUserCandidates::CreateRandomVisitUsers() {
   co_return answer.With(ChooseFrom(std::move(answer.content), Mgr::Save().play().rankData.qorvRank));
 }
 
+Routine<ConnRes<>> CachedUserCandidates::Refill() {
+  // A refill that is running already fills the stock for every asker: a second read at once would turn two
+  // pages and keep only the later one, and reset the stock under a visit that drew from the first.
+  if (_refill) {
+    const std::shared_ptr<std::optional<ConnRes<>>> running = _refill;
+    co_await WaitWhile([running] { return !running->has_value(); });
+    co_return **running;
+  }
+  const auto outcome = std::make_shared<std::optional<ConnRes<>>>();
+  _refill = outcome;
+  // Also when the read is cut short, so that nobody waits for it for ever.
+  const ScopeExit done([this, outcome] {
+    if (!outcome->has_value()) outcome->emplace(ConnRes<>::Failure(ErrorCode::None));
+    if (_refill == outcome) _refill.reset();
+  });
+  auto refill = co_await CreateRandomVisitUsers();
+  if (!refill.isError) {
+    cachedRandomUsers = std::move(refill.content);
+    nextVisitIndex = 0;
+  }
+  outcome->emplace(refill.With(NoContent{}));
+  co_return **outcome;
+}
+
 Routine<bool> CachedUserCandidates::FillStock() {
   if (hasStock()) co_return true;
-  auto refill = co_await CreateRandomVisitUsers();
-  if (refill.isError) co_return false;
-  cachedRandomUsers = std::move(refill.content);
-  nextVisitIndex = 0;
-  co_return true;
+  co_return !(co_await Refill()).isError;
 }
 
 Routine<ConnRes<std::shared_ptr<QorvUserInfo>>> CachedUserCandidates::GetRandomVisitUser() {
   ConnRes<std::shared_ptr<QorvUserInfo>> answer;
   if (!hasStock()) {
-    auto refill = co_await CreateRandomVisitUsers();
+    const ConnRes<> refill = co_await Refill();
     answer.isError = refill.isError;
     answer.errorCode = refill.errorCode;
-    if (!refill.isError) {
-      cachedRandomUsers = std::move(refill.content);
-      nextVisitIndex = 0;
-    }
   }
-  if (cachedRandomUsers.empty()) {
-    answer.isError = true;
-  } else if (!answer.isError) {
-    answer.content = cachedRandomUsers[nextVisitIndex++];
-  }
+  // Nobody on this page, or another visit drew the last of a shared refill meanwhile.
+  if (!answer.isError && !hasStock()) answer.isError = true;
+  if (!answer.isError) answer.content = cachedRandomUsers[nextVisitIndex++];
   co_return answer;
 }
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <memory>
+#include <optional>
+
+#include "engine/routine/Routine.h"
 #include "online/server/PlayerRecords.h"
 #include "platform/service/ConnRes.h"
 
@@ -24,6 +28,9 @@ public:
   Routine<ConnRes<UserInfoList>> CreateRandomVisitUsers();
   /// Reads a page when the stock is used up; false when that failed.
   Routine<bool> FillStock();
+  /// Reads the next page into the stock. While one read runs, every other asker waits for it and shares
+  /// its outcome, so that two refills at once neither turn two pages nor undo each other.
+  Routine<ConnRes<>> Refill();
   /// An error without a code: nobody to visit on this page.
   Routine<ConnRes<std::shared_ptr<QorvUserInfo>>> GetRandomVisitUser();
   /// An error without a code: nobody, or a player whose room cannot be read; try again.
@@ -33,4 +40,8 @@ public:
   UserInfoList ChooseFrom(UserInfoList players, int myRank) const;
   /// Drops the poor matches of a sorted list from its end, while more than `least` are left.
   static void ThinOut(UserInfoList& players, int least);
+
+private:
+  /// The outcome of the running refill, empty until it ends; null when none runs.
+  std::shared_ptr<std::optional<ConnRes<>>> _refill;
 };

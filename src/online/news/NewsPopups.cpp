@@ -25,7 +25,12 @@ using namespace kit;
 namespace {
 
 constexpr float ContentWidth = 800;
-constexpr float MaxBodyHeight = 980;
+/// A news popup is as tall as its content and this much more for its header and margins, up to the tallest.
+constexpr float ChromeHeight = 300;
+constexpr float MaxPopupHeight = 1280;
+/// Emergency news stand out in the list and in their popup.
+constexpr Color EmergencyPaper = Color::Hex(0xFFE2E0);
+constexpr Color EmergencyButton = Color::Hex(0xFFB3B0);
 
 bool IsSeen(const QorvNews& news) {
   return Mgr::Save().cached().newsKeys.contains(news.key);
@@ -125,7 +130,20 @@ void SimpleNewsPopup::OnCreated() {
                           .Spacing(24)
                           .Width(ContentWidth)
                           .Bind(_container);
-  Window("newsPopup", {Scroll("newsBody", body).Height(MaxBodyHeight)}).Become(node());
+  Window("newsPopup", {Scroll("newsBody", body).Grow().Bind(_body)}).Become(node());
+  SetSize();
+}
+
+float SimpleNewsPopup::PopupHeight(float contentHeight) {
+  return std::min(contentHeight + ChromeHeight, MaxPopupHeight);
+}
+
+void SimpleNewsPopup::SetSize() {
+  const float contentHeight = LayoutPass::Measure(*_container, ContentWidth).y;
+  LayoutElement& window =
+      node().Get<LayoutElement>() ? *node().Get<LayoutElement>() : node().Add<LayoutElement>();
+  window.height = PopupHeight(contentHeight);
+  node().InvalidateLayout();
 }
 
 float SimpleNewsPopup::ImageHeight(const Sprite& sprite, float width) {
@@ -137,7 +155,12 @@ void SimpleNewsPopup::Setup(Handle<RewardManager> rewardManager, QorvNews shown,
                             std::vector<Sprite> sprites) {
   news = std::move(shown);
   _rewardManager = rewardManager;
-  SetHeader(news.emergency ? Localize("news_emergency", news.title) : news.title);
+  SetHeader(news.title);
+  if (news.emergency) {
+    node().Get<Plate>()->SetColor(EmergencyPaper);
+    node().Get<Plate>()->SetEdgeColor(Theme::Alert);
+    header_text->SetColor(Theme::Alert);
+  }
   _contentText->SetText(news.content);
   _contentText->node().SetActive(!news.content.empty());
   for (std::size_t i = 0; i < sprites.size(); ++i) {
@@ -157,6 +180,7 @@ void SimpleNewsPopup::Setup(Handle<RewardManager> rewardManager, QorvNews shown,
     _giftContents->Setup(news.gifts, [this] { ReceiveGift(); });
     _giftContents->SetState(Mgr::Save().flag().newsGiftReceivedKeys.contains(news.key));
   }
+  SetSize();
 }
 
 void SimpleNewsPopup::ReceiveGift() {
@@ -178,8 +202,8 @@ void SimpleNewsPopup::ReceiveGift() {
 
 void EachNewsBtn::OnCreated() {
   ButtonOf(_name,
-           {Icon("icon/news", 64), Label("", Theme::BodyText).Left().Literal().Grow().Bind(_textUI),
-            Badge().Bind(_badge)},
+           {Icon("icon/news", 64).Bind(_icon),
+            Label("", Theme::BodyText).Left().Literal().Grow().Bind(_textUI), Badge().Bind(_badge)},
            Style::Quiet)
       .Height(130)
       .Width(ContentWidth)
@@ -191,7 +215,10 @@ void EachNewsBtn::OnCreated() {
 void EachNewsBtn::Setup(std::string text, bool emergency) {
   _textUI->SetText(text);
   isEmergency = emergency;
-  if (emergency) _textUI->SetColor(Theme::Alert);
+  if (!emergency) return;
+  // Its own face, up and pressed.
+  if (const auto button = _button->node().Get<PressButton>()) button->color = EmergencyButton;
+  _icon->sprite = Sprite("icon/warning");
 }
 
 void EachNewsBtn::OnClick() {

@@ -47,11 +47,16 @@ public:
   void ReceiveGift();
   /// The height a picture takes in a column of that width.
   static float ImageHeight(const Sprite& sprite, float width);
+  /// The popup's height for content of that height: 300 more, at most 1280.
+  static float PopupHeight(float contentHeight);
 
   void OnCreated() override;
 
 private:
-  Handle<Node> _container;
+  /// Fits the window to its content.
+  void SetSize();
+
+  Handle<Node> _container, _body;
   Handle<UIText> _contentText;
   Handle<NewsGiftContents> _giftContents;
   Handle<RewardManager> _rewardManager;
@@ -73,6 +78,7 @@ public:
 
 private:
   Handle<UIText> _textUI;
+  Handle<UIImage> _icon;
   Handle<Node> _badge;
   Handle<UIButton> _button;
   std::string _name;

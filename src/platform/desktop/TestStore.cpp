@@ -24,6 +24,8 @@ constexpr float StartSeconds = 0.5f;
 constexpr std::string_view Offline = "Offline";
 /// The next sale's receipt comes without its "Payload", as a store's may come garbled.
 constexpr std::string_view BrokenReceipt = "BrokenReceipt";
+/// The next sale's receipt is one of another product's, as a forged one would be.
+constexpr std::string_view WrongProduct = "WrongProduct";
 
 Path BookFile() {
   return Paths::data() / "test-store.json";
@@ -165,6 +167,7 @@ Routine<> TestStore::Sell(std::string productId) {
     _book->pending.push_back(order);
     Write();
     product->receipt = order.receipt;
+    product->transactionId = order.orderId;
     co_return fail(StoreFailure::DuplicateTransaction);
   }
   for (const auto& entry : EnumEntries<StoreFailure>) {
@@ -178,6 +181,7 @@ Routine<> TestStore::Sell(std::string productId) {
       owned != _book->owned.end()) {
     // A phone's store answers so for what the player owns, with the old sale's receipt to show for it.
     product->receipt = owned->receipt;
+    product->transactionId = owned->orderId;
     co_return fail(StoreFailure::DuplicateTransaction);
   }
   // As a phone's store may, it first hands over the earlier sales of other products that the game has not
@@ -190,6 +194,18 @@ Routine<> TestStore::Sell(std::string productId) {
   // On the disk before the game hears of it, so that a stop meanwhile delivers it at the next start.
   Order order = MakeOrder(*FindProduct(productId));
   if (Befalls(std::string(BrokenReceipt))) order.receipt = Json{{"Store", "TestStore"}}.dump();
+  if (Befalls(std::string(WrongProduct))) {
+    // The cheapest of the others, under this order's own id.
+    const StoreProduct* other = nullptr;
+    for (const StoreProduct& each : _products) {
+      if (each.id == productId || !each.availableToPurchase) continue;
+      if (!other || each.localizedPrice.Hundredths() < other->localizedPrice.Hundredths()) other = &each;
+    }
+    if (other) {
+      --_book->nextOrder;
+      order.receipt = MakeOrder(*other).receipt;
+    }
+  }
   _book->pending.push_back(order);
   Write();
   Get<ActivityLog>().Write("store", fmt::format("sold {} as {}", productId, order.orderId));
@@ -240,13 +256,17 @@ Routine<> TestStore::Deliver(Order order) {
   StoreProduct* product = FindProduct(order.productId);
   if (!product) co_return;
   product->receipt = order.receipt;
+  product->transactionId = order.orderId;
   if (_listener->ProcessPurchase(*product) == StoreListener::Processing::Complete)
-    ConfirmPendingPurchase(order.productId);
+    ConfirmPendingPurchase(order.productId, order.orderId);
 }
 
-void TestStore::ConfirmPendingPurchase(const std::string& productId) {
+void TestStore::ConfirmPendingPurchase(const std::string& productId, const std::string& transactionId) {
   if (!_book) return;
-  const auto pending = std::ranges::find(_book->pending, productId, &Order::productId);
+  // By the order, never by the product alone: of two orders of one product, only the granted one is done.
+  const auto pending = std::ranges::find_if(_book->pending, [&](const Order& order) {
+    return order.orderId == transactionId && order.productId == productId;
+  });
   if (pending == _book->pending.end()) return;
   const StoreProduct* product = Find(productId);
   if (product && product->kind == ProductKind::NonConsumable) _book->owned.push_back(*pending);
@@ -271,12 +291,13 @@ void TestStore::Plan(const std::string& mishap) {
     _isOffline = true;
     return;
   }
-  if (mishap != BrokenReceipt && !ParseEnum<StoreFailure>(mishap) && !ParseEnum<StoreStartFailure>(mishap)) {
+  if (mishap != BrokenReceipt && mishap != WrongProduct && !ParseEnum<StoreFailure>(mishap) &&
+      !ParseEnum<StoreStartFailure>(mishap)) {
     throw std::invalid_argument(
         "the store fails with Offline, PurchasingUnavailable, NoProductsAvailable, AppNotKnown (at its "
         "start), "
         "ExistingPurchasePending, ProductUnavailable, SignatureInvalid, UserCancelled, PaymentDeclined, "
-        "DuplicateTransaction, Unknown or BrokenReceipt");
+        "DuplicateTransaction, Unknown, BrokenReceipt or WrongProduct");
   }
   _planned.push_back(mishap);
 }

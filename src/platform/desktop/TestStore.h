@@ -19,7 +19,7 @@ public:
   bool isInitialized() const override { return _isInitialized; }
   const StoreProduct* Find(const std::string& productId) const override;
   void InitiatePurchase(const std::string& productId) override;
-  void ConfirmPendingPurchase(const std::string& productId) override;
+  void ConfirmPendingPurchase(const std::string& productId, const std::string& transactionId) override;
   void RestoreTransactions(std::function<void(bool isSuccess)> done) override;
   bool isReachable() const override;
 

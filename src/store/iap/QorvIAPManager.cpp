@@ -44,7 +44,7 @@ std::string GrantedOf(const std::string& orderId) {
 
 /// The "Payload" of a receipt: its "json" and its "signature". Empty when the receipt is unreadable.
 struct Payload {
-  std::string json, signature, orderId, error;
+  std::string json, signature, orderId, productId, error;
 };
 
 Payload ReadPayload(const std::string& receipt) {
@@ -59,7 +59,12 @@ Payload ReadPayload(const std::string& receipt) {
     return {.error = "In receipt, signature key not found."};
   Payload payload{.json = inner["json"], .signature = inner["signature"]};
   const Json order = Json::parse(payload.json, nullptr, false);
-  payload.orderId = order.is_object() ? order.value("orderId", "") : "";
+  payload.orderId = order.is_object() && order.contains("orderId") && order["orderId"].is_string()
+                        ? order["orderId"].get<std::string>()
+                        : "";
+  payload.productId = order.is_object() && order.contains("productId") && order["productId"].is_string()
+                          ? order["productId"].get<std::string>()
+                          : "";
   if (payload.orderId.empty()) payload.error = "In receipt, orderId not found.";
   return payload;
 }
@@ -261,7 +266,8 @@ bool QorvIAPManager::ProcessPurchaseInner(const platform::StoreProduct* product)
     if (isRunning(product->id)) _paymentSuccess = false;
     Fail(product->id, StoreFailure::Unknown, "Non-consumable items can only be purchased once.");
     // Granted long ago: nothing is owed, so the store may forget it.
-    ConfirmPurchase(product->id);
+    ConfirmPurchase(product->id, product->transactionId.empty() ? ReadPayload(product->receipt).orderId
+                                                                : product->transactionId);
     return false;
   }
   // The alternative store's receipts are validated as well: the game takes no payment on trust.
@@ -274,6 +280,12 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
   if (!payload.error.empty()) {
     Log::Error("{}", payload.error);
     co_return Fail(product.id, StoreFailure::SignatureInvalid, payload.error);
+  }
+  // A receipt pays for the product that it names and for no other: one for a cheap product must not grant a
+  // dear one. Nothing is granted, and the order stays with the store.
+  if (payload.productId != product.id) {
+    Log::Error("The receipt of {} is for {}", product.id, payload.productId);
+    co_return Fail(product.id, StoreFailure::SignatureInvalid, std::string(OtherProduct));
   }
   // The store may hand an order over again while the service still checks it: one check per order.
   if (!_validating.insert(payload.orderId).second) {
@@ -292,11 +304,12 @@ Routine<> QorvIAPManager::ValidateAndroidPurchase(platform::StoreProduct product
     co_return Succeed(product.id);
   }
   const Json request{{"CurrencyCode", product.isoCurrencyCode},
+                     {"ProductId", product.id},
                      {"PurchasePrice", product.localizedPrice.Hundredths()},
                      {"ReceiptJson", payload.json},
                      {"Signature", payload.signature}};
   const ConnRes<> answer = co_await platform::Service().Call("purchase/validate", request);
-  if (answer.isError) co_return OnReceiptValidationFailed(answer.errorMessage, product, row);
+  if (answer.isError) co_return OnReceiptValidationFailed(answer.errorMessage, product, row, payload.orderId);
   if (Mgr::Save().flag().IsStrFlagOn(GrantedOf(payload.orderId))) {
     // Granted while the service answered.
     Succeed(product.id);
@@ -324,12 +337,12 @@ Routine<> QorvIAPManager::Conclude(std::string productId, std::string orderId) {
   // A service that keeps no such order for this player has nothing to mark, and never will: the game granted
   // it, so the store may forget it. Otherwise the store delivers it again at the next start, and the service
   // hears of it then.
-  if (!told.isError || told.errorCode == ErrorCode::ItemNotFound) ConfirmPurchase(productId);
+  if (!told.isError || told.errorCode == ErrorCode::ItemNotFound) ConfirmPurchase(productId, orderId);
 }
 
 void QorvIAPManager::OnReceiptValidationFailed(const std::string& errMsg,
-                                               const platform::StoreProduct& product,
-                                               const IAPShopItem& row) {
+                                               const platform::StoreProduct& product, const IAPShopItem& row,
+                                               const std::string& orderId) {
   Log::Error("OnReceiptValidationFailed(errMsg=\"{}\", shopId={})", errMsg, row.shopId);
   if (errMsg != AlreadyUsed) {
     // Left with the store, so that it comes again.
@@ -345,7 +358,7 @@ void QorvIAPManager::OnReceiptValidationFailed(const std::string& errMsg,
   } else {
     Fail(product.id, StoreFailure::SignatureInvalid, errMsg);
   }
-  ConfirmPurchase(product.id);
+  ConfirmPurchase(product.id, orderId);
 }
 
 bool QorvIAPManager::CanBuy(const std::string& productId) {
@@ -375,6 +388,6 @@ const platform::StoreProduct* QorvIAPManager::GetProduct(const std::string& prod
   return store().Find(productId);
 }
 
-void QorvIAPManager::ConfirmPurchase(const std::string& productId) {
-  store().ConfirmPendingPurchase(productId);
+void QorvIAPManager::ConfirmPurchase(const std::string& productId, const std::string& orderId) {
+  store().ConfirmPendingPurchase(productId, orderId);
 }

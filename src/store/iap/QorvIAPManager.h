@@ -11,6 +11,9 @@
 using StoreFailure = platform::StoreFailure;
 using StoreStartFailure = platform::StoreStartFailure;
 
+/// Why a paid purchase was refused when its receipt was sold for another product than the one to grant.
+inline constexpr std::string_view OtherProduct = "The receipt is for another product.";
+
 struct IAPInitilizeResult {
   bool isSuccess = false;
   StoreStartFailure failureReason{};
@@ -62,7 +65,8 @@ public:
   /// "Connecting..." until the store has started, "Unavailable" for a product that it does not sell.
   std::string GetLocalizedPriceString(const std::string& productId) const;
   const platform::StoreProduct* GetProduct(const std::string& productId) const;
-  void ConfirmPurchase(const std::string& productId);
+  /// The order is granted: the store may forget it, and that order alone.
+  void ConfirmPurchase(const std::string& productId, const std::string& orderId);
 
   void OnInitialized() override;
   void OnInitializeFailed(StoreStartFailure reason) override;
@@ -78,7 +82,7 @@ private:
   /// Grants the row and saves, noting the order as granted; false when the save failed.
   bool OnReceiptValidationSuccess(const IAPShopItem& row, const std::string& orderId);
   void OnReceiptValidationFailed(const std::string& errMsg, const platform::StoreProduct& product,
-                                 const IAPShopItem& row);
+                                 const IAPShopItem& row, const std::string& orderId);
   /// Tells the service that the order is granted, and then the store.
   Routine<> Conclude(std::string productId, std::string orderId);
   /// Ends the running purchase, when it is that product's.

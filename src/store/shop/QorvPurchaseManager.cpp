@@ -58,15 +58,17 @@ std::string TopUpQuestion(const ShopItem& item, int gems) {
 
 }  // namespace
 
-void QorvPurchaseManager::SetMain(Main& main) {
+void QorvPurchaseManager::SetMain(Main& main, bool isPagesOwn) {
   _main = main;
+  _isPagesOwn = isPagesOwn;
 }
 
 void QorvPurchaseManager::OnBuyClecked(ShopItem item, OnBoughtEnd onBoughtEnd) {
   if (_buy.isRunning()) return Log::Warning("BuyClick is canceled because of being already purchasing");
   if (!_main) return Log::Error("Main is not set");
-  // On the room's controller, so that a restart of the game ends it.
-  _buy = _main->StartRoutine(Buy(std::move(item), std::move(onBoughtEnd)));
+  // On the room's controller, so that a restart of the game ends it; a page's ends with the page too.
+  _buy = _isPagesOwn ? StartRoutine(Buy(std::move(item), std::move(onBoughtEnd)))
+                     : _main->StartRoutine(Buy(std::move(item), std::move(onBoughtEnd)));
 }
 
 Routine<> QorvPurchaseManager::Buy(ShopItem item, OnBoughtEnd onBoughtEnd) {
@@ -148,12 +150,14 @@ Routine<bool> QorvPurchaseManager::TellPurchaseFailed(PurchaseResult result, int
     co_await popup->Closed();
     co_return false;
   }
+  // A receipt sold for another product can never pay for this one: no retry helps.
+  if (result.msg == OtherProduct) popup->SetContent(Localize("purchase_other_product"));
   popup->SetBtnText(Localize("retry"));
   // A retry validates the same payment again. From the second failure on, or when no retry can help, the
   // player may leave for the support form instead; the store keeps the payment for the next start.
-  const bool isHopeless = result.msg == "No receipt is received" ||
-                          result.msg.starts_with("Invalid product count") ||
-                          result.msg == "Non-consumable items can only be purchased once.";
+  const bool isHopeless =
+      result.msg == "No receipt is received" || result.msg.starts_with("Invalid product count") ||
+      result.msg == "Non-consumable items can only be purchased once." || result.msg == OtherProduct;
   const auto wantsForm = std::make_shared<bool>(false);
   if (trial >= 2 || isHopeless) {
     popup->ShowNoButton();

@@ -7,15 +7,18 @@
 
 class Main;
 
-/// Runs a purchase, from the confirmation's buy button to the last reward popup, one at a time. The shop's
-/// pages and the plus buttons all buy through it.
+/// Runs a purchase, from the confirmation's buy button to the last reward popup, one at a time. Each page of
+/// the shop has one of its own, so that a purchase running on one page neither blocks nor shows on another;
+/// the one of `Mgr` serves the plus buttons and everything else outside the shop.
 class QorvPurchaseManager : public Component {
 public:
   enum class Status { Idle, Purchasing };
   /// Runs once the item is granted, paid for and saved.
   using OnBoughtEnd = std::function<void(const ShopItem&)>;
 
-  void SetMain(Main& main);
+  /// A page's own runs its purchases as its own routines, which end with the page; the one of `Mgr` runs
+  /// them on the room, so that a restart of the game ends them.
+  void SetMain(Main& main, bool isPagesOwn = false);
   Status currentStatus() const { return _buy.isRunning() ? Status::Purchasing : Status::Idle; }
   /// The confirmation must be in front; it stays open unless the item is bought.
   void OnBuyClecked(ShopItem item, OnBoughtEnd onBoughtEnd);
@@ -35,5 +38,6 @@ private:
   void CheckHeartMax();
 
   Handle<Main> _main;
+  bool _isPagesOwn = false;
   Task<> _buy;
 };

@@ -13,6 +13,8 @@ void ShopInnerPanelUI::Setup(Main& controller) {
   SecsTimer& timer = node().Add<SecsTimer>(/*isAutoUpdate=*/true);
   timer.Setup();
   timer.AddListener(*this);
+  if (!_purchase) _purchase = node().Add<QorvPurchaseManager>();
+  _purchase->SetMain(controller, /*isPagesOwn=*/true);
 }
 
 void ShopInnerPanelUI::BuildShelves(std::string name, Widgets shelves) {
@@ -70,7 +72,10 @@ void ShopInnerPanelUI::UpdateAdsCellUI() {
 
 void ShopInnerPanelUI::OnCellClicked(const ShopItem& item) {
   // A purchase can end after its page has closed (a square left during a video): then nobody is told.
-  ShopItemClickHandler::HandleItemClick(item, *main, [page = Handle(*this)](const ShopItem& bought) {
-    if (page) page->OnBoughtEnd(bought);
-  });
+  ShopItemClickHandler::HandleItemClick(
+      item, *main,
+      [page = Handle(*this)](const ShopItem& bought) {
+        if (page) page->OnBoughtEnd(bought);
+      },
+      _purchase.get());
 }

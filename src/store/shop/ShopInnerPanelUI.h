@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/util/SecsTimer.h"
+#include "store/shop/QorvPurchaseManager.h"
 #include "store/shop/ShopCellUI.h"
 #include "ui/menu/ToggleMenuPanelBaseUI.h"
 
@@ -43,5 +44,7 @@ protected:
 
 private:
   std::map<int, Handle<ShopAdCellUI>> _adCells;
+  /// This page's purchases, apart from every other page's.
+  Handle<QorvPurchaseManager> _purchase;
   Handle<ScrollView> _shelves;
 };

@@ -92,7 +92,7 @@ void TellProductUnavailable(const ShopItem& item) {
 
 }  // namespace
 
-void HandleItemClick(const ShopItem& item, Main& main, OnBoughtEnd onBoughtEnd) {
+void HandleItemClick(const ShopItem& item, Main& main, OnBoughtEnd onBoughtEnd, QorvPurchaseManager* buyer) {
   if (item.isPay() && !(item.paidRow() && Mgr::IAP().CanBuy(item.paidRow()->purchaseItemId))) {
     TellProductUnavailable(item);
   } else if (item.isPay() && !item.paidRow()->isConsume &&
@@ -101,8 +101,9 @@ void HandleItemClick(const ShopItem& item, Main& main, OnBoughtEnd onBoughtEnd) 
     TellProductUnavailable(item);
   } else if (item.priceType != PriceType::Ads) {
     // A real-money item too goes through the buy routine, which takes the payment.
+    const Handle<QorvPurchaseManager> pages(buyer);
     OpenConfirmation(item, *main.popupManager).onBuyPressed = [=] {
-      Mgr::Purchase().OnBuyClecked(item, onBoughtEnd);
+      (pages ? *pages : Mgr::Purchase()).OnBuyClecked(item, onBoughtEnd);
     };
   } else if (IsAdsPlayable(item)) {
     main.StartRoutine(WatchAd(item, main, std::move(onBoughtEnd)));

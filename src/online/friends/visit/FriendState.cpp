@@ -1,5 +1,7 @@
 #include "online/friends/visit/FriendState.h"
 
+#include <limits>
+
 #include "activities/events/QorvEventManager.h"
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveJournal.h"
@@ -47,6 +49,17 @@ constexpr float Margin = 24;
 /// The overlay covers the home menu's canvas (its banner strip and shade), and steps behind it while the
 /// friend menu is open over the visit.
 constexpr int OverlayOverMenu = CanvasOrder::Menu + 5, OverlayBehindMenu = CanvasOrder::Menu - 20;
+
+/// What the most upgraded room of this game holds of a passive: the fresh room's and every upgrade's.
+int LargestRoom(int PassiveData::* capacity, int passiveId) {
+  int largest = PassiveData{}.*capacity;
+  for (const ShopItem& row : Defines().shopItemTable) {
+    if (row.rewardType == RewardType::Passive && row.rewardId == passiveId) largest += std::max(row.value, 0);
+  }
+  return largest;
+}
+
+constexpr int PlacesPassiveId = 2, RoomPassiveId = 3;
 
 FriendMenuPanelUI* FriendPanel(MainMenu& menu) {
   const auto panel = menu.menuPanelUI->PanelAt<FriendMenuPanelUI>(MenuIndex::Friend);
@@ -137,7 +150,10 @@ void FriendState::HideHome() {
   ui().eventButtonArea->HideAll();
   main().uiVfx->StopSkillUseVFX();
   ui().charaCard->Hide();
-  ui().header->Hide();
+  // The header stays, with the player's own coins and gems; only its gauges go, which belong to the home.
+  ui().header->guage->node().SetActive(false);
+  ui().header->feverGuage->node().SetActive(false);
+  ui().header->ShowPlusButtons(false);
   ui().serif->HideAll();
   main().heartGenerator->Hide();
   main().coinGenerator->Hide();
@@ -250,11 +266,30 @@ void FriendState::OnVisitSuccess(std::shared_ptr<UserRoomInfo> room) {
   Mgr::Save().Save(SaveFile::Cached);
 }
 
+int FriendState::MostPals() {
+  return LargestRoom(&PassiveData::maxSizeOfRoom, RoomPassiveId);
+}
+
+int FriendState::MostPieces() {
+  return LargestRoom(&PassiveData::maxSizeOfPlaces, PlacesPassiveId);
+}
+
 void FriendState::SetupRoom(const CharaData& charaData, const LayoutData& layoutData, bool isHome) {
-  main().room->Furnish(layoutData);
+  // Another player's room comes from the server and is not to be trusted: no more pals and pieces are built
+  // than a room of this game can hold, so that an absurd one cannot hang the visitor's game.
+  const int mostPals = isHome ? std::numeric_limits<int>::max() : MostPals();
+  if (!isHome && layoutData.numberOfPlaces() > MostPieces()) {
+    LayoutData bounded = layoutData;
+    bounded.infos.resize(MostPieces());
+    main().room->Furnish(bounded);
+  } else {
+    main().room->Furnish(layoutData);
+  }
   CharaManager& characters = *main().room->chara;
+  int pals = 0;
   for (const auto& record : charaData.allCharacters()) {
     if (record->inBox || !Defines().charaTable.Get(record->currentCharacterKey())) continue;
+    if (pals++ == mostPals) break;
     const Handle<Character> character = characters.CreateAndAddWanderCharacter(record, /*attachAcc=*/true);
     if (isHome && Mgr::Save().play().shopping.IsShopping(*record)) character->node().SetActive(false);
   }
@@ -355,7 +390,10 @@ void FriendState::SetToBack() {
   main().room->chara->RemoveAllCharacters();
   main().room->layout->RemoveAllFurnitures();
   menuUI().darkenImage->node().SetActive(true);
-  ui().header->Show();
+  ui().header->guage->node().SetActive(true);
+  ui().header->feverGuage->node().SetActive(true);
+  ui().header->feverGuage->UpdateUI();
+  ui().header->ShowPlusButtons(Mgr::Save().flag().IsFlagOn(FlagType::UnlockedPack));
   ui().topButton->Show();
   ui().charaCard->Show();
   ui().eventButtonArea->ShowAll();

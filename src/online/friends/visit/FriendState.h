@@ -46,7 +46,11 @@ public:
   void Hide(bool instantly);
   void SetToBack();
   /// Builds a room from its records; the own one with the errand runner away.
+  /// Builds a room from its records; of another player's, no more than MostPals and MostPieces.
   void SetupRoom(const CharaData& charaData, const LayoutData& layoutData, bool isHome);
+  /// The most pals and placed pieces that a room of this game holds, with every upgrade bought.
+  static int MostPals();
+  static int MostPieces();
   void OnVisitSuccess(std::shared_ptr<UserRoomInfo> room);
 
   void OnLikeTap();
