@@ -245,4 +245,38 @@ void HeadlessLife(benchmark::State& state) {
 }
 BENCHMARK(HeadlessLife)->Iterations(2)->Unit(benchmark::kSecond);
 
+/// A photo of a full room, with the window's own renderer and without one: how far the process grows while it
+/// is taken, and what it still holds afterwards, against the frame it shows (540 by 960, 2.07 MB).
+void Photo(benchmark::State& state, bool withWindow) {
+  Session session;
+  session.FillRoom();
+  session.player.Wait(2);
+  session.Draw();
+  const auto resetPeak = [] { std::ofstream("/proc/self/clear_refs") << "5"; };
+  double during = 0, after = 0;
+  for (auto _ : state) {
+    const double before = Megabytes("VmRSS:");
+    resetPeak();
+    {
+      const Bitmap photo = withWindow ? Renderer::Capture() : Renderer::CaptureOffscreen();
+      benchmark::DoNotOptimize(photo.pixels().data());
+    }
+    during = std::max(during, Megabytes("VmHWM:") - before);
+    after = std::max(after, Megabytes("VmRSS:") - before);
+  }
+  state.counters["growth_during_mb"] = during;
+  state.counters["left_after_mb"] = after;
+  state.counters["frame_mb"] = 540.0 * 960 * 4 / 1024 / 1024;
+  // Both ways must show the same picture.
+  const Bitmap window = Renderer::Capture(), own = Renderer::CaptureOffscreen();
+  double unlike = 0;
+  for (std::size_t i = 0; i < own.pixels().size(); ++i) {
+    const Pixel a = window.pixels()[i], b = own.pixels()[i];
+    unlike += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 8;
+  }
+  state.counters["pixels_unlike_window"] = unlike;
+}
+BENCHMARK_CAPTURE(Photo, window, true)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Photo, noWindow, false)->Iterations(3)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -37,6 +37,8 @@ public:
 
   /// The scene as it is now. It works without a window too.
   static Bitmap Capture();
+  /// The scene drawn as a window would, by a renderer of its own, whether there is a window or not.
+  static Bitmap CaptureOffscreen();
 
 private:
   struct Parts;
@@ -44,7 +46,6 @@ private:
   /// A snapshot renderer draws once, with `density` pixels for each of the screen's.
   Renderer(SDL_Renderer* target, int density, bool isSnapshot);
 
-  static Bitmap CaptureOffscreen();
   void PaintFrame();
   void Paint();
   void SetBackgroundColor();
