@@ -63,3 +63,11 @@ click gemPlus
 until state Main
 until "Free Gems"
 END
+
+# On a tablet the way out is the close button in the top corner, with the same guard as the bar's.
+"$1/vorlapet-drive" --content "$content" --data-dir "$data" --seed 2 --lang en --size 960x1280 - <<'END'
+play-to board resume
+expect not boardClose
+click boardCloseTablet
+until state Main
+END

@@ -9,6 +9,7 @@
 #include "core/types/ServerClock.h"
 #include "core/util/NodeExtensions.h"
 #include "engine/base/Random.h"
+#include "engine/widgets/Layout.h"
 #include "flow/Mgr.h"
 #include "flow/boot/ScreenInitializer.h"
 #include "flow/boot/TransmitScene.h"
@@ -48,6 +49,12 @@ constexpr float BackdropSeconds = 4;
 
 /// Where the title starts below the header on a 16:9 screen.
 constexpr float TopDistance = 230;
+
+/// A tablet's wide screen keeps its way out in the top corner, under the header, lets the bar sit lower and
+/// gives the title picture more room.
+constexpr float PhoneBarDistance = 180, TabletBarDistance = 160;
+constexpr float TitlePictureWidth = 688, PhoneTitleHeight = 120,
+                TabletTitleHeight = PhoneTitleHeight * 250 / 190;
 
 const std::string& WorkingFlag() {
   return SugorokuState::sugorokuWorkingFlag;
@@ -107,21 +114,29 @@ void SugorokuState::OnCreated() {
                 .Fill(Insets{-BackdropTile, -BackdropTile, 0, 0})})
            .Fill()
            .Clipped(),
-       Column({Image({}).Size(688, 120).Bind(_titlePicture).Hidden(), title, counters})
+       Column({Image({}).Size(TitlePictureWidth, PhoneTitleHeight).Bind(_titlePicture).Hidden(), title,
+               counters})
            .Spacing(16)
            .Hug()
            .AlongTop(TopDistance)
            .With([this](Node& node) { _top = node; }),
        Widget("board").Add<SugorokuBoard>().Bind(currentBoard).At(Anchor::Center, 0, -150),
-       DebugButtons().At(Anchor::Top, 0, -60).Hidden(),
+       DebugButtons().At(Anchor::Top, 0, -60).Hidden().With([this](Node& node) { _debugButtons = node; }),
+       IconButton("boardCloseTablet", "icon/close", Theme::Pink, 120)
+           .At(Anchor::TopRight, -40, -150)
+           .Hidden()
+           .OnClick([this] { OnClosePressed(); })
+           .With([this](Node& node) { _closeButtonForTablet = node; }),
        Row({IconButton("boardHelp", "icon/help", Theme::Paper, 120).OnClick([this] { OnHelpPressed(); }),
             Widget("squareEntry").Add<EventSquareButton>().Bind(_squareButton), Spacer(),
-            Button("boardClose", Localize("close"), Style::Quiet).Width(320).OnClick([this] {
-              OnClosePressed();
-            })})
+            Button("boardClose", Localize("close"), Style::Quiet)
+                .Width(320)
+                .OnClick([this] { OnClosePressed(); })
+                .With([this](Node& node) { _closeButton = node; })})
            .Spacing(24)
            .Padding(48, 0)
-           .AlongBottom(180)})
+           .AlongBottom(PhoneBarDistance)
+           .With([this](Node& node) { _bar = node; })})
       .Fill()
       .Build(screen);
   Node& pieceHome = currentBoard->pieceParent->AddChild("piece");
@@ -147,6 +162,7 @@ Routine<> SugorokuState::OnEnter() {
 
 Routine<> SugorokuState::SetupSugorokuState() {
   isSugorokuWorking = false;
+  ApplyLayout(ScreenInitializer::isTablet());
   // On a screen launched taller than 16:9 the header comes down, and the title with it.
   SetAnchoredPositionY(
       *_top, -TopDistance - std::trunc(ScreenInitializer::LaunchTallScreenInset(_screen->size().y)));
@@ -195,6 +211,17 @@ Routine<> SugorokuState::SetupSugorokuState() {
   if (_isPlayable && flags.IsSugorokuFlagOn(WorkingFlag())) {
     StartRoutine(ExecuteSugorokuFlow(RecordedTurn(record(), true, SugorokuBoard::SquareCount)));
   }
+}
+
+void SugorokuState::ApplyLayout(bool isTablet) {
+  _closeButton->SetActive(!isTablet);
+  _closeButtonForTablet->SetActive(isTablet);
+  SetAnchoredPositionY(*_bar, isTablet ? TabletBarDistance : PhoneBarDistance);
+  // The banner's preferred height, which its column lays out by.
+  const float titleHeight = isTablet ? TabletTitleHeight : PhoneTitleHeight;
+  _titlePicture->node().Get<LayoutElement>()->height = titleHeight;
+  _titlePicture->node().SetSizeDelta({TitlePictureWidth, titleHeight});
+  _debugButtons->SetActive(false);
 }
 
 void SugorokuState::PlayBackdrop() {

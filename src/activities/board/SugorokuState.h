@@ -59,6 +59,8 @@ private:
   Routine<> OfferChance(QorvReward reward, SugorokuBoardInfo row);
   Routine<> BackTo(StateType place, int menuIndex = -1);
 
+  /// The tablet's arrangement, or the phone's.
+  void ApplyLayout(bool isTablet);
   void ResumeOrIdle();
   void PlayBackdrop();
   /// Grants and moves the counters, in memory.
@@ -78,6 +80,6 @@ private:
   Handle<CurrencyUI> _balloonUI, _diceCardUI, _lapUI;
   Handle<UIText> _titleText, _leftDaysText;
   Handle<UIImage> _leftDaysImage, _backdrop, _titlePicture;
-  Handle<Node> _screen, _top;
+  Handle<Node> _screen, _top, _bar, _closeButton, _closeButtonForTablet, _debugButtons;
   Handle<EventSquareButton> _squareButton;
 };
