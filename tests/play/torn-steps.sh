@@ -103,13 +103,14 @@ SCRIPT
 TORN_FILTER=$board_items_filter torn board dice - "
 play-to board" "$check_board"
 
-# A paid turn that cannot be played (its record has the piece further on than its face) is handed back in
-# kind, in the save that ends it: exactly once (a third of its deaths are checked).
+# A paid turn that cannot be played (its record has a face the die does not have) and whose piece has not
+# left its square is handed back in kind, in the save that ends it: exactly once (a third of its deaths are
+# checked).
 drive --data-dir "$work/dice" - <<SCRIPT
 play-to room
 set item.sizeOfDiceCard {"22":1}
-set play.sugoroku.currentDiceFaceNum 3
-set play.sugoroku.indexOfDepartureSquare 10
+set play.sugoroku.currentDiceFaceNum 9
+set play.sugoroku.indexOfDepartureSquare 15
 set play.sugoroku.indexOfCurrentStandSquare 15
 set play.sugoroku.paymentKind 1
 set play.sugoroku.paidAmount 2

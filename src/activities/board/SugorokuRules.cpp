@@ -145,7 +145,16 @@ void ClearTurn(SugorokuData& data) {
 
 std::optional<Payment> RefundTurn(SugorokuData& data, ItemData& items) {
   const Payment paid{data.paymentKind, std::max(data.paidAmount, 0), data.paidPayGem, data.paidEventId};
+  // Once the piece has left its square, the passes on the way may have paid and been saved: the turn has
+  // had its rewards, and its price stays spent.
+  const int departure = data.indexOfDepartureSquare, square = data.indexOfCurrentStandSquare;
   ClearTurn(data);
+  if (square != departure && paid.kind != TurnPayment::None) {
+    Log::Error(
+        "a turn of kind {} ended on the way ({} -> {}); it keeps what it paid out and is not handed back",
+        paid.kind, departure, square);
+    return std::nullopt;
+  }
   switch (paid.kind) {
     case TurnPayment::DiceCard:
       items.AddDiceCard(paid.eventId, paid.amount);

@@ -53,6 +53,12 @@ const std::string& WorkingFlag() {
   return SugorokuState::sugorokuWorkingFlag;
 }
 
+/// A turn cut short on the way goes on without a new roll: its die shows the steps still to go, or the face
+/// it was rolled with once the piece stands on its last square.
+int ResumedFace(const Turn& turn) {
+  return turn.stepsLeft > 0 ? turn.stepsLeft : turn.face;
+}
+
 /// Each counter has a box of its own: a counting counter comes to the front of its siblings, which would
 /// reorder the row.
 Widget Counter(std::string name, Sprite icon, Handle<CurrencyUI>& ui) {
@@ -167,6 +173,11 @@ Routine<> SugorokuState::SetupSugorokuState() {
   }
   currentBoard->rollDiceButton->interactable = _isPlayable;
   ResumeOrIdle();
+  // A turn that goes on shows its die from the first frame, not the idle face.
+  if (const std::optional<Turn> resumed = _isPlayable && Mgr::Save().flag().IsSugorokuFlagOn(WorkingFlag())
+                                              ? RecordedTurn(record(), true, SugorokuBoard::SquareCount)
+                                              : std::nullopt)
+    currentBoard->dice->ShowFace(ResumedFace(*resumed));
   koma->Setup(currentBoard->squares, record().indexOfCurrentStandSquare, record().lapNum);
   _counters = {Mgr::Save().play().mission.ev2sizeOfCandies.Get(eventId()),
                Mgr::Save().item().GetSizeOfDiceCard(eventId())};
@@ -298,8 +309,7 @@ Routine<> SugorokuState::ExecuteSugorokuFlow(std::optional<Turn> resumed, Paymen
   if (isDeveloper) {
     currentBoard->dice->SetDebugDiceNum(turn.face);
   } else if (turn.stepsLeft < turn.face) {
-    // A turn cut short on the way goes on without a new roll: the die shows the steps still to go.
-    currentBoard->dice->ShowFace(std::max(turn.stepsLeft, 1));
+    currentBoard->dice->ShowFace(ResumedFace(turn));
   } else {
     Mgr::Audio().PlaySound(SugorokuClips::diceRoll);
     co_await currentBoard->dice->RollDiceDecideFace(turn.face);

@@ -83,7 +83,7 @@ void EventSquareInnerPanelUI::OnCreated() {
           .Hug();
   BuildShelves("eventShop",
                {tickets.Bind(_ticketRow),
-                Shelf("event_shop_candies", "icon/candy",
+                Shelf("event_shop_candies", Defines().res.GetCurrencyIcon(PriceType::Candy),
                       {Widget("eventCandy").Add<ShopCellUI>().Bind(_candyCell),
                        Widget("eventAdCandy").Add<ShopAdCellUI>().Bind(_adCandyCell),
                        Widget("eventIAPCandy").Add<ShopCellUI>().Bind(_iapCandyCell)})
@@ -143,6 +143,9 @@ void EventSquareInnerPanelUI::SetEventUI() {
   }
   const EventShopItems lineup = Defines().eventShopLineupTable.SetEventShopItems(_eventId, _eventFortune);
   _eventItems = lineup.eventItems;
+  // The shop's rows of candies serve every event: they wear the held event's own candy.
+  for (ShopItem& item : _eventItems)
+    if (item.rewardType == RewardType::Candy) item.iconSprite = event->candySprite;
   _furItems = lineup.furItems;
   _giftItems = lineup.giftItems;
 }

@@ -67,8 +67,9 @@ void FortuneScrollCell::OnCreated() {
                .Edit<UIImage>([](UIImage& image) { image.preserveAspect = false; })
                .Bind(_bannerPicture),
            Column({Label("", 70).Heavy().Outlined().OneLine().Bind(_title),
-                   Image({}).Size(760, 133).Bind(_titleImage),
-                   Body().TextColor(Theme::Paper).Bind(_annotation)})
+                   // Narrow enough to stand between the lanterns and garlands that hang at the banner's ends.
+                   Image({}).Size(560, 98).Bind(_titleImage),
+                   Body().TextColor(Theme::Paper).Outlined().Bind(_annotation)})
                .Spacing(8)
                .Justify(Alignment::Center)
                // Below the pills along the top, clear of the ribbon along the bottom.

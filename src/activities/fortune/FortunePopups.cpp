@@ -226,13 +226,19 @@ void FortuneResultPopup::OnCreated() {
   const Widget panel =
       Column({Label("", 96).Outlined(Theme::Sun).OneLine().Bind(_rarityText),
               Box().Add<RarityStarUI>(72).Bind(_stars).Height(90),
-              PrizeStage::Around(Icon({}, 340).Bind(_itemIcon), 520).Bind(_stage),
+              // The stage's place is kept while it waits, and its sparkles sleep.
+              Box({PrizeStage::Around(Icon({}, 340).Bind(_itemIcon), 520).Fading(0).Hidden().Bind(_stage)})
+                  .Height(520)
+                  .Bind(_stageSlot),
               Row({Icon({}, 64).Bind(_typeIcon),
                    Label("", Theme::TitleText).Heavy().Outlined().Bind(_rewardName)})
                   .Spacing(12)
                   .Justify(Alignment::Center)
-                  .Width(960),
-              Body().TextColor(Theme::Paper).Bind(_comment).Width(900), Gap(40), Buttons(),
+                  .Width(960)
+                  .Fading(0)
+                  .Bind(_prizeName),
+              Body().TextColor(Theme::Paper).Bind(_comment).Width(900).Fading(0).Bind(_prizeComment), Gap(40),
+              Buttons(),
               Row({Icon({}, 56).Bind(_ticketIcon), Label("", Theme::BodyText).Heavy().Bind(_ticketText)})
                   .Spacing(8)
                   .Padding(24, 6)
@@ -251,8 +257,8 @@ void FortuneResultPopup::OnCreated() {
       .Blocking()
       .Become(node());
   _fanfare->Stop();
-  // The rarity comes first; the prize springs up once its stars are in.
-  _stage->SetActive(false);
+  // The rarity comes first; the prize springs up once its stars are in, and only then is it named. Each keeps
+  // its place meanwhile, so that nothing moves as they appear.
 }
 
 void FortuneResultPopup::Setup(const FortuneSampleResult& result, Sprite currencyIcon,
@@ -292,7 +298,16 @@ Routine<> FortuneResultPopup::ShowPanel(Rarity rarity) {
   _rarityText->node().SetLocalScale(width > 0 ? std::clamp(room / width, 1.f, 2.2f) : 2.2f);
   co_await tween().Scale(_rarityText->node(), 1, 0.45f).SetEase(Ease::OutBounce);
   co_await _stars->PlayShowAnimation(rarity);
-  _stage->SetActive(_showsStage);
+  // The picture springs up, its name follows, and the buttons come in meanwhile.
+  if (_showsStage) {
+    _stage->SetActive(true);
+    _stage->SetLocalScale(0.6f);
+    tween().Scale(*_stage, 1, 0.3f).SetEase(Ease::OutBack);
+    tween().Fade(*_stage->Get<FadeGroup>(), 1, 0.15f);
+  }
+  const float nameDelay = _showsStage ? 0.15f : 0;
+  tween().Fade(*_prizeName->Get<FadeGroup>(), 1, 0.25f).SetDelay(nameDelay);
+  tween().Fade(*_prizeComment->Get<FadeGroup>(), 1, 0.25f).SetDelay(nameDelay);
   co_await tween().Fade(*_buttons->Get<FadeGroup>(), 1, 0.4f);
   _buttons->Get<FadeGroup>()->interactable = true;
   _isPanelPlaying = false;
@@ -355,8 +370,11 @@ void FortuneDecorations::ShowDecoration(int fortuneSetId) const {
 
 void FortuneContinuousResultPopup::OnCreated() {
   FortuneResultPopup::OnCreated();
-  _stage->SetActive(false);
+  // The seven prizes stand in the grid instead, under their heading.
+  _stageSlot->SetActive(false);
   _showsStage = false;
+  _prizeName->Get<FadeGroup>()->SetAlpha(1);
+  _prizeComment->Get<FadeGroup>()->SetAlpha(1);
   const Widget grid = Grid(4, {230, 270}).Bind(_cells);
   grid.Build(*resultPanel);
   _cells->SetSiblingIndex(3);

@@ -61,7 +61,7 @@ protected:
   Routine<> ShowPanel(Rarity rarity);
 
   Handle<FortuneDrawAnimation> draw;
-  Handle<Node> resultPanel, _buttons, _stage, _tickets;
+  Handle<Node> resultPanel, _buttons, _stage, _stageSlot, _tickets, _prizeName, _prizeComment;
   Handle<UIText> _rarityText, _rewardName, _comment, _priceText, _ticketText;
   Handle<UIImage> _itemIcon, _typeIcon, _currencyIcon, _ticketIcon;
   Handle<RarityStarUI> _stars;

@@ -149,6 +149,23 @@ TEST_F(SugorokuRulesTest, ATurnThatIsNotPlayedIsHandedBackInKind) {
     EXPECT_EQ(items.GetSizeOfDiceCard(22), c.cardsAfter) << c.name;
   }
 
+  // A turn whose piece has left its square may have paid its passes already: it pays once, so its price
+  // stays spent, whichever the reason it cannot go on (a board changed under it, a record gone too far).
+  for (const int standsOn : {5, 15}) {
+    ItemData items;
+    items.AddDiceCard(22, 5);
+    items.AddGem(30);
+    SugorokuData data;
+    data.Initialize();
+    data.indexOfCurrentStandSquare = 3;
+    RecordTurn(data, 4, PayByGem(items, 10));
+    data.indexOfCurrentStandSquare = standsOn;
+    EXPECT_FALSE(RefundTurn(data, items)) << standsOn;
+    EXPECT_EQ(items.gem(), 20) << standsOn;
+    EXPECT_FALSE(data.IsDiceFaceNumRecorded()) << standsOn << ": the turn is over all the same";
+    EXPECT_FALSE(RecordedTurn(data, true, 16)) << standsOn;
+  }
+
   // A turn saved before payments were kept, like a developer's turn, hands nothing back.
   ItemData items;
   SugorokuData data;
