@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/text/UIText.h"
+#include "online/news/NewsManager.h"
 #include "online/news/NewsPopups.h"
 #include "support/OnlineTest.h"
 #include "ui/popup/PopupManager.h"
@@ -44,6 +45,19 @@ TEST_F(NewsPopupsTest, AnEmergencyNewsIsHeadedByItsTitleAlone) {
   std::vector<std::string> texts;
   for (const auto& text : popup->node().GetAllInChildren<UIText>()) texts.push_back(text->text());
   EXPECT_THAT(texts, testing::Contains("Servers are down"));
+}
+
+TEST_F(NewsPopupsTest, TheWalkThroughTheNewsLeavesAnEventsNewsToItsStart) {
+  Mgr::News().fetchedNews = {QorvNews{.title = "The fair is here",
+                                      .key = "event_1",
+                                      .type = NewsFormatType::Event,
+                                      .forceShow = true,
+                                      .eventId = 1}};
+  NewsPopupManager& manager = owner.node().Add<NewsPopupManager>();
+  Await(manager.CheckAndShowNewsPopup());
+  // Unseen still, so that it opens when its event begins.
+  EXPECT_FALSE(Mgr::Save().cached().newsKeys.contains("event_1"));
+  EXPECT_FALSE(Mgr::Popup().current());
 }
 
 }  // namespace

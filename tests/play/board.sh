@@ -7,7 +7,7 @@ cp -rs "$(realpath "$(dirname "$0")/../../content")"/* "$content"
 held='{"eventId": 22, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
 sed -i "s/\"eventHoldInfo\": \[/&$held,/" "$content/backend/title.json"
 drive() {
-  "$1/vorlapet-drive" --content "$content" --data-dir "$data" --seed 2 --lang en - 
+  "$1/vorlapet-drive" --content "$content" --data-dir "$data" --seed 5 --lang en - 
 }
 
 drive "$1" <<'END'

@@ -189,6 +189,9 @@ dump item.sizeOfDiceCard
 dump item.sizeOfCharaGift
 dump item.numberOfItems
 dump inplay.coin"
+# A TORN_FILTER for check_board: the held items' counts as a list of the ones held, without the item each
+# count belongs to ([0,2,0,1] becomes [2,1]).
+board_items_filter='/^\[[0-9,]*\]$/{:a;s/([[,])0(,|\])/\1\2/;ta;s/,+/,/g;s/\[,/[/;s/,\]/]/}'
 check_mission="
 play-to room
 dump cached.dailyMission.status

@@ -96,7 +96,11 @@ set play.sugoroku.indexOfCurrentStandSquare 14
 set flag.sugorokuFlags ["sugoroku_first_launch"]
 away 0
 SCRIPT
-torn board dice - "
+# The chest square draws its item when the piece lands, and pays it in the save that ends the turn: a death
+# before that save has drawn nothing, and the turn it resumes draws then, by the seeded order of its own run.
+# So the check sees how many of each kind of item the turn paid (the held counts, without their places), not
+# which item the chest chose; a turn paid twice or not at all still shows.
+TORN_FILTER=$board_items_filter torn board dice - "
 play-to board" "$check_board"
 
 # A paid turn that cannot be played (its record has a face the die does not have) and whose piece has not

@@ -9,6 +9,7 @@
 #include "core/tables/BoardAssets.h"
 
 #include <fstream>
+#include <set>
 #include "core/tables/Schedule.h"
 #include "engine/base/Json.h"
 #include "engine/files/Paths.h"
@@ -59,6 +60,33 @@ void CheckNews(const Path& folder, const DefineManager& defines, ContentReport& 
       report.Require(url.empty() || url.starts_with("https://") || url.starts_with("http://"),
                      {"backend/news.json"}, "{}: a link leads to a web page or nowhere", id);
     }
+  }
+} catch (const std::exception& error) {
+  report.Add({"backend/news.json"}, "{}", error.what());
+}
+
+/// Each scheduled event announces itself with a news of its own, which its start opens.
+void CheckEventNews(const Path& folder, const std::vector<EventHoldInfo>& events, ContentReport& report) try {
+  const Json news = ReadJson(folder / "backend/news.json");
+  const auto hasNews = [&](const std::function<bool(const Json&)>& matches) {
+    for (const Json& item : news) {
+      if (matches(item)) return true;
+    }
+    return false;
+  };
+  const auto isEvent = [](const Json& item) { return item.at("body").value("type", "") == "Event"; };
+  for (const Json& item : news) {
+    if (isEvent(item))
+      report.Require(item.at("body").contains("eventId"), {"backend/news.json"},
+                     "{}: an Event news names its event", item.at("id").get<std::string>());
+  }
+  std::set<int> checked;
+  for (const EventHoldInfo& event : events) {
+    if (!checked.insert(event.eventId).second) continue;
+    report.Require(hasNews([&](const Json& item) {
+                     return isEvent(item) && item.at("body").value("eventId", -1) == event.eventId;
+                   }),
+                   {"backend/news.json"}, "needs an Event news for the scheduled event {}", event.eventId);
   }
 } catch (const std::exception& error) {
   report.Add({"backend/news.json"}, "{}", error.what());
@@ -188,6 +216,7 @@ void CheckService(const Path& folder, const DefineManager& defines, ContentRepor
     report.Require(calendar != served.titleData().end() && ReadSchedule(calendar->second, events),
                    {"backend/title.json"}, "needs an eventHoldInfo array");
     CheckEventSchedule(events.rows, report);
+    CheckEventNews(folder, events.rows, report);
   } catch (const std::exception& error) {
     report.Add({"backend"}, "{}", error.what());
   }

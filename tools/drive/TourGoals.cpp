@@ -11,6 +11,12 @@ void ToCameraDrag(Player& player, Autoplay& autoplay) {
   autoplay.ToRoom();
   const Handle<Main> main = Scenes::Find<Main>();
   if (!main || !main->draggableCamera) throw ScriptError("there is no room camera");
+  // A popup that has just closed (an event's news at its start, say) still fades its backdrop out for a
+  // moment, and the room takes drags only after its entry has ended: the player looks at the room first.
+  for (int frame = 0; frame < 60 || !main->draggableCamera->touchEnabled; ++frame) {
+    if (frame > 600) throw ScriptError("the room never takes drags");
+    player.Step();
+  }
   const Node& camera = main->draggableCamera->node();
   // High on the wall (the screen counts from its bottom), away from the pals, the hearts and the buttons:
   // a press on a button rightly leaves the room still. The camera may stand at one end of the room, so both

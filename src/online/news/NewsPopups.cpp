@@ -60,6 +60,9 @@ NewsPopupManager& NewsPopupManager::Of(Main& main) {
 Routine<> NewsPopupManager::CheckAndShowNewsPopup() {
   // Read again at every step: a fetch may come in meanwhile.
   for (std::size_t i = 0; i < Mgr::News().fetchedNews.size(); ++i) {
+    // An event's own news opens when that event begins (its notice flow shows it), and not for an event that
+    // is not held: shown here, it would also be seen already by the time its event begins.
+    if (Mgr::News().fetchedNews[i].type == NewsFormatType::Event) continue;
     co_await CheckAndShowNewsPopup(Mgr::News().fetchedNews[i]);
   }
 }

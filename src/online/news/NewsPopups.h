@@ -15,7 +15,7 @@ public:
   /// The one that belongs to the room.
   static NewsPopupManager& Of(Main& main);
 
-  /// Every fetched news in turn; each waits until its popup has closed.
+  /// Every fetched news in turn, but the events' own; each waits until its popup has closed.
   Routine<> CheckAndShowNewsPopup();
   Routine<> CheckAndShowNewsPopup(QorvNews news);
   void ShowNewsPopup(QorvNews news);
