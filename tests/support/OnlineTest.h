@@ -1,12 +1,18 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "app/Game.h"
 #include "backend/TestServer.h"
+#include "core/save/QorvPrefs.h"
+#include "core/save/SaveManager.h"
 #include "engine/files/Paths.h"
 #include "flow/Mgr.h"
+#include "flow/main/Main.h"
 #include "online/server/ServerManager.h"
 #include "platform/desktop/Desktop.h"
 #include "support/EngineTest.h"
+#include "ui/popup/PopupManager.h"
 
 /// Like GameTest, but with a service that the test can reach from outside: its database and its server.
 class OnlineTest : public EngineTest {
@@ -47,6 +53,26 @@ protected:
     EXPECT_FALSE(login.isError) << login.errorReport();
     Await(Mgr::Server().FetchServerTime());
     return login.content.playerId;
+  }
+
+  /// Boots a returning player's game (privacy agreed, birthday skipped, no ads, the welcome tour seen, and
+  /// the given flags on) into the room. With `closePopups`, whatever the room opened on arrival is closed.
+  Handle<Main> BootIntoRoom(std::initializer_list<FlagType> flags = {}, bool closePopups = false) {
+    SaveManager& save = Mgr::Save();
+    save.user().userId = "ANN";
+    save.user().approvePrivacy = save.user().skipBirthday = save.item().isAdsRemoved = true;
+    save.flag().SetFlagOn(FlagType::ViewTutorial);
+    for (const FlagType flag : flags) save.flag().SetFlagOn(flag);
+    save.SaveAllData();
+    QorvPrefs::SetUserId("ANN");
+    Scenes::Load("transmit");
+    Seconds(6);
+    Handle<Main> main = Scenes::Find<Main>();
+    while (closePopups && main->popupManager->countOfStack() > 0) {
+      main->popupManager->HideCurrentPopup();
+      Seconds(1);
+    }
+    return main;
   }
 
   std::string ActivityLog() {

@@ -44,20 +44,9 @@ Routine<> AwaitYesNo(MainTutorialBase& flow, Handle<YesNoPopup>* found, bool* is
 class MainTutorialManagerTest : public OnlineTest {
 protected:
   MainTutorialManagerTest() {
-    save.user().userId = "ANN";
-    save.user().approvePrivacy = save.user().skipBirthday = save.item().isAdsRemoved = true;
-    for (const FlagType flag : {ViewTutorial, ViewHelpVorla, UnlockedConfig, ViewStaminaTips, UnlockedItem,
-                                UnlockedPack, UnlockedList, ViewSkillUnlock, UnlockedSkill})
-      save.flag().SetFlagOn(flag);
-    save.SaveAllData();
-    QorvPrefs::SetUserId("ANN");
-    Scenes::Load("transmit");
-    Seconds(6);
-    main = Scenes::Find<Main>();
-    while (main->popupManager->countOfStack() > 0) {
-      main->popupManager->HideCurrentPopup();
-      Seconds(1);
-    }
+    main = BootIntoRoom({ViewHelpVorla, UnlockedConfig, ViewStaminaTips, UnlockedItem, UnlockedPack,
+                         UnlockedList, ViewSkillUnlock, UnlockedSkill},
+                        true);
     const auto pet = save.chara().mainCharaData();
     pet->SetPhase(2);
     pet->SetCurrentCharacterKey("03_L");

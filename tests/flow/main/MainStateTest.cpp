@@ -19,16 +19,7 @@ namespace {
 /// A returning player's game, booted into the room.
 class MainStateTest : public OnlineTest {
 protected:
-  MainStateTest() {
-    save.user().userId = "ANN";
-    save.user().approvePrivacy = save.user().skipBirthday = save.item().isAdsRemoved = true;
-    save.flag().SetFlagOn(FlagType::ViewTutorial);
-    save.SaveAllData();
-    QorvPrefs::SetUserId("ANN");
-    Scenes::Load("transmit");
-    Seconds(6);
-    main = Scenes::Find<Main>();
-  }
+  MainStateTest() { main = BootIntoRoom(); }
 
   void EnterAgain() {
     main->stateManager->ChangeState(StateType::Main);

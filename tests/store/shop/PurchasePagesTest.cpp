@@ -13,19 +13,7 @@ namespace {
 class PurchasePagesTest : public OnlineTest {
 protected:
   PurchasePagesTest() {
-    SaveManager& save = Mgr::Save();
-    save.user().userId = "ANN";
-    save.user().approvePrivacy = save.user().skipBirthday = save.item().isAdsRemoved = true;
-    save.flag().SetFlagOn(FlagType::ViewTutorial);
-    save.SaveAllData();
-    QorvPrefs::SetUserId("ANN");
-    Scenes::Load("transmit");
-    Seconds(6);
-    main = Scenes::Find<Main>();
-    while (main->popupManager->countOfStack() > 0) {
-      main->popupManager->HideCurrentPopup();
-      Seconds(1);
-    }
+    main = BootIntoRoom({}, true);
     for (Handle<QorvPurchaseManager>* page : {&first, &second}) {
       *page = main->node().AddChild("page").Add<QorvPurchaseManager>();
       (*page)->SetMain(*main, /*isPagesOwn=*/true);
