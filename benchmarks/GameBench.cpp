@@ -127,8 +127,8 @@ void InMotion(benchmark::State& state) {
 }
 BENCHMARK(InMotion)->Iterations(1)->Unit(benchmark::kSecond);
 
-/// A frame of a full room just after the program's read-only pages are forgotten, as they are when a screen is
-/// left, against the frame before it: what reading them again costs, and what forgetting them costs.
+/// A frame of a full room just after the program's read-only pages are forgotten, as they are when a screen
+/// is left, against the frame before it: what reading them again costs, and what forgetting them costs.
 void FrameAfterForgetting(benchmark::State& state) {
   Session session;
   session.FillRoom();

@@ -45,8 +45,8 @@ inline double Megabytes(std::string_view line) {
 }
 
 /// Where the memory is now, in megabytes: the pages of files the process maps (the program, its libraries,
-/// fonts), and the allocator's heap: what it holds for small blocks (`arena`, every thread's), how much of that
-/// is in use, and the large blocks it maps one by one (pictures, pages of the atlas).
+/// fonts), and the allocator's heap: what it holds for small blocks (`arena`, every thread's), how much of
+/// that is in use, and the large blocks it maps one by one (pictures, pages of the atlas).
 struct MemoryShare {
   double files = Megabytes("RssFile:");
   double smallHeld = 0, smallLive = 0, largeBlocks = 0;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <fstream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,9 +18,9 @@ struct Range {
 };
 
 /// The read-only parts of every object loaded when the program started: the program itself and the libraries
-/// it names, which stay loaded to the end. Libraries opened later may be closed and their place reused, so they
-/// are left alone. A page that shares a writable segment's page, or the part made read-only after relocation,
-/// is left out: forgetting it would lose what was written there.
+/// it names, which stay loaded to the end. Libraries opened later may be closed and their place reused, so
+/// they are left alone. A page that shares a writable segment's page, or the part made read-only after
+/// relocation, is left out: forgetting it would lose what was written there.
 std::vector<Range> CollectReadOnly() {
   std::vector<Range> ranges;
   dl_iterate_phdr(
@@ -58,10 +60,19 @@ std::vector<Range> CollectReadOnly() {
 // Before main, while no other thread can be opening a library.
 const std::vector<Range> readOnly = CollectReadOnly();
 
+bool isTraced() {
+  std::ifstream status("/proc/self/status");
+  for (std::string word; status >> word;) {
+    if (word == "TracerPid:") return status >> word && word != "0";
+  }
+  return false;
+}
+
 }  // namespace
 
 std::size_t ProgramPages::Forget() {
   std::size_t bytes = 0;
+  if (isTraced()) return bytes;
   for (const Range& range : readOnly) {
     if (madvise(reinterpret_cast<void*>(range.start), range.end - range.start, MADV_DONTNEED) == 0) {
       bytes += range.end - range.start;
