@@ -35,7 +35,14 @@ void EightActiveHours(benchmark::State& state) {
     if (Time::frame() % 60 == 0) session.Draw();
   };
   const double start = Time::unscaledNow();
-  double failures = 0;
+  double failures = 0, peak = 0;
+  // Which activity raised the peak tells what to look at.
+  const auto notePeak = [&](int hour, std::string_view activity) {
+    if (const double now = Megabytes("VmHWM:"); now > peak + 0.5) {
+      peak = now;
+      fmt::print(stderr, "  hour {}, {}: peak {:.1f} MB\n", hour, activity, peak);
+    }
+  };
   for (auto _ : state) {
     for (int hour = 1; hour <= 8; ++hour) {
       for (const char* activity : Activities) {
@@ -49,9 +56,18 @@ void EightActiveHours(benchmark::State& state) {
           std::istringstream home("play-to room\n");
           RunScript(session.player, home);
         }
+        notePeak(hour, activity);
       }
       while (Time::unscaledNow() - start < hour * 3600) Autoplay(session.player).ToMeal();
-      if (hour % 2 == 0) state.counters[fmt::format("mb_at_hour_{}", hour)] = Megabytes("VmRSS:");
+      notePeak(hour, "playing on");
+      if (hour % 2 == 0) {
+        const MemoryShare share;
+        state.counters[fmt::format("mb_at_hour_{}", hour)] = Megabytes("VmRSS:");
+        state.counters[fmt::format("files_mb_at_hour_{}", hour)] = share.files;
+        state.counters[fmt::format("heap_held_mb_at_hour_{}", hour)] = share.smallHeld;
+        state.counters[fmt::format("heap_live_mb_at_hour_{}", hour)] = share.smallLive;
+        state.counters[fmt::format("large_blocks_mb_at_hour_{}", hour)] = share.largeBlocks;
+      }
     }
   }
   state.counters["activities_not_played"] = failures;

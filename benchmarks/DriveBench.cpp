@@ -51,5 +51,7 @@ void RandomInputs(benchmark::State& state, const char* language) {
 }
 BENCHMARK_CAPTURE(RandomInputs, en, "en")->Iterations(1)->Unit(benchmark::kSecond);
 BENCHMARK_CAPTURE(RandomInputs, zh, "zh-cn")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RandomInputs, ja, "ja")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(RandomInputs, ko, "ko")->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "drive/Autoplay.h"
 #include "drive/Script.h"
+#include "engine/base/ProgramPages.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -125,6 +126,37 @@ void InMotion(benchmark::State& state) {
   state.counters["whole_share"] = whole / frames;
 }
 BENCHMARK(InMotion)->Iterations(1)->Unit(benchmark::kSecond);
+
+/// A frame of a full room just after the program's read-only pages are forgotten, as they are when a screen
+/// is left, against the frame before it: what reading them again costs, and what forgetting them costs.
+void FrameAfterForgetting(benchmark::State& state) {
+  Session session;
+  session.FillRoom();
+  session.player.Wait(30);
+  for (int i = 0; i < 30; ++i) session.Draw();
+  const auto frame = [&] {
+    const double start = ProcessorMilliseconds();
+    session.StepAndPrepare();
+    session.Redraw();
+    return ProcessorMilliseconds() - start;
+  };
+  double usual = 0, forgetting = 0, after = 0, slowestAfter = 0;
+  for (auto _ : state) {
+    usual += frame();
+    const double start = ProcessorMilliseconds();
+    ProgramPages::Forget();
+    forgetting += ProcessorMilliseconds() - start;
+    const double next = frame();
+    after += next;
+    slowestAfter = std::max(slowestAfter, next);
+  }
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["frame_ms"] = usual / iterations;
+  state.counters["forgetting_ms"] = forgetting / iterations;
+  state.counters["frame_after_ms"] = after / iterations;
+  state.counters["slowest_after_ms"] = slowestAfter;
+}
+BENCHMARK(FrameAfterForgetting)->Iterations(200)->Unit(benchmark::kMillisecond);
 
 /// Times our own work in every frame that the session plays, with saves flushed to the disk.
 class FrameWatch {

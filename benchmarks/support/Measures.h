@@ -1,5 +1,7 @@
 #pragma once
 
+#include <malloc.h>
+
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -41,3 +43,18 @@ inline double Megabytes(std::string_view line) {
   }
   return kilobytes / 1024;
 }
+
+/// Where the memory is now, in megabytes: the pages of files the process maps (the program, its libraries,
+/// fonts), and the allocator's heap: what it holds for small blocks (`arena`, every thread's), how much of
+/// that is in use, and the large blocks it maps one by one (pictures, pages of the atlas).
+struct MemoryShare {
+  double files = Megabytes("RssFile:");
+  double smallHeld = 0, smallLive = 0, largeBlocks = 0;
+  MemoryShare() {
+    const struct mallinfo2 heap = mallinfo2();
+    constexpr double Megabyte = 1024 * 1024;
+    smallHeld = static_cast<double>(heap.arena) / Megabyte;
+    smallLive = static_cast<double>(heap.uordblks) / Megabyte;
+    largeBlocks = static_cast<double>(heap.hblkhd) / Megabyte;
+  }
+};

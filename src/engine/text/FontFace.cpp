@@ -102,7 +102,7 @@ struct FontFace::Loaded {
   /// HarfBuzz checks each table the first time it is used, and FreeType reads each letter's outline and the
   /// pieces it shares with others; a page once read stays in the process's memory. Drawn in Chinese, a run
   /// of screens reads some 17 MB of the CJK file for letters that the atlas then keeps, so the pages read are
-  /// given back after the tables' check and after every few hundred letters measured or drawn.
+  /// given back after the tables' check and after every few dozen letters measured or drawn.
   void ForgetCheckedPages() {
     hb_codepoint_t glyph = 0;
     hb_font_get_nominal_glyph(font, U'a', &glyph);
@@ -121,9 +121,10 @@ struct FontFace::Loaded {
     lettersSinceForgotten = 0;
   }
 
-  /// Letters measured or drawn: each reads its outline.
+  /// Letters measured or drawn: each reads its outline, and the system maps the 64 KB around each page read,
+  /// so that in the CJK file, whose letters lie far apart, 128 letters kept 6 to 8 MB.
   void CountLetters(int count) {
-    constexpr int LettersBetweenForgetting = 128;
+    constexpr int LettersBetweenForgetting = 32;
     lettersSinceForgotten += count;
     if (lettersSinceForgotten >= LettersBetweenForgetting) ForgetReadPages();
   }

@@ -10,6 +10,7 @@
 #include "engine/base/DateTime.h"
 #include "engine/base/Guarded.h"
 #include "engine/base/Log.h"
+#include "engine/base/ProgramPages.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SdlSurface.h"
 #include "engine/draw/View.h"
@@ -209,6 +210,7 @@ void Window::Run() {
     if (!_isCovered) DrawChanges();
     if (!_hasRested && Clock::MonotonicSeconds() - _lastInputTime > RestSeconds) {
       _renderer->Rest();
+      ProgramPages::Forget();
       _hasRested = true;
     }
   }

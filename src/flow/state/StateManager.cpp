@@ -1,6 +1,7 @@
 #include "flow/state/StateManager.h"
 
 #include "activities/lesson/LessonArt.h"
+#include "engine/base/ProgramPages.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
@@ -45,6 +46,8 @@ Routine<> StateManager::Change(StateType next) {
     _entering.Stop();
     co_await _currentState->OnExit(next);
     co_await Scenes::Unload(GetSceneName(_currentStateType));
+    // The screen left read its own code and tables; the next one reads what it needs again.
+    ProgramPages::Forget();
   }
   co_await LoadState(next);
   _alreadySceneChanging = false;
