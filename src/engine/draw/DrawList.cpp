@@ -51,8 +51,8 @@ void CutToRange(float& from, float& to, float& uvFrom, float& uvTo, float low, f
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* target) : _isSoftware(IsSoftware(target)) {
-  if (_isSoftware) _turned = std::make_unique<TurnedPage>(target);
+DrawList::DrawList(SDL_Renderer* target, SDL_Point turnedPageSize) : _isSoftware(IsSoftware(target)) {
+  if (_isSoftware) _turned = std::make_unique<TurnedPage>(target, turnedPageSize);
 }
 
 void DrawList::Clear() {
@@ -153,6 +153,12 @@ void DrawList::AddSoftwareQuad(Corners corners) {
 }
 
 void DrawList::BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  const auto isOnPage = [](const SDL_Vertex& corner) {
+    constexpr float Slack = 1e-3f;
+    return corner.tex_coord.x >= -Slack && corner.tex_coord.x <= 1 + Slack && corner.tex_coord.y >= -Slack &&
+           corner.tex_coord.y <= 1 + Slack;
+  };
+  if (_isSoftware && !(isOnPage(a) && isOnPage(b) && isOnPage(c))) return BuildCutTriangle(a, b, c);
   const float area = _isSoftware && !IsPlain(a) ? DoubledArea(a.position, b.position, c.position) : 0;
   if (area <= LargestSoftwareTriangle || area > LargestSoftwareTriangle * 4096) {
     return Append(std::array{a, b, c}, {0, 1, 2});
@@ -162,6 +168,45 @@ void DrawList::BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
   BuildTriangle(ab, b, bc);
   BuildTriangle(ca, bc, c);
   BuildTriangle(ab, bc, ca);
+}
+
+/// A triangle whose picture reaches past its page, as a slice of a tall picture does, is cut to the clip,
+/// where it finds its texels, so that the software renderer reads none outside the page.
+void DrawList::BuildCutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  constexpr int Most = 8;
+  const auto mix = [](const SDL_Vertex& one, const SDL_Vertex& other, float at) {
+    const auto channel = [at](Uint8 from, Uint8 to) {
+      return Uint8(std::lround(float(from) + (float(to) - float(from)) * at));
+    };
+    return SDL_Vertex{{one.position.x + (other.position.x - one.position.x) * at,
+                       one.position.y + (other.position.y - one.position.y) * at},
+                      {channel(one.color.r, other.color.r), channel(one.color.g, other.color.g),
+                       channel(one.color.b, other.color.b), channel(one.color.a, other.color.a)},
+                      {one.tex_coord.x + (other.tex_coord.x - one.tex_coord.x) * at,
+                       one.tex_coord.y + (other.tex_coord.y - one.tex_coord.y) * at}};
+  };
+  std::array<SDL_Vertex, Most> corners{a, b, c};
+  int count = 3;
+  const auto cut = [&](float SDL_FPoint::*axis, float limit, float side) {
+    std::array<SDL_Vertex, Most> kept;
+    int left = 0;
+    for (int i = 0; i < count && left < Most - 1; ++i) {
+      const SDL_Vertex &one = corners[i], &next = corners[(i + 1) % count];
+      const float from = (one.position.*axis - limit) * side, to = (next.position.*axis - limit) * side;
+      if (from >= 0) kept[left++] = one;
+      if ((from < 0) != (to < 0)) kept[left++] = mix(one, next, from / (from - to));
+    }
+    corners = kept;
+    count = left;
+  };
+  cut(&SDL_FPoint::x, float(_clip.x), 1);
+  cut(&SDL_FPoint::x, float(_clip.x + _clip.w), -1);
+  cut(&SDL_FPoint::y, float(_clip.y), 1);
+  cut(&SDL_FPoint::y, float(_clip.y + _clip.h), -1);
+  for (SDL_Vertex& corner : std::span(corners).first(std::size_t(count))) {
+    corner.tex_coord = {std::clamp(corner.tex_coord.x, 0.0f, 1.0f), std::clamp(corner.tex_coord.y, 0.0f, 1.0f)};
+  }
+  for (int i = 1; i + 1 < count; ++i) Append(std::array{corners[0], corners[i], corners[i + 1]}, {0, 1, 2});
 }
 
 void DrawList::Append(std::span<const SDL_Vertex> vertices, std::initializer_list<int> indices) {

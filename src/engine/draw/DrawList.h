@@ -25,7 +25,7 @@ public:
   };
 
   /// SDL's software renderer needs its geometry prepared; see `AddSoftwareQuad`.
-  explicit DrawList(SDL_Renderer* target);
+  explicit DrawList(SDL_Renderer* target, SDL_Point turnedPageSize = {1024, 512});
 
   /// Forgets the shapes and the triangles.
   void Clear();
@@ -45,6 +45,8 @@ public:
   void Submit(SDL_Renderer* renderer) const;
 
   int callCount() const { return static_cast<int>(_batches.size()); }
+  /// Whether the last `Build` left turned pictures to the triangles for want of room on the turned page.
+  bool wasTurnedPageFull() const { return _turned && _turned->wasFull(); }
   int triangleCount() const { return static_cast<int>(_indices.size()) / 3; }
 
 private:
@@ -58,6 +60,7 @@ private:
   void BuildShape(const Shape& shape, SDL_Rect clip);
   void BuildQuad(const Corners& corners);
   void BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+  void BuildCutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
   void AddSoftwareQuad(Corners corners);
   void Append(std::span<const SDL_Vertex> vertices, std::initializer_list<int> indices);
 

@@ -186,6 +186,23 @@ Bitmap Sprite::LoadPixels(float zoom) const {
   return pixels;
 }
 
+Bitmap Sprite::LoadRows(float zoom, int first, int count, glm::ivec2& size) const {
+  size = {0, 0};
+  if (!Verify() || _data->isReported) return {};
+  if (!_data->pixels.empty()) {
+    const Bitmap& pixels = _data->pixels;
+    size = {pixels.width(), pixels.height()};
+    return count > 0 ? pixels.Cropped(0, first, pixels.width(), count) : Bitmap();
+  }
+  const std::string file = _data->file.string() + SuffixFor(zoom);
+  Bitmap rows = Bitmap::DecodeRows(ReadBytes(file), first, count, size.x, size.y);
+  if (size.x <= 0 || size.y <= 0) {
+    _data->isReported = true;
+    Log::Fault("Cannot read the picture {}", file);
+  }
+  return rows;
+}
+
 void Sprite::DecodeAhead() const {
   if (!Verify() || _data->isReported || !_data->pixels.empty() || _data->ahead.valid()) return;
   _data->aheadFile = _data->file.string() + UsualSuffix();
