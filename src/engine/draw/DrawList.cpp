@@ -51,7 +51,8 @@ void CutToRange(float& from, float& to, float& uvFrom, float& uvTo, float low, f
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* target, SDL_Point turnedPageSize) : _isSoftware(IsSoftware(target)) {
+DrawList::DrawList(SDL_Renderer* target, SDL_Point turnedPageSize, bool turnsCutPictures)
+    : _isSoftware(IsSoftware(target)), _turnsCutPictures(turnsCutPictures) {
   if (_isSoftware) _turned = std::make_unique<TurnedPage>(target, turnedPageSize);
 }
 
@@ -124,6 +125,7 @@ void DrawList::AddSoftwareQuad(Corners corners) {
   for (SDL_Vertex* corner : {&bottomLeft, &topRight}) {
     corner->position = {std::floor(corner->position.x + 0.51f), std::floor(corner->position.y + 0.51f)};
   }
+  if (_turnsCutPictures && !IsPlain(bottomLeft) && IsCutStretched(corners)) return;
   // SDL scales a picture that reaches past the target's edge whole, on a surface of its own, before it clips;
   // and a clip that leaves less than a texel of a stretched picture leaves nothing. So the quad is cut here.
   CutToRange(bottomLeft.position.x, topRight.position.x, bottomLeft.tex_coord.x, topRight.tex_coord.x,
@@ -135,6 +137,10 @@ void DrawList::AddSoftwareQuad(Corners corners) {
     SDL_QueryTexture(_texture, nullptr, nullptr, &width, &height);
     SnapToTexels(bottomLeft.tex_coord.x, topRight.tex_coord.x, float(width));
     SnapToTexels(topRight.tex_coord.y, bottomLeft.tex_coord.y, float(height));
+    // SDL refuses a whole call for one texel past the page, as a slice of a tall picture may ask.
+    for (SDL_Vertex* corner : {&bottomLeft, &topRight}) {
+      corner->tex_coord = {std::clamp(corner->tex_coord.x, 0.0f, 1.0f), std::clamp(corner->tex_coord.y, 0.0f, 1.0f)};
+    }
   }
   for (const auto member : {&SDL_Vertex::position, &SDL_Vertex::tex_coord}) {
     topLeft.*member = {(bottomLeft.*member).x, (topRight.*member).y};
@@ -150,6 +156,37 @@ void DrawList::AddSoftwareQuad(Corners corners) {
     std::ranges::rotate(corners, corners.begin() + 1);
   }
   Append(corners, {1, 2, 3, 1, 3, 0});
+}
+
+/// Cutting a stretched picture moves its texels by up to half of one, as the software renderer copies whole
+/// texels; a picture drawn in pieces would show the seams. So such a picture is sampled on the turned page
+/// instead, from the texels that the whole would have, and copied as it is.
+bool DrawList::IsCutStretched(const Corners& snapped) {
+  const auto& [bottomLeft, topLeft, topRight, bottomRight] = snapped;
+  const bool isCut = std::min(bottomLeft.position.y, topRight.position.y) < float(_clip.y) ||
+                     std::max(bottomLeft.position.y, topRight.position.y) > float(_clip.y + _clip.h);
+  int width = 0, height = 0;
+  SDL_QueryTexture(_texture, nullptr, nullptr, &width, &height);
+  const float texelsAcross = std::abs(topRight.tex_coord.x - bottomLeft.tex_coord.x) * float(width);
+  const float texelsUp = std::abs(topRight.tex_coord.y - bottomLeft.tex_coord.y) * float(height);
+  const bool isStretched =
+      std::abs(texelsAcross - std::abs(topRight.position.x - bottomLeft.position.x)) > 0.01f ||
+      std::abs(texelsUp - std::abs(topRight.position.y - bottomLeft.position.y)) > 0.01f;
+  if (!isCut || !isStretched) return false;
+  Corners whole = snapped;
+  auto& [left, up, right, down] = whole;
+  SnapToTexels(left.tex_coord.x, right.tex_coord.x, float(width));
+  SnapToTexels(right.tex_coord.y, left.tex_coord.y, float(height));
+  for (const auto member : {&SDL_Vertex::position, &SDL_Vertex::tex_coord}) {
+    up.*member = {(left.*member).x, (right.*member).y};
+    down.*member = {(right.*member).x, (left.*member).y};
+  }
+  const auto upright = _turned->Turn(_texture, whole, _clip);
+  if (!upright) return false;
+  SDL_Texture* const picture = std::exchange(_texture, _turned->texture());
+  AddSoftwareQuad(*upright);
+  _texture = picture;
+  return true;
 }
 
 void DrawList::BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {

@@ -25,7 +25,9 @@ public:
   };
 
   /// SDL's software renderer needs its geometry prepared; see `AddSoftwareQuad`.
-  explicit DrawList(SDL_Renderer* target, SDL_Point turnedPageSize = {1024, 512});
+  /// If `turnsCutPictures`, as for a picture drawn in bands, a stretched picture that the clip cuts is sampled as
+  /// a whole one would be (see `IsCutStretched`).
+  explicit DrawList(SDL_Renderer* target, SDL_Point turnedPageSize = {1024, 512}, bool turnsCutPictures = false);
 
   /// Forgets the shapes and the triangles.
   void Clear();
@@ -62,9 +64,10 @@ private:
   void BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
   void BuildCutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
   void AddSoftwareQuad(Corners corners);
+  bool IsCutStretched(const Corners& snapped);
   void Append(std::span<const SDL_Vertex> vertices, std::initializer_list<int> indices);
 
-  bool _isSoftware;
+  bool _isSoftware, _turnsCutPictures;
   /// Only in software.
   std::unique_ptr<TurnedPage> _turned;
   SDL_Texture* _texture = nullptr;

@@ -135,9 +135,11 @@ std::optional<std::pair<float, float>> Painter::SampledRows(const Quad& quad, bo
     std::array<Corner, Most> corners;
     int count = 0;
     for (const int i : {a, b, c}) corners[count++] = {quad[i].position, 1 - quad[i].uv.y};
+    // The draw list snaps upright corners to whole pixels before it cuts them to the clip.
+    constexpr float Snapped = 1;
     for (int axis = 0; axis < 2; ++axis) {
-      count = cut(corners, count, axis, _clip.min[axis], 1);
-      count = cut(corners, count, axis, _clip.max[axis], -1);
+      count = cut(corners, count, axis, _clip.min[axis] - Snapped, 1);
+      count = cut(corners, count, axis, _clip.max[axis] + Snapped, -1);
     }
     for (int i = 0; i < count; ++i) {
       top = std::min(top, corners[i].row);

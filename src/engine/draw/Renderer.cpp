@@ -26,17 +26,17 @@ constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000, .growthPages = 2};
 /// A photo without a window has no close-ups, only the pictures it shows at the screen's own size, and is
 /// drawn in bands of rows, so that its pages hold one band's slices of its pictures at a time (`Atlas::Slice`)
-/// and cost little beside the photo itself: a page of 64 rows and a turned page of 64, half a megabyte and a
+/// and cost little beside the photo itself: a page of 128 rows and a turned page of 64, a megabyte and a
 /// quarter. A band that does not fit them is drawn again in halves.
 /// Only a band of the fewest rows that still lacks room, such as one across a large turned picture, may add
-/// a page of 128 rows or more.
+/// pages of 256 rows, two megabytes each, given back at the next band.
 constexpr Atlas::Budget SnapshotBudget{.pages = 1,
                                        .closeUpPages = 0,
                                        .highestLevel = 0,
                                        .closeUpPixelsAFrame = 0,
-                                       .pageHeight = 64,
-                                       .growthPages = 4,
-                                       .growthPageHeight = 128};
+                                       .pageHeight = 128,
+                                       .growthPages = 2,
+                                       .growthPageHeight = 256};
 constexpr SDL_Point SnapshotTurnedPage{1024, 64};
 constexpr int SnapshotBandRows = 32, FewestBandRows = 8;
 constexpr Color Paper = Color::Hex(0xFFF8EC);
@@ -50,7 +50,7 @@ struct Renderer::Parts {
   float density;
   bool isSnapshot;
   Atlas atlas{target, isSnapshot ? SnapshotBudget : IsSoftware(target) ? SoftwareBudget : GpuBudget};
-  DrawList list{target, isSnapshot ? SnapshotTurnedPage : SDL_Point{1024, 512}};
+  DrawList list{target, isSnapshot ? SnapshotTurnedPage : SDL_Point{1024, 512}, isSnapshot};
   /// The rows of the band being drawn, from the top, in a snapshot.
   std::optional<std::pair<int, int>> band;
   DrawOrder order;
@@ -141,7 +141,8 @@ void Renderer::Paint() {
 }
 
 /// Band after band from the top, each painted with only what crosses it, on pages emptied for it. A band
-/// that finds no room for all it shows is drawn again in halves, and the next band is as high again.
+/// that finds no room for all it shows is drawn again in halves, down to the fewest rows, which may then grow
+/// pages; each next band is twice as high again, up to the usual.
 void Renderer::DrawInBands() {
   Atlas& atlas = _parts->atlas;
   DrawList& list = _parts->list;

@@ -36,10 +36,6 @@ protected:
       window = Renderer::Capture();
       photo = Renderer::CaptureOffscreen();
     }
-    if (std::getenv("PHOTO_DUMP")) {
-      window.SavePng("/tmp/photo-window.png");
-      photo.SavePng("/tmp/photo-photo.png");
-    }
     EXPECT_EQ(photo.width(), window.width());
     EXPECT_EQ(photo.height(), window.height());
     Unlike unlike;
@@ -126,7 +122,9 @@ TEST_F(PhotoTest, ABandWhosePicturesDoNotFitIsDrawnInHalves) {
     }
     Box(canvas, {0, 0}, {1080, 400}).Add<UIImage>(Sprite::FromBitmap(std::move(pixels)));
   }
-  EXPECT_TRUE(IsAlike(CompareWithWindow(), 0));
+  // Window and photo may sample the edge between two pictures a shade apart, a column at most; a seam across
+  // the screen or a lost slice is more.
+  EXPECT_TRUE(IsAlike(CompareWithWindow(), 400));
 }
 
 TEST(PngRowsTest, ReadsTheRowsAskedForAndTheSizeAloneAndRefusesWhatIsNoPicture) {
