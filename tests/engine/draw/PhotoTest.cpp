@@ -99,17 +99,19 @@ TEST_F(PhotoTest, ABackdropAsHighAsTheScreenComesWholeThroughTheBands) {
   }
 }
 
-TEST_F(PhotoTest, TurnedPicturesAndTallLettersAcrossTheBandsAreTheWindows) {
+TEST_F(PhotoTest, TurnedAndStretchedPicturesAndTallLettersAcrossTheBandsAreTheWindows) {
   Box(canvas, {0, 0}, {1080, 1920}).Add<UIImage>("", Blue);
   for (const float angle : {5.0f, 35.0f, 80.0f}) {
     auto& turned = Box(canvas, {angle * 6 - 300, angle * 10 - 500}, {300, 450}).Add<UIImage>(Stripes(300, 450));
     turned.node().SetAngle(angle);
   }
+  // Stretched a little, as a picture that grows and shrinks is: each band samples it as the whole.
+  Box(canvas, {250, -300}, {340, 510}).Add<UIImage>(Stripes(300, 450));
   // Letters taller than a band: each band takes its rows of them.
   Box(canvas, {0, 500}, {1000, 800}).Add<UIText>("■A", 300, Red);
   Box(canvas, {0, -600}, {1000, 300}).Add<UIText>("small words", 60, White);
   // Where a band cuts a turned picture, an edge may round a texel the other way.
-  EXPECT_TRUE(IsAlike(CompareWithWindow(), 200));
+  EXPECT_TRUE(IsAlike(CompareWithWindow(), 50));
 }
 
 TEST_F(PhotoTest, ABandWhosePicturesDoNotFitIsDrawnInHalves) {
