@@ -39,6 +39,11 @@ std::uint64_t PictureKey(const Sprite& sprite, bool silhouette, int level) {
          std::uint64_t{silhouette};
 }
 
+std::uint64_t LetterKey(FontFace& face, unsigned glyph, int size, int outline, int shift) {
+  return std::uint64_t(face.id()) << 56 | std::uint64_t{glyph} << 32 | std::uint64_t(size) << 16 |
+         std::uint64_t(outline) << 2 | std::uint64_t(shift);
+}
+
 /// Adds a rim of one pixel, so that smooth sampling never reaches a neighbour in the page.
 Bitmap WithRim(const Bitmap& pixels, Pixel rim) {
   Bitmap result(pixels.width() + 2, pixels.height() + 2, rim);
@@ -154,9 +159,7 @@ Bitmap Atlas::LoadLevel(const Sprite& sprite, bool silhouette, int level) const 
 }
 
 const Atlas::Patch& Atlas::Letter(FontFace& face, unsigned glyph, int size, int outline, int shift) {
-  const std::uint64_t key = std::uint64_t(face.id()) << 56 | std::uint64_t{glyph} << 32 |
-                            std::uint64_t(size) << 16 | std::uint64_t(outline) << 2 | std::uint64_t(shift);
-  const auto [entry, isNew] = _letters.try_emplace(key);
+  const auto [entry, isNew] = _letters.try_emplace(LetterKey(face, glyph, size, outline, shift));
   Stored& stored = entry->second;
   if (!isNew) return Show(stored);
   const GlyphBitmap drawn = face.Rasterize(glyph, float(size) / 4, float(outline) / 4, float(shift) / 4);
@@ -171,19 +174,20 @@ const Atlas::Patch& Atlas::Letter(FontFace& face, unsigned glyph, int size, int 
 const Atlas::Patch& Atlas::LetterSlice(FontFace& face, unsigned glyph, int size, int outline, int shift,
                                        float top, float bottom) {
   static const Patch none;
-  const GlyphBitmap drawn = face.Rasterize(glyph, float(size) / 4, float(outline) / 4, float(shift) / 4);
-  const Bitmap pixels = WithRim(drawn.pixels, ClearWhite);
-  const int height = pixels.height();
-  if (height == 0 || !(top <= bottom)) return none;
+  // `Letter` has measured it.
+  const auto measured = _letters.find(LetterKey(face, glyph, size, outline, shift));
+  const int height = measured == _letters.end() ? 0 : int(std::lround(measured->second.patch.box.height()));
+  if (height <= 0 || !(top <= bottom)) return none;
   const auto row = [&](float share) { return std::clamp(share * float(height), 0.0f, float(height)); };
   const int first = std::clamp(int(std::floor(row(top))) - SliceMargin, 0, height - 1);
   const int last = std::clamp(int(std::ceil(row(bottom))) + SliceMargin, first + 1, height);
-  const std::uint64_t key = std::uint64_t(face.id()) << 56 ^ std::uint64_t{glyph} << 32 ^
-                            std::uint64_t(size) << 16 ^ std::uint64_t(outline) << 2 ^ std::uint64_t(shift) ^
-                            std::uint64_t(first) << 20 ^ std::uint64_t(last) << 40;
+  const std::uint64_t key =
+      LetterKey(face, glyph, size, outline, shift) ^ std::uint64_t(first) << 20 ^ std::uint64_t(last) << 40;
   const auto [entry, isNew] = _letterSlices.try_emplace(key);
   Stored& stored = entry->second;
   if (isNew) {
+    const GlyphBitmap drawn = face.Rasterize(glyph, float(size) / 4, float(outline) / 4, float(shift) / 4);
+    const Bitmap pixels = WithRim(drawn.pixels, ClearWhite);
     stored = Store(pixels.Cropped(0, first, pixels.width(), last - first), 0, Use::Everyday);
     if (stored.patch.page >= 0) {
       const Vec2 pageSize(PageSize, _pages[stored.patch.page].height);
@@ -664,10 +668,6 @@ Atlas::LevelSize Atlas::SizeAt(const Sprite& sprite, int level) const {
 
 Bitmap Atlas::LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first,
                         int last) const {
-  if (size.read != size.kept && size.read.x * size.read.y <= WholeResizePixels) {
-    const Bitmap whole = LoadLevel(sprite, silhouette, level);
-    return whole.Cropped(0, first, whole.width(), last - first);
-  }
   const float zoom = std::ldexp(_baseScale, level);
   const glm::ivec2 kept = size.kept;
   // The picture's rows that the slice shows or repeats at its rim, and one more each way, which bleeding
@@ -681,6 +681,14 @@ Bitmap Atlas::LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelS
     if (silhouette) {
       for (Pixel& pixel : rows.pixels()) pixel = {255, 255, 255, pixel.a};
     }
+  } else if (size.read.x * size.read.y <= WholeResizePixels) {
+    // As `LoadLevel` has it, with the rows that are not needed dropped.
+    Bitmap whole = sprite.LoadRows(zoom, 0, size.read.y, read);
+    if (silhouette) {
+      for (Pixel& pixel : whole.pixels()) pixel = {255, 255, 255, pixel.a};
+    }
+    whole.Resize(kept.x, kept.y);
+    if (whole.width() == kept.x && whole.height() == kept.y) rows = whole.Cropped(0, from, kept.x, to - from);
   } else {
     // A few rows more than these, resized as the whole would be, near enough.
     const float ratio = float(size.read.y) / float(kept.y);

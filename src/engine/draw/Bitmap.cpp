@@ -76,9 +76,10 @@ bool ReadPngRows(std::string_view bytes, int first, int count, Pixel* into, std:
         if (count == 0 || std::size_t(std::max(last - first, 0)) * std::size_t(width) <= capacity) {
           row.resize(std::size_t(width) * sizeof(Pixel));
           for (int y = 0; y < last; ++y) {
-            png_read_row(png, y >= first ? reinterpret_cast<png_bytep>(into + std::size_t(y - first) * width)
-                                         : row.data(),
-                         nullptr);
+            png_read_row(
+                png,
+                y >= first ? reinterpret_cast<png_bytep>(into + std::size_t(y - first) * width) : row.data(),
+                nullptr);
           }
           isRead = true;
         }

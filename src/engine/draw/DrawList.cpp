@@ -139,7 +139,8 @@ void DrawList::AddSoftwareQuad(Corners corners) {
     SnapToTexels(topRight.tex_coord.y, bottomLeft.tex_coord.y, float(height));
     // SDL refuses a whole call for one texel past the page, as a slice of a tall picture may ask.
     for (SDL_Vertex* corner : {&bottomLeft, &topRight}) {
-      corner->tex_coord = {std::clamp(corner->tex_coord.x, 0.0f, 1.0f), std::clamp(corner->tex_coord.y, 0.0f, 1.0f)};
+      corner->tex_coord = {std::clamp(corner->tex_coord.x, 0.0f, 1.0f),
+                           std::clamp(corner->tex_coord.y, 0.0f, 1.0f)};
     }
   }
   for (const auto member : {&SDL_Vertex::position, &SDL_Vertex::tex_coord}) {
@@ -224,7 +225,7 @@ void DrawList::BuildCutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const 
   };
   std::array<SDL_Vertex, Most> corners{a, b, c};
   int count = 3;
-  const auto cut = [&](float SDL_FPoint::*axis, float limit, float side) {
+  const auto cut = [&](float SDL_FPoint::* axis, float limit, float side) {
     std::array<SDL_Vertex, Most> kept;
     int left = 0;
     for (int i = 0; i < count && left < Most - 1; ++i) {
@@ -241,7 +242,8 @@ void DrawList::BuildCutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const 
   cut(&SDL_FPoint::y, float(_clip.y), 1);
   cut(&SDL_FPoint::y, float(_clip.y + _clip.h), -1);
   for (SDL_Vertex& corner : std::span(corners).first(std::size_t(count))) {
-    corner.tex_coord = {std::clamp(corner.tex_coord.x, 0.0f, 1.0f), std::clamp(corner.tex_coord.y, 0.0f, 1.0f)};
+    corner.tex_coord = {std::clamp(corner.tex_coord.x, 0.0f, 1.0f),
+                        std::clamp(corner.tex_coord.y, 0.0f, 1.0f)};
   }
   for (int i = 1; i + 1 < count; ++i) Append(std::array{corners[0], corners[i], corners[i + 1]}, {0, 1, 2});
 }

@@ -25,9 +25,10 @@ public:
   };
 
   /// SDL's software renderer needs its geometry prepared; see `AddSoftwareQuad`.
-  /// If `turnsCutPictures`, as for a picture drawn in bands, a stretched picture that the clip cuts is sampled as
-  /// a whole one would be (see `IsCutStretched`).
-  explicit DrawList(SDL_Renderer* target, SDL_Point turnedPageSize = {1024, 512}, bool turnsCutPictures = false);
+  /// If `turnsCutPictures`, as for a picture drawn in bands, a stretched picture that the clip cuts is
+  /// sampled as a whole one would be (see `IsCutStretched`).
+  explicit DrawList(SDL_Renderer* target, SDL_Point turnedPageSize = {1024, 512},
+                    bool turnsCutPictures = false);
 
   /// Forgets the shapes and the triangles.
   void Clear();

@@ -99,7 +99,8 @@ void Painter::PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Af
   if (_band) {
     const auto rows = SampledRows(quad, isTriangle);
     if (!rows) return;
-    const Atlas::Patch& patch = _atlas.Slice(brush.sprite, brush.silhouette, level, rows->first, rows->second);
+    const Atlas::Patch& patch =
+        _atlas.Slice(brush.sprite, brush.silhouette, level, rows->first, rows->second);
     return Emit(quad, isTriangle, patch.page, patch.uv, patch.uvSize);
   }
   const Atlas::Patch& patch = _atlas.Picture(brush.sprite, brush.silhouette, level);

@@ -25,11 +25,11 @@ constexpr Atlas::Budget SoftwareBudget{.pages = 1,
 constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000, .growthPages = 2};
 /// A photo without a window has no close-ups, only the pictures it shows at the screen's own size, and is
-/// drawn in bands of rows, so that its pages hold one band's slices of its pictures at a time (`Atlas::Slice`)
-/// and cost little beside the photo itself: a page of 128 rows and a turned page of 64, a megabyte and a
-/// quarter. A band that does not fit them is drawn again in halves.
-/// Only a band of the fewest rows that still lacks room, such as one across a large turned picture, may add
-/// pages of 256 rows, two megabytes each, given back at the next band.
+/// drawn in bands of rows, so that its pages hold one band's slices of its pictures at a time
+/// (`Atlas::Slice`) and cost little beside the photo itself: a page of 128 rows and a turned page of 64, a
+/// megabyte and a quarter. A band that does not fit them is drawn again in halves. Only a band of the fewest
+/// rows that still lacks room, such as one across a large turned picture, may add pages of 256 rows, two
+/// megabytes each, given back at the next band.
 constexpr Atlas::Budget SnapshotBudget{.pages = 1,
                                        .closeUpPages = 0,
                                        .highestLevel = 0,
@@ -163,7 +163,8 @@ void Renderer::DrawInBands() {
       continue;
     }
     mayGrow = false;
-    if (atlas.isBandFull() || list.wasTurnedPageFull()) Log::Warning("A photo's band lacks room at row {}", top);
+    if (atlas.isBandFull() || list.wasTurnedPageFull())
+      Log::Warning("A photo's band lacks room at row {}", top);
     const SDL_Rect area{0, top, width, bottom - top};
     SDL_RenderSetClipRect(_parts->target, &area);
     SDL_RenderFillRect(_parts->target, &area);

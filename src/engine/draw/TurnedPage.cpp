@@ -188,8 +188,8 @@ std::optional<TurnedPage::Corners> TurnedPage::Turn(SDL_Texture* source, const C
   if (width <= 0 || height <= 0 || width * height > LargestPicture) return std::nullopt;
 
   if (!_texture) {
-    _texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     _size.x, _size.y));
+    _texture.reset(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _size.x, _size.y));
     if (!_texture) return std::nullopt;
     SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
   }

@@ -49,12 +49,13 @@ protected:
     return unlike;
   }
 
-  /// A backdrop as high as the screen whose rows, every other one, and columns differ, baked as the game's are.
+  /// A backdrop as high as the screen whose rows, every other one, and columns differ, baked as the game's
+  /// are.
   Sprite BakedStripes() {
     std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)";
     for (int y = 0; y < 1920; y += 4) {
-      svg += fmt::format(R"(<rect y="{}" width="1080" height="2" fill="#{:02x}{:02x}{:02x}" opacity="{}"/>)", y,
-                         y * 255 / 1920, 255 - y * 255 / 1920, y % 3 * 100, y % 5 == 0 ? 0.5 : 1);
+      svg += fmt::format(R"(<rect y="{}" width="1080" height="2" fill="#{:02x}{:02x}{:02x}" opacity="{}"/>)",
+                         y, y * 255 / 1920, 255 - y * 255 / 1920, y % 3 * 100, y % 5 == 0 ? 0.5 : 1);
     }
     for (int x = 0; x < 1080; x += 60) svg += fmt::format(R"(<rect x="{}" width="2" height="1920"/>)", x);
     svg += "</svg>";
@@ -89,8 +90,8 @@ testing::AssertionResult IsAlike(const PhotoTest::Unlike& unlike, int most) {
 }
 
 TEST_F(PhotoTest, ABackdropAsHighAsTheScreenComesWholeThroughTheBands) {
-  // Baked, a band's rows are read alone; made while running at twice the size, they are also halved alone. Either
-  // way each band must join the next without a seam or a lost row.
+  // Baked, a band's rows are read alone; made while running at twice the size, they are also halved alone.
+  // Either way each band must join the next without a seam or a lost row.
   for (const Sprite& backdrop : {BakedStripes(), Stripes(1080, 1920)}) {
     auto& image = Box(canvas, {0, 0}, {1080, 1920}).Add<UIImage>(backdrop);
     EXPECT_TRUE(IsAlike(CompareWithWindow(), 0)) << backdrop.name();
@@ -102,7 +103,8 @@ TEST_F(PhotoTest, ABackdropAsHighAsTheScreenComesWholeThroughTheBands) {
 TEST_F(PhotoTest, TurnedAndStretchedPicturesAndTallLettersAcrossTheBandsAreTheWindows) {
   Box(canvas, {0, 0}, {1080, 1920}).Add<UIImage>("", Blue);
   for (const float angle : {5.0f, 35.0f, 80.0f}) {
-    auto& turned = Box(canvas, {angle * 6 - 300, angle * 10 - 500}, {300, 450}).Add<UIImage>(Stripes(300, 450));
+    auto& turned =
+        Box(canvas, {angle * 6 - 300, angle * 10 - 500}, {300, 450}).Add<UIImage>(Stripes(300, 450));
     turned.node().SetAngle(angle);
   }
   // Stretched a little, as a picture that grows and shrinks is: each band samples it as the whole.
@@ -115,8 +117,8 @@ TEST_F(PhotoTest, TurnedAndStretchedPicturesAndTallLettersAcrossTheBandsAreTheWi
 }
 
 TEST_F(PhotoTest, ABandWhosePicturesDoNotFitIsDrawnInHalves) {
-  // Six pictures as wide as the screen, each showing only its own columns, all in the same rows: together their
-  // rows of a whole band are wider than the snapshot's page, and two halves' rows fit it.
+  // Six pictures as wide as the screen, each showing only its own columns, all in the same rows: together
+  // their rows of a whole band are wider than the snapshot's page, and two halves' rows fit it.
   for (int i = 0; i < 6; ++i) {
     Bitmap pixels(540, 200);
     for (int y = 0; y < 200; ++y) {
@@ -136,7 +138,8 @@ TEST(PngRowsTest, ReadsTheRowsAskedForAndTheSizeAloneAndRefusesWhatIsNoPicture) 
   }
   const std::string png = pixels.EncodePng();
   int width = 0, height = 0;
-  for (const auto& [first, count, rows] : {std::tuple(0, 30, 30), std::tuple(12, 5, 5), std::tuple(25, 10, 5)}) {
+  for (const auto& [first, count, rows] :
+       {std::tuple(0, 30, 30), std::tuple(12, 5, 5), std::tuple(25, 10, 5)}) {
     const Bitmap read = Bitmap::DecodeRows(png, first, count, width, height);
     EXPECT_EQ(std::pair(width, height), std::pair(7, 30));
     ASSERT_EQ(read.height(), rows);
