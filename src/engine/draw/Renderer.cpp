@@ -26,15 +26,16 @@ constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000, .growthPages = 2};
 /// A photo without a window has no close-ups, only the pictures it shows at the screen's own size, and is
 /// drawn in bands of rows, so that its pages hold one band's slices of its pictures at a time
-/// (`Atlas::Slice`) and cost little beside the photo itself: a page of 128 rows and a turned page of 64, a
-/// megabyte and a quarter. A band that does not fit them is drawn again in halves. Only a band of the fewest
-/// rows that still lacks room, such as one across a large turned picture, may add pages of 256 rows, two
-/// megabytes each, given back at the next band.
+/// (`Atlas::Slice`) and cost little beside the photo itself: a page of 96 rows and a turned page of 64, three
+/// quarters of a megabyte and one quarter. A band that does not fit them is drawn again in halves. Only a
+/// band of the fewest rows that still lacks room, such as one across a large turned picture, may add pages of
+/// 256 rows, two megabytes each, given back at the next band. (With 128 rows a photo of a full room is a
+/// third quicker; with 64 its crowded bands need the added pages.)
 constexpr Atlas::Budget SnapshotBudget{.pages = 1,
                                        .closeUpPages = 0,
                                        .highestLevel = 0,
                                        .closeUpPixelsAFrame = 0,
-                                       .pageHeight = 128,
+                                       .pageHeight = 96,
                                        .growthPages = 2,
                                        .growthPageHeight = 256};
 constexpr SDL_Point SnapshotTurnedPage{1024, 64};
