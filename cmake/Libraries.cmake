@@ -4,7 +4,7 @@ find_package(OpenSSL REQUIRED)
 find_package(spdlog REQUIRED)
 
 pkg_check_modules(Engine REQUIRED IMPORTED_TARGET
-                  sdl2 SDL2_image freetype2 harfbuzz fontconfig icu-uc icu-i18n openal sndfile)
+                  sdl2 SDL2_image libpng freetype2 harfbuzz fontconfig icu-uc icu-i18n openal sndfile)
 pkg_check_modules(Service REQUIRED IMPORTED_TARGET sqlite3 libpq cpp-httplib)
 
 # Every target shares one precompiled header, so they must all be compiled with the same definitions.

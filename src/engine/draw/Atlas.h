@@ -78,6 +78,23 @@ public:
   /// The pixels of pictures and letters made since `BeginFrame`.
   int madePixels() const { return _madePixels; }
 
+  /// For a picture drawn once in bands of rows, such as a photo without a window: the everyday pages are
+  /// emptied for each band, and hold of a picture only the rows that the band samples, so that a low page
+  /// will do for a picture of any height. Nothing is pushed out to make room; a band that does not fit says
+  /// so. If `mayGrow`, the band may add the budget's growth pages where it cannot do without, as for a large
+  /// picture turned across it; they are given back at the next band.
+  void BeginBand(bool mayGrow = false);
+  /// The rows of a picture from `top` to `bottom`, as shares of its height from its top, with a few rows
+  /// around them for smooth sampling, read without holding the rest. The patch places the whole picture so
+  /// that those rows fall where they are kept; the others are not there.
+  const Patch& Slice(const Sprite& sprite, bool silhouette, int level, float top, float bottom);
+  /// A letter's rows from `top` to `bottom`, as `Slice` has a picture's. In a band, `Letter` gives only the
+  /// box of a tall letter, without a page, to find them.
+  const Patch& LetterSlice(FontFace& face, unsigned glyph, int size, int outline, int shift, float top,
+                           float bottom);
+  /// Whether something asked for since `BeginBand` found no room.
+  bool isBandFull() const { return _isBandFull; }
+
   static constexpr int LowestLevel = -2, HighestLevel = 2;
 
 private:
@@ -113,8 +130,17 @@ private:
     std::optional<SDL_Point> Reserve(int width, int rows);
   };
 
+  /// A picture's size at a level as read, and as kept.
+  struct LevelSize {
+    glm::ivec2 read{0}, kept{0};
+  };
+
   const Patch* FindCloseUp(const Sprite& sprite, bool silhouette, int level);
   Bitmap LoadLevel(const Sprite& sprite, bool silhouette, int level) const;
+  LevelSize SizeAt(const Sprite& sprite, int level) const;
+  /// The rows from `first` to `last` of what `LoadLevel` gives, rim included.
+  Bitmap LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first,
+                   int last) const;
   const Patch& Show(Stored& stored);
   Stored Store(const Bitmap& pixels, int margin, Use use);
   /// `pitch` is in bytes; 0 for rows that follow each other.
@@ -149,9 +175,14 @@ private:
   /// The last paint that showed a close-up, and the last that stored anything.
   unsigned _closeUpPaint = 0, _storedPaint = 0;
   bool _mustRepaint = false, _areCloseUpsFull = false, _isResting = false;
+  bool _isBanded = false, _isBandFull = false, _mayGrowBand = false;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
   /// Where pictures and letters wait while a band is emptied, kept for the next time.
   std::vector<Pixel> _moved;
   std::unordered_map<std::uint64_t, CloseUp> _closeUps;
+  /// A band's slices, and the sizes of the pictures that they were cut from, which are kept from band to
+  /// band.
+  std::unordered_map<std::uint64_t, Stored> _slices, _letterSlices;
+  std::unordered_map<std::uint64_t, LevelSize> _levelSizes;
 };

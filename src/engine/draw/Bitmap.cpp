@@ -1,8 +1,11 @@
 #include "engine/draw/Bitmap.h"
 
 #include <SDL_image.h>
+#include <png.h>
 
 #include <algorithm>
+#include <csetjmp>
+#include <cstring>
 
 #include "engine/base/Log.h"
 #include "engine/draw/SdlSurface.h"
@@ -31,7 +34,83 @@ SdlOwned<SDL_Surface> ReadImage(std::string_view bytes) {
   return SdlOwned<SDL_Surface>(image);
 }
 
+struct PngSource {
+  std::string_view bytes;
+  std::size_t offset = 0;
+};
+
+void ReadPng(png_structp png, png_bytep into, png_size_t length) {
+  auto& source = *static_cast<PngSource*>(png_get_io_ptr(png));
+  if (length > source.bytes.size() - source.offset) png_error(png, "the data ends early");
+  std::memcpy(into, source.bytes.data() + source.offset, length);
+  source.offset += length;
+}
+
+/// Whether the PNG was read, as far as asked; `into` has a row for each of `rows`' from `first` on, where
+/// asked. A corrupt file leaves the rows read so far. Nothing here may need a destructor, for libpng reports
+/// errors by a long jump.
+bool ReadPngRows(std::string_view bytes, int first, int count, Pixel* into, std::size_t capacity,
+                 std::vector<png_byte>& row, int& width, int& height) {
+  // Errors come back as a false result, unlogged: the whole picture's decoding then reports them.
+  png_structp png = png_create_read_struct(
+      PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
+      [](png_structp, png_const_charp) {});
+  if (!png) return false;
+  png_infop info = png_create_info_struct(png);
+  PngSource source{bytes};
+  volatile bool isRead = false;
+  if (info && setjmp(png_jmpbuf(png)) == 0) {
+    png_set_read_fn(png, &source, ReadPng);
+    png_read_info(png, info);
+    png_set_expand(png);
+    png_set_strip_16(png);
+    png_set_gray_to_rgb(png);
+    png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    if (png_set_interlace_handling(png) == 1) {
+      png_read_update_info(png, info);
+      width = int(png_get_image_width(png, info));
+      height = int(png_get_image_height(png, info));
+      if (png_get_rowbytes(png, info) == std::size_t(width) * sizeof(Pixel)) {
+        const int last = std::min(height, first + count);
+        // The caller sizes `into` once the size is known, so a first call with no rows only reads the header.
+        if (count == 0 || std::size_t(std::max(last - first, 0)) * std::size_t(width) <= capacity) {
+          row.resize(std::size_t(width) * sizeof(Pixel));
+          for (int y = 0; y < last; ++y) {
+            png_read_row(
+                png,
+                y >= first ? reinterpret_cast<png_bytep>(into + std::size_t(y - first) * width) : row.data(),
+                nullptr);
+          }
+          isRead = true;
+        }
+      }
+    }
+  }
+  png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+  return isRead;
+}
+
 }  // namespace
+
+Bitmap Bitmap::DecodeRows(std::string_view bytes, int first, int count, int& width, int& height) {
+  width = height = 0;
+  first = std::max(first, 0);
+  std::vector<png_byte> row;
+  Bitmap result;
+  if (bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0 &&
+      ReadPngRows(bytes, 0, 0, nullptr, 0, row, width, height)) {
+    const int rows = std::clamp(height - first, 0, std::max(count, 0));
+    if (rows == 0) return {};
+    result = Bitmap(width, rows);
+    if (ReadPngRows(bytes, first, rows, result._pixels.data(), result._pixels.size(), row, width, height))
+      return result;
+  }
+  // Interlaced or not a PNG: the whole picture, cut.
+  const Bitmap whole = Decode(bytes);
+  width = whole.width();
+  height = whole.height();
+  return count > 0 ? whole.Cropped(0, first, whole.width(), count) : Bitmap();
+}
 
 Bitmap::Bitmap(int width, int height, Pixel fill)
     : _width(width), _height(height), _pixels(std::size_t(width) * height, fill) {}

@@ -22,6 +22,10 @@ public:
 
   /// Reads PNG or JPEG data; anything else gives an empty bitmap.
   static Bitmap Decode(std::string_view bytes);
+  /// Only the rows from `first` on, `count` of them or as many as there are, reading a PNG row by row so that
+  /// the whole picture is never held; other data is decoded whole and cut. `width` and `height` receive the
+  /// whole picture's size, 0 when it cannot be read. A `count` of 0 reads only the size.
+  static Bitmap DecodeRows(std::string_view bytes, int first, int count, int& width, int& height);
 
   int width() const { return _width; }
   int height() const { return _height; }

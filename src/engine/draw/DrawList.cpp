@@ -51,8 +51,9 @@ void CutToRange(float& from, float& to, float& uvFrom, float& uvTo, float low, f
 
 }  // namespace
 
-DrawList::DrawList(SDL_Renderer* target) : _isSoftware(IsSoftware(target)) {
-  if (_isSoftware) _turned = std::make_unique<TurnedPage>(target);
+DrawList::DrawList(SDL_Renderer* target, SDL_Point turnedPageSize, bool turnsCutPictures)
+    : _isSoftware(IsSoftware(target)), _turnsCutPictures(turnsCutPictures) {
+  if (_isSoftware) _turned = std::make_unique<TurnedPage>(target, turnedPageSize);
 }
 
 void DrawList::Clear() {
@@ -124,6 +125,7 @@ void DrawList::AddSoftwareQuad(Corners corners) {
   for (SDL_Vertex* corner : {&bottomLeft, &topRight}) {
     corner->position = {std::floor(corner->position.x + 0.51f), std::floor(corner->position.y + 0.51f)};
   }
+  if (_turnsCutPictures && !IsPlain(bottomLeft) && IsCutStretched(corners)) return;
   // SDL scales a picture that reaches past the target's edge whole, on a surface of its own, before it clips;
   // and a clip that leaves less than a texel of a stretched picture leaves nothing. So the quad is cut here.
   CutToRange(bottomLeft.position.x, topRight.position.x, bottomLeft.tex_coord.x, topRight.tex_coord.x,
@@ -135,6 +137,11 @@ void DrawList::AddSoftwareQuad(Corners corners) {
     SDL_QueryTexture(_texture, nullptr, nullptr, &width, &height);
     SnapToTexels(bottomLeft.tex_coord.x, topRight.tex_coord.x, float(width));
     SnapToTexels(topRight.tex_coord.y, bottomLeft.tex_coord.y, float(height));
+    // SDL refuses a whole call for one texel past the page, as a slice of a tall picture may ask.
+    for (SDL_Vertex* corner : {&bottomLeft, &topRight}) {
+      corner->tex_coord = {std::clamp(corner->tex_coord.x, 0.0f, 1.0f),
+                           std::clamp(corner->tex_coord.y, 0.0f, 1.0f)};
+    }
   }
   for (const auto member : {&SDL_Vertex::position, &SDL_Vertex::tex_coord}) {
     topLeft.*member = {(bottomLeft.*member).x, (topRight.*member).y};
@@ -152,7 +159,44 @@ void DrawList::AddSoftwareQuad(Corners corners) {
   Append(corners, {1, 2, 3, 1, 3, 0});
 }
 
+/// Cutting a stretched picture moves its texels by up to half of one, as the software renderer copies whole
+/// texels; a picture drawn in pieces would show the seams. So such a picture is sampled on the turned page
+/// instead, from the texels that the whole would have, and copied as it is.
+bool DrawList::IsCutStretched(const Corners& snapped) {
+  const auto& [bottomLeft, topLeft, topRight, bottomRight] = snapped;
+  const bool isCut = std::min(bottomLeft.position.y, topRight.position.y) < float(_clip.y) ||
+                     std::max(bottomLeft.position.y, topRight.position.y) > float(_clip.y + _clip.h);
+  int width = 0, height = 0;
+  SDL_QueryTexture(_texture, nullptr, nullptr, &width, &height);
+  const float texelsAcross = std::abs(topRight.tex_coord.x - bottomLeft.tex_coord.x) * float(width);
+  const float texelsUp = std::abs(topRight.tex_coord.y - bottomLeft.tex_coord.y) * float(height);
+  const bool isStretched =
+      std::abs(texelsAcross - std::abs(topRight.position.x - bottomLeft.position.x)) > 0.01f ||
+      std::abs(texelsUp - std::abs(topRight.position.y - bottomLeft.position.y)) > 0.01f;
+  if (!isCut || !isStretched) return false;
+  Corners whole = snapped;
+  auto& [left, up, right, down] = whole;
+  SnapToTexels(left.tex_coord.x, right.tex_coord.x, float(width));
+  SnapToTexels(right.tex_coord.y, left.tex_coord.y, float(height));
+  for (const auto member : {&SDL_Vertex::position, &SDL_Vertex::tex_coord}) {
+    up.*member = {(left.*member).x, (right.*member).y};
+    down.*member = {(right.*member).x, (left.*member).y};
+  }
+  const auto upright = _turned->Turn(_texture, whole, _clip);
+  if (!upright) return false;
+  SDL_Texture* const picture = std::exchange(_texture, _turned->texture());
+  AddSoftwareQuad(*upright);
+  _texture = picture;
+  return true;
+}
+
 void DrawList::BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  const auto isOnPage = [](const SDL_Vertex& corner) {
+    constexpr float Slack = 1e-3f;
+    return corner.tex_coord.x >= -Slack && corner.tex_coord.x <= 1 + Slack && corner.tex_coord.y >= -Slack &&
+           corner.tex_coord.y <= 1 + Slack;
+  };
+  if (_isSoftware && !(isOnPage(a) && isOnPage(b) && isOnPage(c))) return BuildCutTriangle(a, b, c);
   const float area = _isSoftware && !IsPlain(a) ? DoubledArea(a.position, b.position, c.position) : 0;
   if (area <= LargestSoftwareTriangle || area > LargestSoftwareTriangle * 4096) {
     return Append(std::array{a, b, c}, {0, 1, 2});
@@ -162,6 +206,46 @@ void DrawList::BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL
   BuildTriangle(ab, b, bc);
   BuildTriangle(ca, bc, c);
   BuildTriangle(ab, bc, ca);
+}
+
+/// A triangle whose picture reaches past its page, as a slice of a tall picture does, is cut to the clip,
+/// where it finds its texels, so that the software renderer reads none outside the page.
+void DrawList::BuildCutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
+  constexpr int Most = 8;
+  const auto mix = [](const SDL_Vertex& one, const SDL_Vertex& other, float at) {
+    const auto channel = [at](Uint8 from, Uint8 to) {
+      return Uint8(std::lround(float(from) + (float(to) - float(from)) * at));
+    };
+    return SDL_Vertex{{one.position.x + (other.position.x - one.position.x) * at,
+                       one.position.y + (other.position.y - one.position.y) * at},
+                      {channel(one.color.r, other.color.r), channel(one.color.g, other.color.g),
+                       channel(one.color.b, other.color.b), channel(one.color.a, other.color.a)},
+                      {one.tex_coord.x + (other.tex_coord.x - one.tex_coord.x) * at,
+                       one.tex_coord.y + (other.tex_coord.y - one.tex_coord.y) * at}};
+  };
+  std::array<SDL_Vertex, Most> corners{a, b, c};
+  int count = 3;
+  const auto cut = [&](float SDL_FPoint::* axis, float limit, float side) {
+    std::array<SDL_Vertex, Most> kept;
+    int left = 0;
+    for (int i = 0; i < count && left < Most - 1; ++i) {
+      const SDL_Vertex &one = corners[i], &next = corners[(i + 1) % count];
+      const float from = (one.position.*axis - limit) * side, to = (next.position.*axis - limit) * side;
+      if (from >= 0) kept[left++] = one;
+      if ((from < 0) != (to < 0)) kept[left++] = mix(one, next, from / (from - to));
+    }
+    corners = kept;
+    count = left;
+  };
+  cut(&SDL_FPoint::x, float(_clip.x), 1);
+  cut(&SDL_FPoint::x, float(_clip.x + _clip.w), -1);
+  cut(&SDL_FPoint::y, float(_clip.y), 1);
+  cut(&SDL_FPoint::y, float(_clip.y + _clip.h), -1);
+  for (SDL_Vertex& corner : std::span(corners).first(std::size_t(count))) {
+    corner.tex_coord = {std::clamp(corner.tex_coord.x, 0.0f, 1.0f),
+                        std::clamp(corner.tex_coord.y, 0.0f, 1.0f)};
+  }
+  for (int i = 1; i + 1 < count; ++i) Append(std::array{corners[0], corners[i], corners[i + 1]}, {0, 1, 2});
 }
 
 void DrawList::Append(std::span<const SDL_Vertex> vertices, std::initializer_list<int> indices) {

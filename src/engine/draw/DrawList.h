@@ -25,7 +25,10 @@ public:
   };
 
   /// SDL's software renderer needs its geometry prepared; see `AddSoftwareQuad`.
-  explicit DrawList(SDL_Renderer* target);
+  /// If `turnsCutPictures`, as for a picture drawn in bands, a stretched picture that the clip cuts is
+  /// sampled as a whole one would be (see `IsCutStretched`).
+  explicit DrawList(SDL_Renderer* target, SDL_Point turnedPageSize = {1024, 512},
+                    bool turnsCutPictures = false);
 
   /// Forgets the shapes and the triangles.
   void Clear();
@@ -45,6 +48,8 @@ public:
   void Submit(SDL_Renderer* renderer) const;
 
   int callCount() const { return static_cast<int>(_batches.size()); }
+  /// Whether the last `Build` left turned pictures to the triangles for want of room on the turned page.
+  bool wasTurnedPageFull() const { return _turned && _turned->wasFull(); }
   int triangleCount() const { return static_cast<int>(_indices.size()) / 3; }
 
 private:
@@ -58,10 +63,12 @@ private:
   void BuildShape(const Shape& shape, SDL_Rect clip);
   void BuildQuad(const Corners& corners);
   void BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
+  void BuildCutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
   void AddSoftwareQuad(Corners corners);
+  bool IsCutStretched(const Corners& snapped);
   void Append(std::span<const SDL_Vertex> vertices, std::initializer_list<int> indices);
 
-  bool _isSoftware;
+  bool _isSoftware, _turnsCutPictures;
   /// Only in software.
   std::unique_ptr<TurnedPage> _turned;
   SDL_Texture* _texture = nullptr;

@@ -41,10 +41,18 @@ Painter::Painter(Atlas& atlas, DrawList& list, Vec2 screenSize, float density, b
       _density(density),
       _isSnapshot(isSnapshot) {}
 
+void Painter::SetBand(float bottom, float top) {
+  _band = {bottom, top};
+}
+
 void Painter::Begin(Rect clip, float alpha) {
   _alpha = alpha;
   _clip.min = glm::round(glm::clamp(clip.min * _density, Vec2(0), _targetSize));
   _clip.max = glm::round(glm::clamp(clip.max * _density, _clip.min, _targetSize));
+  if (_band) {
+    _clip.min.y = std::clamp(_clip.min.y, _band->first, _band->second);
+    _clip.max.y = std::clamp(_clip.max.y, _clip.min.y, _band->second);
+  }
   _list.SetClip(
       {int(_clip.min.x), int(_targetSize.y - _clip.max.y), int(_clip.width()), int(_clip.height())});
 }
@@ -88,8 +96,61 @@ void Painter::PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Af
   if (!brush.sprite) return EmitPlain(quad, isTriangle);
 
   const int level = LevelFor(brush.zoom * scale / _atlas.baseScale());
+  if (_band) {
+    const auto rows = SampledRows(quad, isTriangle);
+    if (!rows) return;
+    const Atlas::Patch& patch =
+        _atlas.Slice(brush.sprite, brush.silhouette, level, rows->first, rows->second);
+    return Emit(quad, isTriangle, patch.page, patch.uv, patch.uvSize);
+  }
   const Atlas::Patch& patch = _atlas.Picture(brush.sprite, brush.silhouette, level);
   Emit(quad, isTriangle, patch.page, patch.uv, patch.uvSize);
+}
+
+/// Cuts the face's triangles, as they are drawn, to the clip, and looks at the picture's rows at the corners
+/// that are left, which bound those of every point inside.
+std::optional<std::pair<float, float>> Painter::SampledRows(const Quad& quad, bool isTriangle) const {
+  struct Corner {
+    Vec2 position;
+    float row;
+  };
+  constexpr int Most = 8;
+  float top = std::numeric_limits<float>::infinity(), bottom = -top;
+  const auto cut = [&](std::array<Corner, Most>& corners, int count, int axis, float limit, float side) {
+    std::array<Corner, Most> kept;
+    int left = 0;
+    for (int i = 0; i < count && left < Most - 1; ++i) {
+      const Corner& one = corners[i];
+      const Corner& next = corners[(i + 1) % count];
+      const float a = (one.position[axis] - limit) * side, b = (next.position[axis] - limit) * side;
+      if (a >= 0) kept[left++] = one;
+      if ((a < 0) != (b < 0)) {
+        const float at = a / (a - b);
+        kept[left++] = {glm::mix(one.position, next.position, at), one.row + (next.row - one.row) * at};
+      }
+    }
+    corners = kept;
+    return left;
+  };
+  const auto triangle = [&](int a, int b, int c) {
+    std::array<Corner, Most> corners;
+    int count = 0;
+    for (const int i : {a, b, c}) corners[count++] = {quad[i].position, 1 - quad[i].uv.y};
+    // The draw list snaps upright corners to whole pixels before it cuts them to the clip.
+    constexpr float Snapped = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+      count = cut(corners, count, axis, _clip.min[axis] - Snapped, 1);
+      count = cut(corners, count, axis, _clip.max[axis] + Snapped, -1);
+    }
+    for (int i = 0; i < count; ++i) {
+      top = std::min(top, corners[i].row);
+      bottom = std::max(bottom, corners[i].row);
+    }
+  };
+  triangle(0, 1, 2);
+  if (!isTriangle) triangle(0, 2, 3);
+  if (!(top <= bottom)) return std::nullopt;
+  return std::pair(top, bottom);
 }
 
 void Painter::PaintLetter(Quad quad, const Brush& brush, float scale, bool keepsSize) {
@@ -116,6 +177,13 @@ void Painter::PaintLetter(Quad quad, const Brush& brush, float scale, bool keeps
   const int outline = Quarters(std::min(brush.outline * scale / size, 0.5f) * drawnSize);
   const Atlas::Patch& patch = _atlas.Letter(*glyph.face, glyph.index, Quarters(drawnSize), outline, shift);
   for (UIVertex& corner : quad) corner.position = pen(patch.box.min + patch.box.size() * corner.uv);
+  if (_band && patch.page < 0 && patch.box.width() > 0) {
+    const auto rows = SampledRows(quad, false);
+    if (!rows) return;
+    const Atlas::Patch& slice = _atlas.LetterSlice(*glyph.face, glyph.index, Quarters(drawnSize), outline,
+                                                   shift, rows->first, rows->second);
+    return Emit(quad, false, slice.page, slice.uv, slice.uvSize);
+  }
   Emit(quad, false, patch.page, patch.uv, patch.uvSize);
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <utility>
+
 #include "engine/draw/Affine.h"
 #include "engine/draw/Mesh.h"
 
@@ -15,6 +18,10 @@ public:
   /// A snapshot is drawn once, outside the run of frames, so nothing in it counts as moving.
   bool isSnapshot() const { return _isSnapshot; }
 
+  /// Paints only what crosses these rows of the target, in its pixels from the bottom, taking of each picture
+  /// only the rows that they sample (see `Atlas::Slice`).
+  void SetBand(float bottom, float top);
+
   /// The clip rectangle, in screen pixels, and the fade of what is painted next.
   void Begin(Rect clip, float alpha);
 
@@ -27,6 +34,8 @@ public:
 private:
   Affine ToTarget(const Affine& toScreen) const;
   bool IsOutside(const Quad& quad, float margin) const;
+  /// The share of a picture's height, from its top, that the part of a face inside the clip samples.
+  std::optional<std::pair<float, float>> SampledRows(const Quad& quad, bool isTriangle) const;
   void PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Affine& toTarget, bool keepsSize);
   void PaintLetter(Quad quad, const Brush& brush, float scale, bool keepsSize);
   void Emit(const Quad& quad, bool isTriangle, int page, Vec2 uv, Vec2 uvSize);
@@ -38,6 +47,7 @@ private:
   float _density;
   bool _isSnapshot;
   Rect _clip;
+  std::optional<std::pair<float, float>> _band;
   float _alpha = 1;
   int _page = 0;
 };

@@ -2,6 +2,7 @@
 
 #include <malloc.h>
 
+#include "engine/base/Log.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/DrawList.h"
@@ -23,15 +24,22 @@ constexpr Atlas::Budget SoftwareBudget{.pages = 1,
                                        .growthPageHeight = 512};
 constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000, .growthPages = 2};
-/// A photo without a window has no close-ups, only the pictures it shows at the screen's own size: one page
-/// as high as the screen's tallest picture, and smaller ones as far as it needs them.
+/// A photo without a window has no close-ups, only the pictures it shows at the screen's own size, and is
+/// drawn in bands of rows, so that its pages hold one band's slices of its pictures at a time
+/// (`Atlas::Slice`) and cost little beside the photo itself: a page of 96 rows and a turned page of 64, three
+/// quarters of a megabyte and one quarter. A band that does not fit them is drawn again in halves. Only a
+/// band of the fewest rows that still lacks room, such as one across a large turned picture, may add pages of
+/// 256 rows, two megabytes each, given back at the next band. (With 128 rows a photo of a full room is a
+/// third quicker; with 64 its crowded bands need the added pages.)
 constexpr Atlas::Budget SnapshotBudget{.pages = 1,
                                        .closeUpPages = 0,
                                        .highestLevel = 0,
                                        .closeUpPixelsAFrame = 0,
-                                       .pageHeight = 1024,
-                                       .growthPages = 8,
+                                       .pageHeight = 96,
+                                       .growthPages = 2,
                                        .growthPageHeight = 256};
+constexpr SDL_Point SnapshotTurnedPage{1024, 64};
+constexpr int SnapshotBandRows = 32, FewestBandRows = 8;
 constexpr Color Paper = Color::Hex(0xFFF8EC);
 
 Renderer* windowRenderer = nullptr;
@@ -43,7 +51,9 @@ struct Renderer::Parts {
   float density;
   bool isSnapshot;
   Atlas atlas{target, isSnapshot ? SnapshotBudget : IsSoftware(target) ? SoftwareBudget : GpuBudget};
-  DrawList list{target};
+  DrawList list{target, isSnapshot ? SnapshotTurnedPage : SDL_Point{1024, 512}, isSnapshot};
+  /// The rows of the band being drawn, from the top, in a snapshot.
+  std::optional<std::pair<int, int>> band;
   DrawOrder order;
   DamageTracker damage;
   bool canDrawAreas = IsSoftware(target);
@@ -61,6 +71,7 @@ Renderer::~Renderer() {
 }
 
 void Renderer::Draw() {
+  if (_parts->isSnapshot) return DrawInBands();
   Prepare();
   Redraw();
   _parts->damage.Invalidate();
@@ -119,11 +130,54 @@ void Renderer::PaintFrame() {
 void Renderer::Paint() {
   _parts->list.Clear();
   Painter painter(_parts->atlas, _parts->list, Screen::size(), _parts->density, _parts->isSnapshot);
+  if (const auto& band = _parts->band) {
+    const float height = Screen::height() * _parts->density;
+    painter.SetBand(height - float(band->second), height - float(band->first));
+  }
   for (const DrawItem& item : _parts->order.Collect()) {
     if (item.alpha <= 0) continue;
     painter.Begin(item.clip, item.drawable->isBacking ? std::pow(item.alpha, 5.0f) : item.alpha);
     item.drawable->Draw(painter, item.view);
   }
+}
+
+/// Band after band from the top, each painted with only what crosses it, on pages emptied for it. A band
+/// that finds no room for all it shows is drawn again in halves, down to the fewest rows, which may then grow
+/// pages; each next band is twice as high again, up to the usual.
+void Renderer::DrawInBands() {
+  Atlas& atlas = _parts->atlas;
+  DrawList& list = _parts->list;
+  atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
+  const int width = RoundToInt(Screen::width() * _parts->density);
+  const int height = RoundToInt(Screen::height() * _parts->density);
+  SetBackgroundColor();
+  bool mayGrow = false;
+  for (int top = 0, rows = SnapshotBandRows; top < height;) {
+    const int bottom = std::min(top + rows, height);
+    _parts->band = {top, bottom};
+    atlas.BeginBand(mayGrow);
+    Paint();
+    list.Build();
+    if ((atlas.isBandFull() || list.wasTurnedPageFull()) && (rows > FewestBandRows || !mayGrow)) {
+      mayGrow = rows <= FewestBandRows;
+      rows = std::max(rows / 2, FewestBandRows);
+      continue;
+    }
+    mayGrow = false;
+    if (atlas.isBandFull() || list.wasTurnedPageFull())
+      Log::Warning("A photo's band lacks room at row {}", top);
+    const SDL_Rect area{0, top, width, bottom - top};
+    SDL_RenderSetClipRect(_parts->target, &area);
+    SDL_RenderFillRect(_parts->target, &area);
+    list.Submit(_parts->target);
+    // The next band's pictures take the places of this one's.
+    SDL_RenderFlush(_parts->target);
+    top = bottom;
+    rows = std::min(rows * 2, SnapshotBandRows);
+  }
+  _parts->band.reset();
+  list.Clear();
+  atlas.BeginBand();
 }
 
 void Renderer::SetBackgroundColor() {

@@ -47,6 +47,7 @@ private:
   Renderer(SDL_Renderer* target, int density, bool isSnapshot);
 
   void PaintFrame();
+  void DrawInBands();
   void Paint();
   void SetBackgroundColor();
 

@@ -5,7 +5,6 @@
 #include <fstream>
 #include <future>
 #include <map>
-#include <sstream>
 
 #include "engine/base/Log.h"
 #include "engine/draw/Bitmap.h"
@@ -13,10 +12,14 @@
 
 namespace {
 
+/// In one block of the file's size, as a photo reads many pictures' files while it is short of memory.
 std::string ReadBytes(const std::filesystem::path& file) {
-  std::ostringstream bytes;
-  bytes << std::ifstream(file, std::ios::binary).rdbuf();
-  return std::move(bytes).str();
+  std::ifstream stream(file, std::ios::binary | std::ios::ate);
+  const std::streamoff size = stream ? std::streamoff(stream.tellg()) : 0;
+  std::string bytes(std::size_t(std::max<std::streamoff>(size, 0)), '\0');
+  stream.seekg(0);
+  if (!stream.read(bytes.data(), std::streamsize(bytes.size()))) return {};
+  return bytes;
 }
 
 /// The smallest baked copy that has that many pixels for a canvas unit; see tools/bake-art.sh.
@@ -184,6 +187,23 @@ Bitmap Sprite::LoadPixels(float zoom) const {
     Log::Fault("Cannot read the picture {}", file);
   }
   return pixels;
+}
+
+Bitmap Sprite::LoadRows(float zoom, int first, int count, glm::ivec2& size) const {
+  size = {0, 0};
+  if (!Verify() || _data->isReported) return {};
+  if (!_data->pixels.empty()) {
+    const Bitmap& pixels = _data->pixels;
+    size = {pixels.width(), pixels.height()};
+    return count > 0 ? pixels.Cropped(0, first, pixels.width(), count) : Bitmap();
+  }
+  const std::string file = _data->file.string() + SuffixFor(zoom);
+  Bitmap rows = Bitmap::DecodeRows(ReadBytes(file), first, count, size.x, size.y);
+  if (size.x <= 0 || size.y <= 0) {
+    _data->isReported = true;
+    Log::Fault("Cannot read the picture {}", file);
+  }
+  return rows;
 }
 
 void Sprite::DecodeAhead() const {

@@ -48,6 +48,10 @@ public:
   /// Reads the pixels, at least so many a canvas unit if there are. A corrupt file is logged once and gives
   /// none.
   Bitmap LoadPixels(float zoom = std::numeric_limits<float>::max()) const;
+  /// Some rows of the pixels that `LoadPixels(zoom)` gives, from `first` on, `count` of them or as many as
+  /// there are, read without holding the rest; `size` receives the size of them all. A `count` of 0 reads
+  /// only the size.
+  Bitmap LoadRows(float zoom, int first, int count, glm::ivec2& size) const;
   /// Starts reading the pixels on another thread, at the size that most pictures are read at, for a large
   /// picture that is about to be shown: the frame that first shows it at that size takes them as they are.
   /// They are kept until it is first read.

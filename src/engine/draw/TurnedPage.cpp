@@ -11,8 +11,6 @@
 
 namespace {
 
-/// Two megabytes: enough for a frame of turned pictures in a full room, and the rest stays with triangles.
-constexpr int PageWidth = 1024, PageHeight = 512;
 /// In pixels. Anything larger stays with the renderer's own triangles, which cost less per pixel.
 constexpr int LargestPicture = 200'000;
 
@@ -138,6 +136,7 @@ int Fixed(float value) {
 
 void TurnedPage::Clear() {
   _x = _y = _rowHeight = 0;
+  _wasFull = false;
 }
 
 void TurnedPage::Release() {
@@ -146,12 +145,15 @@ void TurnedPage::Release() {
 }
 
 std::optional<SDL_Point> TurnedPage::Reserve(int width, int height) {
-  if (width > PageWidth) return std::nullopt;
-  if (_x + width > PageWidth) {
+  if (width > _size.x) return std::nullopt;
+  if (_x + width > _size.x) {
     _x = 0;
     _y += std::exchange(_rowHeight, 0);
   }
-  if (_y + height > PageHeight) return std::nullopt;
+  if (_y + height > _size.y) {
+    _wasFull = true;
+    return std::nullopt;
+  }
   const SDL_Point corner{_x, _y};
   _x += width;
   _rowHeight = std::max(_rowHeight, height);
@@ -186,8 +188,8 @@ std::optional<TurnedPage::Corners> TurnedPage::Turn(SDL_Texture* source, const C
   if (width <= 0 || height <= 0 || width * height > LargestPicture) return std::nullopt;
 
   if (!_texture) {
-    _texture.reset(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING,
-                                     PageWidth, PageHeight));
+    _texture.reset(
+        SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _size.x, _size.y));
     if (!_texture) return std::nullopt;
     SDL_SetTextureBlendMode(_texture.get(), SDL_BLENDMODE_BLEND);
   }
@@ -241,7 +243,7 @@ std::optional<TurnedPage::Corners> TurnedPage::Turn(SDL_Texture* source, const C
   const auto corner = [&](int x, int y) {
     return SDL_Vertex{{float(left + x), float(top + y)},
                       {255, 255, 255, 255},
-                      {float(spot->x + x) / PageWidth, float(spot->y + y) / PageHeight}};
+                      {float(spot->x + x) / float(_size.x), float(spot->y + y) / float(_size.y)}};
   };
   return Corners{corner(0, height), corner(0, 0), corner(width, 0), corner(width, height)};
 }

@@ -15,7 +15,9 @@ public:
   /// Bottom left, top left, top right and bottom right, as the draw list has them.
   using Corners = std::array<SDL_Vertex, 4>;
 
-  explicit TurnedPage(SDL_Renderer* renderer) : _renderer(renderer) {}
+  /// Two megabytes, unless asked for less: enough for a frame of turned pictures in a full room.
+  explicit TurnedPage(SDL_Renderer* renderer, SDL_Point size = {1024, 512})
+      : _renderer(renderer), _size(size) {}
 
   /// Empties the page for the next frame.
   void Clear();
@@ -23,6 +25,8 @@ public:
   /// turned within the page's reach, or when the page is full.
   std::optional<Corners> Turn(SDL_Texture* source, const Corners& corners, SDL_Rect clip);
   SDL_Texture* texture() const { return _texture.get(); }
+  /// Whether a picture found no room since `Clear`, and was left to the triangles.
+  bool wasFull() const { return _wasFull; }
   /// Gives the page back to the renderer before it draws.
   void Release();
 
@@ -30,6 +34,8 @@ private:
   std::optional<SDL_Point> Reserve(int width, int height);
 
   SDL_Renderer* _renderer;
+  SDL_Point _size;
+  bool _wasFull = false;
   SdlOwned<SDL_Texture> _texture;
   Uint32* _pixels = nullptr;
   int _pitch = 0;

@@ -1,0 +1,157 @@
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include "DrawTest.h"
+#include "engine/draw/Atlas.h"
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/SdlSurface.h"
+#include "engine/files/FileSystem.h"
+#include "engine/files/Paths.h"
+#include "engine/text/UIText.h"
+
+namespace {
+
+/// A photo without a window is drawn in bands of rows; these compare it with the window's own picture, at the
+/// game's own size, where a baked picture is read at the size it is kept.
+class PhotoTest : public DrawTest {
+public:
+  /// The pixels of the photo that differ from the window's by more than a shade, with the first of them.
+  struct Unlike {
+    int count = 0;
+    int firstX = -1, firstY = -1;
+  };
+
+protected:
+  PhotoTest() { Screen::Resize({540, 960}); }
+
+  void TearDown() override { std::filesystem::remove_all(folder); }
+
+  static Unlike CompareWithWindow() {
+    const Bitmap shown(540, 960);
+    const auto surface = SurfaceOver(shown);
+    const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+    Bitmap window, photo;
+    {
+      Renderer renderer(target.get());
+      window = Renderer::Capture();
+      photo = Renderer::CaptureOffscreen();
+    }
+    EXPECT_EQ(photo.width(), window.width());
+    EXPECT_EQ(photo.height(), window.height());
+    Unlike unlike;
+    for (int y = 0; y < photo.height(); ++y) {
+      for (int x = 0; x < photo.width(); ++x) {
+        const Pixel a = window.at(x, y), b = photo.at(x, y);
+        if (std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 8) continue;
+        if (unlike.count++ == 0) std::tie(unlike.firstX, unlike.firstY) = std::pair(x, y);
+      }
+    }
+    return unlike;
+  }
+
+  /// A backdrop as high as the screen whose rows, every other one, and columns differ, baked as the game's
+  /// are.
+  Sprite BakedStripes() {
+    std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="1080" height="1920">)";
+    for (int y = 0; y < 1920; y += 4) {
+      svg += fmt::format(R"(<rect y="{}" width="1080" height="2" fill="#{:02x}{:02x}{:02x}" opacity="{}"/>)",
+                         y, y * 255 / 1920, 255 - y * 255 / 1920, y % 3 * 100, y % 5 == 0 ? 0.5 : 1);
+    }
+    for (int x = 0; x < 1080; x += 60) svg += fmt::format(R"(<rect x="{}" width="2" height="1920"/>)", x);
+    svg += "</svg>";
+    FileSystem::Current().CreateFolder(folder / "art/photo");
+    FileSystem::Current().Replace(folder / "art/photo/stripes.svg", svg);
+    const Path script = std::filesystem::canonical(Paths::content()).parent_path() / "tools/bake-art.sh";
+    EXPECT_EQ(
+        std::system(fmt::format("'{0}' '{1}/art' '{1}/baked'", script.string(), folder.string()).c_str()), 0);
+    Sprite::AddFolder(folder / "baked");
+    return Sprite("photo/stripes");
+  }
+
+  /// A picture made while running, whose every row and column has a colour of its own.
+  static Sprite Stripes(int width, int height) {
+    Bitmap pixels(width, height);
+    for (int y = 0; y < height; ++y) {
+      for (int x = 0; x < width; ++x) {
+        pixels.at(x, y) = {Uint8(y * 255 / height), Uint8(255 - x * 255 / width), Uint8((x + y) % 2 * 200),
+                           Uint8(y % 7 == 0 ? 0 : 255)};
+      }
+    }
+    return Sprite::FromBitmap(std::move(pixels), "stripes");
+  }
+
+  const Path folder = std::filesystem::temp_directory_path() / fmt::format("vorlapet-photo-{}", getpid());
+};
+
+testing::AssertionResult IsAlike(const PhotoTest::Unlike& unlike, int most) {
+  if (unlike.count <= most) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << unlike.count << " pixels unlike the window's, the first at "
+                                     << unlike.firstX << ", " << unlike.firstY;
+}
+
+TEST_F(PhotoTest, ABackdropAsHighAsTheScreenComesWholeThroughTheBands) {
+  // Baked, a band's rows are read alone; made while running at twice the size, they are also halved alone.
+  // Either way each band must join the next without a seam or a lost row.
+  for (const Sprite& backdrop : {BakedStripes(), Stripes(1080, 1920)}) {
+    auto& image = Box(canvas, {0, 0}, {1080, 1920}).Add<UIImage>(backdrop);
+    EXPECT_TRUE(IsAlike(CompareWithWindow(), 0)) << backdrop.name();
+    image.node().Destroy();
+    Frames(1);
+  }
+}
+
+TEST_F(PhotoTest, TurnedAndStretchedPicturesAndTallLettersAcrossTheBandsAreTheWindows) {
+  Box(canvas, {0, 0}, {1080, 1920}).Add<UIImage>("", Blue);
+  for (const float angle : {5.0f, 35.0f, 80.0f}) {
+    auto& turned =
+        Box(canvas, {angle * 6 - 300, angle * 10 - 500}, {300, 450}).Add<UIImage>(Stripes(300, 450));
+    turned.node().SetAngle(angle);
+  }
+  // Stretched a little, as a picture that grows and shrinks is: each band samples it as the whole.
+  Box(canvas, {250, -300}, {340, 510}).Add<UIImage>(Stripes(300, 450));
+  // Letters taller than a band: each band takes its rows of them.
+  Box(canvas, {0, 500}, {1000, 800}).Add<UIText>("■A", 300, Red);
+  Box(canvas, {0, -600}, {1000, 300}).Add<UIText>("small words", 60, White);
+  // Where a band cuts a turned picture, an edge may round a texel the other way.
+  EXPECT_TRUE(IsAlike(CompareWithWindow(), 50));
+}
+
+TEST_F(PhotoTest, ABandWhosePicturesDoNotFitIsDrawnInHalves) {
+  // Six pictures as wide as the screen, each showing only its own columns, all in the same rows: together
+  // their rows of a whole band are wider than the snapshot's page, and two halves' rows fit it.
+  for (int i = 0; i < 6; ++i) {
+    Bitmap pixels(540, 200);
+    for (int y = 0; y < 200; ++y) {
+      for (int x = i * 90; x < i * 90 + 90; ++x) pixels.at(x, y) = {Uint8(i * 40), Uint8(255 - y), 128, 255};
+    }
+    Box(canvas, {0, 0}, {1080, 400}).Add<UIImage>(Sprite::FromBitmap(std::move(pixels)));
+  }
+  // Window and photo may sample the edge between two pictures a shade apart, a column at most; a seam across
+  // the screen or a lost slice is more.
+  EXPECT_TRUE(IsAlike(CompareWithWindow(), 400));
+}
+
+TEST(PngRowsTest, ReadsTheRowsAskedForAndTheSizeAloneAndRefusesWhatIsNoPicture) {
+  Bitmap pixels(7, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 7; ++x) pixels.at(x, y) = {Uint8(y * 8), Uint8(x * 30), 77, Uint8(y % 3 * 100)};
+  }
+  const std::string png = pixels.EncodePng();
+  int width = 0, height = 0;
+  for (const auto& [first, count, rows] :
+       {std::tuple(0, 30, 30), std::tuple(12, 5, 5), std::tuple(25, 10, 5)}) {
+    const Bitmap read = Bitmap::DecodeRows(png, first, count, width, height);
+    EXPECT_EQ(std::pair(width, height), std::pair(7, 30));
+    ASSERT_EQ(read.height(), rows);
+    EXPECT_TRUE(std::ranges::equal(read.pixels(), pixels.Cropped(0, first, 7, rows).pixels()))
+        << "from row " << first;
+  }
+  EXPECT_TRUE(Bitmap::DecodeRows(png, 0, 0, width, height).empty());
+  EXPECT_EQ(std::pair(width, height), std::pair(7, 30));
+  for (const std::string& bad : {std::string("not a picture"), png.substr(0, png.size() / 2)}) {
+    EXPECT_TRUE(Bitmap::DecodeRows(bad, 0, 30, width, height).empty());
+  }
+  EXPECT_EQ(width, 0);
+}
+
+}  // namespace
