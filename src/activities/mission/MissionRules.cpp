@@ -6,18 +6,27 @@ namespace MissionRules {
 
 using enum MissionStatusType;
 
+namespace {
+
+/// One mission's step in a check: a completed one is found; one not yet completed becomes completed, and is
+/// found, once `isReached` says so. `isReached` is asked only then.
+bool Advance(auto& statuses, int missionId, auto isReached) {
+  const MissionStatusType status = statuses.GetStatus(missionId);
+  if (status == Completed) return true;
+  if (status != NotCompleted || !isReached()) return false;
+  statuses.UpdateStatus(missionId, Completed);
+  return true;
+}
+
+}  // namespace
+
 bool CheckDaily(const MissionTable& table, DailyMissionData& daily) {
   bool isFound = false;
   for (const MissionInfo& row : table) {
     if (row.missionId < 0 || row.missionId >= DailyMissionData::MissionCount) continue;
-    const MissionStatusType status = daily.GetStatus(row.missionId);
-    if (status == Completed) {
-      isFound = true;
-    } else if (status == NotCompleted && row.missionType == MissionType::Daily &&
-               daily.GetValue(row.missionId) >= row.value) {
-      daily.UpdateStatus(row.missionId, Completed);
-      isFound = true;
-    }
+    isFound |= Advance(daily, row.missionId, [&] {
+      return row.missionType == MissionType::Daily && daily.GetValue(row.missionId) >= row.value;
+    });
   }
   return isFound;
 }
@@ -47,14 +56,9 @@ bool CheckNormal(const std::vector<const NormalMissionInfo*>& current, MissionDa
                  const std::function<int(MissionCategory)>& valueOf) {
   bool isFound = false;
   for (const NormalMissionInfo* row : current) {
-    const MissionStatusType status = data.GetStatus(row->missionId);
-    if (status == Completed) {
-      isFound = true;
-    } else if (status == NotCompleted && row->missionType == MissionType::Normal &&
-               valueOf(row->category) >= row->value) {
-      data.UpdateStatus(row->missionId, Completed);
-      isFound = true;
-    }
+    isFound |= Advance(data, row->missionId, [&] {
+      return row->missionType == MissionType::Normal && valueOf(row->category) >= row->value;
+    });
   }
   return isFound;
 }
@@ -68,13 +72,8 @@ bool CheckEventRows(const std::vector<const EventMissionInfo*>& rows, int& index
   bool isFound = false;
   for (int checked = 0; checked < count; ++checked) {
     const EventMissionInfo& row = *rows[index];
-    const MissionStatusType status = data.GetStatus(row.missionId);
-    if (status == Completed) {
-      isFound = true;
-    } else if (status == NotCompleted && row.missionType == MissionType::Event && candies >= row.value) {
-      data.UpdateStatus(row.missionId, Completed);
-      isFound = true;
-    }
+    isFound |= Advance(data, row.missionId,
+                       [&] { return row.missionType == MissionType::Event && candies >= row.value; });
     index = (index + 1) % size;
     if (index == start) break;
   }
@@ -105,14 +104,9 @@ bool CheckOtherEvent(const std::vector<const OtherEventMissionInfo*>& current, M
                      const std::function<int(const OtherEventMissionInfo&)>& valueOf) {
   bool isFound = false;
   for (const OtherEventMissionInfo* row : current) {
-    const MissionStatusType status = data.GetStatus(row->missionId);
-    if (status == Completed) {
-      isFound = true;
-    } else if (status == NotCompleted && row->missionType == MissionType::OtherEvent &&
-               valueOf(*row) >= row->value) {
-      data.UpdateStatus(row->missionId, Completed);
-      isFound = true;
-    }
+    isFound |= Advance(data, row->missionId, [&] {
+      return row->missionType == MissionType::OtherEvent && valueOf(*row) >= row->value;
+    });
   }
   return isFound;
 }

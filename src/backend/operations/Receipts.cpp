@@ -1,5 +1,7 @@
 #include "backend/operations/Receipts.h"
 
+#include "backend/storage/Secrets.h"
+
 #include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/hmac.h>
@@ -10,16 +12,6 @@ namespace backend::receipts {
 namespace {
 
 constexpr std::size_t MaxReceiptBytes = 4096;
-
-std::string ToHex(std::span<const unsigned char> bytes) {
-  constexpr std::string_view Digits = "0123456789abcdef";
-  std::string hex;
-  for (const unsigned char byte : bytes) {
-    hex += Digits[byte >> 4];
-    hex += Digits[byte & 15];
-  }
-  return hex;
-}
 
 bool SameText(std::string_view a, std::string_view b) {
   return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
@@ -51,7 +43,7 @@ std::string Sign(std::string_view key, std::string_view text) {
   unsigned int length = 0;
   HMAC(EVP_sha256(), key.data(), static_cast<int>(key.size()),
        reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data(), &length);
-  return ToHex(std::span(digest).first(length));
+  return ToHex(std::span(digest).first(length), HexCase::Lower);
 }
 
 Json Validate(const Call& call) {

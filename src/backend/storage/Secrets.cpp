@@ -9,33 +9,30 @@
 #include <vector>
 
 namespace backend {
-namespace {
 
-std::string ToHex(std::span<const unsigned char> bytes) {
-  constexpr std::string_view Digits = "0123456789ABCDEF";
+std::string ToHex(std::span<const unsigned char> bytes, HexCase letters) {
+  const std::string_view digits = letters == HexCase::Upper ? "0123456789ABCDEF" : "0123456789abcdef";
   std::string hex;
   hex.reserve(bytes.size() * 2);
   for (const unsigned char byte : bytes) {
-    hex += Digits[byte >> 4];
-    hex += Digits[byte & 15];
+    hex += digits[byte >> 4];
+    hex += digits[byte & 15];
   }
   return hex;
 }
-
-}  // namespace
 
 std::string RandomHex(std::size_t bytes) {
   std::vector<unsigned char> random(bytes);
   if (RAND_bytes(random.data(), static_cast<int>(bytes)) != 1) {
     throw std::runtime_error("the system has no secure random numbers");
   }
-  return ToHex(random);
+  return ToHex(random, HexCase::Upper);
 }
 
 std::string Hash(std::string_view text) {
   std::array<unsigned char, SHA256_DIGEST_LENGTH> digest{};
   SHA256(reinterpret_cast<const unsigned char*>(text.data()), text.size(), digest.data());
-  return ToHex(digest);
+  return ToHex(digest, HexCase::Upper);
 }
 
 }  // namespace backend

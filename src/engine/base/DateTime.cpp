@@ -90,10 +90,6 @@ DateTime DateTime::FromTicks(int64_t ticks, DateKind kind) {
   return result;
 }
 
-DateTime DateTime::FromUnixSeconds(double seconds) {
-  return FromTicks(UnixEpochTicks, DateKind::Utc).AddSeconds(seconds);
-}
-
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
   Scanner scanner{text};
   const int year = scanner.Number(9999);
@@ -131,12 +127,6 @@ double DateTime::unixSeconds() const {
 DateTime DateTime::ToLocalTime() const {
   if (_kind >= DateKind::Local) return *this;
   return FromTicks(_ticks + Clock::ZoneOffset(*this).ticks, DateKind::Local);
-}
-
-DateTime DateTime::ToUniversalTime() const {
-  if (_kind == DateKind::Utc) return *this;
-  const DateTime estimate = *this - Clock::ZoneOffset(*this);
-  return FromTicks(_ticks - Clock::ZoneOffset(estimate).ticks, DateKind::Utc);
 }
 
 std::string DateTime::ToString(std::string_view pattern) const {

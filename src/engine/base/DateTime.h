@@ -27,7 +27,6 @@ struct TimeSpan {
   int minutes() const { return static_cast<int>(ticks / TicksPerMinute % 60); }
   int seconds() const { return static_cast<int>(ticks / TicksPerSecond % 60); }
 
-  double totalDays() const { return static_cast<double>(ticks) / TicksPerDay; }
   double totalHours() const { return static_cast<double>(ticks) / TicksPerHour; }
   double totalMinutes() const { return static_cast<double>(ticks) / TicksPerMinute; }
   double totalSeconds() const { return static_cast<double>(ticks) / TicksPerSecond; }
@@ -52,7 +51,6 @@ public:
            DateKind kind = DateKind::Unspecified);
 
   static DateTime FromTicks(int64_t ticks, DateKind kind = DateKind::Unspecified);
-  static DateTime FromUnixSeconds(double seconds);
   static DateTime Max() { return FromTicks(MaxTicks); }
   /// "2026-12-26", "2026/12/26 9:30", or ISO 8601. With a zone the result is in UTC.
   static std::optional<DateTime> Parse(std::string_view text);
@@ -79,7 +77,6 @@ public:
   DateTime AddDays(double days) const { return *this + TimeSpan::FromDays(days); }
   /// An unspecified kind counts as the opposite one.
   DateTime ToLocalTime() const;
-  DateTime ToUniversalTime() const;
 
   /// Fills in yyyy, MM, M, dd, d, HH, H, mm and ss.
   std::string ToString(std::string_view pattern = "yyyy/MM/dd HH:mm:ss") const;

@@ -1,6 +1,5 @@
 #include "engine/base/Random.h"
 
-#include <numbers>
 #include <random>
 
 namespace {
@@ -25,11 +24,6 @@ int Random::Range(int min, int max) {
 float Random::Value() {
   constexpr uint32_t Steps = (1 << 24) - 1;
   return static_cast<float>(Generator()() & Steps) / Steps;
-}
-
-Vec2 Random::InsideUnitCircle() {
-  const float angle = Value() * 2 * std::numbers::pi_v<float>;
-  return Vec2(std::cos(angle), std::sin(angle)) * std::sqrt(Value());
 }
 
 int Random::Secure(int count) {

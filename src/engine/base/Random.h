@@ -18,7 +18,6 @@ public:
   static float Range(float min, float max) { return Lerp(min, max, Value()); }
   /// In [0, 1].
   static float Value();
-  static Vec2 InsideUnitCircle();
 
   /// Any one element; throws when there is none.
   static decltype(auto) Pick(auto& items) {

@@ -52,10 +52,6 @@ public:
     }
   }
 
-  void DisconnectAll() {
-    for (const auto& slot : _slots) slot->isConnected = false;
-  }
-
 private:
   struct Slot {
     Listener listener;

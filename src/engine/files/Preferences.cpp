@@ -79,8 +79,3 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 void Preferences::Remove(std::string_view key) {
   if (Stored().erase(std::string(key))) Store();
 }
-
-void Preferences::RemoveAll() {
-  Stored().clear();
-  Store();
-}

@@ -14,5 +14,4 @@ public:
   static void SetString(std::string_view key, std::string_view value);
   static void SetInt(std::string_view key, int value) { SetString(key, std::to_string(value)); }
   static void Remove(std::string_view key);
-  static void RemoveAll();
 };

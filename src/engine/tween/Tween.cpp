@@ -235,12 +235,6 @@ void Tweens::Complete(const SceneObject& target) {
   ForEachOf(target, [](TweenState& tween) { tween.Complete(); });
 }
 
-bool Tweens::IsTweening(const SceneObject& target) {
-  bool isFound = false;
-  ForEachOf(target, [&](TweenState&) { isFound = true; });
-  return isFound;
-}
-
 void Tweens::KillOwnedBy(const SceneObject& owner) {
   ForEachPlaying([&](TweenState& tween) {
     if (tween.owner.get() == &owner) tween.Kill();

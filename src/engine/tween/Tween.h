@@ -72,7 +72,6 @@ public:
   static void Kill(const SceneObject& target);
   /// Takes every tween of that node or component to its end, running the callbacks now.
   static void Complete(const SceneObject& target);
-  static bool IsTweening(const SceneObject& target);
 
   /// Without a beginning it is a sequence.
   static Tween Start(const SceneObject& owner, float seconds, Beginning beginning);

@@ -47,10 +47,6 @@ Tween Tweener::LocalMove(Node& node, Vec3 position, float seconds) const {
   return Property(node, &Node::localPosition, &Node::SetLocalPosition, position, seconds);
 }
 
-Tween Tweener::LocalMoveX(Node& node, float x, float seconds) const {
-  return Axis(*this, node, &Node::localPosition, &Node::SetLocalPosition, 0, x, seconds);
-}
-
 Tween Tweener::LocalMoveY(Node& node, float y, float seconds) const {
   return Axis(*this, node, &Node::localPosition, &Node::SetLocalPosition, 1, y, seconds);
 }

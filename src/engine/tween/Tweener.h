@@ -42,7 +42,6 @@ public:
   Tween MoveX(Node& node, float x, float seconds) const;
   Tween MoveY(Node& node, float y, float seconds) const;
   Tween LocalMove(Node& node, Vec3 position, float seconds) const;
-  Tween LocalMoveX(Node& node, float x, float seconds) const;
   Tween LocalMoveY(Node& node, float y, float seconds) const;
   Tween AnchorPos(Node& node, Vec2 position, float seconds) const;
   Tween AnchorPosX(Node& node, float x, float seconds) const;
