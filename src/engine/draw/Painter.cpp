@@ -41,8 +41,9 @@ Painter::Painter(Atlas& atlas, DrawList& list, Vec2 screenSize, float density, b
       _density(density),
       _isSnapshot(isSnapshot) {}
 
-void Painter::Begin(Rect clip, float alpha) {
+void Painter::Begin(Rect clip, float alpha, bool isVeil) {
   _alpha = alpha;
+  _list.SetVeil(isVeil);
   _clip.min = glm::round(glm::clamp(clip.min * _density, Vec2(0), _targetSize));
   _clip.max = glm::round(glm::clamp(clip.max * _density, _clip.min, _targetSize));
   _list.SetClip(

@@ -15,8 +15,9 @@ public:
   /// A snapshot is drawn once, outside the run of frames, so nothing in it counts as moving.
   bool isSnapshot() const { return _isSnapshot; }
 
-  /// The clip rectangle, in screen pixels, and the fade of what is painted next.
-  void Begin(Rect clip, float alpha);
+  /// The clip rectangle, in screen pixels, and the fade of what is painted next, and whether it is a veil
+  /// (`Drawable::isVeil`).
+  void Begin(Rect clip, float alpha, bool isVeil = false);
 
   /// Letters are fitted to the pixel grid only while the mesh keeps its size.
   void PaintMesh(const Mesh& mesh, const Affine& toScreen, bool keepsSize);

@@ -121,7 +121,8 @@ void Renderer::Paint() {
   Painter painter(_parts->atlas, _parts->list, Screen::size(), _parts->density, _parts->isSnapshot);
   for (const DrawItem& item : _parts->order.Collect()) {
     if (item.alpha <= 0) continue;
-    painter.Begin(item.clip, item.drawable->isBacking ? std::pow(item.alpha, 5.0f) : item.alpha);
+    painter.Begin(item.clip, item.drawable->isBacking ? std::pow(item.alpha, 5.0f) : item.alpha,
+                  item.drawable->isVeil);
     item.drawable->Draw(painter, item.view);
   }
 }
