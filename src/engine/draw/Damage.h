@@ -30,6 +30,8 @@ public:
   /// Takes `frame` as about to be drawn, as the result says: whole, or in areas if `canDrawAreas`. Everything
   /// inside those areas counts as shown afterwards.
   const Damage& Track(std::span<const DrawList::Shape> frame, SDL_Rect window, bool canDrawAreas);
+  /// What the last `Track` said.
+  const Damage& damage() const { return _damage; }
   /// The next frame is drawn whole, as when the window has lost its picture.
   void Invalidate() { _isValid = false; }
   /// The shapes as the window shows them, which is what areas are drawn from.

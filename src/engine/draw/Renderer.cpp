@@ -72,6 +72,12 @@ void Renderer::Prepare() {
 }
 
 const DamageTracker::Damage& Renderer::DrawChanges() {
+  const DamageTracker::Damage& damage = PrepareChanges();
+  DrawPreparedChanges();
+  return damage;
+}
+
+const DamageTracker::Damage& Renderer::PrepareChanges() {
   PaintFrame();
   // New pixels in the pages may stand where the shown frame had others.
   if (_parts->atlas.madePixels() > 0) _parts->damage.Invalidate();
@@ -81,14 +87,19 @@ const DamageTracker::Damage& Renderer::DrawChanges() {
       _parts->damage.Track(_parts->list.shapes(), window, _parts->canDrawAreas);
   if (damage.isWhole) {
     _parts->list.Build();
-    Redraw();
   } else if (!damage.isNone()) {
     _parts->list.Build(_parts->damage.shown(), damage.areas);
-    SetBackgroundColor();
-    SDL_RenderFillRects(_parts->target, damage.areas.data(), static_cast<int>(damage.areas.size()));
-    _parts->list.Submit(_parts->target);
   }
   return damage;
+}
+
+void Renderer::DrawPreparedChanges() {
+  const DamageTracker::Damage& damage = _parts->damage.damage();
+  if (damage.isWhole) return Redraw();
+  if (damage.isNone()) return;
+  SetBackgroundColor();
+  SDL_RenderFillRects(_parts->target, damage.areas.data(), static_cast<int>(damage.areas.size()));
+  _parts->list.Submit(_parts->target);
 }
 
 void Renderer::Rest() {
