@@ -88,9 +88,9 @@ void Lesson(benchmark::State& state) {
 BENCHMARK(Lesson)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 /// The room in motion as the window draws it: only what changed, in areas where it can. The pet is fed and
-/// petted, hearts fly, a menu opens and closes, and a fever's night falls while the room is dragged both ways.
-/// Our own work in a frame is its logic and the making of the triangles of what changed, with the loading of
-/// what they show; SDL's is drawing them, which is timed a second time, alone, to compare.
+/// petted, hearts fly, a menu opens and closes, and a fever's night falls while the room is dragged both
+/// ways. Our own work in a frame is its logic and the making of the triangles of what changed, with the
+/// loading of what they show; SDL's is drawing them, which is timed a second time, alone, to compare.
 void InMotion(benchmark::State& state) {
   Session session;
   session.FillRoom();
@@ -131,13 +131,14 @@ void InMotion(benchmark::State& state) {
     overOwn += ownCpu > 16;
     if (ownCpu > slowestOwn) std::tie(slowestOwn, slowestState) = std::pair(ownCpu, name);
     if (ownCpu > 16)
-      fmt::print(stderr, "  frame {} in {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing; {:.1f} wall), {} pixels made\n",
-                 number, name, ownCpu, logic, ownCpu - logic, frame, session.renderer.statistics().madePixels);
+      fmt::print(
+          stderr, "  frame {} in {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing; {:.1f} wall), {} pixels made\n",
+          number, name, ownCpu, logic, ownCpu - logic, frame, session.renderer.statistics().madePixels);
   };
   std::istringstream script(
       "click menuList \n wait 1 \n click pal2 \n wait 1 \n click close \n play-to room \n wait 2 \n"
-      "set inplay.feverStock 1 \n away 0 \n until state Fever \n wait 2.5 \n drag 430,280 110,280 \n wait 1 \n"
-      "drag 110,280 430,280 \n until state Main \n play-to room \n wait 2");
+      "set inplay.feverStock 1 \n away 0 \n until state Fever \n wait 2.5 \n"
+      "drag 430,280 110,280 \n wait 1 \n drag 110,280 430,280 \n until state Main \n play-to room \n wait 2");
   for (auto _ : state) {
     Autoplay(session.player).ToMeal();
     RunScript(session.player, script);

@@ -77,7 +77,8 @@ ParticleSettings Exhaust() {
 }  // namespace
 
 void PhaseNoteUI::ReadAhead() {
-  for (const char* picture : {"life/road", "life/clouds", "life/hills", "life/car"}) Sprite(picture).DecodeAhead();
+  for (const char* picture : {"life/road", "life/clouds", "life/hills", "life/car"})
+    Sprite(picture).DecodeAhead();
 }
 
 void PhaseNoteUI::OnCreated() {

@@ -28,7 +28,8 @@ struct TwoWindows {
   }
 
   const Bitmap shownWhole{540, 960}, shownByChanges{540, 960};
-  const SdlOwned<SDL_Surface> wholeSurface = SurfaceOver(shownWhole), changedSurface = SurfaceOver(shownByChanges);
+  const SdlOwned<SDL_Surface> wholeSurface = SurfaceOver(shownWhole),
+                              changedSurface = SurfaceOver(shownByChanges);
   const SdlOwned<SDL_Renderer> wholeTarget{SDL_CreateSoftwareRenderer(wholeSurface.get())};
   const SdlOwned<SDL_Renderer> changedTarget{SDL_CreateSoftwareRenderer(changedSurface.get())};
   Renderer whole{wholeTarget.get()}, changes{changedTarget.get()};
