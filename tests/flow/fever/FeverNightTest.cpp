@@ -1,10 +1,9 @@
 #include "flow/fever/FeverNight.h"
 
 #include "core/save/SaveManager.h"
+#include "engine/base/Random.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/SdlSurface.h"
-#include "engine/input/Input.h"
-#include "engine/scene/Screen.h"
 #include "flow/state/StateManager.h"
 #include "room/camera/DraggableCamera.h"
 #include "support/OnlineTest.h"
@@ -13,12 +12,17 @@ namespace {
 
 /// A window that the game draws only where it changed, as the real one does, beside one drawn whole.
 struct TwoWindows {
-  /// How many pixels the window drawn by changes shows otherwise than the one drawn whole.
-  int Differences() {
-    changes.DrawChanges();
+  /// Draws both, and says whether the one drawn by changes was drawn whole.
+  bool DrawBoth() {
+    const bool isWhole = changes.DrawChanges().isWhole;
     whole.Draw();
     SDL_RenderFlush(wholeTarget.get());
     SDL_RenderFlush(changedTarget.get());
+    return isWhole;
+  }
+
+  /// How many pixels the window drawn by changes shows otherwise than the one drawn whole.
+  int Differences() const {
     int different = 0;
     for (std::size_t p = 0; p < shownWhole.pixels().size(); ++p) {
       const Pixel a = shownWhole.pixels()[p], b = shownByChanges.pixels()[p];
@@ -37,34 +41,40 @@ struct TwoWindows {
 
 using FeverNightTest = OnlineTest;
 
-/// The night of a fever darkens the room but is no dialog's veil: the walls behind it follow the drag.
-TEST_F(FeverNightTest, TheRoomDraggedUnderTheNightIsDrawnWhereItIs) {
+/// The night of a fever darkens the room but is no dialog's veil: walls and floor behind it are drawn again
+/// in every frame that the camera moves them, and the window shows what a whole drawing shows.
+TEST_F(FeverNightTest, TheRoomMovingUnderTheNightIsDrawnWhereItIs) {
   const Handle<Main> main = BootIntoRoom({}, /*closePopups=*/true);
+  Random::Seed(1);  // The stars and twinkles fall alike in every run.
   Mgr::Save().inplay().feverStock = 1;
   main->stateManager->ChangeState(StateType::Fever);
   Seconds(3);
   ASSERT_EQ(main->stateManager->currentStateType(), StateType::Fever);
 
   TwoWindows windows;
-  windows.Differences();
-  const float before = main->mainCam->node().position().x;
-  const Vec2 from{270, 300};
-  Input::Press(0, from);
-  int worst = 0;
-  for (int i = 1; i <= 30; ++i) {
-    Engine::Step();
-    Input::Move(0, from + Vec2(-8.0f * float(i), 0));
-    worst = std::max(worst, windows.Differences());
+  windows.DrawBoth();
+  DraggableCamera& camera = *main->draggableCamera;
+  int movingFrames = 0, heldStill = 0, worst = 0;
+  for (const float way : {-3.0f, 6.0f}) {
+    camera.SetTargetX(camera.node().position().x + way);
+    for (int frame = 0; frame < 90; ++frame) {
+      const float before = camera.node().position().x;
+      Engine::Step();
+      // In window pixels: 960 of them show twice the camera's half height.
+      const float moved = std::abs(camera.node().position().x - before) * 480 / camera.screenHalfHeight();
+      const bool isWhole = windows.DrawBoth();
+      if (moved > DamageTracker::SlowMove) {
+        ++movingFrames;
+        heldStill += isWhole ? 0 : 1;
+      }
+      worst = std::max(worst, windows.Differences());
+    }
   }
-  Input::Release(0);
-  for (int i = 0; i < 60; ++i) {
-    Engine::Step();
-    worst = std::max(worst, windows.Differences());
-  }
-  ASSERT_GT(std::abs(main->mainCam->node().position().x - before), 2) << "the camera followed the drag";
   ASSERT_EQ(main->stateManager->currentStateType(), StateType::Fever);
-  // What crept less than the tolerance may be a pixel off at its edges; a wall left behind is most of them.
-  EXPECT_LT(worst, 540 * 960 / 50);
+  ASSERT_GT(movingFrames, 10);
+  EXPECT_EQ(heldStill, 0) << "of " << movingFrames
+                          << " frames that moved the room, some drew only what lies on "
+                          << "the night; " << worst << " pixels were off at worst";
 }
 
 }  // namespace
