@@ -89,41 +89,73 @@ void Lesson(benchmark::State& state) {
 BENCHMARK(Lesson)->Iterations(600)->Unit(benchmark::kMillisecond);
 
 /// The room in motion as the window draws it: only what changed, in areas where it can. The pet is fed and
-/// petted, hearts fly, and a menu opens and closes. Every frame's step and drawing is timed.
+/// petted, hearts fly, a menu opens and closes, and a fever's night falls while the room is dragged both
+/// ways. Our own work in a frame is its logic and the making of the triangles of what changed, with the
+/// loading of what they show; SDL's is drawing them, which is timed a second time, alone, to compare.
 void InMotion(benchmark::State& state) {
   Session session;
   session.FillRoom();
   session.Draw();
   double frames = 0, drawn = 0, whole = 0, drawing = 0, all = 0, slowest = 0;
+  double own = 0, withSdl = 0, sdlAlone = 0, slowestOwn = 0, overOwn = 0, feverFrames = 0;
+  std::string slowestState;
   session.player.step = [&] {
     const DamageTracker::Damage* damage = nullptr;
-    double draw = 0;
+    double ownCpu = 0, logic = 0, prepare = 0, draw = 0;
+    const std::int64_t number = Time::frame();
     const double frame = Milliseconds([&] {
+      const double start = ProcessorMilliseconds();
       Engine::Step();
+      logic = ProcessorMilliseconds() - start;
+      prepare = Milliseconds([&] { damage = &session.renderer.PrepareChanges(); });
+      ownCpu = ProcessorMilliseconds() - start;
       draw = Milliseconds([&] {
-        damage = &session.renderer.DrawChanges();
+        session.renderer.DrawPreparedChanges();
         if (!damage->isNone()) SDL_RenderPresent(session.target.get());
       });
     });
+    const double alone = Milliseconds([&] {
+      session.renderer.DrawPreparedChanges();
+      if (!damage->isNone()) SDL_RenderPresent(session.target.get());
+    });
+    const std::string name = StateName();
     ++frames;
+    feverFrames += name == "Fever";
     drawn += !damage->isNone();
     whole += damage->isWhole;
-    drawing += draw;
+    drawing += prepare + draw;
     all += frame;
     slowest = std::max(slowest, frame);
+    own += frame - draw;
+    withSdl += frame;
+    sdlAlone += alone;
+    overOwn += ownCpu > 16;
+    if (ownCpu > slowestOwn) std::tie(slowestOwn, slowestState) = std::pair(ownCpu, name);
+    if (ownCpu > 16)
+      fmt::print(
+          stderr, "  frame {} in {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing; {:.1f} wall), {} pixels made\n",
+          number, name, ownCpu, logic, ownCpu - logic, frame, session.renderer.statistics().madePixels);
   };
   std::istringstream script(
-      "click menuList \n wait 1 \n click pal2 \n wait 1 \n click close \n play-to room \n wait 2");
+      "click menuList \n wait 1 \n click pal2 \n wait 1 \n click close \n play-to room \n wait 2 \n"
+      "set inplay.feverStock 1 \n away 0 \n until state Fever \n wait 2.5 \n"
+      "drag 430,280 110,280 \n wait 1 \n drag 110,280 430,280 \n until state Main \n play-to room \n wait 2");
   for (auto _ : state) {
     Autoplay(session.player).ToMeal();
     RunScript(session.player, script);
   }
   state.counters["frames"] = frames;
+  state.counters["fever_frames"] = feverFrames;
   state.counters["frame_ms"] = all / frames;
   state.counters["drawing_ms"] = drawing / frames;
+  state.counters["own_ms"] = own / frames;
+  state.counters["times_sdl_alone"] = withSdl / sdlAlone;
   state.counters["slowest_ms"] = slowest;
+  state.counters["slowest_cpu_ms"] = slowestOwn;
+  state.counters["over_16_cpu_ms"] = overOwn;
   state.counters["drawn_share"] = drawn / frames;
   state.counters["whole_share"] = whole / frames;
+  state.SetLabel("slowest in " + slowestState);
 }
 BENCHMARK(InMotion)->Iterations(1)->Unit(benchmark::kSecond);
 

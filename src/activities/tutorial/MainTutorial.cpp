@@ -59,7 +59,7 @@ Vec3 CentreOf(const Node& node) {
 
 void MainTutorial::OnCreated() {
   _canvas = node().Add<Canvas>(CanvasOrder::RoomPopups + 50);
-  Sheet(Theme::Ink).Named("tutorialBackdrop").Blocking().Fill().Bind(_black).Hidden().Build(node());
+  Veil(Theme::Ink).Named("tutorialBackdrop").Blocking().Fill().Bind(_black).Hidden().Build(node());
   // The glow lies under the pointed control and the finger over it; both on canvases of their own.
   Node& glow = node().AddChild("tutorialGlow");
   glow.Add<Canvas>(PointOutOrder - 1);

@@ -28,7 +28,7 @@ std::string RewardText(const std::vector<QorvReward>& rewards) {
 
 void ServerTestDialog::OnCreated() {
   using namespace kit;
-  Box({Sheet(Theme::Ink.WithAlpha(0.5f)).Blocking(),
+  Box({Veil(Theme::Ink.WithAlpha(0.5f)).Blocking(),
        Dialog("uploadDialog",
               {Title("UploadData"), Body("Upload the seven sections to the service?"),
                Row({Button("cancel", "Cancel", Style::Quiet).OnClick([this] { OnCancelPressed(); }),

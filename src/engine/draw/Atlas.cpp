@@ -252,7 +252,7 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
 /// what this frame or the last showed is always cheaper. Where every band holds some of it, a page is grown
 /// instead, if the budget allows. If `mayMove`, the most lately shown of them move elsewhere, and the rest
 /// must be loaded again when next shown.
-void Atlas::MakeRoom(int width, bool mayMove) {
+bool Atlas::MakeRoom(int width, bool mayMove, bool mayGrow) {
   constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
   const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
   const auto isInside = [](const Stored& stored, int page, int left, int right) {
@@ -280,9 +280,10 @@ void Atlas::MakeRoom(int width, bool mayMove) {
       if (bandCost < lowest) std::tie(page, left, lowest) = std::tuple(each, band * BandWidth, bandCost);
     }
   }
+  if (lowest.first > 0 && !mayGrow) return false;
   if (lowest.first > 0 && MayGrow()) {
     AddPage(Use::Everyday, true);
-    return;
+    return true;
   }
   const int right = left + bands * BandWidth;
 
@@ -337,10 +338,12 @@ void Atlas::MakeRoom(int width, bool mayMove) {
     stored.patch.uvSize = moved->patch.uvSize;
     stored.place = moved->place;
   }
+  return true;
 }
 
 /// Gives back the grown page that holds least of what was shown lately, once the rest hold all of that
-/// with room to spare. In software what was shown lately moves out first; elsewhere it is loaded again.
+/// with room to spare. In software what was shown lately moves out first, if need be in the place of what
+/// was not; where it finds no place, or cannot move, the page stays for now.
 void Atlas::GiveBackGrownPage() {
   const auto isLate = [&](const Stored& stored) { return _paint - stored.lastPaint <= GrownPagePaints; };
   std::vector<float> lateArea(_pages.size());
@@ -366,6 +369,14 @@ void Atlas::GiveBackGrownPage() {
 
   Page& page = _pages[given];
   page.use = Use::Free;  // Nothing moves back into it.
+  const auto placeElsewhere = [&](const Stored& stored, const Pixel* pixels) {
+    std::optional<Stored> moved;
+    for (int each = 0; each < std::ssize(_pages) && !moved; ++each) {
+      if (_pages[each].use == Use::Everyday)
+        moved = Place(each, stored.place.w, stored.place.h, pixels, stored.margin);
+    }
+    return moved;
+  };
   for (auto* kept : {&_pictures, &_letters}) {
     for (auto entry = kept->begin(); entry != kept->end();) {
       Stored& stored = entry->second;
@@ -373,20 +384,28 @@ void Atlas::GiveBackGrownPage() {
         ++entry;
         continue;
       }
+      if (!isLate(stored)) {
+        entry = kept->erase(entry);
+        continue;
+      }
+      // What was shown lately moves, if need be into the place of what was not, as a frame would make room
+      // for it. Where it cannot, the page stays: dropped, it would be made again at once, on a page grown
+      // again, and a frame would stall for it each time.
       std::optional<Stored> moved;
       const auto size = std::size_t(stored.place.w) * std::size_t(stored.place.h);
-      if (_budget.canMove && isLate(stored) && size <= MovedPixels) {
+      if (_budget.canMove && size <= MovedPixels) {
         _moved.resize(std::max(_moved.size(), size));
-        if (ReadBack(stored, _moved.data())) {
-          for (int each = 0; each < std::ssize(_pages) && !moved; ++each) {
-            if (_pages[each].use == Use::Everyday)
-              moved = Place(each, stored.place.w, stored.place.h, _moved.data(), stored.margin);
-          }
+        const bool isRead = ReadBack(stored, _moved.data());
+        if (isRead) moved = placeElsewhere(stored, _moved.data());
+        if (isRead && !moved) {
+          const std::vector<Pixel> pixels(_moved.begin(), _moved.begin() + std::ptrdiff_t(size));
+          if (MakeRoom(stored.place.w, true, false)) moved = placeElsewhere(stored, pixels.data());
         }
       }
       if (!moved) {
-        entry = kept->erase(entry);
-        continue;
+        page.use = Use::Everyday;
+        _grownPaint = _paint;
+        return;
       }
       moved->patch.box = stored.patch.box;
       moved->lastPaint = stored.lastPaint;

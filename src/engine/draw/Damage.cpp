@@ -64,8 +64,9 @@ long long AreaOf(const SDL_Rect& rect) {
   return static_cast<long long>(rect.w) * rect.h;
 }
 
+/// Only a shape that a veil painted counts, and only while it covers the window evenly and translucently.
 bool IsVeil(const DrawList::Shape& shape, SDL_Rect window) {
-  if (shape.isTriangle) return false;
+  if (!shape.isVeil || shape.isTriangle) return false;
   const Uint8 alpha = shape.corners[0].color.a;
   for (const SDL_Vertex& corner : shape.corners) {
     if (corner.tex_coord.x != Atlas::WhiteUv.x || corner.tex_coord.y != Atlas::WhiteUv.y ||

@@ -8,7 +8,8 @@
 /// What part of the window a new frame changes, judged against the frame that the window shows. A shape that
 /// moved less than a tolerance counts as unchanged until its moves add up, so slow motion, such as a breath,
 /// is drawn at the rate it needs and a still picture not at all. Behind a veil, the translucent sheet that a
-/// dialog lays over the whole window, the picture holds still until the veil goes.
+/// dialog lays over the whole window (`Drawable::isVeil`), the picture holds still until the veil goes; any
+/// other sheet over the window, such as a fever's night, is a shape like the rest.
 class DamageTracker {
 public:
   struct Damage {
@@ -29,6 +30,8 @@ public:
   /// Takes `frame` as about to be drawn, as the result says: whole, or in areas if `canDrawAreas`. Everything
   /// inside those areas counts as shown afterwards.
   const Damage& Track(std::span<const DrawList::Shape> frame, SDL_Rect window, bool canDrawAreas);
+  /// What the last `Track` said.
+  const Damage& damage() const { return _damage; }
   /// The next frame is drawn whole, as when the window has lost its picture.
   void Invalidate() { _isValid = false; }
   /// The shapes as the window shows them, which is what areas are drawn from.

@@ -22,6 +22,8 @@ public:
     SDL_Rect clip;
     Corners corners;
     bool isTriangle;
+    /// Painted by a dialog's veil (`Drawable::isVeil`).
+    bool isVeil = false;
   };
 
   /// SDL's software renderer needs its geometry prepared; see `AddSoftwareQuad`.
@@ -35,6 +37,7 @@ public:
   /// Applies to what is added from now on.
   void SetClip(SDL_Rect clip) { _clip = clip; }
   void SetTexture(SDL_Texture* texture) { _texture = texture; }
+  void SetVeil(bool isVeil) { _isVeil = isVeil; }
 
   /// Bottom left, top left, top right and bottom right of the picture.
   void AddQuad(const Corners& corners);
@@ -73,6 +76,7 @@ private:
   std::unique_ptr<TurnedPage> _turned;
   SDL_Texture* _texture = nullptr;
   SDL_Rect _clip{};
+  bool _isVeil = false;
   std::vector<Shape> _shapes;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;

@@ -41,6 +41,9 @@ public:
   Handle<CircleMask> mask;
   /// It lies mostly beneath something that fades with it, so it fades sooner and does not show through.
   bool isBacking = false;
+  /// A dialog's veil: while it lies translucent over the whole window, what is drawn before it holds still.
+  /// A sheet that only darkens the scene, such as a fever's night, is none: what lies below it moves on.
+  bool isVeil = false;
 
   Color color() const { return _color; }
   void SetColor(Color color) { _color = color; }

@@ -45,8 +45,9 @@ void Painter::SetBand(float bottom, float top) {
   _band = {bottom, top};
 }
 
-void Painter::Begin(Rect clip, float alpha) {
+void Painter::Begin(Rect clip, float alpha, bool isVeil) {
   _alpha = alpha;
+  _list.SetVeil(isVeil);
   _clip.min = glm::round(glm::clamp(clip.min * _density, Vec2(0), _targetSize));
   _clip.max = glm::round(glm::clamp(clip.max * _density, _clip.min, _targetSize));
   if (_band) {

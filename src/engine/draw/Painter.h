@@ -22,8 +22,9 @@ public:
   /// only the rows that they sample (see `Atlas::Slice`).
   void SetBand(float bottom, float top);
 
-  /// The clip rectangle, in screen pixels, and the fade of what is painted next.
-  void Begin(Rect clip, float alpha);
+  /// The clip rectangle, in screen pixels, and the fade of what is painted next, and whether it is a veil
+  /// (`Drawable::isVeil`).
+  void Begin(Rect clip, float alpha, bool isVeil = false);
 
   /// Letters are fitted to the pixel grid only while the mesh keeps its size.
   void PaintMesh(const Mesh& mesh, const Affine& toScreen, bool keepsSize);

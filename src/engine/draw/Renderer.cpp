@@ -83,6 +83,12 @@ void Renderer::Prepare() {
 }
 
 const DamageTracker::Damage& Renderer::DrawChanges() {
+  const DamageTracker::Damage& damage = PrepareChanges();
+  DrawPreparedChanges();
+  return damage;
+}
+
+const DamageTracker::Damage& Renderer::PrepareChanges() {
   PaintFrame();
   // New pixels in the pages may stand where the shown frame had others.
   if (_parts->atlas.madePixels() > 0) _parts->damage.Invalidate();
@@ -92,14 +98,19 @@ const DamageTracker::Damage& Renderer::DrawChanges() {
       _parts->damage.Track(_parts->list.shapes(), window, _parts->canDrawAreas);
   if (damage.isWhole) {
     _parts->list.Build();
-    Redraw();
   } else if (!damage.isNone()) {
     _parts->list.Build(_parts->damage.shown(), damage.areas);
-    SetBackgroundColor();
-    SDL_RenderFillRects(_parts->target, damage.areas.data(), static_cast<int>(damage.areas.size()));
-    _parts->list.Submit(_parts->target);
   }
   return damage;
+}
+
+void Renderer::DrawPreparedChanges() {
+  const DamageTracker::Damage& damage = _parts->damage.damage();
+  if (damage.isWhole) return Redraw();
+  if (damage.isNone()) return;
+  SetBackgroundColor();
+  SDL_RenderFillRects(_parts->target, damage.areas.data(), static_cast<int>(damage.areas.size()));
+  _parts->list.Submit(_parts->target);
 }
 
 void Renderer::Rest() {
@@ -136,7 +147,8 @@ void Renderer::Paint() {
   }
   for (const DrawItem& item : _parts->order.Collect()) {
     if (item.alpha <= 0) continue;
-    painter.Begin(item.clip, item.drawable->isBacking ? std::pow(item.alpha, 5.0f) : item.alpha);
+    painter.Begin(item.clip, item.drawable->isBacking ? std::pow(item.alpha, 5.0f) : item.alpha,
+                  item.drawable->isVeil);
     item.drawable->Draw(painter, item.view);
   }
 }

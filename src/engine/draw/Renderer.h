@@ -29,6 +29,10 @@ public:
   /// Draws only what changed since the last frame drawn, all of it or some areas in software, and says what.
   /// Nothing means that the target still shows this frame, and needs no presenting.
   const DamageTracker::Damage& DrawChanges();
+  /// The first half of DrawChanges: makes the triangles of what changed, loading what they show.
+  const DamageTracker::Damage& PrepareChanges();
+  /// The second half: draws them, as often as it is called.
+  void DrawPreparedChanges();
   /// The next `DrawChanges` draws everything, as after the target lost its picture.
   void Invalidate();
   /// Nobody has played for a while: the pictures' memory shrinks to what the scene shows.

@@ -113,6 +113,9 @@ Widget Icon(Sprite sprite, float size) {
 Widget Sheet(Color color) {
   return Picture({}, color).Named("sheet").Fill();
 }
+Widget Veil(Color color) {
+  return Sheet(color).Edit<UIImage>([](UIImage& image) { image.isVeil = true; });
+}
 Widget Divider() {
   return Widget("divider").Height(6).Backed(Theme::Cream, 3);
 }

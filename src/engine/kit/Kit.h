@@ -46,6 +46,9 @@ Widget Image(Sprite sprite);
 Widget Icon(Sprite sprite = {}, float size = 72);
 /// Fills its parent with a plain colour.
 Widget Sheet(Color color);
+/// A dialog's veil over the whole screen: a sheet behind which the picture holds still while it shows
+/// (`Drawable::isVeil`). A sheet that only darkens a scene that goes on moving is a plain `Sheet`.
+Widget Veil(Color color);
 Widget Divider();
 /// A red dot on its parent's top right corner.
 Widget Badge();

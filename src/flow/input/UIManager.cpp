@@ -32,7 +32,7 @@ void UIManager::OnCreated() {
   connecting = node().AddChild("connecting").Add<ConnectingUI>();
   Node& canvas = node().AddChild("maskCanvas");
   canvas.Add<Canvas>(CanvasOrder::Mask);
-  const kit::Widget mask = kit::Sheet(Theme::Ink).Named("mask").Blocking().Add<UIButton>();
+  const kit::Widget mask = kit::Veil(Theme::Ink).Named("mask").Blocking().Add<UIButton>();
   mask.OnClick([this] { OnMaskPressed(); }).Bind(_mask).Hidden().Build(canvas);
 }
 

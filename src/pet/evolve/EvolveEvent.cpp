@@ -77,6 +77,8 @@ void EvolveEvent::ReplaceFigure() {
 }
 
 Routine<> EvolveEvent::Introduce(std::string oldName) {
+  // The pet's new name is read out before the phase note, whose scenery is read meanwhile.
+  if (pet()->phaseType() >= Phase::Shishun) PhaseNoteUI::ReadAhead();
   if (const auto lesson = stateManager().currentTState()) {
     Mgr::Audio().PlayMusic(lesson->music);
   } else if (pet()->phaseType() != Phase::Sotsugyo) {

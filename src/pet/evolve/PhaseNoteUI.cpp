@@ -76,6 +76,11 @@ ParticleSettings Exhaust() {
 
 }  // namespace
 
+void PhaseNoteUI::ReadAhead() {
+  for (const char* picture : {"life/road", "life/clouds", "life/hills", "life/car"})
+    Sprite(picture).DecodeAhead();
+}
+
 void PhaseNoteUI::OnCreated() {
   node().Add<Canvas>(CanvasOrder::Menu + 10);
   Widgets roadside{Scenery("life/road", 0)};

@@ -15,6 +15,9 @@ public:
   void SetScreenCamera(Handle<Camera> camera);
   void SetPassenger(std::shared_ptr<OneCharaData> record, std::shared_ptr<TryingAccessoryInfo> outfit);
 
+  /// Starts reading its large pictures on another thread, for a note that is about to be shown, so that its
+  /// first frame does not decode them all.
+  static void ReadAhead();
   /// Call it with the interface locked. Ends at once while another showing runs.
   Routine<> Show(Phase next);
   void OnSkipPressed();

@@ -10,7 +10,8 @@ namespace StageEffects {
 /// Over the floor and the walls but behind whoever stands in the room; and the lights just in front of that.
 inline constexpr int GloomOrder = RoomGeometry::ObjectOrder - 3, LightOrder = GloomOrder + 1;
 
-/// A sheet of colour over the whole view.
+/// A sheet of colour over the whole view. It darkens a stage that goes on moving behind it, so it is not a
+/// dialog's veil (`Drawable::isVeil`).
 SpriteRenderer& AddVeil(Node& parent, Color color, SortingLayer layer = SortingLayer::Object,
                         int order = GloomOrder);
 /// Faces the camera, in front of everything in the room.

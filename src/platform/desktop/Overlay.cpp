@@ -30,7 +30,7 @@ Routine<> Overlay::ShowDialog(std::string name, std::string titleKey, kit::Widge
   const Widget dialog = Dialog(
       name, {Title(Text(titleKey)), content, Button(name + "Close", Text("overlay_close")).OnClick(close)});
   const Handle<Node> canvas =
-      ShowModal(node(), Box({Sheet(Theme::Ink.WithAlpha(0.6f)), dialog.Bind(window)}).Fill(), close);
+      ShowModal(node(), Box({Veil(Theme::Ink.WithAlpha(0.6f)), dialog.Bind(window)}).Fill(), close);
   const ScopeExit remove([canvas] {
     if (canvas) canvas->Destroy();
   });

@@ -228,7 +228,7 @@ Routine<bool> TestStore::AskToPay(StoreProduct product) {
                    Button("testStorePay", Text("test_store_pay")).OnClick(say(true))})
                   .Spacing(24)});
   const Handle<Node> canvas = Get<Overlay>().ShowModal(
-      node(), Box({Sheet(Theme::Ink.WithAlpha(0.6f)), sheet.Bind(window).AlongBottom()}).Fill(), say(false));
+      node(), Box({Veil(Theme::Ink.WithAlpha(0.6f)), sheet.Bind(window).AlongBottom()}).Fill(), say(false));
   const ScopeExit remove([canvas] {
     if (canvas) canvas->Destroy();
   });

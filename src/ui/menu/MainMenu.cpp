@@ -56,7 +56,7 @@ constexpr float ShadeHeight = 18;
 void MainMenu::OnCreated() {
   node().Add<Canvas>(CanvasOrder::Menu);
   _secsTimer = node().Add<SecsTimer>(true);
-  const Widget backdrop = Sheet(Theme::Ink.WithAlpha(0.3f)).Named("menuBackdrop").Blocking().Add<UIButton>();
+  const Widget backdrop = Veil(Theme::Ink.WithAlpha(0.3f)).Named("menuBackdrop").Blocking().Add<UIButton>();
   const Widget panels =
       Box({Box().Named("panels").Add<MenuPanelUI>().Bind(menuPanelUI).Fill({.bottom = Tuck})});
   Box({backdrop.OnClick([this] { HideWindow(); }).Bind(_black).Hidden(),

@@ -3,7 +3,7 @@
 void PopupManager::OnCreated() {
   node().SetLayer(Layer::UI);
   node().Add<Canvas>(_order, _camera);
-  const kit::Widget backdrop = kit::Sheet(Theme::Ink).Named("backdrop").Blocking().Add<UIButton>();
+  const kit::Widget backdrop = kit::Veil(Theme::Ink).Named("backdrop").Blocking().Add<UIButton>();
   backdrop.OnClick([this] { CloseByBackground(); }).Bind(_black).Hidden().Build(node());
 }
 

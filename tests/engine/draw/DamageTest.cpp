@@ -69,12 +69,17 @@ TEST_F(DamageTest, ManyScatteredChangesStayFewAreasApartOrBecomeAWholeFrame) {
   EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
 }
 
+DrawList::Shape SheetShape(bool isVeil) {
+  DrawList::Shape sheet = SquareShape(-5, -5, 110);
+  for (auto& corner : sheet.corners)
+    corner = {corner.position, {0, 0, 0, 128}, {Atlas::WhiteUv.x, Atlas::WhiteUv.y}};
+  sheet.isVeil = isVeil;
+  return sheet;
+}
+
 TEST_F(DamageTest, BehindAVeilThePictureHoldsStillWhileWhatIsOnItMoves) {
   DamageTracker tracker;
-  DrawList::Shape veil = SquareShape(-5, -5, 110);
-  for (auto& corner : veil.corners)
-    corner = {corner.position, {0, 0, 0, 128}, {Atlas::WhiteUv.x, Atlas::WhiteUv.y}};
-  std::vector shapes{SquareShape(10, 10), veil, SquareShape(60, 60)};
+  std::vector shapes{SquareShape(10, 10), SheetShape(true), SquareShape(60, 60)};
   EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
   shapes[0] = SquareShape(30, 10);
   for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(tracker.Track(shapes, Window, true).isNone());
@@ -86,6 +91,18 @@ TEST_F(DamageTest, BehindAVeilThePictureHoldsStillWhileWhatIsOnItMoves) {
   // Once the veil fades or goes, everything is drawn as it is.
   shapes[1].corners[0].color.a = 100;
   EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+}
+
+/// The same sheet, when no dialog laid it (a night that darkens the room), hides nothing from the tracker.
+TEST_F(DamageTest, ASheetThatIsNoVeilLetsWhatLiesBelowItMove) {
+  DamageTracker tracker;
+  std::vector shapes{SquareShape(10, 10), SheetShape(false), SquareShape(60, 60)};
+  tracker.Track(shapes, Window, true);
+  shapes[0] = SquareShape(30, 10);
+  const auto& below = tracker.Track(shapes, Window, true);
+  ASSERT_EQ(below.areas.size(), 1u);
+  EXPECT_EQ(below.areas[0].x, 8);
+  EXPECT_EQ(tracker.shown()[0].corners[0].position.x, 30);
 }
 
 /// Two windows see the same scene move: one is drawn whole each frame, the other only where it changed.

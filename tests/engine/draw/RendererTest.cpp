@@ -177,6 +177,29 @@ TEST_F(RendererTest, AFrameGrowsAPageRatherThanPushOutWhatItShowsAndGivesItBackL
   EXPECT_EQ(atlas.pageCount(), 2);
 }
 
+TEST_F(RendererTest, AGrownPageStaysWhileWhatItShowsFindsNoOtherPlace) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Atlas atlas(target.get(), {.pages = 1,
+                             .closeUpPages = 0,
+                             .highestLevel = 0,
+                             .closeUpPixelsAFrame = 0,
+                             .canMove = true,
+                             .growthPages = 1,
+                             .growthPageHeight = 512});
+  // Shown together in every frame, they fill under three quarters of the kept page, yet do not fit it.
+  const Sprite large = Sprite::FromBitmap(Bitmap(1400, 1900, {255, 0, 0, 255}));
+  const Sprite wide = Sprite::FromBitmap(Bitmap(1000, 300, {0, 0, 255, 255}));
+  for (int frame = 0; frame < 400; ++frame) {
+    atlas.BeginFrame();
+    atlas.Picture(large, false, 0);
+    EXPECT_EQ(atlas.Picture(wide, false, 0).page, 1);
+    if (frame > 0) ASSERT_EQ(atlas.madePixels(), 0) << "made again in frame " << frame;
+  }
+  EXPECT_EQ(atlas.pageCount(), 2);
+}
+
 /// The colour at a patch's middle, read from its page.
 Pixel MiddleOf(const Atlas& atlas, const Atlas::Patch& patch) {
   int width = 0, height = 0;
