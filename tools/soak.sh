@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
-# soak.sh BIN SEEDS INPUTS: lets the monkey loose once for each seed, on a fresh save and a late one in turn.
-# HELD_EVENT=ID holds that event through June 2026, when the monkey plays (22 is the board game's).
+# soak.sh BIN SEEDS INPUTS: lets the monkey loose once for each seed, on a fresh save and a late one in turn,
+# in English, Japanese, Korean and Simplified Chinese in turn (eight seeds in a row give each start each language).
+# The late save is tests/play/fixtures/rank-5-event: rank 5 by play, every menu unlocked and its tour followed,
+# and the summer event entered, which is still held on the monkey's day.
+# HELD_EVENT=ID holds that event through June 2026 as well (22 is the board game's).
+# FIRST_SEED (1) is the first seed, JOBS (the cores) how many run at once.
 set -euo pipefail
 export drive=$1/vorlapet-drive inputs=$3
-export work=$(mktemp -d) late=$(dirname "$0")/../tests/play/scenes/late-game.script
+export work=$(mktemp -d) late=$(realpath "$(dirname "$0")/../tests/play/fixtures/rank-5-event")
 trap 'rm -rf "$work"' EXIT
 
 export content=$(realpath "$(dirname "$0")/../content")
@@ -16,14 +20,12 @@ if [ -n "${HELD_EVENT:-}" ]; then
   content=$work/content
 fi
 
-"$drive" --content "$content" --data-dir "$work/late" "$late"
-
 monkey() {
   local languages=(en ja ko zh-cn)
-  if (($1 % 2 == 0)); then cp -r "$work/late" "$work/$1"; fi
+  if (($1 % 2 == 0)); then mkdir "$work/$1" && cp "$late"/* "$work/$1"; fi
   printf 'monkey %s\nplay-to room\nexpect pet\n' "$inputs" |
     "$drive" --content "$content" --data-dir "$work/$1" --seed "$1" --lang "${languages[$1 / 2 % 4]}" --clock 2026-06-16T10:00:00+09:00 - \
-      2>"$work/$1.log" && return
+      2>"$work/$1.log" && echo "seed $1: $inputs inputs in $SECONDS s" >&2 && return
   echo "seed $1:" >&2
   tail -n 30 "$work/$1.log" >&2
   return 1

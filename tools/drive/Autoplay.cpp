@@ -19,11 +19,11 @@ constexpr float LongestStallSeconds = 30 * 60;
 constexpr double LongestLockSeconds = 120;
 
 /// The buttons that carry a flow onward, best first. An offer with a price is declined. The system's own
-/// dialogs (sharing, leaderboard, achievements) close with their "...Close".
+/// dialogs (sharing, leaderboard, achievements) close with their "...Close", and the test store cancels.
 constexpr const char* OnwardButtons[] = {
     "gemYesNo/no", "dataRestore/close", "birthdaySkip", "birthdayParty", "yes", "ok", "next", "no", "close",
-    "shareSheetClose", "leaderboardClose", "achievementsClose", "focusBack", "backdrop", "layoutDone",
-    "squareClose", "boardClose", "choice1",
+    "shareSheetClose", "leaderboardClose", "achievementsClose", "testStoreCancel", "focusBack", "backdrop",
+    "layoutDone", "squareClose", "boardClose", "choice1",
     // A tour's errand must be sent on its way; a tour's visit comes home.
     "errandShort", "visitHome"};
 

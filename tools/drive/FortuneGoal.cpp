@@ -43,7 +43,8 @@ void Autoplay::ToFortune(int draws) {
   // Playing on earns the coins that no set could be paid with yet.
   PlayUntil([draws] { return CanAnyBePaidWithoutGems(draws); });
   ToRoom();
-  _player.Tap(_player.Aim("menuFortune"));
+  // The screen frame may still be opening over the room, as just after the start.
+  _player.Click("menuFortune");
   _player.Until([] { return IsReachable("fortuneDetail") ? "" : "the fortune menu did not open"; });
   _player.Wait(0.5f);  // while the panel slides up
   const FortuneMenuPanelUI& panel = Scenes::Find<Main>()->menuUI().fortuneMenuPanel();

@@ -14,7 +14,8 @@ Row ReadRow(const Json& object) {
   Row row;
   ForEachField(row, [&](std::string_view key, auto& field) {
     const auto member = object.find(std::string(key));
-    if (member != object.end() && !member->is_null()) member->get_to(field);
+    if (member != object.end() && !member->is_null())
+      field = JsonValue<std::remove_cvref_t<decltype(field)>>(*member);
   });
   const bool mayBeOpen = !std::same_as<Row, EventHoldInfo>;
   for (const std::string& date : {row.startDateStr, row.endDateStr}) {

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -21,6 +24,32 @@ concept NamedAsset = !Record<T> && std::constructible_from<T, std::string_view> 
   { asset.name() } -> std::convertible_to<std::string_view>;
 };
 
+/// Whether a JSON number fits in the type T, so that converting it neither wraps nor is undefined.
+template <class T>
+bool FitsIn(const Json& number) {
+  if constexpr (std::is_integral_v<T>) {
+    if (number.is_number_unsigned()) return std::in_range<T>(number.get<uint64_t>());
+    if (number.is_number_integer()) return std::in_range<T>(number.get<int64_t>());
+    // A fraction within one of the bounds still truncates into the type; NaN fails both tests.
+    const double value = number.get<double>();
+    return value > static_cast<double>(std::numeric_limits<T>::min()) - 1 &&
+           value < static_cast<double>(std::numeric_limits<T>::max()) + 1;
+  } else {
+    const double value = number.get<double>();
+    return !std::isfinite(value) || std::abs(value) <= static_cast<double>(std::numeric_limits<T>::max());
+  }
+}
+
+/// A field's value read from JSON. A number that the field's type cannot hold, such as 1e10 for an int, is
+/// bad input like any other.
+template <class T>
+T JsonValue(const Json& json) {
+  if constexpr (std::is_arithmetic_v<T> && !std::same_as<T, bool>) {
+    if (json.is_number() && !FitsIn<T>(json)) throw std::runtime_error("out of range: " + json.dump());
+  }
+  return json.get<T>();
+}
+
 namespace nlohmann {
 
 template <Record T>
@@ -35,7 +64,7 @@ struct adl_serializer<T> {
     if (!json.is_object()) throw std::runtime_error("expected an object");
     for (const auto& item : json.items()) {
       try {
-        const auto read = [&]<class Field>(Field& field) { field = item.value().template get<Field>(); };
+        const auto read = [&]<class Field>(Field& field) { field = JsonValue<Field>(item.value()); };
         if (!VisitField(record, item.key(), read)) throw std::runtime_error("unknown key");
       } catch (const std::exception& error) {
         throw std::runtime_error(item.key() + ": " + error.what());
@@ -52,7 +81,8 @@ struct adl_serializer<E> {
   }
 
   static void from_json(const Json& json, E& value) {
-    const auto parsed = json.is_string() ? ParseEnum<E>(json.get<std::string>()) : E(json.get<int32_t>());
+    const auto parsed =
+        json.is_string() ? ParseEnum<E>(json.get<std::string>()) : E(JsonValue<int32_t>(json));
     if (!parsed) throw std::runtime_error("unknown name " + json.dump());
     value = *parsed;
   }
@@ -88,7 +118,7 @@ struct adl_serializer<glm::vec<N, float>> {
 
   static void from_json(const Json& json, glm::vec<N, float>& vector) {
     if (!json.is_array() || json.size() != N) throw std::runtime_error(fmt::format("expected {} numbers", N));
-    for (glm::length_t i = 0; i < N; ++i) vector[i] = json[i].get<float>();
+    for (glm::length_t i = 0; i < N; ++i) vector[i] = JsonValue<float>(json[i]);
   }
 };
 

@@ -158,7 +158,7 @@ TEST_F(TablesTest, TheDailyDrawEndsWhenCandidatesRunOut) {
 TEST_F(TablesTest, ASchedulesBadRowsAreSkipped) {
   ShopHoldInfoTable& packs = defines.shopHoldInfoTable;
   ASSERT_TRUE(ReadSchedule(
-      R"([{"shopId":1,"endDateStr":null,"future":0}, {"shopId":2,"endDateStr":"soon"}, {"shopId":"x"}, 4,
+      R"([{"shopId":1,"endDateStr":null,"future":0}, {"shopId":2,"endDateStr":"soon"}, {"shopId":"x"}, 4, {"shopId":3.3e10},
                                {"shopId":5,"endDateStr":"2027/01/02 03:04:05"}])",
       packs));
   EXPECT_FALSE(ReadSchedule("{", packs));

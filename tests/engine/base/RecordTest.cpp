@@ -36,4 +36,14 @@ TEST(Json, ErrorsNameTheKey) {
   }
 }
 
+// Converted, a number past its field's type would wrap or be undefined; a fraction within it truncates.
+TEST(Json, NumbersThatTheFieldCannotHoldAreBadInput) {
+  for (const char* text : {R"({"friend":3.3e10})", R"({"friend":-2147483649})", R"({"friend":1e300})",
+                           R"({"mood":4294967296})", R"({"at":[1e39,0]})"}) {
+    EXPECT_THAT([&] { Json::parse(text).get<Snack>(); }, testing::Throws<std::runtime_error>()) << text;
+  }
+  EXPECT_EQ(Json::parse(R"({"friend":2147483647.5})").get<Snack>().friend_, 2147483647);
+  EXPECT_EQ(Json::parse(R"({"friend":-2147483648})").get<Snack>().friend_, -2147483648);
+}
+
 }  // namespace
