@@ -3,10 +3,18 @@
 # The deaths of a step are checked side by side, at most TORN_JOBS at once (half the cores by default).
 # With TORN_SURVIVE=1 each death must also start with the pet and every kept character, and play on to a meal.
 
+# The programs run from a copy of BIN with the pictures and content beside it, taken at the start: a long run
+# goes on with what it started with while the checkout or its build moves on.
 torn_begin() {
-  PATH=$1:$PATH
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  local build
+  build=$(realpath "$1/..")
+  mkdir -p "$work/build/bin"
+  cp "$1"/vorlapet-* "$work/build/bin"
+  cp -r "$build/art" "$work/build/art"
+  cp -rL "$build/content" "$work/build/content"
+  PATH=$work/build/bin:$PATH
   status=0 kills=0 writes=0 renames=0
   jobs=${TORN_JOBS:-$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))}
 }
@@ -206,7 +214,7 @@ dump item._gem"
 # turn's: in CONTENT.
 torn_board_content() {
   CONTENT=$work/content
-  cp -rs "$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../content")" "$CONTENT"
+  cp -rs "$work/build/content" "$CONTENT"
   rm "$CONTENT/tables/board_laps.csv"
-  head -n 2 "$(dirname "${BASH_SOURCE[0]}")/../../content/tables/board_laps.csv" >"$CONTENT/tables/board_laps.csv"
+  head -n 2 "$work/build/content/tables/board_laps.csv" >"$CONTENT/tables/board_laps.csv"
 }

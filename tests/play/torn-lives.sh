@@ -81,7 +81,9 @@ at 2026-02-10T12:00:00+09:00
 TORN_BEFORE="" step 1-first-start - "play-to room" ""
 life 1
 # The first life's own: the board, news, a code, a like and a follow.
-step 1-board - "play-to board" "$check_board"
+# A chest's item is drawn when the turn ends, so a turn resumed after a death draws by its own order: the
+# check counts the items the turn paid, not which one.
+TORN_FILTER=$board_items_filter step 1-board - "play-to board" "$check_board"
 step 1-news - "play-to news" "$check_news"
 step 1-code - "play-to code HELLOVORLA" "$check_code"
 step 1-like - "play-to visit" "$check_like"
