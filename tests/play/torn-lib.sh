@@ -1,6 +1,7 @@
 # torn-lib.sh: sourced by the scripts that kill a step at each of its file writes (torn-steps.sh,
 # torn-activities.sh, torn-lives.sh). `torn_begin BIN` first; then `torn` for each step, and `exit $status`.
-# The deaths of a step are checked side by side, at most TORN_JOBS at once (half the cores by default).
+# The deaths of a step are checked side by side, at most TORN_JOBS programs at once with the game's (half the
+# cores by default, and at least two).
 # With TORN_SURVIVE=1 each death must also start with the pet and every kept character, and play on to a meal.
 
 # The programs run from a copy of BIN with the pictures and content beside it, taken at the start: a long run
@@ -16,7 +17,9 @@ torn_begin() {
   cp -rL "$build/content" "$work/build/content"
   PATH=$work/build/bin:$PATH
   status=0 kills=0 writes=0 renames=0
-  jobs=${TORN_JOBS:-$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))}
+  # Never fewer than the game and one check: the game waits for the checks to take its copies away.
+  jobs=${TORN_JOBS:-$(($(nproc) / 2))}
+  [ "$jobs" -ge 2 ] || jobs=2
 }
 
 drive() {

@@ -8,9 +8,8 @@
 # three checks). It ends with the count of deaths and of the writes they covered.
 set -euo pipefail
 source "$(dirname "$0")/torn-lib.sh"
-torn_begin "$1"
 export TORN_SURVIVE=1 TORN_JOBS=${TORN_JOBS:-4}
-jobs=$TORN_JOBS
+torn_begin "$1"
 torn_board_content
 export CONTENT
 started=$SECONDS
