@@ -57,7 +57,9 @@ life() {
   step "$n-rank-3" - "play-to rank 3" ""
   step "$n-fortune" - "play-to fortune" "$check_fortune"
   step "$n-fortune-7" - "play-to fortune 7" "$check_fortune"
-  # The goal may play on until a mission is done: only what is collected counts.
+  # The meals until a mission is done (which may spend a fever pet, or do another mission too) are play; then
+  # only what is collected counts.
+  step "$n-mission-done" - "play-to mission done" ""
   TORN_FILTER='s/"Completed"/"NotCompleted"/g' step "$n-mission" - "play-to mission" "$check_missions"
   # Each errand's goal sends a pal out, or takes home one that is out: after an hour, so that it never waits.
   step "$n-errand-wait" - "away 3700
