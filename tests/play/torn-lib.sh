@@ -1,14 +1,25 @@
 # torn-lib.sh: sourced by the scripts that kill a step at each of its file writes (torn-steps.sh,
 # torn-activities.sh, torn-lives.sh). `torn_begin BIN` first; then `torn` for each step, and `exit $status`.
-# The deaths of a step are checked side by side, at most TORN_JOBS at once (half the cores by default).
+# The deaths of a step are checked side by side, at most TORN_JOBS programs at once with the game's (half the
+# cores by default, and at least two).
 # With TORN_SURVIVE=1 each death must also start with the pet and every kept character, and play on to a meal.
 
+# The programs run from a copy of BIN with the pictures and content beside it, taken at the start: a long run
+# goes on with what it started with while the checkout or its build moves on.
 torn_begin() {
-  PATH=$1:$PATH
   work=$(mktemp -d)
   trap 'rm -rf "$work"' EXIT
+  local build
+  build=$(realpath "$1/..")
+  mkdir -p "$work/build/bin"
+  cp "$1"/vorlapet-* "$work/build/bin"
+  cp -r "$build/art" "$work/build/art"
+  cp -rL "$build/content" "$work/build/content"
+  PATH=$work/build/bin:$PATH
   status=0 kills=0 writes=0 renames=0
-  jobs=${TORN_JOBS:-$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))}
+  # Never fewer than the game and one check: the game waits for the checks to take its copies away.
+  jobs=${TORN_JOBS:-$(($(nproc) / 2))}
+  [ "$jobs" -ge 2 ] || jobs=2
 }
 
 drive() {
@@ -206,7 +217,7 @@ dump item._gem"
 # turn's: in CONTENT.
 torn_board_content() {
   CONTENT=$work/content
-  cp -rs "$(realpath "$(dirname "${BASH_SOURCE[0]}")/../../content")" "$CONTENT"
+  cp -rs "$work/build/content" "$CONTENT"
   rm "$CONTENT/tables/board_laps.csv"
-  head -n 2 "$(dirname "${BASH_SOURCE[0]}")/../../content/tables/board_laps.csv" >"$CONTENT/tables/board_laps.csv"
+  head -n 2 "$work/build/content/tables/board_laps.csv" >"$CONTENT/tables/board_laps.csv"
 }

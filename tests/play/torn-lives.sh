@@ -3,14 +3,13 @@
 # fresh install, each to a graduation (with the lives that the ranks on the way need), that also do every activity
 # in turn, are killed at each of their file writes. Every death must start again with the pet and every kept
 # character and play on to a meal, and after a death in an activity the activity has paid exactly once or not at
-# all. Some 12,000 deaths, the best part of an hour with four programs at a time: no CI test, but run by hand,
-# gently, e.g. `nice -n 19 tests/play/torn-lives.sh build/release/bin` (TORN_JOBS=4 by default: the game and
-# three checks). It ends with the count of deaths and of the writes they covered.
+# all. Some 12,700 deaths, an hour or more with six programs at a time on a busy machine: no CI test, but run by
+# hand, gently, e.g. `TORN_JOBS=6 nice -n 19 tests/play/torn-lives.sh build/release/bin` (TORN_JOBS=4 by default:
+# the game and three checks). It ends with the count of deaths and of the writes they covered.
 set -euo pipefail
 source "$(dirname "$0")/torn-lib.sh"
-torn_begin "$1"
 export TORN_SURVIVE=1 TORN_JOBS=${TORN_JOBS:-4}
-jobs=$TORN_JOBS
+torn_begin "$1"
 torn_board_content
 export CONTENT
 started=$SECONDS
@@ -58,7 +57,9 @@ life() {
   step "$n-rank-3" - "play-to rank 3" ""
   step "$n-fortune" - "play-to fortune" "$check_fortune"
   step "$n-fortune-7" - "play-to fortune 7" "$check_fortune"
-  # The goal may play on until a mission is done: only what is collected counts.
+  # The meals until a mission is done (which may spend a fever pet, or do another mission too) are play; then
+  # only what is collected counts.
+  step "$n-mission-done" - "play-to mission done" ""
   TORN_FILTER='s/"Completed"/"NotCompleted"/g' step "$n-mission" - "play-to mission" "$check_missions"
   # Each errand's goal sends a pal out, or takes home one that is out: after an hour, so that it never waits.
   step "$n-errand-wait" - "away 3700
@@ -81,7 +82,9 @@ at 2026-02-10T12:00:00+09:00
 TORN_BEFORE="" step 1-first-start - "play-to room" ""
 life 1
 # The first life's own: the board, news, a code, a like and a follow.
-step 1-board - "play-to board" "$check_board"
+# A chest's item is drawn when the turn ends, so a turn resumed after a death draws by its own order: the
+# check counts the items the turn paid, not which one.
+TORN_FILTER=$board_items_filter step 1-board - "play-to board" "$check_board"
 step 1-news - "play-to news" "$check_news"
 step 1-code - "play-to code HELLOVORLA" "$check_code"
 step 1-like - "play-to visit" "$check_like"

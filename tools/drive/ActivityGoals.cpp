@@ -71,7 +71,7 @@ void ReadDiary(Player& player, Autoplay& autoplay) {
 
 }  // namespace
 
-void ToMission(Player& player, Autoplay& autoplay) {
+void ToMission(Player& player, Autoplay& autoplay, bool onlyDone) {
   autoplay.ToRoom();
   PlayUntil(autoplay, FlagType::UnlockedMission);
   std::optional<std::pair<std::string, int>> waiting;
@@ -79,6 +79,7 @@ void ToMission(Player& player, Autoplay& autoplay) {
     if (meal > MostMeals) throw ScriptError("no mission was completed");
     autoplay.ToMeal();
   }
+  if (onlyDone) return autoplay.ToRoom();
   player.Click("menuMissions");
   player.Wait(0.5f);  // The panel slides up.
   player.Click(waiting->first);

@@ -150,7 +150,7 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("event")) return EventGoals::ToEventSquare(player);
   if (words.Accept("board")) return EventGoals::ToBoard(player, !words.Accept("resume"));
   if (words.Accept("fortune")) return autoplay.ToFortune(words.isEmpty() ? 1 : RoundToInt(words.Number()));
-  if (words.Accept("mission")) return ActivityGoals::ToMission(player, autoplay);
+  if (words.Accept("mission")) return ActivityGoals::ToMission(player, autoplay, words.Accept("done"));
   if (words.Accept("errand")) return ActivityGoals::ToErrand(player, autoplay);
   if (words.Accept("dictionary")) return ActivityGoals::ToDictionary(player, autoplay);
   if (FriendGoal(player, words)) return;
