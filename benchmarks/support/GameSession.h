@@ -33,12 +33,16 @@ struct Session {
     Autoplay(player).ToRoom();
   }
 
+  /// Each session starts as a launch of the game would, whatever the sessions before it played: the same
+  /// date, the same random numbers, and the first frame.
   static Path Prepare() {
+    static int sessions = 0;
     Clock::UseVirtual(DateTime(2026, 6, 15, 1, 0, 0, DateKind::Utc));
     Random::Seed(1);
+    Engine::RestartTime();
     // Each benchmark program plays on folders of its own, so that two can run at once.
     const Path folder = Paths::programs().parent_path() / "game-data" /
-                        fmt::format("{}-{}", program_invocation_short_name, Time::frame());
+                        fmt::format("{}-{}", program_invocation_short_name, sessions++);
     std::filesystem::remove_all(folder);
     return folder;
   }

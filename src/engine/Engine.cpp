@@ -60,3 +60,8 @@ void Engine::Shutdown() {
   Time::scale = 1;
   isInBackground = shouldQuit = false;
 }
+
+void Engine::RestartTime() {
+  Time::_frame = 0;
+  Time::_now = 0;
+}

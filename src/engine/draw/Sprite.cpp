@@ -34,6 +34,21 @@ std::array<int, 3>& ReadsBySize() {
   return reads;
 }
 
+/// Reads ahead that nobody took, as a picture was asked for at another size: they end on their own thread,
+/// and are let go once they have, so that no frame waits for one.
+std::vector<std::future<Bitmap>>& Unwanted() {
+  static std::vector<std::future<Bitmap>> unwanted;
+  return unwanted;
+}
+
+void LetGo(std::future<Bitmap> ahead) {
+  auto& unwanted = Unwanted();
+  std::erase_if(unwanted, [](const std::future<Bitmap>& read) {
+    return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  if (ahead.valid()) unwanted.push_back(std::move(ahead));
+}
+
 const char* UsualSuffix() {
   constexpr const char* Suffixes[] = {".low.png", ".medium.png", ".png"};
   const auto& reads = ReadsBySize();
@@ -56,6 +71,8 @@ struct Sprite::Data {
   std::filesystem::path file;
   Bitmap pixels;
   bool isReported = false;
+  /// The size it was last read at, as a suffix; null before its first read.
+  const char* lastSuffix = nullptr;
   /// The file being read ahead, and its pixels to come.
   std::string aheadFile;
   std::future<Bitmap> ahead;
@@ -175,11 +192,13 @@ Bitmap Sprite::LoadPixels(float zoom) const {
   if (!Verify() || _data->isReported) return {};
   if (!_data->pixels.empty()) return _data->pixels;
   if (zoom < std::numeric_limits<float>::max()) ++ReadsBySize()[zoom <= 0.5f ? 0 : zoom <= 1 ? 1 : 2];
+  if (zoom < std::numeric_limits<float>::max()) _data->lastSuffix = SuffixFor(zoom);
   const std::string file = _data->file.string() + SuffixFor(zoom);
   Bitmap pixels;
   if (std::future<Bitmap> ahead = std::move(_data->ahead); ahead.valid() && _data->aheadFile == file) {
     pixels = ahead.get();
   } else {
+    LetGo(std::move(ahead));
     pixels = Bitmap::Decode(ReadBytes(file));
   }
   if (pixels.empty()) {
@@ -208,7 +227,11 @@ Bitmap Sprite::LoadRows(float zoom, int first, int count, glm::ivec2& size) cons
 
 void Sprite::DecodeAhead() const {
   if (!Verify() || _data->isReported || !_data->pixels.empty() || _data->ahead.valid()) return;
-  _data->aheadFile = _data->file.string() + UsualSuffix();
+  _data->aheadFile = _data->file.string() + (_data->lastSuffix ? _data->lastSuffix : UsualSuffix());
   _data->ahead =
       std::async(std::launch::async, [file = _data->aheadFile] { return Bitmap::Decode(ReadBytes(file)); });
+}
+
+bool Sprite::isReadAhead(float zoom) const {
+  return _data && _data->ahead.valid() && _data->aheadFile == _data->file.string() + SuffixFor(zoom);
 }

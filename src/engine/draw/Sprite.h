@@ -52,10 +52,13 @@ public:
   /// there are, read without holding the rest; `size` receives the size of them all. A `count` of 0 reads
   /// only the size.
   Bitmap LoadRows(float zoom, int first, int count, glm::ivec2& size) const;
-  /// Starts reading the pixels on another thread, at the size that most pictures are read at, for a large
-  /// picture that is about to be shown: the frame that first shows it at that size takes them as they are.
-  /// They are kept until it is first read.
+  /// Starts reading the pixels on another thread, for a large picture that is about to be shown: at the
+  /// size it was last read at, or, the first time, at the size that most pictures are read at. The frame
+  /// that next reads it at that size takes them as they are; one that reads another size does not wait
+  /// for them. They are kept until it is next read.
   void DecodeAhead() const;
+  /// Whether pixels read ahead at the size that `LoadPixels(zoom)` gives are in hand or on their way.
+  bool isReadAhead(float zoom) const;
   /// Unique to this picture for the whole run; 0 for none.
   unsigned id() const;
 

@@ -331,4 +331,24 @@ TEST_F(BakedArtTest, APictureReadAheadIsThePictureAndOnlyAtItsOwnSize) {
   EXPECT_EQ(frame.LoadPixels(0.5f).width(), low.width());
 }
 
+TEST_F(BakedArtTest, APictureIsReadAheadAtTheSizeItWasLastShownAt) {
+  const Sprite frame("test/frame");
+  const Bitmap low = frame.LoadPixels(0.5f);
+  // Most pictures have been read at full size since, as close-ups are.
+  for (int read = 0; read < 40; ++read) frame.LoadPixels(2);
+  frame.LoadPixels(0.5f);
+  frame.DecodeAhead();
+  EXPECT_TRUE(frame.isReadAhead(0.5f));
+  EXPECT_FALSE(frame.isReadAhead(2));
+  frame.LoadPixels(0.5f);
+  EXPECT_FALSE(frame.isReadAhead(0.5f));
+  // Read last at full size, it is read ahead at full size.
+  frame.LoadPixels(2);
+  frame.DecodeAhead();
+  EXPECT_TRUE(frame.isReadAhead(2));
+  // Asked for at another size, the frame reads that, and the pixels read ahead are let go.
+  EXPECT_EQ(frame.LoadPixels(0.5f).width(), low.width());
+  EXPECT_FALSE(frame.isReadAhead(2));
+}
+
 }  // namespace
