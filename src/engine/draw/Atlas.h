@@ -146,7 +146,7 @@ private:
   /// `pitch` is in bytes; 0 for rows that follow each other.
   std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0);
   /// Whether it emptied a band; without `mayGrow` it empties none that holds what was shown lately.
-  bool MakeRoom(int width, bool mayMove, bool mayGrow = true);
+  bool MakeRoom(int width, int height, bool mayMove, bool mayGrow = true);
   bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
   bool MayGrow() const;
