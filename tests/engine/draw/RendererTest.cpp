@@ -42,6 +42,22 @@ TEST_F(RendererTest, SpritesFlipTurnTileAndBecomeSilhouettes) {
   EXPECT_TRUE(Shows(Black, {80, -80}));
 }
 
+TEST_F(RendererTest, APictureFromBytesGivesUpItsPixelsOnceReadAndReadsItsBytesAgain) {
+  const Sprite flag = Flag();
+  const Bitmap first = flag.LoadPixels();
+  const Bitmap again = flag.LoadPixels();
+  EXPECT_EQ(again.width(), 320);
+  EXPECT_TRUE(std::ranges::equal(first.pixels(), again.pixels()));
+  glm::ivec2 size;
+  const Bitmap rows = flag.LoadRows(1, 10, 5, size);
+  EXPECT_EQ(size, glm::ivec2(first.width(), first.height()));
+  EXPECT_TRUE(std::ranges::equal(rows.pixels(), first.Cropped(0, 10, first.width(), 5).pixels()));
+  // Made from pixels alone, it has nothing else to read them from.
+  const Sprite made = Sprite::FromBitmap(Bitmap(4, 2));
+  EXPECT_EQ(made.LoadPixels().width(), 4);
+  EXPECT_EQ(made.LoadPixels().width(), 4);
+}
+
 TEST_F(RendererTest, FillsShowTheirShareAndMasksCutAHole) {
   auto& image = Box(canvas, {0, 0}, {800, 800}).Add<UIImage>("", Red);
   image.fillAmount = 0.25f;
