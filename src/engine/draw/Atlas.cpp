@@ -358,8 +358,10 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
 /// with room to spare. In software what was shown lately moves out first, if need be in the place of what
 /// was not; where it finds no place, or cannot move, the page stays for now.
 void Atlas::GiveBackGrownPage() {
+  if (std::ranges::none_of(_pages, &Page::isGrown)) return;
   const auto isLate = [&](const Stored& stored) { return _paint - stored.lastPaint <= GrownPagePaints; };
-  std::vector<float> lateArea(_pages.size());
+  std::vector<float>& lateArea = _lateArea;
+  lateArea.assign(_pages.size(), 0);
   float late = 0;
   for (const auto* kept : {&_pictures, &_letters}) {
     for (const auto& [key, stored] : *kept) {

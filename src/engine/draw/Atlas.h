@@ -181,6 +181,8 @@ private:
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
   /// Where pictures and letters wait while a band is emptied, kept for the next time.
   std::vector<Pixel> _moved;
+  /// The area of each page shown lately, kept so that a quiet frame allocates nothing to weigh them.
+  std::vector<float> _lateArea;
   std::unordered_map<std::uint64_t, CloseUp> _closeUps;
   /// A band's slices, and the sizes of the pictures that they were cut from, which are kept from band to
   /// band.
