@@ -5,7 +5,6 @@
 #include <fstream>
 #include <future>
 #include <map>
-#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/draw/Bitmap.h"
@@ -71,8 +70,6 @@ struct Sprite::Data {
   /// Without the extension.
   std::filesystem::path file;
   Bitmap pixels;
-  /// PNG or JPEG, for a picture made while running whose pixels are given up once drawn.
-  std::string encoded;
   bool isReported = false;
   /// The size it was last read at, as a suffix; null before its first read.
   const char* lastSuffix = nullptr;
@@ -134,7 +131,7 @@ void Sprite::AddFolder(const std::filesystem::path& folder) {
   Catalog::Get().ReadManifest(folder);
 }
 
-Sprite Sprite::FromBitmap(Bitmap pixels, std::string name, std::string_view encoded) {
+Sprite Sprite::FromBitmap(Bitmap pixels, std::string name) {
   if (pixels.empty()) {
     Log::Error("Cannot read the picture {}", name);
     return {};
@@ -145,12 +142,11 @@ Sprite Sprite::FromBitmap(Bitmap pixels, std::string name, std::string_view enco
   sprite._data->name = std::move(name);
   sprite._data->size = Vec2(pixels.width(), pixels.height());
   sprite._data->pixels = std::move(pixels);
-  sprite._data->encoded = encoded;
   return sprite;
 }
 
 Sprite Sprite::FromBytes(std::string_view pngOrJpeg, std::string name) {
-  return FromBitmap(Bitmap::Decode(pngOrJpeg), std::move(name), pngOrJpeg);
+  return FromBitmap(Bitmap::Decode(pngOrJpeg), std::move(name));
 }
 
 Sprite Sprite::FromFile(const std::filesystem::path& file) {
@@ -194,10 +190,6 @@ bool Sprite::Verify() const {
 
 Bitmap Sprite::LoadPixels(float zoom) const {
   if (!Verify() || _data->isReported) return {};
-  if (!_data->encoded.empty()) {
-    // The pages hold them now; a later load reads the bytes again.
-    return _data->pixels.empty() ? Bitmap::Decode(_data->encoded) : std::exchange(_data->pixels, {});
-  }
   if (!_data->pixels.empty()) return _data->pixels;
   if (zoom < std::numeric_limits<float>::max()) ++ReadsBySize()[zoom <= 0.5f ? 0 : zoom <= 1 ? 1 : 2];
   if (zoom < std::numeric_limits<float>::max()) _data->lastSuffix = SuffixFor(zoom);
@@ -224,7 +216,6 @@ Bitmap Sprite::LoadRows(float zoom, int first, int count, glm::ivec2& size) cons
     size = {pixels.width(), pixels.height()};
     return count > 0 ? pixels.Cropped(0, first, pixels.width(), count) : Bitmap();
   }
-  if (!_data->encoded.empty()) return Bitmap::DecodeRows(_data->encoded, first, count, size.x, size.y);
   const std::string file = _data->file.string() + SuffixFor(zoom);
   Bitmap rows = Bitmap::DecodeRows(ReadBytes(file), first, count, size.x, size.y);
   if (size.x <= 0 || size.y <= 0) {
@@ -235,9 +226,7 @@ Bitmap Sprite::LoadRows(float zoom, int first, int count, glm::ivec2& size) cons
 }
 
 void Sprite::DecodeAhead() const {
-  if (!Verify() || _data->isReported || !_data->pixels.empty() || !_data->encoded.empty() ||
-      _data->ahead.valid())
-    return;
+  if (!Verify() || _data->isReported || !_data->pixels.empty() || _data->ahead.valid()) return;
   _data->aheadFile = _data->file.string() + (_data->lastSuffix ? _data->lastSuffix : UsualSuffix());
   _data->ahead =
       std::async(std::launch::async, [file = _data->aheadFile] { return Bitmap::Decode(ReadBytes(file)); });
