@@ -6,6 +6,8 @@
 #include <future>
 #include <map>
 
+#include <SDL_thread.h>
+
 #include "engine/base/Log.h"
 #include "engine/draw/Bitmap.h"
 #include "engine/files/Paths.h"
@@ -228,8 +230,13 @@ Bitmap Sprite::LoadRows(float zoom, int first, int count, glm::ivec2& size) cons
 void Sprite::DecodeAhead() const {
   if (!Verify() || _data->isReported || !_data->pixels.empty() || _data->ahead.valid()) return;
   _data->aheadFile = _data->file.string() + (_data->lastSuffix ? _data->lastSuffix : UsualSuffix());
-  _data->ahead =
-      std::async(std::launch::async, [file = _data->aheadFile] { return Bitmap::Decode(ReadBytes(file)); });
+  _data->ahead = std::async(std::launch::async, [file = _data->aheadFile] {
+    Bitmap pixels = Bitmap::Decode(ReadBytes(file));
+    // A picture that fails to decode leaves SDL's error text in this thread's own store, which SDL frees
+    // only for threads it made.
+    SDL_TLSCleanup();
+    return pixels;
+  });
 }
 
 bool Sprite::isReadAhead(float zoom) const {
