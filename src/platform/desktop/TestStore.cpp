@@ -113,7 +113,7 @@ Routine<> TestStore::Start(std::vector<ProductDefinition> products) {
       _book = Book{.nextOrder = 1};
       if (const auto text = FileSystem::Current().Read(BookFile())) {
         const Json book = Json::parse(*text);
-        _book->nextOrder = book.at("nextOrder");
+        _book->nextOrder = JsonValue<int>(book.at("nextOrder"));
         _book->prefix = book.at("prefix");
         for (const Json& order : book.at("pending")) _book->pending.push_back({order[0], order[1], order[2]});
         for (const Json& order : book.at("owned")) _book->owned.push_back({order[0], order[1], order[2]});
