@@ -132,7 +132,8 @@ T JsonValue(const Json& json) {
     // Text keys are an object's names; any other key makes a list of pairs, as the library writes it.
     if constexpr (std::constructible_from<Key, const std::string&>) {
       if (json.is_object()) {
-        for (const auto& [key, value] : json.items()) entries.emplace(Key(key), JsonValue<Value>(value));
+        for (const auto& item : json.items())
+          entries.emplace(Key(item.key()), JsonValue<Value>(item.value()));
         return entries;
       }
     }
