@@ -239,4 +239,18 @@ TEST_F(IAPTest, ARestoreBringsBackWhatTheStoreKeepsAsOwned) {
   EXPECT_EQ(Mgr::Save().item().gem(), gems);
 }
 
+// A book that cannot be read whole keeps the store from starting, however often it is tried, and stays as it
+// is: a store that started on the part it read would write that part over the paid orders.
+TEST_F(IAPTest, AStoreBookThatCannotBeReadIsLeftAsItIs) {
+  const std::string paid = R"(["T.1","vorlapet.gems_0","receipt"])";
+  for (const std::string& book :
+       {R"({"nextOrder":1e10,"prefix":"T","pending":[)" + paid + R"(],"owned":[]})",
+        R"({"nextOrder":2,"prefix":"T","pending":[)" + paid + R"(],"owned":[["T.0"]]})"}) {
+    FileSystem::Current().Replace(Paths::data() / "test-store.json", book);
+    EXPECT_FALSE(Await(Mgr::IAP().InitializeAsync()).isSuccess) << book;
+    EXPECT_FALSE(Await(Mgr::IAP().InitializeAsync()).isSuccess) << book;
+    EXPECT_EQ(FileSystem::Current().Read(Paths::data() / "test-store.json"), book);
+  }
+}
+
 }  // namespace
