@@ -6,6 +6,8 @@
 #include "backend/operations/PlayerData.h"
 #include "backend/operations/Statistics.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
 #include <utility>
 
