@@ -190,7 +190,8 @@ const Atlas::Patch& Atlas::LetterSlice(FontFace& face, unsigned glyph, int size,
     const Bitmap pixels = WithRim(drawn.pixels, ClearWhite);
     stored = Store(pixels.Cropped(0, first, pixels.width(), last - first), 0, Use::Everyday);
     if (stored.patch.page >= 0) {
-      const Vec2 pageSize(PageSize, _pages[stored.patch.page].height);
+      const Page& page = _pages[stored.patch.page];
+      const Vec2 pageSize(page.width, page.height);
       stored.patch.uv = Vec2(stored.place.x, stored.place.y - first) / pageSize;
       stored.patch.uvSize = Vec2(pixels.width(), height) / pageSize;
     }
@@ -208,12 +209,23 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
       // A new page may take the place of one given back.
       if (page == std::ssize(_pages)) page = AddPage(use);
       if (_pages[page].use != use) continue;
-      if (auto stored = Place(page, pixels.width(), pixels.height(), pixels.pixels().data(), margin))
+      if (auto stored = Place(page, pixels.width(), pixels.height(), pixels.pixels().data(), margin)) {
+        _bandPieces += _isBanded;
         return *stored;
+      }
     }
     if (_isBanded) {
-      if (_mayGrowBand && MayGrow() && pixels.height() <= _budget.growthPageHeight) {
-        AddPage(Use::Everyday, true);
+      // Pages that hold what the band drew before are emptied first, once that is in the photo.
+      if (_bandPieces > 0) {
+        _mustEmptyBand = true;
+        return {};
+      }
+      // Halving the band gives a picture shrunk across the photo no fewer columns.
+      const bool isWide = pixels.width() > _budget.pageWidth;
+      if ((_mayGrowBand || isWide) && MayGrow() && pixels.height() <= _budget.growthPageHeight) {
+        const int width = (pixels.width() + Page::ColumnWidth - 1) / Page::ColumnWidth * Page::ColumnWidth;
+        AddPage(Use::Everyday, true, isWide ? std::max(pixels.height(), _budget.pageHeight) : 0,
+                isWide ? std::min(width, int{PageSize}) : 0);
         --attempt;
         continue;
       }
@@ -239,7 +251,7 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
   if (!corner) return std::nullopt;
   const SDL_Rect place{corner->x, corner->y, width, height};
   SDL_UpdateTexture(texture(page), &place, pixels, pitch > 0 ? pitch : width * int{sizeof(Pixel)});
-  const Vec2 pageSize(PageSize, _pages[page].height);
+  const Vec2 pageSize(_pages[page].width, _pages[page].height);
   return Stored{.patch = {.page = page,
                           .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
                           .uvSize = Vec2(width - 2 * margin, height - 2 * margin) / pageSize},
@@ -465,7 +477,7 @@ bool Atlas::MayGrow() const {
 std::optional<SDL_Point> Atlas::Page::Reserve(int width, int rows) {
   const int columns = (width + ColumnWidth - 1) / ColumnWidth;
   int bestColumn = 0, bestTop = PageSize;
-  for (int column = 0; column + columns <= std::ssize(depths);) {
+  for (int column = 0; column + columns <= this->width / ColumnWidth;) {
     const int* deepest = &depths[column];
     for (const int *depth = deepest, *end = depth + columns; depth != end; ++depth) {
       if (*depth >= *deepest) deepest = depth;
@@ -479,15 +491,17 @@ std::optional<SDL_Point> Atlas::Page::Reserve(int width, int rows) {
   return SDL_Point{bestColumn * ColumnWidth, bestTop};
 }
 
-int Atlas::AddPage(Use use, bool isGrown, int height) {
+int Atlas::AddPage(Use use, bool isGrown, int height, int width) {
   if (height == 0) height = isGrown ? _budget.growthPageHeight : FullHeight(use);
+  if (width == 0) width = use == Use::Everyday ? _budget.pageWidth : PageSize;
   const auto free = std::ranges::find(_pages, Use::Free, &Page::use);
   Page& page = free != _pages.end() ? *free : _pages.emplace_back();
   page.use = use;
   page.height = height;
   page.isGrown = isGrown;
+  page.width = width;
   if (isGrown) _grownPaint = _paint;
-  page.texture = MakeTexture(height);
+  page.texture = MakeTexture(page.width, height);
   Reset(page);
   return static_cast<int>(&page - _pages.data());
 }
@@ -496,12 +510,12 @@ int Atlas::FullHeight(Use use) const {
   return use == Use::CloseUp ? _budget.closeUpPageHeight : _budget.pageHeight;
 }
 
-SdlOwned<SDL_Texture> Atlas::MakeTexture(int height) const {
+SdlOwned<SDL_Texture> Atlas::MakeTexture(int width, int height) const {
   // In software, the draw list reads the pages to turn pictures smoothly (see TurnedPage), and making room
   // reads them to move pictures.
   const int access = IsSoftware(_renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
   SdlOwned<SDL_Texture> texture(
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, PageSize, height));
+      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
   if (!texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -584,10 +598,10 @@ bool Atlas::Expand(Use use) {
   if (packed == _pages.end()) return false;
   const int index = static_cast<int>(packed - _pages.begin());
   const int height = std::min(full, 2 * packed->height);
-  SdlOwned<SDL_Texture> grown = MakeTexture(height);
+  SdlOwned<SDL_Texture> grown = MakeTexture(packed->width, height);
   void* start = nullptr;
   int pitch = 0;
-  const SDL_Rect rows{0, 0, PageSize, packed->height};
+  const SDL_Rect rows{0, 0, packed->width, packed->height};
   if (!grown || SDL_LockTexture(packed->texture.get(), &rows, &start, &pitch) != 0) return false;
   SDL_UpdateTexture(grown.get(), &rows, start, pitch);
   SDL_UnlockTexture(packed->texture.get());
@@ -638,36 +652,45 @@ void Atlas::BeginBand(bool mayGrow) {
   _isBanded = true;
   _isBandFull = false;
   _mayGrowBand = mayGrow;
+  EmptyBand();
+  BeginRepaint();
+}
+
+void Atlas::EmptyBand() {
   for (Page& page : _pages) {
     if (page.use == Use::Everyday && page.isGrown) FreePage(page);
   }
   Clear(Use::Everyday);
   _slices.clear();
   _letterSlices.clear();
-  BeginRepaint();
+  _bandPieces = 0;
+  _mustEmptyBand = false;
 }
 
-const Atlas::Patch& Atlas::Slice(const Sprite& sprite, bool silhouette, int level, float top, float bottom) {
+const Atlas::Patch& Atlas::Slice(const Sprite& sprite, bool silhouette, int level, const Rect& sampled) {
   static const Patch none;
   level = std::min(level, 0);
   const std::uint64_t picture = PictureKey(sprite, silhouette, level);
   auto sizes = _levelSizes.find(picture);
   if (sizes == _levelSizes.end()) sizes = _levelSizes.emplace(picture, SizeAt(sprite, level)).first;
   const LevelSize size = sizes->second;
-  const int height = size.kept.y;
-  if (height <= 0 || !(top <= bottom)) return none;
-  // In rows of the picture with its rim, whose first row repeats the picture's.
-  const auto row = [&](float share) { return std::clamp(share * float(height), -1.0f, float(height + 1)); };
-  const int first = std::clamp(int(std::floor(row(top))) + 1 - SliceMargin, 0, height + 1);
-  const int last = std::clamp(int(std::ceil(row(bottom))) + 1 + SliceMargin, first + 1, height + 2);
-  const std::uint64_t key = picture ^ std::uint64_t(first) << 40 ^ std::uint64_t(last) << 52;
-  const auto [entry, isNew] = _slices.try_emplace(key);
+  if (size.kept.y <= 0 || !(sampled.min.y <= sampled.max.y) || !(sampled.min.x <= sampled.max.x)) return none;
+  // In rows or columns of the picture with its rim, whose first repeats the picture's.
+  const auto span = [](float from, float to, int length) {
+    const auto at = [&](float share) { return std::clamp(share * float(length), -1.0f, float(length + 1)); };
+    const int first = std::clamp(int(std::floor(at(from))) + 1 - SliceMargin, 0, length + 1);
+    return std::pair(first, std::clamp(int(std::ceil(at(to))) + 1 + SliceMargin, first + 1, length + 2));
+  };
+  const auto [first, last] = span(sampled.min.y, sampled.max.y, size.kept.y);
+  const auto [left, right] = span(sampled.min.x, sampled.max.x, size.kept.x);
+  const auto [entry, isNew] = _slices.try_emplace(SliceKey{picture, first, last, left, right});
   Stored& stored = entry->second;
   if (isNew) {
-    stored = Store(LoadSlice(sprite, silhouette, level, size, first, last), 0, Use::Everyday);
+    stored = Store(LoadSlice(sprite, silhouette, level, size, first, last, left, right), 0, Use::Everyday);
     if (stored.patch.page >= 0) {
-      const Vec2 pageSize(PageSize, _pages[stored.patch.page].height);
-      stored.patch.uv = Vec2(stored.place.x + 1, stored.place.y + 1 - first) / pageSize;
+      const Page& page = _pages[stored.patch.page];
+      const Vec2 pageSize(page.width, page.height);
+      stored.patch.uv = Vec2(stored.place.x + 1 - left, stored.place.y + 1 - first) / pageSize;
       stored.patch.uvSize = Vec2(size.kept) / pageSize;
     }
   }
@@ -686,7 +709,7 @@ Atlas::LevelSize Atlas::SizeAt(const Sprite& sprite, int level) const {
 }
 
 Bitmap Atlas::LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first,
-                        int last) const {
+                        int last, int left, int right) const {
   const float zoom = std::ldexp(_baseScale, level);
   const glm::ivec2 kept = size.kept;
   // The picture's rows that the slice shows or repeats at its rim, and one more each way, which bleeding
@@ -735,13 +758,11 @@ Bitmap Atlas::LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelS
   if (rows.empty() || rows.width() != kept.x || rows.height() != to - from) return {};
   rows.BleedEdges();
   // The rim repeats the edge, as `WithRepeatedEdge` has it.
-  Bitmap slice(kept.x + 2, last - first);
+  Bitmap slice(right - left, last - first);
   for (int y = first; y < last; ++y) {
     const Pixel* source = &rows.at(0, std::clamp(y - 1, 0, kept.y - 1) - from);
     Pixel* into = &slice.at(0, y - first);
-    std::copy_n(source, kept.x, into + 1);
-    into[0] = source[0];
-    into[kept.x + 1] = source[kept.x - 1];
+    for (int x = left; x < right; ++x) *into++ = source[std::clamp(x - 1, 0, kept.x - 1)];
   }
   return slice;
 }
