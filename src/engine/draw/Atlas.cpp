@@ -514,8 +514,7 @@ SdlOwned<SDL_Texture> Atlas::MakeTexture(int width, int height) const {
   // In software, the draw list reads the pages to turn pictures smoothly (see TurnedPage), and making room
   // reads them to move pictures.
   const int access = IsSoftware(_renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-  SdlOwned<SDL_Texture> texture(
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
+  SdlOwned<SDL_Texture> texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
   if (!texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -708,8 +707,8 @@ Atlas::LevelSize Atlas::SizeAt(const Sprite& sprite, int level) const {
   return size;
 }
 
-Bitmap Atlas::LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first,
-                        int last, int left, int right) const {
+Bitmap Atlas::LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first, int last,
+                        int left, int right) const {
   const float zoom = std::ldexp(_baseScale, level);
   const glm::ivec2 kept = size.kept;
   // The picture's rows that the slice shows or repeats at its rim, and one more each way, which bleeding

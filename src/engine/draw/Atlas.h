@@ -47,7 +47,8 @@ public:
     /// They are given back once what is shown fits the kept pages again.
     int growthPages = 0;
     int growthPageHeight = PageSize;
-    /// The everyday pages' width; a photo's need be no wider than the photo (see `Slice`).
+    /// The everyday pages' width; a photo's need be no wider than the photo (see `Slice`). Only pages drawn
+    /// in bands may be narrower, as nothing is pushed out of them or packed.
     int pageWidth = PageSize;
   };
 

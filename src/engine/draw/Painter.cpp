@@ -108,8 +108,8 @@ void Painter::PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Af
   if (_band) {
     const auto part = SampledPart(quad, isTriangle);
     if (!part) return;
-    const Atlas::Patch& patch =
-        FetchInBand([&]() -> const Atlas::Patch& { return _atlas.Slice(brush.sprite, brush.silhouette, level, *part); });
+    const Atlas::Patch& patch = FetchInBand(
+        [&]() -> const Atlas::Patch& { return _atlas.Slice(brush.sprite, brush.silhouette, level, *part); });
     return Emit(quad, isTriangle, patch.page, patch.uv, patch.uvSize);
   }
   const Atlas::Patch& patch = _atlas.Picture(brush.sprite, brush.silhouette, level);
