@@ -220,11 +220,13 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
         _mustEmptyBand = true;
         return {};
       }
-      // Halving the band gives a picture shrunk across the photo no fewer columns.
+      // Halving the band gives a picture shrunk across the photo no fewer columns, nor one turned across it
+      // fewer rows: such a slice has a page of its own size.
       const bool isWide = pixels.width() > _budget.pageWidth;
-      if ((_mayGrowBand || isWide) && MayGrow() && pixels.height() <= _budget.growthPageHeight) {
+      if ((_mayGrowBand || isWide) && MayGrow()) {
         const int width = (pixels.width() + Page::ColumnWidth - 1) / Page::ColumnWidth * Page::ColumnWidth;
-        AddPage(Use::Everyday, true, isWide ? std::max(pixels.height(), _budget.pageHeight) : 0,
+        const bool isLarge = isWide || pixels.height() > _budget.growthPageHeight;
+        AddPage(Use::Everyday, true, isLarge ? std::max(pixels.height(), _budget.pageHeight) : 0,
                 isWide ? std::min(width, int{PageSize}) : 0);
         --attempt;
         continue;

@@ -87,8 +87,9 @@ public:
   /// will do for a picture of any size. Nothing is pushed out to make room: what finds none on pages that
   /// hold something asks for them to be emptied (`mustEmptyBand`), once what they show has been drawn; what
   /// finds none on emptied pages makes the band full. If `mayGrow`, the band may add the budget's growth
-  /// pages where it cannot do without, as for a large picture turned across it, and a slice wider than the
-  /// pages has one of its width; they are given back when the pages are emptied.
+  /// pages where it cannot do without, as for a large picture turned across it, and a slice higher than them
+  /// has one of its own size, as has, in any band, a slice wider than the pages; they are given back when the
+  /// pages are emptied.
   void BeginBand(bool mayGrow = false);
   /// Empties the band's pages, once what they hold has been drawn, for the rest of the band.
   void EmptyBand();

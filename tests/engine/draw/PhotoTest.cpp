@@ -139,6 +139,13 @@ TEST_F(PhotoTest, APictureShrunkAcrossThePhotoIsWiderThanItsPages) {
   EXPECT_TRUE(IsAlike(CompareWithWindow(), 50));
 }
 
+TEST_F(PhotoTest, APictureTurnedAcrossTheBandsIsWholeWhereABandSamplesAllItsRows) {
+  // Turned by an eighth, a band across its middle samples it from corner to corner, more rows than a band's
+  // added page holds. Small enough for the window to turn it smoothly too.
+  Box(canvas, {0, 0}, {600, 600}).Add<UIImage>(Stripes(600, 600)).node().SetAngle(45);
+  EXPECT_TRUE(IsAlike(CompareWithWindow(), 50));
+}
+
 TEST_F(PhotoTest, PicturesAtTheirOwnSizeAreCopiedTexelForTexelAcrossThePage) {
   // Side by side in one band, their slices fill the page's columns one after another. The page is as wide
   // as the photo, no power of two, so that a texel's place on it times its width may fall a hair short.
