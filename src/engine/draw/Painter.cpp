@@ -46,13 +46,6 @@ void Painter::SetBand(float bottom, float top, std::function<void()> drawSoFar) 
   _drawSoFar = std::move(drawSoFar);
 }
 
-const Atlas::Patch& Painter::FetchInBand(const std::function<const Atlas::Patch&()>& fetch) {
-  const Atlas::Patch& patch = fetch();
-  if (patch.page >= 0 || !_atlas.mustEmptyBand() || !_drawSoFar) return patch;
-  _drawSoFar();
-  return fetch();
-}
-
 void Painter::Begin(Rect clip, float alpha, bool isVeil) {
   _alpha = alpha;
   _list.SetVeil(isVeil);

@@ -44,7 +44,13 @@ private:
   void PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Affine& toTarget, bool keepsSize);
   void PaintLetter(Quad quad, const Brush& brush, float scale, bool keepsSize);
   /// A band's patch from `fetch`, fetched again once the band's pages are emptied if it found them full.
-  const Atlas::Patch& FetchInBand(const std::function<const Atlas::Patch&()>& fetch);
+  template <class Fetch>
+  const Atlas::Patch& FetchInBand(const Fetch& fetch) {
+    const Atlas::Patch& patch = fetch();
+    if (patch.page >= 0 || !_atlas.mustEmptyBand() || !_drawSoFar) return patch;
+    _drawSoFar();
+    return fetch();
+  }
   void Emit(const Quad& quad, bool isTriangle, int page, Vec2 uv, Vec2 uvSize);
   void EmitPlain(const Quad& quad, bool isTriangle);
 

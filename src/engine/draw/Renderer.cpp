@@ -30,8 +30,8 @@ constexpr Atlas::Budget GpuBudget{
 /// until then is drawn and they are emptied for the rest. So they cost little beside the photo itself: a
 /// page as wide as the photo and of `SnapshotPageRows`, and a turned page as wide and as high as a band. A
 /// band with a slice that does not fit an empty page is drawn again in halves; only a band of the fewest rows
-/// that still lacks room, such as one across a large picture shrunk into it, may add pages of 256 rows, given
-/// back when the pages are emptied.
+/// that still lacks room, such as one across a large picture shrunk into it, may add pages of 256 rows, or
+/// one as high as a slice that is higher, given back when the pages are emptied.
 constexpr int SnapshotBandRows = 32, FewestBandRows = 8, SnapshotPageRows = 72;
 constexpr Atlas::Budget SnapshotBudget{.pages = 1,
                                        .closeUpPages = 0,
