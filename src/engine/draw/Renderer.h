@@ -52,6 +52,7 @@ private:
 
   void PaintFrame();
   void DrawInBands();
+  void DrawBand();
   void Paint();
   void SetBackgroundColor();
 
