@@ -144,4 +144,43 @@ TEST_F(DamageTest, DrawingOnlyTheChangesShowsWhatDrawingEverythingShows) {
   EXPECT_GT(drawnInAreas, 20);
 }
 
+/// An area is drawn from only the shapes that reach it: a mesh's triangles elsewhere are not handed over.
+TEST_F(DamageTest, AnAreaIsBuiltFromOnlyTheShapesThatReachIt) {
+  const Bitmap pixels(100, 100);
+  const auto surface = SurfaceOver(pixels);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  DrawList list(target.get());
+  const auto triangle = [](float left, float top) {
+    DrawList::Shape shape = SquareShape(left, top);
+    shape.isTriangle = true;
+    shape.corners[3] = shape.corners[2];
+    return shape;
+  };
+  const SDL_Rect area{40, 40, 20, 20};
+  // Left and top of a ten-pixel triangle, and whether the area takes it.
+  const struct {
+    float left, top;
+    bool isTaken;
+  } cases[] = {
+      {45, 45, true},     // inside
+      {10, 10, false},    // far away
+      {30, 45, false},    // its right edge on the area's left edge
+      {30.2f, 45, true},  // a fifth of a pixel over it
+      {60, 45, false},    // its left edge on the area's right edge
+      {59.8f, 45, true},  // just over it
+      {45, 30, false},    // its bottom edge on the area's top
+      {45, 60, false},    // its top edge on the area's bottom
+      {45, 59.5f, true},  // half a pixel over it
+  };
+  for (const auto& each : cases) {
+    const std::vector shapes{triangle(each.left, each.top)};
+    list.Build(shapes, std::span(&area, 1));
+    EXPECT_EQ(list.triangleCount(), each.isTaken ? 1 : 0) << each.left << ", " << each.top;
+  }
+  // Drawn whole, each shape is held to its own clip.
+  const std::vector shapes{triangle(45, 45), triangle(150, 45), triangle(-20, 45)};
+  list.Build(shapes, {});
+  EXPECT_EQ(list.triangleCount(), 1);
+}
+
 }  // namespace
