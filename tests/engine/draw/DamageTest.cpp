@@ -40,12 +40,10 @@ TEST_F(DamageTest, SlowMovesWaitAndAddUpWhileFastOnesDrawAtOnce) {
   EXPECT_EQ(leap.areas[0].x, 58);
   EXPECT_EQ(leap.areas[0].w, 34);
 
-  // Another picture, another count or a target that cannot draw areas: everything.
+  // Another picture or a target that cannot draw areas: everything.
   shapes[0].corners[0].tex_coord.x = 0.5f;
   shapes[0].corners[0].position.x += 30;
   EXPECT_TRUE(tracker.Track(shapes, Window, false).isWhole);
-  shapes.push_back(SquareShape(0, 0));
-  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
   tracker.Invalidate();
   EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
 }
@@ -75,6 +73,38 @@ DrawList::Shape SheetShape(bool isVeil) {
     corner = {corner.position, {0, 0, 0, 128}, {Atlas::WhiteUv.x, Atlas::WhiteUv.y}};
   sheet.isVeil = isVeil;
   return sheet;
+}
+
+TEST_F(DamageTest, AShapeThatComesOrGoesIsDrawnWhereItIsOrWas) {
+  DamageTracker tracker;
+  std::vector shapes{SquareShape(10, 10), SquareShape(40, 40), SquareShape(70, 70)};
+  tracker.Track(shapes, Window, true);
+  // One comes between the others, while the last moves.
+  shapes.insert(shapes.begin() + 1, SquareShape(10, 70));
+  shapes[3] = SquareShape(72, 70);
+  const auto& come = tracker.Track(shapes, Window, true);
+  ASSERT_FALSE(come.isWhole);
+  ASSERT_EQ(come.areas.size(), 2u);
+  EXPECT_EQ(come.areas[0].x, 8);
+  EXPECT_EQ(come.areas[0].y, 68);
+  EXPECT_EQ(come.areas[1].x, 68);
+  EXPECT_EQ(come.areas[1].w, 16);
+  EXPECT_EQ(tracker.shown().size(), 4u);
+  EXPECT_EQ(tracker.shown()[3].corners[0].position.x, 72);
+  // The first goes.
+  shapes.erase(shapes.begin());
+  const auto& gone = tracker.Track(shapes, Window, true);
+  ASSERT_EQ(gone.areas.size(), 1u);
+  EXPECT_EQ(gone.areas[0].x, 8);
+  EXPECT_EQ(gone.areas[0].y, 8);
+  EXPECT_EQ(tracker.shown()[0].corners[0].position.y, 80);
+  // A veil that comes, or a target that cannot draw areas: everything.
+  shapes.push_back(SheetShape(true));
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+  shapes.pop_back();
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+  shapes.pop_back();
+  EXPECT_TRUE(tracker.Track(shapes, Window, false).isWhole);
 }
 
 TEST_F(DamageTest, BehindAVeilThePictureHoldsStillWhileWhatIsOnItMoves) {
@@ -120,12 +150,16 @@ TEST_F(DamageTest, DrawingOnlyTheChangesShowsWhatDrawingEverythingShows) {
     square.node().SetAngle(float(i) * 10);
     moving.push_back(&square.node());
   }
+  // Between them, one that comes and goes.
+  Node& blinking = Square(scene, Blue, Vec3(0, 3, 0)).node();
+  moving.insert(moving.begin() + 3, &blinking);
   int drawnInAreas = 0;
   for (int frame = 0; frame < 120; ++frame) {
     for (std::size_t i = 0; i < moving.size(); ++i) {
       const float speed = i < 3 ? 0.01f : 0.2f;
       moving[i]->SetLocalPosition(moving[i]->localPosition() + Vec3(speed, speed / 2, 0));
     }
+    if (frame % 10 == 5) blinking.SetActive(!blinking.isActive());
     Engine::Step();
     drawsAll.Draw();
     const auto& damage = drawsChanges.DrawChanges();
