@@ -131,11 +131,10 @@ bool DamageTracker::TrackAreas(std::span<const DrawList::Shape> frame, std::size
   for (std::size_t i = firstLive; i < frame.size(); ++i) {
     if (!IsSameKind(_shown[i], frame[i])) return false;
     if (Move(_shown[i], frame[i]) <= Tolerance) continue;
-    SDL_Rect changed = Union(Bounds(_shown[i]), Bounds(frame[i]));
-    if (SDL_IntersectRect(&changed, &frame[i].clip, &changed) &&
-        SDL_IntersectRect(&changed, &window, &changed)) {
-      AddArea(changed);
-    }
+    // Where it was and where it is, which become one area when they meet: a shape that leapt, or a heart
+    // that took the place of another in the drawing order, leaves the window between them as shown.
+    AddShapeArea(_shown[i], window);
+    AddShapeArea(frame[i], window);
     _shown[i] = frame[i];
   }
   long long total = 0;

@@ -33,12 +33,19 @@ TEST_F(DamageTest, SlowMovesWaitAndAddUpWhileFastOnesDrawAtOnce) {
   }
   EXPECT_THAT(drawings, testing::AllOf(testing::Ge(5), testing::Le(10)));
 
-  // A leap is drawn in the next frame, over where it was and where it is.
+  // A leap is drawn in the next frame, where it was and where it is but not between.
   shapes[1] = SquareShape(80, 60);
   const auto& leap = tracker.Track(shapes, Window, true);
-  ASSERT_EQ(leap.areas.size(), 1u);
+  ASSERT_EQ(leap.areas.size(), 2u);
   EXPECT_EQ(leap.areas[0].x, 58);
-  EXPECT_EQ(leap.areas[0].w, 34);
+  EXPECT_EQ(leap.areas[1].x, 78);
+  EXPECT_EQ(leap.areas[1].w, 14);
+  // A short move is one area over both.
+  shapes[1] = SquareShape(83, 60);
+  const auto& step = tracker.Track(shapes, Window, true);
+  ASSERT_EQ(step.areas.size(), 1u);
+  EXPECT_EQ(step.areas[0].x, 78);
+  EXPECT_EQ(step.areas[0].w, 17);
 
   // Another picture or a target that cannot draw areas: everything.
   shapes[0].corners[0].tex_coord.x = 0.5f;
@@ -115,7 +122,7 @@ TEST_F(DamageTest, BehindAVeilThePictureHoldsStillWhileWhatIsOnItMoves) {
   for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(tracker.Track(shapes, Window, true).isNone());
   shapes[2] = SquareShape(80, 60);
   const auto& above = tracker.Track(shapes, Window, true);
-  ASSERT_EQ(above.areas.size(), 1u);
+  ASSERT_EQ(above.areas.size(), 2u);
   EXPECT_EQ(above.areas[0].x, 58);
   EXPECT_EQ(tracker.shown()[0].corners[0].position.x, 10) << "the shape behind is drawn where it was shown";
   // Once the veil fades or goes, everything is drawn as it is.
@@ -130,7 +137,7 @@ TEST_F(DamageTest, ASheetThatIsNoVeilLetsWhatLiesBelowItMove) {
   tracker.Track(shapes, Window, true);
   shapes[0] = SquareShape(30, 10);
   const auto& below = tracker.Track(shapes, Window, true);
-  ASSERT_EQ(below.areas.size(), 1u);
+  ASSERT_EQ(below.areas.size(), 2u);
   EXPECT_EQ(below.areas[0].x, 8);
   EXPECT_EQ(tracker.shown()[0].corners[0].position.x, 30);
 }
