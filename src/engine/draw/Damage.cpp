@@ -1,5 +1,6 @@
 #include "engine/draw/Damage.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -80,6 +81,10 @@ bool IsVeil(const DrawList::Shape& shape, SDL_Rect window) {
   return alpha > 0 && alpha < 255 && SDL_RectEquals(&covered, &window);
 }
 
+bool HasVeil(std::span<const DrawList::Shape> frame, SDL_Rect window) {
+  return std::ranges::any_of(frame, [&](const DrawList::Shape& shape) { return IsVeil(shape, window); });
+}
+
 /// The index of the last veil, or 0: what lies below it holds still.
 std::size_t LastVeil(std::span<const DrawList::Shape> frame, SDL_Rect window) {
   for (std::size_t i = frame.size(); i > 0; --i) {
@@ -99,8 +104,9 @@ const DamageTracker::Damage& DamageTracker::Track(std::span<const DrawList::Shap
   // A veil that comes or goes changes the count, and one that fades changes itself: both draw everything.
   const std::size_t firstLive = isComparable ? LastVeil(frame, window) : 0;
   if (isComparable && _framesSinceDrawn < SlowFrames && IsOnlySlow(frame, firstLive)) return _damage;
-  _damage.isWhole =
-      !isComparable || !TrackAreas(frame, firstLive, window) || (!canDrawAreas && !_damage.areas.empty());
+  const bool hasAreas = isComparable ? TrackAreas(frame, firstLive, window)
+                                     : _isValid && canDrawAreas && TrackCountChange(frame, window);
+  _damage.isWhole = !hasAreas || (!canDrawAreas && !_damage.areas.empty());
   if (_damage.isWhole) {
     _damage.areas.clear();
     _shown.assign(frame.begin(), frame.end());
@@ -125,16 +131,43 @@ bool DamageTracker::TrackAreas(std::span<const DrawList::Shape> frame, std::size
   for (std::size_t i = firstLive; i < frame.size(); ++i) {
     if (!IsSameKind(_shown[i], frame[i])) return false;
     if (Move(_shown[i], frame[i]) <= Tolerance) continue;
-    SDL_Rect changed = Union(Bounds(_shown[i]), Bounds(frame[i]));
-    if (SDL_IntersectRect(&changed, &frame[i].clip, &changed) &&
-        SDL_IntersectRect(&changed, &window, &changed)) {
-      AddArea(changed);
-    }
+    // Where it was and where it is, which become one area when they meet: a shape that leapt, or a heart
+    // that took the place of another in the drawing order, leaves the window between them as shown.
+    AddShapeArea(_shown[i], window);
+    AddShapeArea(frame[i], window);
     _shown[i] = frame[i];
   }
   long long total = 0;
   for (const SDL_Rect& area : _damage.areas) total += AreaOf(area);
   return total <= static_cast<long long>(LargestShare * static_cast<float>(AreaOf(window)));
+}
+
+/// Shapes came or went, such as a heart, a letter of a tip or a bubble: the shapes before and after them
+/// are compared as usual, and those that came or went are drawn where they are or were. A veil among them
+/// draws everything.
+bool DamageTracker::TrackCountChange(std::span<const DrawList::Shape> frame, SDL_Rect window) {
+  if (HasVeil(frame, window) || HasVeil(_shown, window)) return false;
+  const std::size_t most = std::min(frame.size(), _shown.size());
+  std::size_t head = 0, tail = 0;
+  // Shapes of one picture, such as the hearts, are told apart by where they are.
+  const auto isSame = [](const DrawList::Shape& one, const DrawList::Shape& other) {
+    return IsSameKind(one, other) && Move(one, other) != Changed;
+  };
+  while (head < most && isSame(_shown[head], frame[head])) ++head;
+  while (tail < most - head && isSame(_shown[_shown.size() - 1 - tail], frame[frame.size() - 1 - tail]))
+    ++tail;
+  const auto gone = std::span(_shown).subspan(head, _shown.size() - head - tail);
+  const auto come = frame.subspan(head, frame.size() - head - tail);
+  for (const DrawList::Shape& shape : gone) AddShapeArea(shape, window);
+  for (const DrawList::Shape& shape : come) AddShapeArea(shape, window);
+  const auto at = _shown.erase(_shown.begin() + std::ptrdiff_t(head), _shown.end() - std::ptrdiff_t(tail));
+  _shown.insert(at, come.begin(), come.end());
+  return TrackAreas(frame, 0, window);
+}
+
+void DamageTracker::AddShapeArea(const DrawList::Shape& shape, SDL_Rect window) {
+  SDL_Rect area = Bounds(shape);
+  if (SDL_IntersectRect(&area, &shape.clip, &area) && SDL_IntersectRect(&area, &window, &area)) AddArea(area);
 }
 
 /// Keeps the areas apart, merging an area with each that it meets, and keeps them few, merging the two whose

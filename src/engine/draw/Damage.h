@@ -40,6 +40,8 @@ public:
 private:
   bool IsOnlySlow(std::span<const DrawList::Shape> frame, std::size_t firstLive) const;
   bool TrackAreas(std::span<const DrawList::Shape> frame, std::size_t firstLive, SDL_Rect window);
+  bool TrackCountChange(std::span<const DrawList::Shape> frame, SDL_Rect window);
+  void AddShapeArea(const DrawList::Shape& shape, SDL_Rect window);
   void AddArea(SDL_Rect area);
 
   std::vector<DrawList::Shape> _shown;

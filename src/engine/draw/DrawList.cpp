@@ -49,6 +49,21 @@ void CutToRange(float& from, float& to, float& uvFrom, float& uvTo, float low, f
   std::tie(from, to) = std::pair(cutFrom, cutTo);
 }
 
+/// Whether the shape can draw a pixel inside `clip`: it draws only within the whole pixels around its
+/// corners.
+bool Reaches(const DrawList::Shape& shape, const SDL_Rect& clip) {
+  const std::size_t count = shape.isTriangle ? 3 : 4;
+  float left = shape.corners[0].position.x, right = left, top = shape.corners[0].position.y, bottom = top;
+  for (std::size_t i = 1; i < count; ++i) {
+    left = std::min(left, shape.corners[i].position.x);
+    right = std::max(right, shape.corners[i].position.x);
+    top = std::min(top, shape.corners[i].position.y);
+    bottom = std::max(bottom, shape.corners[i].position.y);
+  }
+  return !(std::floor(left) >= float(clip.x + clip.w) || std::ceil(right) <= float(clip.x) ||
+           std::floor(top) >= float(clip.y + clip.h) || std::ceil(bottom) <= float(clip.y));
+}
+
 }  // namespace
 
 DrawList::DrawList(SDL_Renderer* target, SDL_Point turnedPageSize, bool turnsCutPictures)
@@ -109,6 +124,9 @@ DrawList::Made DrawList::BuildWhileTurnedPageHasRoom(std::span<const Shape> shap
 }
 
 void DrawList::BuildShape(const Shape& shape, SDL_Rect clip) {
+  // A shape that misses its clip draws nothing, but SDL's software renderer would still take each of its
+  // triangles in turn, for each area drawn.
+  if (!Reaches(shape, clip)) return;
   _texture = shape.texture;
   _clip = clip;
   if (shape.isTriangle) return BuildTriangle(shape.corners[0], shape.corners[1], shape.corners[2]);

@@ -33,19 +33,24 @@ TEST_F(DamageTest, SlowMovesWaitAndAddUpWhileFastOnesDrawAtOnce) {
   }
   EXPECT_THAT(drawings, testing::AllOf(testing::Ge(5), testing::Le(10)));
 
-  // A leap is drawn in the next frame, over where it was and where it is.
+  // A leap is drawn in the next frame, where it was and where it is but not between.
   shapes[1] = SquareShape(80, 60);
   const auto& leap = tracker.Track(shapes, Window, true);
-  ASSERT_EQ(leap.areas.size(), 1u);
+  ASSERT_EQ(leap.areas.size(), 2u);
   EXPECT_EQ(leap.areas[0].x, 58);
-  EXPECT_EQ(leap.areas[0].w, 34);
+  EXPECT_EQ(leap.areas[1].x, 78);
+  EXPECT_EQ(leap.areas[1].w, 14);
+  // A short move is one area over both.
+  shapes[1] = SquareShape(83, 60);
+  const auto& step = tracker.Track(shapes, Window, true);
+  ASSERT_EQ(step.areas.size(), 1u);
+  EXPECT_EQ(step.areas[0].x, 78);
+  EXPECT_EQ(step.areas[0].w, 17);
 
-  // Another picture, another count or a target that cannot draw areas: everything.
+  // Another picture or a target that cannot draw areas: everything.
   shapes[0].corners[0].tex_coord.x = 0.5f;
   shapes[0].corners[0].position.x += 30;
   EXPECT_TRUE(tracker.Track(shapes, Window, false).isWhole);
-  shapes.push_back(SquareShape(0, 0));
-  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
   tracker.Invalidate();
   EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
 }
@@ -77,6 +82,38 @@ DrawList::Shape SheetShape(bool isVeil) {
   return sheet;
 }
 
+TEST_F(DamageTest, AShapeThatComesOrGoesIsDrawnWhereItIsOrWas) {
+  DamageTracker tracker;
+  std::vector shapes{SquareShape(10, 10), SquareShape(40, 40), SquareShape(70, 70)};
+  tracker.Track(shapes, Window, true);
+  // One comes between the others, while the last moves.
+  shapes.insert(shapes.begin() + 1, SquareShape(10, 70));
+  shapes[3] = SquareShape(72, 70);
+  const auto& come = tracker.Track(shapes, Window, true);
+  ASSERT_FALSE(come.isWhole);
+  ASSERT_EQ(come.areas.size(), 2u);
+  EXPECT_EQ(come.areas[0].x, 8);
+  EXPECT_EQ(come.areas[0].y, 68);
+  EXPECT_EQ(come.areas[1].x, 68);
+  EXPECT_EQ(come.areas[1].w, 16);
+  EXPECT_EQ(tracker.shown().size(), 4u);
+  EXPECT_EQ(tracker.shown()[3].corners[0].position.x, 72);
+  // The first goes.
+  shapes.erase(shapes.begin());
+  const auto& gone = tracker.Track(shapes, Window, true);
+  ASSERT_EQ(gone.areas.size(), 1u);
+  EXPECT_EQ(gone.areas[0].x, 8);
+  EXPECT_EQ(gone.areas[0].y, 8);
+  EXPECT_EQ(tracker.shown()[0].corners[0].position.y, 80);
+  // A veil that comes, or a target that cannot draw areas: everything.
+  shapes.push_back(SheetShape(true));
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+  shapes.pop_back();
+  EXPECT_TRUE(tracker.Track(shapes, Window, true).isWhole);
+  shapes.pop_back();
+  EXPECT_TRUE(tracker.Track(shapes, Window, false).isWhole);
+}
+
 TEST_F(DamageTest, BehindAVeilThePictureHoldsStillWhileWhatIsOnItMoves) {
   DamageTracker tracker;
   std::vector shapes{SquareShape(10, 10), SheetShape(true), SquareShape(60, 60)};
@@ -85,7 +122,7 @@ TEST_F(DamageTest, BehindAVeilThePictureHoldsStillWhileWhatIsOnItMoves) {
   for (int frame = 0; frame < 10; ++frame) EXPECT_TRUE(tracker.Track(shapes, Window, true).isNone());
   shapes[2] = SquareShape(80, 60);
   const auto& above = tracker.Track(shapes, Window, true);
-  ASSERT_EQ(above.areas.size(), 1u);
+  ASSERT_EQ(above.areas.size(), 2u);
   EXPECT_EQ(above.areas[0].x, 58);
   EXPECT_EQ(tracker.shown()[0].corners[0].position.x, 10) << "the shape behind is drawn where it was shown";
   // Once the veil fades or goes, everything is drawn as it is.
@@ -100,7 +137,7 @@ TEST_F(DamageTest, ASheetThatIsNoVeilLetsWhatLiesBelowItMove) {
   tracker.Track(shapes, Window, true);
   shapes[0] = SquareShape(30, 10);
   const auto& below = tracker.Track(shapes, Window, true);
-  ASSERT_EQ(below.areas.size(), 1u);
+  ASSERT_EQ(below.areas.size(), 2u);
   EXPECT_EQ(below.areas[0].x, 8);
   EXPECT_EQ(tracker.shown()[0].corners[0].position.x, 30);
 }
@@ -120,12 +157,16 @@ TEST_F(DamageTest, DrawingOnlyTheChangesShowsWhatDrawingEverythingShows) {
     square.node().SetAngle(float(i) * 10);
     moving.push_back(&square.node());
   }
+  // Between them, one that comes and goes.
+  Node& blinking = Square(scene, Blue, Vec3(0, 3, 0)).node();
+  moving.insert(moving.begin() + 3, &blinking);
   int drawnInAreas = 0;
   for (int frame = 0; frame < 120; ++frame) {
     for (std::size_t i = 0; i < moving.size(); ++i) {
       const float speed = i < 3 ? 0.01f : 0.2f;
       moving[i]->SetLocalPosition(moving[i]->localPosition() + Vec3(speed, speed / 2, 0));
     }
+    if (frame % 10 == 5) blinking.SetActive(!blinking.isActive());
     Engine::Step();
     drawsAll.Draw();
     const auto& damage = drawsChanges.DrawChanges();
@@ -142,6 +183,45 @@ TEST_F(DamageTest, DrawingOnlyTheChangesShowsWhatDrawingEverythingShows) {
     ASSERT_LT(different, 400) << "in frame " << frame;
   }
   EXPECT_GT(drawnInAreas, 20);
+}
+
+/// An area is drawn from only the shapes that reach it: a mesh's triangles elsewhere are not handed over.
+TEST_F(DamageTest, AnAreaIsBuiltFromOnlyTheShapesThatReachIt) {
+  const Bitmap pixels(100, 100);
+  const auto surface = SurfaceOver(pixels);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  DrawList list(target.get());
+  const auto triangle = [](float left, float top) {
+    DrawList::Shape shape = SquareShape(left, top);
+    shape.isTriangle = true;
+    shape.corners[3] = shape.corners[2];
+    return shape;
+  };
+  const SDL_Rect area{40, 40, 20, 20};
+  // Left and top of a ten-pixel triangle, and whether the area takes it.
+  const struct {
+    float left, top;
+    bool isTaken;
+  } cases[] = {
+      {45, 45, true},     // inside
+      {10, 10, false},    // far away
+      {30, 45, false},    // its right edge on the area's left edge
+      {30.2f, 45, true},  // a fifth of a pixel over it
+      {60, 45, false},    // its left edge on the area's right edge
+      {59.8f, 45, true},  // just over it
+      {45, 30, false},    // its bottom edge on the area's top
+      {45, 60, false},    // its top edge on the area's bottom
+      {45, 59.5f, true},  // half a pixel over it
+  };
+  for (const auto& each : cases) {
+    const std::vector shapes{triangle(each.left, each.top)};
+    list.Build(shapes, std::span(&area, 1));
+    EXPECT_EQ(list.triangleCount(), each.isTaken ? 1 : 0) << each.left << ", " << each.top;
+  }
+  // Drawn whole, each shape is held to its own clip.
+  const std::vector shapes{triangle(45, 45), triangle(150, 45), triangle(-20, 45)};
+  list.Build(shapes, {});
+  EXPECT_EQ(list.triangleCount(), 1);
 }
 
 }  // namespace
