@@ -42,6 +42,22 @@ TEST_F(RendererTest, SpritesFlipTurnTileAndBecomeSilhouettes) {
   EXPECT_TRUE(Shows(Black, {80, -80}));
 }
 
+TEST_F(RendererTest, APictureFromBytesGivesUpItsPixelsOnceReadAndReadsItsBytesAgain) {
+  const Sprite flag = Flag();
+  const Bitmap first = flag.LoadPixels();
+  const Bitmap again = flag.LoadPixels();
+  EXPECT_EQ(again.width(), 320);
+  EXPECT_TRUE(std::ranges::equal(first.pixels(), again.pixels()));
+  glm::ivec2 size;
+  const Bitmap rows = flag.LoadRows(1, 10, 5, size);
+  EXPECT_EQ(size, glm::ivec2(first.width(), first.height()));
+  EXPECT_TRUE(std::ranges::equal(rows.pixels(), first.Cropped(0, 10, first.width(), 5).pixels()));
+  // Made from pixels alone, it has nothing else to read them from.
+  const Sprite made = Sprite::FromBitmap(Bitmap(4, 2));
+  EXPECT_EQ(made.LoadPixels().width(), 4);
+  EXPECT_EQ(made.LoadPixels().width(), 4);
+}
+
 TEST_F(RendererTest, FillsShowTheirShareAndMasksCutAHole) {
   auto& image = Box(canvas, {0, 0}, {800, 800}).Add<UIImage>("", Red);
   image.fillAmount = 0.25f;
@@ -213,6 +229,64 @@ Pixel MiddleOf(const Atlas& atlas, const Atlas::Patch& patch) {
   const Pixel colour = *static_cast<const Pixel*>(start);
   SDL_UnlockTexture(page);
   return colour;
+}
+
+TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPageFindsABand) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  const auto width = [](const Atlas::Patch& patch) { return RoundToInt(patch.uvSize.x * Atlas::PageSize); };
+  {
+    // A close-up higher than the close-ups' page keeps its everyday copy, and leaves room for those that fit.
+    Atlas atlas(target.get(), {.pages = 1,
+                               .closeUpPages = 1,
+                               .highestLevel = 1,
+                               .closeUpPixelsAFrame = 1'000'000,
+                               .largestCloseUp = 1'000'000,
+                               .closeUpPageHeight = 512,
+                               .canMove = true});
+    atlas.SetBaseScale(0.5f);
+    const Sprite narrow = Sprite::FromBitmap(Bitmap(100, 600));
+    const Sprite small = Sprite::FromBitmap(Bitmap(100, 200));
+    for (int frame = 0; frame < 2; ++frame) {
+      atlas.BeginFrame();
+      EXPECT_EQ(width(atlas.Picture(narrow, false, 1)), 50) << "in frame " << frame;
+      EXPECT_EQ(width(atlas.Picture(small, false, 1)), 100) << "in frame " << frame;
+    }
+  }
+  {
+    // Alone, the tall picture has nothing to grow a page for; shown with a wide one, it has.
+    Atlas atlas(target.get(), {.pages = 1,
+                               .closeUpPages = 0,
+                               .highestLevel = 0,
+                               .closeUpPixelsAFrame = 0,
+                               .canMove = true,
+                               .pageHeight = 256,
+                               .growthPages = 1,
+                               .growthPageHeight = 512});
+    const Sprite tall = Sprite::FromBitmap(Bitmap(100, 300));
+    const Sprite wide = Sprite::FromBitmap(Bitmap(2000, 200));
+    atlas.BeginFrame();
+    atlas.Picture(tall, false, 0);
+    atlas.BeginFrame();
+    atlas.Picture(wide, false, 0);
+    const Atlas::Patch& later = atlas.Picture(tall, false, 0);
+    EXPECT_EQ(later.page, 1);
+    EXPECT_EQ(width(later), 100);
+  }
+  {
+    // The first band is lower by the white block: a picture as high as the page empties another band.
+    Atlas atlas(
+        target.get(),
+        {.pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0, .pageHeight = 256});
+    const Sprite wide = Sprite::FromBitmap(Bitmap(2000, 200));
+    const Sprite tall = Sprite::FromBitmap(Bitmap(126, 254));
+    atlas.BeginFrame();
+    atlas.Picture(wide, false, 0);
+    const Atlas::Patch& placed = atlas.Picture(tall, false, 0);
+    EXPECT_EQ(placed.page, 0);
+    EXPECT_EQ(width(placed), 126);
+  }
 }
 
 TEST_F(RendererTest, AtRestTheAtlasPacksWhatItShowsOntoLowPagesAndGrowsThemBackKeepingThem) {
