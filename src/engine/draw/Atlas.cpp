@@ -261,8 +261,9 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
 /// Empties the band of columns, wide enough for `width` pixels, whose pictures and letters were shown
 /// least lately: what each costs shrinks with the paints since it was shown, and a band that holds less of
 /// what this frame or the last showed is always cheaper. Where every band holds some of it, a page is grown
-/// instead, if the budget allows. The band must leave room for `height` rows. If `mayMove`, the most lately
-/// shown of them move elsewhere, and the rest must be loaded again when next shown.
+/// instead, if the budget allows and a grown page can hold `height` rows. Only a page with room for `height`
+/// rows offers a band. If `mayMove`, the most lately shown of them move elsewhere, and the rest must be
+/// loaded again when next shown.
 bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
   constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
   const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
@@ -285,7 +286,8 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
   int page = 0, left = 0;
   std::pair lowest{std::numeric_limits<float>::infinity(), 0.0f};
   for (int each = 0; each < std::ssize(_pages); ++each) {
-    if (_pages[each].use != Use::Everyday) continue;
+    // Emptying a band of a page lower than the picture, such as a grown one, would win it nothing.
+    if (_pages[each].use != Use::Everyday || _pages[each].height < height) continue;
     // The white block in the first band leaves it a little lower.
     for (int band = _pages[each].height - WhiteBlock < height ? 1 : 0; band + bands <= Bands; ++band) {
       const auto bandCost = cost(each, band * BandWidth, (band + bands) * BandWidth);
@@ -293,7 +295,8 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
     }
   }
   if (lowest.first > 0 && !mayGrow) return false;
-  if (lowest.first > 0 && MayGrow()) {
+  // A page grown for a picture higher than it would be grown again each time the picture is tried.
+  if (lowest.first > 0 && height <= _budget.growthPageHeight && MayGrow()) {
     AddPage(Use::Everyday, true);
     return true;
   }

@@ -255,7 +255,8 @@ TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPage
     }
   }
   {
-    // Alone, the tall picture has nothing to grow a page for; shown with a wide one, it has.
+    // Higher than the kept page, the tall picture needs a grown page, which the wide one holds; once that is
+    // given back, a page is grown for the tall one.
     Atlas atlas(target.get(), {.pages = 1,
                                .closeUpPages = 0,
                                .highestLevel = 0,
@@ -265,14 +266,16 @@ TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPage
                                .growthPages = 1,
                                .growthPageHeight = 512});
     const Sprite tall = Sprite::FromBitmap(Bitmap(100, 300));
-    const Sprite wide = Sprite::FromBitmap(Bitmap(2000, 200));
+    const Sprite wide = Sprite::FromBitmap(Bitmap(2000, 300));
     atlas.BeginFrame();
-    atlas.Picture(tall, false, 0);
-    atlas.BeginFrame();
-    atlas.Picture(wide, false, 0);
+    EXPECT_EQ(atlas.Picture(wide, false, 0).page, 1);
+    EXPECT_LT(atlas.Picture(tall, false, 0).page, 0);
+    int frames = 0;
+    for (; frames < 400 && atlas.Picture(tall, false, 0).page < 0; ++frames) atlas.BeginFrame();
     const Atlas::Patch& later = atlas.Picture(tall, false, 0);
-    EXPECT_EQ(later.page, 1);
+    EXPECT_EQ(later.page, 1) << "after " << frames << " frames";
     EXPECT_EQ(width(later), 100);
+    EXPECT_EQ(atlas.pageCount(), 2);
   }
   {
     // The first band is lower by the white block: a picture as high as the page empties another band.
@@ -287,6 +290,41 @@ TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPage
     EXPECT_EQ(placed.page, 0);
     EXPECT_EQ(width(placed), 126);
   }
+}
+
+TEST_F(RendererTest, APictureHigherThanAGrownPageEmptiesABandOfAKeptPageInsteadOfGrowingPages) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Atlas atlas(target.get(), {.pages = 1,
+                             .closeUpPages = 0,
+                             .highestLevel = 0,
+                             .closeUpPixelsAFrame = 0,
+                             .canMove = true,
+                             .growthPages = 2,
+                             .growthPageHeight = 512});
+  // Shown in every frame, the tiles fill every band of the kept page, and each fits a grown page.
+  std::vector<Sprite> tiles;
+  for (int tile = 0; tile < 16 * 8; ++tile) tiles.push_back(Sprite::FromBitmap(Bitmap(126, 240)));
+  const Sprite tall = Sprite::FromBitmap(Bitmap(100, 700));
+  const auto paint = [&] {
+    for (const Sprite& tile : tiles) atlas.Picture(tile, false, 0);
+    return atlas.Picture(tall, false, 0).page;
+  };
+  atlas.BeginFrame();
+  for (const Sprite& tile : tiles) ASSERT_EQ(atlas.Picture(tile, false, 0).page, 0);
+  for (int frame = 0; frame < 3; ++frame) {
+    atlas.BeginFrame();
+    EXPECT_EQ(paint(), 0) << "in frame " << frame;
+    for (int again = 0; again < 4 && atlas.mustRepaint(); ++again) {
+      atlas.BeginRepaint();
+      EXPECT_EQ(paint(), 0) << "in frame " << frame;
+    }
+    EXPECT_FALSE(atlas.mustRepaint());
+  }
+  // What the band held went onto one grown page.
+  EXPECT_EQ(atlas.pageCount(), 2);
+  EXPECT_EQ(atlas.madePixels(), 0);
 }
 
 TEST_F(RendererTest, AtRestTheAtlasPacksWhatItShowsOntoLowPagesAndGrowsThemBackKeepingThem) {
