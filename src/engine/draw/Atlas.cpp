@@ -118,17 +118,14 @@ const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int le
     if (const Patch* closeUp = FindCloseUp(sprite, silhouette, level)) return *closeUp;
   }
   const auto [entry, isNew] = _pictures.try_emplace(PictureKey(sprite, silhouette, level));
-  if (isNew) {
+  Stored& stored = entry->second;
+  // One that found no place is tried again by a later frame, not by each paint that shows it.
+  if (isNew || (stored.isPlaceless && stored.lastPaint < _framePaint)) {
     const Bitmap pixels = LoadLevel(sprite, silhouette, level);
-    entry->second = Store(pixels, 1, Use::Everyday);
-    // One that found no place is tried again by a later frame.
-    if (!pixels.empty() && entry->second.patch.page < 0) {
-      static const Patch nowhere;
-      _pictures.erase(entry);
-      return nowhere;
-    }
+    stored = Store(pixels, 1, Use::Everyday);
+    stored.isPlaceless = !pixels.empty() && stored.patch.page < 0;
   }
-  return Show(entry->second);
+  return Show(stored);
 }
 
 const Atlas::Patch& Atlas::Show(Stored& stored) {

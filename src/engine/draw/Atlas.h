@@ -107,6 +107,8 @@ private:
     SDL_Rect place{};
     int margin = 0;
     unsigned lastPaint = 0;
+    /// Its pixels found no place when last stored.
+    bool isPlaceless = false;
   };
 
   struct CloseUp {

@@ -287,6 +287,20 @@ TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPage
     EXPECT_EQ(placed.page, 0);
     EXPECT_EQ(width(placed), 126);
   }
+  {
+    // One with no page high enough is read again once a frame, however often the frame shows it.
+    Atlas atlas(
+        target.get(),
+        {.pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0, .pageHeight = 256});
+    const Sprite tall = Sprite::FromBitmap(Bitmap(100, 300));
+    for (int frame = 0; frame < 2; ++frame) {
+      atlas.BeginFrame();
+      for (int shown = 0; shown < 3; ++shown) EXPECT_LT(atlas.Picture(tall, false, 0).page, 0);
+      atlas.BeginRepaint();
+      EXPECT_LT(atlas.Picture(tall, false, 0).page, 0);
+      EXPECT_EQ(atlas.madePixels(), 102 * 302) << "in frame " << frame;
+    }
+  }
 }
 
 TEST_F(RendererTest, APictureHigherThanAGrownPageEmptiesABandOfAKeptPageInsteadOfGrowingPages) {
