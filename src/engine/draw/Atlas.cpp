@@ -94,8 +94,14 @@ const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int le
     if (const Patch* closeUp = FindCloseUp(sprite, silhouette, level)) return *closeUp;
   }
   const auto [entry, isNew] = _pictures.try_emplace(PictureKey(sprite, silhouette, level));
-  if (isNew) entry->second = Store(LoadLevel(sprite, silhouette, level), 1, Use::Everyday);
-  return Show(entry->second);
+  Stored& stored = entry->second;
+  // One that found no place is tried again by a later frame, not by each paint that shows it.
+  if (isNew || (stored.isPlaceless && stored.lastPaint < _framePaint)) {
+    const Bitmap pixels = LoadLevel(sprite, silhouette, level);
+    stored = Store(pixels, 1, Use::Everyday);
+    stored.isPlaceless = !pixels.empty() && stored.patch.page < 0;
+  }
+  return Show(stored);
 }
 
 const Atlas::Patch& Atlas::Show(Stored& stored) {
@@ -108,7 +114,9 @@ const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, in
   auto entry = _closeUps.find(key);
   if (entry == _closeUps.end()) {
     const Vec2 size = sprite.size() * std::ldexp(_baseScale, level);
-    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0 || size.x * size.y > _budget.largestCloseUp)
+    // One higher than the close-ups' page, with its rim, could never find a place there.
+    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0 || size.x * size.y > _budget.largestCloseUp ||
+        size.y + 2 > float(_budget.closeUpPageHeight))
       return nullptr;
     const Bitmap pixels = LoadLevel(sprite, silhouette, level);
     _closeUpPixelsLeft -= pixels.width() * pixels.height();
@@ -189,7 +197,7 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
     }
     // If what moved out of the way took the room again, a band is emptied outright.
     if (use == Use::CloseUp || attempt == 2) break;
-    MakeRoom(pixels.width(), _budget.canMove && attempt == 0);
+    MakeRoom(pixels.width(), pixels.height(), _budget.canMove && attempt == 0);
   }
   if (use == Use::CloseUp) _areCloseUpsFull = true;
   return {};
@@ -212,9 +220,10 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
 /// Empties the band of columns, wide enough for `width` pixels, whose pictures and letters were shown
 /// least lately: what each costs shrinks with the paints since it was shown, and a band that holds less of
 /// what this frame or the last showed is always cheaper. Where every band holds some of it, a page is grown
-/// instead, if the budget allows. If `mayMove`, the most lately shown of them move elsewhere, and the rest
-/// must be loaded again when next shown.
-bool Atlas::MakeRoom(int width, bool mayMove, bool mayGrow) {
+/// instead, if the budget allows and a grown page can hold `height` rows. Only a page with room for `height`
+/// rows offers a band. If `mayMove`, the most lately shown of them move elsewhere, and the rest must be
+/// loaded again when next shown.
+bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
   constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
   const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
   const auto isInside = [](const Stored& stored, int page, int left, int right) {
@@ -236,17 +245,21 @@ bool Atlas::MakeRoom(int width, bool mayMove, bool mayGrow) {
   int page = 0, left = 0;
   std::pair lowest{std::numeric_limits<float>::infinity(), 0.0f};
   for (int each = 0; each < std::ssize(_pages); ++each) {
-    if (_pages[each].use != Use::Everyday) continue;
-    for (int band = 0; band + bands <= Bands; ++band) {
+    // Emptying a band of a page lower than the picture, such as a grown one, would win it nothing.
+    if (_pages[each].use != Use::Everyday || _pages[each].height < height) continue;
+    // The white block in the first band leaves it a little lower.
+    for (int band = _pages[each].height - WhiteBlock < height ? 1 : 0; band + bands <= Bands; ++band) {
       const auto bandCost = cost(each, band * BandWidth, (band + bands) * BandWidth);
       if (bandCost < lowest) std::tie(page, left, lowest) = std::tuple(each, band * BandWidth, bandCost);
     }
   }
   if (lowest.first > 0 && !mayGrow) return false;
-  if (lowest.first > 0 && MayGrow()) {
+  // A page grown for a picture higher than it would be grown again each time the picture is tried.
+  if (lowest.first > 0 && height <= _budget.growthPageHeight && MayGrow()) {
     AddPage(Use::Everyday, true);
     return true;
   }
+  if (lowest.first == std::numeric_limits<float>::infinity()) return false;  // No band is high enough.
   const int right = left + bands * BandWidth;
 
   // The most lately shown go first, as far as there is room for them.
@@ -307,8 +320,10 @@ bool Atlas::MakeRoom(int width, bool mayMove, bool mayGrow) {
 /// with room to spare. In software what was shown lately moves out first, if need be in the place of what
 /// was not; where it finds no place, or cannot move, the page stays for now.
 void Atlas::GiveBackGrownPage() {
+  if (std::ranges::none_of(_pages, &Page::isGrown)) return;
   const auto isLate = [&](const Stored& stored) { return _paint - stored.lastPaint <= GrownPagePaints; };
-  std::vector<float> lateArea(_pages.size());
+  std::vector<float>& lateArea = _lateArea;
+  lateArea.assign(_pages.size(), 0);
   float late = 0;
   for (const auto* kept : {&_pictures, &_letters}) {
     for (const auto& [key, stored] : *kept) {
@@ -361,7 +376,8 @@ void Atlas::GiveBackGrownPage() {
         if (isRead) moved = placeElsewhere(stored, _moved.data());
         if (isRead && !moved) {
           const std::vector<Pixel> pixels(_moved.begin(), _moved.begin() + std::ptrdiff_t(size));
-          if (MakeRoom(stored.place.w, true, false)) moved = placeElsewhere(stored, pixels.data());
+          if (MakeRoom(stored.place.w, stored.place.h, true, false))
+            moved = placeElsewhere(stored, pixels.data());
         }
       }
       if (!moved) {

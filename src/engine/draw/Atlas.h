@@ -118,6 +118,8 @@ private:
     SDL_Rect place{};
     int margin = 0;
     unsigned lastPaint = 0;
+    /// Its pixels found no place when last stored.
+    bool isPlaceless = false;
   };
 
   struct CloseUp {
@@ -158,7 +160,7 @@ private:
   /// `pitch` is in bytes; 0 for rows that follow each other.
   std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0);
   /// Whether it emptied a band; without `mayGrow` it empties none that holds what was shown lately.
-  bool MakeRoom(int width, bool mayMove, bool mayGrow = true);
+  bool MakeRoom(int width, int height, bool mayMove, bool mayGrow = true);
   bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
   bool MayGrow() const;
@@ -195,6 +197,8 @@ private:
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
   /// Where pictures and letters wait while a band is emptied, kept for the next time.
   std::vector<Pixel> _moved;
+  /// The area of each page shown lately, kept so that a quiet frame allocates nothing to weigh them.
+  std::vector<float> _lateArea;
   std::unordered_map<std::uint64_t, CloseUp> _closeUps;
   /// A band's slices, and the sizes of the pictures that they were cut from, which are kept from band to
   /// band.

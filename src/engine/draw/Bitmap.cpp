@@ -90,6 +90,45 @@ bool ReadPngRows(std::string_view bytes, int first, int count, Pixel* into, std:
   return isRead;
 }
 
+/// A stream that writes into `bytes`, which grow as needed; it reads nothing.
+SDL_RWops* IntoString(std::string& bytes) {
+  struct Into {
+    std::string* bytes;
+    std::size_t at = 0;
+  };
+  SDL_RWops* stream = SDL_AllocRW();
+  if (!stream) return nullptr;
+  stream->type = SDL_RWOPS_UNKNOWN;
+  stream->hidden.unknown.data1 = new Into{&bytes};
+  stream->size = [](SDL_RWops* context) {
+    return Sint64(static_cast<Into*>(context->hidden.unknown.data1)->bytes->size());
+  };
+  stream->seek = [](SDL_RWops* context, Sint64 offset, int whence) -> Sint64 {
+    Into& at = *static_cast<Into*>(context->hidden.unknown.data1);
+    const Sint64 from = whence == RW_SEEK_SET   ? 0
+                        : whence == RW_SEEK_CUR ? Sint64(at.at)
+                                                : Sint64(at.bytes->size());
+    if (from + offset < 0) return SDL_SetError("Seeking before the start of the bytes");
+    at.at = std::size_t(from + offset);
+    return from + offset;
+  };
+  stream->read = [](SDL_RWops*, void*, std::size_t, std::size_t) -> std::size_t { return 0; };
+  stream->write = [](SDL_RWops* context, const void* data, std::size_t size, std::size_t count) {
+    Into& at = *static_cast<Into*>(context->hidden.unknown.data1);
+    const std::size_t length = size * count;
+    if (at.at + length > at.bytes->size()) at.bytes->resize(at.at + length);
+    std::memcpy(at.bytes->data() + at.at, data, length);
+    at.at += length;
+    return count;
+  };
+  stream->close = [](SDL_RWops* context) {
+    delete static_cast<Into*>(context->hidden.unknown.data1);
+    SDL_FreeRW(context);
+    return 0;
+  };
+  return stream;
+}
+
 }  // namespace
 
 Bitmap Bitmap::DecodeRows(std::string_view bytes, int first, int count, int& width, int& height) {
@@ -166,13 +205,14 @@ void Bitmap::BleedEdges() {
 }
 
 std::string Bitmap::EncodePng() const {
-  // Room for the worst case: pixels that do not compress, a byte a row, and the chunk headers.
-  std::string bytes(_pixels.size() * 5 + _height + 1024, '\0');
-  SDL_RWops* stream = SDL_RWFromMem(bytes.data(), int(bytes.size()));
-  const bool isEncoded = !empty() && IMG_SavePNG_RW(SurfaceOver(*this).get(), stream, 0) == 0;
-  const auto length = std::size_t(isEncoded ? SDL_RWtell(stream) : 0);
-  SDL_RWclose(stream);
-  return bytes.substr(0, length);
+  // The bytes grow as they are written: room for the worst case would be five times the pixels, a photo's
+  // 7 MB for a moment, where the encoded picture is a small part of that.
+  std::string bytes;
+  SDL_RWops* stream = IntoString(bytes);
+  const bool isEncoded = stream && !empty() && IMG_SavePNG_RW(SurfaceOver(*this).get(), stream, 0) == 0;
+  if (stream) SDL_RWclose(stream);
+  if (!isEncoded) bytes.clear();
+  return bytes;
 }
 
 bool Bitmap::SavePng(const std::filesystem::path& file) const {

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <future>
 #include <map>
+#include <utility>
 
 #include <SDL_thread.h>
 
@@ -72,6 +73,8 @@ struct Sprite::Data {
   /// Without the extension.
   std::filesystem::path file;
   Bitmap pixels;
+  /// PNG or JPEG, for a picture made while running whose pixels are given up once drawn.
+  std::string encoded;
   bool isReported = false;
   /// The size it was last read at, as a suffix; null before its first read.
   const char* lastSuffix = nullptr;
@@ -133,7 +136,7 @@ void Sprite::AddFolder(const std::filesystem::path& folder) {
   Catalog::Get().ReadManifest(folder);
 }
 
-Sprite Sprite::FromBitmap(Bitmap pixels, std::string name) {
+Sprite Sprite::FromBitmap(Bitmap pixels, std::string name, std::string_view encoded) {
   if (pixels.empty()) {
     Log::Error("Cannot read the picture {}", name);
     return {};
@@ -144,11 +147,12 @@ Sprite Sprite::FromBitmap(Bitmap pixels, std::string name) {
   sprite._data->name = std::move(name);
   sprite._data->size = Vec2(pixels.width(), pixels.height());
   sprite._data->pixels = std::move(pixels);
+  sprite._data->encoded = encoded;
   return sprite;
 }
 
 Sprite Sprite::FromBytes(std::string_view pngOrJpeg, std::string name) {
-  return FromBitmap(Bitmap::Decode(pngOrJpeg), std::move(name));
+  return FromBitmap(Bitmap::Decode(pngOrJpeg), std::move(name), pngOrJpeg);
 }
 
 Sprite Sprite::FromFile(const std::filesystem::path& file) {
@@ -192,6 +196,10 @@ bool Sprite::Verify() const {
 
 Bitmap Sprite::LoadPixels(float zoom) const {
   if (!Verify() || _data->isReported) return {};
+  if (!_data->encoded.empty()) {
+    // The pages hold them now; a later load reads the bytes again.
+    return _data->pixels.empty() ? Bitmap::Decode(_data->encoded) : std::exchange(_data->pixels, {});
+  }
   if (!_data->pixels.empty()) return _data->pixels;
   if (zoom < std::numeric_limits<float>::max()) ++ReadsBySize()[zoom <= 0.5f ? 0 : zoom <= 1 ? 1 : 2];
   if (zoom < std::numeric_limits<float>::max()) _data->lastSuffix = SuffixFor(zoom);
@@ -218,6 +226,7 @@ Bitmap Sprite::LoadRows(float zoom, int first, int count, glm::ivec2& size) cons
     size = {pixels.width(), pixels.height()};
     return count > 0 ? pixels.Cropped(0, first, pixels.width(), count) : Bitmap();
   }
+  if (!_data->encoded.empty()) return Bitmap::DecodeRows(_data->encoded, first, count, size.x, size.y);
   const std::string file = _data->file.string() + SuffixFor(zoom);
   Bitmap rows = Bitmap::DecodeRows(ReadBytes(file), first, count, size.x, size.y);
   if (size.x <= 0 || size.y <= 0) {
@@ -228,7 +237,9 @@ Bitmap Sprite::LoadRows(float zoom, int first, int count, glm::ivec2& size) cons
 }
 
 void Sprite::DecodeAhead() const {
-  if (!Verify() || _data->isReported || !_data->pixels.empty() || _data->ahead.valid()) return;
+  if (!Verify() || _data->isReported || !_data->pixels.empty() || !_data->encoded.empty() ||
+      _data->ahead.valid())
+    return;
   _data->aheadFile = _data->file.string() + (_data->lastSuffix ? _data->lastSuffix : UsualSuffix());
   _data->ahead = std::async(std::launch::async, [file = _data->aheadFile] {
     Bitmap pixels = Bitmap::Decode(ReadBytes(file));

@@ -23,7 +23,9 @@ public:
 
   static bool Exists(std::string_view name);
   /// Pictures made while running, one canvas unit a pixel. Bad data logs an error and gives no picture.
-  static Sprite FromBitmap(Bitmap pixels, std::string name = "bitmap");
+  /// Given the bytes that `pixels` were read from, the picture keeps those instead once it is first drawn,
+  /// and reads them again when it is drawn anew.
+  static Sprite FromBitmap(Bitmap pixels, std::string name = "bitmap", std::string_view encoded = {});
   static Sprite FromBytes(std::string_view pngOrJpeg, std::string name);
   static Sprite FromFile(const std::filesystem::path& file);
   /// Makes the pictures of another baked folder known, besides the one next to the program.

@@ -23,7 +23,7 @@ std::optional<Path> CacheFile(std::string key) {
 
 Sprite Decode(std::string_view bytes, const std::string& key) {
   Bitmap pixels = Bitmap::Decode(bytes);
-  return pixels.empty() ? Sprite() : Sprite::FromBitmap(std::move(pixels), key);
+  return pixels.empty() ? Sprite() : Sprite::FromBitmap(std::move(pixels), key, bytes);
 }
 
 Sprite ReadCached(const Path& file, const std::string& key) try {

@@ -180,4 +180,20 @@ TEST(PngRowsTest, ReadsTheRowsAskedForAndTheSizeAloneAndRefusesWhatIsNoPicture) 
   EXPECT_EQ(width, 0);
 }
 
+TEST(PngRowsTest, APictureThatDoesNotCompressEncodesWholeAndNothingEncodesToNothing) {
+  // Noise compresses to more bytes than its pixels: the encoding grows across many writes.
+  Bitmap pixels(300, 200);
+  std::uint32_t state = 12345;
+  for (Pixel& pixel : pixels.pixels()) {
+    state = state * 1664525u + 1013904223u;
+    pixel = {Uint8(state >> 24), Uint8(state >> 16), Uint8(state >> 8), 255};
+  }
+  const std::string png = pixels.EncodePng();
+  EXPECT_GT(png.size(), pixels.pixels().size() * 3);
+  const Bitmap read = Bitmap::Decode(png);
+  ASSERT_EQ(std::pair(read.width(), read.height()), std::pair(300, 200));
+  EXPECT_TRUE(std::ranges::equal(read.pixels(), pixels.pixels()));
+  EXPECT_TRUE(Bitmap().EncodePng().empty());
+}
+
 }  // namespace

@@ -42,6 +42,22 @@ TEST_F(RendererTest, SpritesFlipTurnTileAndBecomeSilhouettes) {
   EXPECT_TRUE(Shows(Black, {80, -80}));
 }
 
+TEST_F(RendererTest, APictureFromBytesGivesUpItsPixelsOnceReadAndReadsItsBytesAgain) {
+  const Sprite flag = Flag();
+  const Bitmap first = flag.LoadPixels();
+  const Bitmap again = flag.LoadPixels();
+  EXPECT_EQ(again.width(), 320);
+  EXPECT_TRUE(std::ranges::equal(first.pixels(), again.pixels()));
+  glm::ivec2 size;
+  const Bitmap rows = flag.LoadRows(1, 10, 5, size);
+  EXPECT_EQ(size, glm::ivec2(first.width(), first.height()));
+  EXPECT_TRUE(std::ranges::equal(rows.pixels(), first.Cropped(0, 10, first.width(), 5).pixels()));
+  // Made from pixels alone, it has nothing else to read them from.
+  const Sprite made = Sprite::FromBitmap(Bitmap(4, 2));
+  EXPECT_EQ(made.LoadPixels().width(), 4);
+  EXPECT_EQ(made.LoadPixels().width(), 4);
+}
+
 TEST_F(RendererTest, FillsShowTheirShareAndMasksCutAHole) {
   auto& image = Box(canvas, {0, 0}, {800, 800}).Add<UIImage>("", Red);
   image.fillAmount = 0.25f;
@@ -213,6 +229,113 @@ Pixel MiddleOf(const Atlas& atlas, const Atlas::Patch& patch) {
   const Pixel colour = *static_cast<const Pixel*>(start);
   SDL_UnlockTexture(page);
   return colour;
+}
+
+TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPageFindsABand) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  const auto width = [](const Atlas::Patch& patch) { return RoundToInt(patch.uvSize.x * Atlas::PageSize); };
+  {
+    // A close-up higher than the close-ups' page keeps its everyday copy, and leaves room for those that fit.
+    Atlas atlas(target.get(), {.pages = 1,
+                               .closeUpPages = 1,
+                               .highestLevel = 1,
+                               .closeUpPixelsAFrame = 1'000'000,
+                               .largestCloseUp = 1'000'000,
+                               .closeUpPageHeight = 512,
+                               .canMove = true});
+    atlas.SetBaseScale(0.5f);
+    const Sprite narrow = Sprite::FromBitmap(Bitmap(100, 600));
+    const Sprite small = Sprite::FromBitmap(Bitmap(100, 200));
+    for (int frame = 0; frame < 2; ++frame) {
+      atlas.BeginFrame();
+      EXPECT_EQ(width(atlas.Picture(narrow, false, 1)), 50) << "in frame " << frame;
+      EXPECT_EQ(width(atlas.Picture(small, false, 1)), 100) << "in frame " << frame;
+    }
+  }
+  {
+    // Higher than the kept page, the tall picture has a page grown for it, whether shown alone or not.
+    Atlas atlas(target.get(), {.pages = 1,
+                               .closeUpPages = 0,
+                               .highestLevel = 0,
+                               .closeUpPixelsAFrame = 0,
+                               .canMove = true,
+                               .pageHeight = 256,
+                               .growthPages = 1,
+                               .growthPageHeight = 512});
+    const Sprite tall = Sprite::FromBitmap(Bitmap(100, 300));
+    const Sprite wide = Sprite::FromBitmap(Bitmap(2000, 200));
+    atlas.BeginFrame();
+    atlas.Picture(tall, false, 0);
+    atlas.BeginFrame();
+    atlas.Picture(wide, false, 0);
+    const Atlas::Patch& later = atlas.Picture(tall, false, 0);
+    EXPECT_EQ(later.page, 1);
+    EXPECT_EQ(width(later), 100);
+  }
+  {
+    // The first band is lower by the white block: a picture as high as the page empties another band.
+    Atlas atlas(
+        target.get(),
+        {.pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0, .pageHeight = 256});
+    const Sprite wide = Sprite::FromBitmap(Bitmap(2000, 200));
+    const Sprite tall = Sprite::FromBitmap(Bitmap(126, 254));
+    atlas.BeginFrame();
+    atlas.Picture(wide, false, 0);
+    const Atlas::Patch& placed = atlas.Picture(tall, false, 0);
+    EXPECT_EQ(placed.page, 0);
+    EXPECT_EQ(width(placed), 126);
+  }
+  {
+    // One with no page high enough is read again once a frame, however often the frame shows it.
+    Atlas atlas(
+        target.get(),
+        {.pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0, .pageHeight = 256});
+    const Sprite tall = Sprite::FromBitmap(Bitmap(100, 300));
+    for (int frame = 0; frame < 2; ++frame) {
+      atlas.BeginFrame();
+      for (int shown = 0; shown < 3; ++shown) EXPECT_LT(atlas.Picture(tall, false, 0).page, 0);
+      atlas.BeginRepaint();
+      EXPECT_LT(atlas.Picture(tall, false, 0).page, 0);
+      EXPECT_EQ(atlas.madePixels(), 102 * 302) << "in frame " << frame;
+    }
+  }
+}
+
+TEST_F(RendererTest, APictureHigherThanAGrownPageEmptiesABandOfAKeptPageInsteadOfGrowingPages) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Atlas atlas(target.get(), {.pages = 1,
+                             .closeUpPages = 0,
+                             .highestLevel = 0,
+                             .closeUpPixelsAFrame = 0,
+                             .canMove = true,
+                             .growthPages = 2,
+                             .growthPageHeight = 512});
+  // Shown in every frame, the tiles fill every band of the kept page, and each fits a grown page.
+  std::vector<Sprite> tiles;
+  for (int tile = 0; tile < 16 * 8; ++tile) tiles.push_back(Sprite::FromBitmap(Bitmap(122, 240)));
+  const Sprite tall = Sprite::FromBitmap(Bitmap(100, 700));
+  const auto paint = [&] {
+    for (const Sprite& tile : tiles) atlas.Picture(tile, false, 0);
+    return atlas.Picture(tall, false, 0).page;
+  };
+  atlas.BeginFrame();
+  for (const Sprite& tile : tiles) ASSERT_EQ(atlas.Picture(tile, false, 0).page, 0);
+  for (int frame = 0; frame < 3; ++frame) {
+    atlas.BeginFrame();
+    EXPECT_EQ(paint(), 0) << "in frame " << frame;
+    for (int again = 0; again < 4 && atlas.mustRepaint(); ++again) {
+      atlas.BeginRepaint();
+      EXPECT_EQ(paint(), 0) << "in frame " << frame;
+    }
+    EXPECT_FALSE(atlas.mustRepaint());
+  }
+  // What the band held went onto one grown page.
+  EXPECT_EQ(atlas.pageCount(), 2);
+  EXPECT_EQ(atlas.madePixels(), 0);
 }
 
 TEST_F(RendererTest, AtRestTheAtlasPacksWhatItShowsOntoLowPagesAndGrowsThemBackKeepingThem) {
