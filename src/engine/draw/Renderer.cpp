@@ -207,7 +207,7 @@ void Renderer::Redraw() {
 
 Renderer::Statistics Renderer::statistics() const {
   return {_parts->list.callCount(), _parts->list.triangleCount(), _parts->atlas.pageCount(),
-          _parts->atlas.madePixels()};
+          _parts->atlas.pageRows(), _parts->atlas.madePixels()};
 }
 
 Bitmap Renderer::Capture() {
