@@ -179,7 +179,7 @@ private:
   bool _isBanded = false, _isBandFull = false, _mayGrowBand = false;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
-  /// Where pictures and letters wait while a band is emptied, kept for the next time.
+  /// Where pictures and letters wait while a band is emptied or a grown page given back; empty between.
   std::vector<Pixel> _moved;
   std::unordered_map<std::uint64_t, CloseUp> _closeUps;
   /// A band's slices, and the sizes of the pictures that they were cut from, which are kept from band to
