@@ -356,6 +356,27 @@ TEST(StorageTest, AReadOnlyDatabaseFileIsRefusedAtStart) {
 }
 
 }  // namespace
+// A number of the neighbourhood that its field cannot hold is a fault of the file: none of it moves in.
+TEST_F(ServiceTest, ANeighbourhoodWithANumberOutOfRangeMovesNobodyIn) {
+  const auto file = [](const std::string& likes, const std::string& followsBack) {
+    return R"({"players":[{"playerId":"n1","displayName":"N","created":"2026-03-05T19:08:00Z",)"
+           R"("lastLogin":"2026-03-05T19:08:00Z","data":{"chara":"","layout":"","roomNews":""},)"
+           R"("statistics":{"likes":)" +
+           likes + R"(},"followsBackAfter":)" + followsBack + "}],\"follows\":[]}";
+  };
+  const std::pair<std::string, std::string> refused[] = {
+      {"1", "1e10"}, {"1", "4294967296"}, {"1", "\"2\""}, {"9223372036854775808", "1"}, {"1.5", "1"}};
+  for (const auto& [likes, followsBack] : refused) {
+    Edit("neighbourhood.json", file(likes, followsBack));
+    EXPECT_THAT([&] { service.AddNeighbours(); },
+                ::testing::ThrowsMessage<std::runtime_error>(HasSubstr("not a whole number in range")))
+        << likes << " " << followsBack;
+  }
+  // Had any of them moved in, this one would be there already.
+  Edit("neighbourhood.json", file("9223372036854775807", "2"));
+  EXPECT_EQ(service.AddNeighbours(), 1);
+}
+
 TEST_F(ServiceTest, NeighboursMoveInOnceAreVisitableAndSomeFollowBackAfterLikes) {
   EXPECT_GE(service.AddNeighbours(), 500);
   EXPECT_EQ(service.AddNeighbours(), 0);

@@ -54,8 +54,8 @@ for kind in texts names; do
   [ "$(shared "$work/$kind" "$work/vorlapet.strings" show)" -eq 0 ] || fail "the player's vorlapet holds developer $kind"
 done
 
-# Keys: in a real window D opens the debug menu (which names its character list as it fills it) and S
-# saves a screenshot; in the player's game neither does anything.
+# Keys: in a real window D opens the debug menu (which names its character list as it fills it), S saves a
+# screenshot, and Space and T save numbered ones in the data folder; in the player's game none does anything.
 press_keys() {
   local program=$1 folder=$work/$1
   mkdir -p "$folder"
@@ -66,7 +66,7 @@ press_keys() {
   for _ in $(seq 240); do [ -e "$folder/data/state.dat" ] || sleep 0.5; done
   sleep 3
   xdotool windowfocus --sync "$window" 2>/dev/null || true
-  for key in d s d s; do
+  for key in d s d s space t; do
     xdotool key --delay 200 "$key"
     sleep 1
   done
@@ -76,11 +76,12 @@ press_keys() {
 press_keys vorlapet-dev
 grep -q SetupCharacterDropdown "$work/vorlapet-dev.log" || fail "D did not reach vorlapet-dev's debug menu"
 grep -q 'Save screenshot' "$work/vorlapet-dev.log" || fail "S did not reach vorlapet-dev's debug scene"
+[ -s "$work/vorlapet-dev/data/temp/screenshot1.png" ] || fail "Space and T did not save vorlapet-dev's screenshots"
 press_keys vorlapet
-if grep -E 'SetupCharacterDropdown|Save screenshot|DebugScene' "$work/vorlapet.log"; then
+if grep -E 'SetupCharacterDropdown|Save screenshot|CaptureScreenshot|DebugScene' "$work/vorlapet.log"; then
   fail "a developer key did something in the player's vorlapet"
 fi
-[ ! -e "$work/vorlapet/tmp" ] || fail "the player's vorlapet saved a screenshot"
+[ ! -e "$work/vorlapet/tmp" ] && [ ! -e "$work/vorlapet/data/temp" ] || fail "the player's vorlapet saved a screenshot"
 
 # And headless, the game without --dev has no debug menu for D, and plays on.
 LANG=C LANGUAGE=en "$bin/vorlapet-drive" - <<'PLAY'

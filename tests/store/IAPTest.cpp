@@ -217,4 +217,40 @@ TEST_F(IAPTest, OfTwoOrdersOfOneProductOnlyTheGrantedOneIsConfirmed) {
   EXPECT_FALSE(IsPending("T.2"));
 }
 
+// A restore asks the store for what the player owns, and each comes back by the usual delivery: the
+// once-only pack bought before is granted to a new game of the same account, its currencies not again.
+// Without the store it fails, and the manager is ready for the next purchase either way.
+TEST_F(IAPTest, ARestoreBringsBackWhatTheStoreKeepsAsOwned) {
+  platform::Get<platform::TestStore>().Plan("Offline");
+  EXPECT_FALSE(Await(Mgr::IAP().RestoreAsync()).isSuccess) << "offline";
+  EXPECT_FALSE(Await(Mgr::IAP().RestoreAsync()).isSuccess) << "the store has not started";
+  EXPECT_EQ(Mgr::IAP().currentState(), IAPState::Prepared);
+
+  StartStoreWith(Sale("vorlapet.no_ads", platform::ProductKind::NonConsumable, "T.1"), "T.1");
+  ASSERT_TRUE(Mgr::Save().item().isAdsRemoved);
+  ASSERT_FALSE(IsPending("T.1"));
+  Mgr::Save().InitAllData();
+  const int gems = Mgr::Save().item().gem();
+  EXPECT_TRUE(Await(Mgr::IAP().RestoreAsync()).isSuccess);
+  EXPECT_EQ(Mgr::IAP().currentState(), IAPState::Prepared);
+  Seconds(2);
+  EXPECT_TRUE(Mgr::Save().item().isAdsRemoved);
+  EXPECT_TRUE(Mgr::Save().item().IsShopItemBought(213));
+  EXPECT_EQ(Mgr::Save().item().gem(), gems);
+}
+
+// A book that cannot be read whole keeps the store from starting, however often it is tried, and stays as it
+// is: a store that started on the part it read would write that part over the paid orders.
+TEST_F(IAPTest, AStoreBookThatCannotBeReadIsLeftAsItIs) {
+  const std::string paid = R"(["T.1","vorlapet.gems_0","receipt"])";
+  for (const std::string& book :
+       {R"({"nextOrder":1e10,"prefix":"T","pending":[)" + paid + R"(],"owned":[]})",
+        R"({"nextOrder":2,"prefix":"T","pending":[)" + paid + R"(],"owned":[["T.0"]]})"}) {
+    FileSystem::Current().Replace(Paths::data() / "test-store.json", book);
+    EXPECT_FALSE(Await(Mgr::IAP().InitializeAsync()).isSuccess) << book;
+    EXPECT_FALSE(Await(Mgr::IAP().InitializeAsync()).isSuccess) << book;
+    EXPECT_EQ(FileSystem::Current().Read(Paths::data() / "test-store.json"), book);
+  }
+}
+
 }  // namespace

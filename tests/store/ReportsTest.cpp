@@ -82,4 +82,17 @@ TEST_F(ReportsTest, AnAchievementIsFlaggedOnlyOnceAcceptedAsComplete) {
   EXPECT_EQ(scene.Add<platform::LocalGameServices>().records().progress, expected);
 }
 
+// A record that the file holds past its type's range makes the file unreadable: the game starts without its
+// records, and the first report keeps the old file beside the new one rather than writing over it.
+TEST_F(ReportsTest, AnUnreadableRecordsFileIsSetAsideBeforeTheFirstReport) {
+  const std::string kept = R"({"progress":{"graduate_1":100},"scores":{"graduate_count":1e30}})";
+  FileSystem::Current().Replace(Paths::data() / "achievements.json", kept);
+  auto& services = scene.Add<platform::LocalGameServices>();
+  EXPECT_TRUE(services.records().progress.empty());
+  services.SignIn();
+  EXPECT_EQ(Await(services.ReportScore("graduate_count", 3)), std::nullopt);
+  EXPECT_EQ(FileSystem::Current().Read(Paths::data() / "achievements.json.broken"), kept);
+  EXPECT_EQ(services.records().scores.at("graduate_count"), 3);
+}
+
 }  // namespace

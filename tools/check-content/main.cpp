@@ -52,7 +52,8 @@ void CheckNews(const Path& folder, const DefineManager& defines, ContentReport& 
     const Json gifts = body.value("gift", Json::array());
     for (const Json& gift : gifts.is_array() ? gifts : Json::array({gifts})) {
       const auto type = ParseEnum<RewardType>(gift.value("rewardType", ""));
-      report.Require(type && defines.rewardTable.Find(*type, gift.value("rewardId", -1)) != nullptr,
+      report.Require(type && defines.rewardTable.Find(
+                                 *type, JsonValue<int>(gift.value("rewardId", Json(-1)))) != nullptr,
                      {"backend/news.json"}, "{}: a gift is no reward of the game", id);
     }
     for (const Json& link : body.value("links", Json::array())) {
@@ -84,7 +85,8 @@ void CheckEventNews(const Path& folder, const std::vector<EventHoldInfo>& events
   for (const EventHoldInfo& event : events) {
     if (!checked.insert(event.eventId).second) continue;
     report.Require(hasNews([&](const Json& item) {
-                     return isEvent(item) && item.at("body").value("eventId", -1) == event.eventId;
+                     return isEvent(item) &&
+                            JsonValue<int>(item.at("body").value("eventId", Json(-1))) == event.eventId;
                    }),
                    {"backend/news.json"}, "needs an Event news for the scheduled event {}", event.eventId);
   }

@@ -6,7 +6,10 @@
 #include "backend/operations/PlayerData.h"
 #include "backend/operations/Statistics.h"
 
+#include <fmt/format.h>
+
 #include <fstream>
+#include <utility>
 
 namespace backend::neighbours {
 namespace {
@@ -24,6 +27,16 @@ UnixTime Time(const Json& text) {
   const auto time = ParseTime(text.get<std::string>());
   if (!time) throw std::runtime_error("neighbourhood: a time is not in the form 2026-03-05T19:08:00Z");
   return *time;
+}
+
+/// A whole number of the file that fits T; anything else is a fault of the file, not a value to convert.
+template <class T>
+T Whole(const Json& number, std::string_view what) {
+  const bool fits = number.is_number_unsigned()  ? std::in_range<T>(number.get<std::uint64_t>())
+                    : number.is_number_integer() ? std::in_range<T>(number.get<std::int64_t>())
+                                                 : false;
+  if (!fits) throw std::runtime_error(fmt::format("neighbourhood: {} is not a whole number in range", what));
+  return static_cast<T>(number.get<std::int64_t>());
 }
 
 bool IsNeighbour(Database& db, const std::string& player) {
@@ -51,11 +64,12 @@ int Add(Database& db, const std::filesystem::path& file) {
         id, LoginMark + id, player.at("displayName").get<std::string>(), Time(player.at("created")),
         Time(player.at("lastLogin")));
     for (const auto& statistic : player.at("statistics").items()) {
-      statistics::Set(db, id, statistic.key(), statistic.value().get<std::int64_t>());
+      statistics::Set(db, id, statistic.key(), Whole<std::int64_t>(statistic.value(), statistic.key()));
     }
     for (const char* key : RoomKeys)
       playerData::Set(db, id, key, player.at("data").at(key).get<std::string>());
-    playerData::Set(db, id, FollowsBackKey, std::to_string(player.at("followsBackAfter").get<int>()));
+    playerData::Set(db, id, FollowsBackKey,
+                    std::to_string(Whole<int>(player.at("followsBackAfter"), FollowsBackKey)));
     ++added;
   }
   for (const Json& follow : neighbourhood.at("follows")) {

@@ -59,11 +59,11 @@ Ingredients Gather(const DefineManager& defines, const Json& recipe) {
   }
   for (const ProfileIconInfo& icon : defines.profileIconTable) in.icons.push_back(icon.iconId);
   for (const Json& packed : recipe.at("arrangement")) {
-    const auto slot = Json{{"p", packed.get<std::int64_t>()}, {"r", 0}}.get<LayoutInfo>();
+    const auto slot = JsonValue<LayoutInfo>(Json{{"p", JsonValue<std::int64_t>(packed)}, {"r", 0}});
     if (defines.furniture.FindFurnitureTemplate(slot.furnitureId())) in.slots.push_back(slot);
   }
   for (const char* language : {"en", "ja", "ko", "zh-cn"}) {
-    in.names.push_back(recipe.at("names").at(language).get<std::vector<std::string>>());
+    in.names.push_back(JsonValue<std::vector<std::string>>(recipe.at("names").at(language)));
   }
   if (in.graduates.empty() || in.young.empty() || in.walls.empty() || in.floors.empty() || in.icons.empty() ||
       in.slots.empty()) {
@@ -115,8 +115,8 @@ Made Room(const Ingredients& in, Dice& dice) {
 
 Json Make(const DefineManager& defines, const Json& recipe) {
   const Ingredients in = Gather(defines, recipe);
-  Dice dice(recipe.at("seed").get<std::uint64_t>());
-  const int count = recipe.at("count").get<int>();
+  Dice dice(JsonValue<std::uint64_t>(recipe.at("seed")));
+  const int count = JsonValue<int>(recipe.at("count"));
   Json players = Json::array();
   for (int i = 0; i < count; ++i) {
     Made room = Room(in, dice);

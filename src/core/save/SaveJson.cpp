@@ -29,14 +29,14 @@ Key ParseKey(const std::string& key) {
   if constexpr (std::same_as<Key, std::string>)
     return key;
   else
-    return Json::parse(key).get<Key>();
+    return JsonValue<Key>(Json::parse(key));
 }
 
 /// Writes JSON over a value. A struct, so that its overloads can call each other in any order.
 struct Patcher {
   template <class T>
   static void Apply(T& value, const Json& json) {
-    value = json.get<T>();
+    value = JsonValue<T>(json);
   }
 
   template <Record T>
@@ -74,7 +74,7 @@ struct Patcher {
 
   template <class T>
   static void Apply(OrderedSet<T>& items, const Json& json) {
-    const auto listed = json.get<std::vector<T>>();
+    const auto listed = JsonValue<std::vector<T>>(json);
     items.clear();
     for (const T& item : listed) items.insert(item);
   }

@@ -14,7 +14,7 @@ struct JsonSaveSerializer {
 
   template <class T>
   static T Deserialize(std::string_view bytes) {
-    return Json::parse(bytes).get<T>();
+    return JsonValue<T>(Json::parse(bytes));
   }
 };
 

@@ -1,5 +1,6 @@
 #include "devtools/debug/DebugScene.h"
 
+#include "core/helpers/Debugger.h"
 #include "core/util/SceneUtils.h"
 #include "devtools/aids/LogDebugger.h"
 #include "devtools/debug/QorvDebug.h"
@@ -73,6 +74,9 @@ void DebugScene::OnCreated() {
   logDebugger = node().AddChild("logWindow").Add<::LogDebugger>(MenuOrder - 2);
   logDebugger->Hide();
   logDebugger->Enable();
+  // Space or T saves a numbered picture of the screen into the data folder's "temp", in the developer build
+  // only.
+  node().AddChild("screenshotKey").Add<Generic::Debugger>();
   if (autoTransmitLoad && !SceneUtils::IsSceneLoaded("transmit")) StartRoutine(StartScenes());
 }
 

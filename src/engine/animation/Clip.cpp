@@ -6,13 +6,13 @@
 #include "engine/files/Paths.h"
 
 void from_json(const Json& json, Keyframe& key) {
-  key.time = json.at(0);
+  key.time = JsonValue<float>(json.at(0));
   if (json.at(1).is_string()) {
     key.text = json[1];
   } else {
-    key.number = json[1];
+    key.number = JsonValue<float>(json[1]);
   }
-  if (json.size() > 2) key.ease = json[2];
+  if (json.size() > 2) key.ease = JsonValue<Ease>(json[2]);
 }
 
 const Keyframe& Track::KeyAt(float time) const {
@@ -52,7 +52,7 @@ void Validate(const AnimationLayer& layer) {
 }  // namespace
 
 AnimationSet AnimationSet::Parse(std::string_view json) {
-  auto set = Json::parse(json).get<AnimationSet>();
+  auto set = JsonValue<AnimationSet>(Json::parse(json));
   if (set.layers.empty()) throw std::runtime_error("no layers");
   std::ranges::for_each(set.layers, Validate);
   return set;

@@ -7,12 +7,14 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
+#include "engine/draw/AtlasParts.h"
 #include "engine/text/FontFace.h"
+
+using namespace atlas_parts;
 
 namespace {
 
 constexpr Pixel White{255, 255, 255, 255};
-constexpr Pixel ClearWhite{255, 255, 255, 0};
 /// The side of the white block in the corner of every page.
 constexpr int WhiteBlock = 4;
 /// When a band is emptied, what was shown last may move out of it until it has taken this share of the
@@ -27,32 +29,6 @@ constexpr float GiveBackShare = 0.75f;
 /// that is a multiple of `PackedRows`.
 constexpr unsigned RestPaints = 300;
 constexpr int PackedRows = 256;
-/// Rows kept beyond what a band samples, for smooth sampling and texels snapped to whole ones.
-constexpr int SliceMargin = 2;
-/// In a band, a letter with more rows than this is kept as a slice too.
-constexpr int BandLetterRows = 24;
-/// A picture read at another size than it is kept is resized whole, as `LoadLevel` does, up to so many pixels
-/// read; a larger one is resized a few rows at a time, which may differ from the whole by a shade.
-constexpr int WholeResizePixels = 64 * 1024;
-
-std::uint64_t PictureKey(const Sprite& sprite, bool silhouette, int level) {
-  return std::uint64_t{sprite.id()} << 8 | std::uint64_t(level - Atlas::LowestLevel) << 1 |
-         std::uint64_t{silhouette};
-}
-
-std::uint64_t LetterKey(FontFace& face, unsigned glyph, int size, int outline, int shift) {
-  return std::uint64_t(face.id()) << 56 | std::uint64_t{glyph} << 32 | std::uint64_t(size) << 16 |
-         std::uint64_t(outline) << 2 | std::uint64_t(shift);
-}
-
-/// Adds a rim of one pixel, so that smooth sampling never reaches a neighbour in the page.
-Bitmap WithRim(const Bitmap& pixels, Pixel rim) {
-  Bitmap result(pixels.width() + 2, pixels.height() + 2, rim);
-  for (int y = 0; y < pixels.height(); ++y) {
-    std::copy_n(&pixels.pixels()[y * pixels.width()], pixels.width(), &result.at(1, y + 1));
-  }
-  return result;
-}
 
 /// A rim that repeats the edge, so that tiles meet without a seam.
 Bitmap WithRepeatedEdge(const Bitmap& pixels) {
@@ -172,33 +148,6 @@ const Atlas::Patch& Atlas::Letter(FontFace& face, unsigned glyph, int size, int 
   return Show(stored);
 }
 
-const Atlas::Patch& Atlas::LetterSlice(FontFace& face, unsigned glyph, int size, int outline, int shift,
-                                       float top, float bottom) {
-  static const Patch none;
-  // `Letter` has measured it.
-  const auto measured = _letters.find(LetterKey(face, glyph, size, outline, shift));
-  const int height = measured == _letters.end() ? 0 : int(std::lround(measured->second.patch.box.height()));
-  if (height <= 0 || !(top <= bottom)) return none;
-  const auto row = [&](float share) { return std::clamp(share * float(height), 0.0f, float(height)); };
-  const int first = std::clamp(int(std::floor(row(top))) - SliceMargin, 0, height - 1);
-  const int last = std::clamp(int(std::ceil(row(bottom))) + SliceMargin, first + 1, height);
-  const std::uint64_t key =
-      LetterKey(face, glyph, size, outline, shift) ^ std::uint64_t(first) << 20 ^ std::uint64_t(last) << 40;
-  const auto [entry, isNew] = _letterSlices.try_emplace(key);
-  Stored& stored = entry->second;
-  if (isNew) {
-    const GlyphBitmap drawn = face.Rasterize(glyph, float(size) / 4, float(outline) / 4, float(shift) / 4);
-    const Bitmap pixels = WithRim(drawn.pixels, ClearWhite);
-    stored = Store(pixels.Cropped(0, first, pixels.width(), last - first), 0, Use::Everyday);
-    if (stored.patch.page >= 0) {
-      const Vec2 pageSize(PageSize, _pages[stored.patch.page].height);
-      stored.patch.uv = Vec2(stored.place.x, stored.place.y - first) / pageSize;
-      stored.patch.uvSize = Vec2(pixels.width(), height) / pageSize;
-    }
-  }
-  return Show(stored);
-}
-
 /// Everyday pictures and letters find a place, if need be the place of others.
 Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
   if (pixels.empty()) return {};
@@ -209,12 +158,25 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
       // A new page may take the place of one given back.
       if (page == std::ssize(_pages)) page = AddPage(use);
       if (_pages[page].use != use) continue;
-      if (auto stored = Place(page, pixels.width(), pixels.height(), pixels.pixels().data(), margin))
+      if (auto stored = Place(page, pixels.width(), pixels.height(), pixels.pixels().data(), margin)) {
+        _bandPieces += _isBanded;
         return *stored;
+      }
     }
     if (_isBanded) {
-      if (_mayGrowBand && MayGrow() && pixels.height() <= _budget.growthPageHeight) {
-        AddPage(Use::Everyday, true);
+      // Pages that hold what the band drew before are emptied first, once that is in the photo.
+      if (_bandPieces > 0) {
+        _mustEmptyBand = true;
+        return {};
+      }
+      // Halving the band gives a picture shrunk across the photo no fewer columns, nor one turned across it
+      // fewer rows: such a slice has a page of its own size.
+      const bool isWide = pixels.width() > _budget.pageWidth;
+      if ((_mayGrowBand || isWide) && MayGrow()) {
+        const int width = (pixels.width() + Page::ColumnWidth - 1) / Page::ColumnWidth * Page::ColumnWidth;
+        const bool isLarge = isWide || pixels.height() > _budget.growthPageHeight;
+        AddPage(Use::Everyday, true, isLarge ? std::max(pixels.height(), _budget.pageHeight) : 0,
+                isWide ? std::min(width, int{PageSize}) : 0);
         --attempt;
         continue;
       }
@@ -240,7 +202,7 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
   if (!corner) return std::nullopt;
   const SDL_Rect place{corner->x, corner->y, width, height};
   SDL_UpdateTexture(texture(page), &place, pixels, pitch > 0 ? pitch : width * int{sizeof(Pixel)});
-  const Vec2 pageSize(PageSize, _pages[page].height);
+  const Vec2 pageSize(_pages[page].width, _pages[page].height);
   return Stored{.patch = {.page = page,
                           .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
                           .uvSize = Vec2(width - 2 * margin, height - 2 * margin) / pageSize},
@@ -470,7 +432,7 @@ bool Atlas::MayGrow() const {
 std::optional<SDL_Point> Atlas::Page::Reserve(int width, int rows) {
   const int columns = (width + ColumnWidth - 1) / ColumnWidth;
   int bestColumn = 0, bestTop = PageSize;
-  for (int column = 0; column + columns <= std::ssize(depths);) {
+  for (int column = 0; column + columns <= this->width / ColumnWidth;) {
     const int* deepest = &depths[column];
     for (const int *depth = deepest, *end = depth + columns; depth != end; ++depth) {
       if (*depth >= *deepest) deepest = depth;
@@ -484,15 +446,17 @@ std::optional<SDL_Point> Atlas::Page::Reserve(int width, int rows) {
   return SDL_Point{bestColumn * ColumnWidth, bestTop};
 }
 
-int Atlas::AddPage(Use use, bool isGrown, int height) {
+int Atlas::AddPage(Use use, bool isGrown, int height, int width) {
   if (height == 0) height = isGrown ? _budget.growthPageHeight : FullHeight(use);
+  if (width == 0) width = use == Use::Everyday ? _budget.pageWidth : PageSize;
   const auto free = std::ranges::find(_pages, Use::Free, &Page::use);
   Page& page = free != _pages.end() ? *free : _pages.emplace_back();
   page.use = use;
   page.height = height;
   page.isGrown = isGrown;
+  page.width = width;
   if (isGrown) _grownPaint = _paint;
-  page.texture = MakeTexture(height);
+  page.texture = MakeTexture(page.width, height);
   Reset(page);
   return static_cast<int>(&page - _pages.data());
 }
@@ -501,12 +465,11 @@ int Atlas::FullHeight(Use use) const {
   return use == Use::CloseUp ? _budget.closeUpPageHeight : _budget.pageHeight;
 }
 
-SdlOwned<SDL_Texture> Atlas::MakeTexture(int height) const {
+SdlOwned<SDL_Texture> Atlas::MakeTexture(int width, int height) const {
   // In software, the draw list reads the pages to turn pictures smoothly (see TurnedPage), and making room
   // reads them to move pictures.
   const int access = IsSoftware(_renderer) ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC;
-  SdlOwned<SDL_Texture> texture(
-      SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, PageSize, height));
+  SdlOwned<SDL_Texture> texture(SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, access, width, height));
   if (!texture) Log::Error("Cannot make a texture: {}", SDL_GetError());
   SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
   SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
@@ -589,10 +552,10 @@ bool Atlas::Expand(Use use) {
   if (packed == _pages.end()) return false;
   const int index = static_cast<int>(packed - _pages.begin());
   const int height = std::min(full, 2 * packed->height);
-  SdlOwned<SDL_Texture> grown = MakeTexture(height);
+  SdlOwned<SDL_Texture> grown = MakeTexture(packed->width, height);
   void* start = nullptr;
   int pitch = 0;
-  const SDL_Rect rows{0, 0, PageSize, packed->height};
+  const SDL_Rect rows{0, 0, packed->width, packed->height};
   if (!grown || SDL_LockTexture(packed->texture.get(), &rows, &start, &pitch) != 0) return false;
   SDL_UpdateTexture(grown.get(), &rows, start, pitch);
   SDL_UnlockTexture(packed->texture.get());
@@ -637,116 +600,4 @@ void Atlas::SetBaseScale(float pixelsPerUnit) {
 void Atlas::BeginRefill() {
   Clear(Use::Everyday);
   BeginRepaint();
-}
-
-void Atlas::BeginBand(bool mayGrow) {
-  _isBanded = true;
-  _isBandFull = false;
-  _mayGrowBand = mayGrow;
-  for (Page& page : _pages) {
-    if (page.use == Use::Everyday && page.isGrown) FreePage(page);
-  }
-  Clear(Use::Everyday);
-  _slices.clear();
-  _letterSlices.clear();
-  BeginRepaint();
-}
-
-const Atlas::Patch& Atlas::Slice(const Sprite& sprite, bool silhouette, int level, float top, float bottom) {
-  static const Patch none;
-  level = std::min(level, 0);
-  const std::uint64_t picture = PictureKey(sprite, silhouette, level);
-  auto sizes = _levelSizes.find(picture);
-  if (sizes == _levelSizes.end()) sizes = _levelSizes.emplace(picture, SizeAt(sprite, level)).first;
-  const LevelSize size = sizes->second;
-  const int height = size.kept.y;
-  if (height <= 0 || !(top <= bottom)) return none;
-  // In rows of the picture with its rim, whose first row repeats the picture's.
-  const auto row = [&](float share) { return std::clamp(share * float(height), -1.0f, float(height + 1)); };
-  const int first = std::clamp(int(std::floor(row(top))) + 1 - SliceMargin, 0, height + 1);
-  const int last = std::clamp(int(std::ceil(row(bottom))) + 1 + SliceMargin, first + 1, height + 2);
-  const std::uint64_t key = picture ^ std::uint64_t(first) << 40 ^ std::uint64_t(last) << 52;
-  const auto [entry, isNew] = _slices.try_emplace(key);
-  Stored& stored = entry->second;
-  if (isNew) {
-    stored = Store(LoadSlice(sprite, silhouette, level, size, first, last), 0, Use::Everyday);
-    if (stored.patch.page >= 0) {
-      const Vec2 pageSize(PageSize, _pages[stored.patch.page].height);
-      stored.patch.uv = Vec2(stored.place.x + 1, stored.place.y + 1 - first) / pageSize;
-      stored.patch.uvSize = Vec2(size.kept) / pageSize;
-    }
-  }
-  return Show(stored);
-}
-
-Atlas::LevelSize Atlas::SizeAt(const Sprite& sprite, int level) const {
-  const float zoom = std::ldexp(_baseScale, level);
-  LevelSize size;
-  sprite.LoadRows(zoom, 0, 0, size.read);
-  if (size.read.x <= 0 || size.read.y <= 0) return {};
-  // As `LoadLevel` sizes it.
-  const Vec2 largest = glm::min(Vec2(size.read), Vec2(PageSize - 8));
-  size.kept = glm::ivec2(glm::clamp(glm::round(sprite.size() * zoom), Vec2(1), largest));
-  return size;
-}
-
-Bitmap Atlas::LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first,
-                        int last) const {
-  const float zoom = std::ldexp(_baseScale, level);
-  const glm::ivec2 kept = size.kept;
-  // The picture's rows that the slice shows or repeats at its rim, and one more each way, which bleeding
-  // their colour into transparent pixels looks at.
-  const int top = std::clamp(first - 1, 0, kept.y - 1), bottom = std::clamp(last - 1, top + 1, kept.y);
-  const int from = std::max(top - 1, 0), to = std::min(bottom + 1, kept.y);
-  glm::ivec2 read;
-  Bitmap rows;
-  if (size.read == kept) {
-    rows = sprite.LoadRows(zoom, from, to - from, read);
-    if (silhouette) {
-      for (Pixel& pixel : rows.pixels()) pixel = {255, 255, 255, pixel.a};
-    }
-  } else if (size.read.x * size.read.y <= WholeResizePixels) {
-    // As `LoadLevel` has it, with the rows that are not needed dropped.
-    Bitmap whole = sprite.LoadRows(zoom, 0, size.read.y, read);
-    if (silhouette) {
-      for (Pixel& pixel : whole.pixels()) pixel = {255, 255, 255, pixel.a};
-    }
-    whole.Resize(kept.x, kept.y);
-    if (whole.width() == kept.x && whole.height() == kept.y) rows = whole.Cropped(0, from, kept.x, to - from);
-  } else {
-    // A few rows more than these, resized as the whole would be, near enough.
-    const float ratio = float(size.read.y) / float(kept.y);
-    const int pad = int(std::ceil(ratio)) + 1;
-    int readFrom = std::max(int(std::floor(float(from) * ratio)) - pad, 0);
-    int readTo = std::min(int(std::ceil(float(to) * ratio)) + pad, size.read.y);
-    // Halved once or more, whole steps of rows resize as the whole picture does.
-    if (const int step = size.read.y / kept.y; step * kept.y == size.read.y) {
-      readFrom -= readFrom % step;
-      readTo = std::min((readTo + step - 1) / step * step, size.read.y);
-    }
-    Bitmap chunk = sprite.LoadRows(zoom, readFrom, readTo - readFrom, read);
-    if (chunk.empty()) return {};
-    if (silhouette) {
-      for (Pixel& pixel : chunk.pixels()) pixel = {255, 255, 255, pixel.a};
-    }
-    const int chunkRows = std::max(int(std::lround(float(chunk.height()) / ratio)), 1);
-    chunk.Resize(kept.x, chunkRows);
-    const int offset = int(std::lround(float(readFrom) / ratio));
-    rows = Bitmap(kept.x, to - from);
-    for (int y = from; y < to; ++y) {
-      std::copy_n(&chunk.at(0, std::clamp(y - offset, 0, chunkRows - 1)), kept.x, &rows.at(0, y - from));
-    }
-  }
-  if (rows.empty() || rows.width() != kept.x || rows.height() != to - from) return {};
-  rows.BleedEdges();
-  // The rim repeats the edge, as `WithRepeatedEdge` has it.
-  Bitmap slice(kept.x + 2, last - first);
-  for (int y = first; y < last; ++y) {
-    const Pixel* source = &rows.at(0, std::clamp(y - 1, 0, kept.y - 1) - from);
-    Pixel* into = &slice.at(0, y - first);
-    std::copy_n(source, kept.x, into + 1);
-    into[0] = source[0];
-    into[kept.x + 1] = source[kept.x - 1];
-  }
-  return slice;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,9 @@ public:
     /// They are given back once what is shown fits the kept pages again.
     int growthPages = 0;
     int growthPageHeight = PageSize;
+    /// The everyday pages' width; a photo's need be no wider than the photo (see `Slice`). Only pages drawn
+    /// in bands may be narrower, as nothing is pushed out of them or packed.
+    int pageWidth = PageSize;
   };
 
   Atlas(SDL_Renderer* renderer, Budget budget);
@@ -64,7 +68,7 @@ public:
   SDL_Texture* texture(int page) const { return _pages[page].texture.get(); }
   /// The pages that hold a texture now, everyday and close-ups.
   int pageCount() const;
-  /// Their rows together, each `PageSize` pixels wide.
+  /// Their rows together, each `PageSize` pixels wide, or the budget's `pageWidth`.
   int pageRows() const;
   float baseScale() const { return _baseScale; }
   void SetBaseScale(float pixelsPerUnit);
@@ -79,20 +83,27 @@ public:
   int madePixels() const { return _madePixels; }
 
   /// For a picture drawn once in bands of rows, such as a photo without a window: the everyday pages are
-  /// emptied for each band, and hold of a picture only the rows that the band samples, so that a low page
-  /// will do for a picture of any height. Nothing is pushed out to make room; a band that does not fit says
-  /// so. If `mayGrow`, the band may add the budget's growth pages where it cannot do without, as for a large
-  /// picture turned across it; they are given back at the next band.
+  /// emptied for each band, and hold of a picture only the part that the band samples, so that a small page
+  /// will do for a picture of any size. Nothing is pushed out to make room: what finds none on pages that
+  /// hold something asks for them to be emptied (`mustEmptyBand`), once what they show has been drawn; what
+  /// finds none on emptied pages makes the band full. If `mayGrow`, the band may add the budget's growth
+  /// pages where it cannot do without, as for a large picture turned across it, and a slice higher than them
+  /// has one of its own size, as has, in any band, a slice wider than the pages; they are given back when the
+  /// pages are emptied.
   void BeginBand(bool mayGrow = false);
-  /// The rows of a picture from `top` to `bottom`, as shares of its height from its top, with a few rows
-  /// around them for smooth sampling, read without holding the rest. The patch places the whole picture so
-  /// that those rows fall where they are kept; the others are not there.
-  const Patch& Slice(const Sprite& sprite, bool silhouette, int level, float top, float bottom);
+  /// Empties the band's pages, once what they hold has been drawn, for the rest of the band.
+  void EmptyBand();
+  /// Whether something asked for since the pages were last emptied found no room, which emptying gives.
+  bool mustEmptyBand() const { return _mustEmptyBand; }
+  /// The part of a picture that `sampled` covers, as shares of its width and height from its top left, with a
+  /// few rows and columns around it for smooth sampling, read without holding the other rows. The patch
+  /// places the whole picture so that that part falls where it is kept; the rest is not there.
+  const Patch& Slice(const Sprite& sprite, bool silhouette, int level, const Rect& sampled);
   /// A letter's rows from `top` to `bottom`, as `Slice` has a picture's. In a band, `Letter` gives only the
   /// box of a tall letter, without a page, to find them.
   const Patch& LetterSlice(FontFace& face, unsigned glyph, int size, int outline, int shift, float top,
                            float bottom);
-  /// Whether something asked for since `BeginBand` found no room.
+  /// Whether something asked for since `BeginBand` found no room even on emptied pages.
   bool isBandFull() const { return _isBandFull; }
 
   static constexpr int LowestLevel = -2, HighestLevel = 2;
@@ -121,6 +132,7 @@ private:
 
     Use use;
     int height;
+    int width = PageSize;
     /// Added for a frame that needed more room, and given back later.
     bool isGrown = false;
     SdlOwned<SDL_Texture> texture;
@@ -139,8 +151,8 @@ private:
   Bitmap LoadLevel(const Sprite& sprite, bool silhouette, int level) const;
   LevelSize SizeAt(const Sprite& sprite, int level) const;
   /// The rows from `first` to `last` of what `LoadLevel` gives, rim included.
-  Bitmap LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first,
-                   int last) const;
+  Bitmap LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first, int last,
+                   int left, int right) const;
   const Patch& Show(Stored& stored);
   Stored Store(const Bitmap& pixels, int margin, Use use);
   /// `pitch` is in bytes; 0 for rows that follow each other.
@@ -150,9 +162,9 @@ private:
   bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
   bool MayGrow() const;
-  /// `height` 0 is the budget's for that use.
-  int AddPage(Use use, bool isGrown = false, int height = 0);
-  SdlOwned<SDL_Texture> MakeTexture(int height) const;
+  /// `height` and `width` 0 are the budget's for that use.
+  int AddPage(Use use, bool isGrown = false, int height = 0, int width = 0);
+  SdlOwned<SDL_Texture> MakeTexture(int width, int height) const;
   int FullHeight(Use use) const;
   /// Everything kept on the pages of `use`, with the paint that last showed it.
   std::vector<Stored*> Kept(Use use);
@@ -176,7 +188,9 @@ private:
   /// The last paint that showed a close-up, and the last that stored anything.
   unsigned _closeUpPaint = 0, _storedPaint = 0;
   bool _mustRepaint = false, _areCloseUpsFull = false, _isResting = false;
-  bool _isBanded = false, _isBandFull = false, _mayGrowBand = false;
+  bool _isBanded = false, _isBandFull = false, _mayGrowBand = false, _mustEmptyBand = false;
+  /// What the band's pages hold since they were emptied.
+  int _bandPieces = 0;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
   /// Where pictures and letters wait while a band is emptied or a grown page given back; empty between.
@@ -184,6 +198,12 @@ private:
   std::unordered_map<std::uint64_t, CloseUp> _closeUps;
   /// A band's slices, and the sizes of the pictures that they were cut from, which are kept from band to
   /// band.
-  std::unordered_map<std::uint64_t, Stored> _slices, _letterSlices;
+  struct SliceKey {
+    std::uint64_t picture;
+    int first, last, left, right;
+    auto operator<=>(const SliceKey&) const = default;
+  };
+  std::map<SliceKey, Stored> _slices;
+  std::unordered_map<std::uint64_t, Stored> _letterSlices;
   std::unordered_map<std::uint64_t, LevelSize> _levelSizes;
 };

@@ -89,6 +89,25 @@ void DrawList::Build(std::span<const Shape> shapes, std::span<const SDL_Rect> ar
   }
 }
 
+DrawList::Made DrawList::BuildWhileTurnedPageHasRoom(std::span<const Shape> shapes) {
+  Build({}, {});
+  if (shapes.empty()) return {};
+  BuildShape(shapes[0], shapes[0].clip);
+  if (wasTurnedPageFull()) return {1, true};
+  for (std::size_t built = 1; built < shapes.size(); ++built) {
+    const std::size_t vertices = _vertices.size(), indices = _indices.size(), batches = _batches.size();
+    const std::optional<Batch> last = _batches.empty() ? std::nullopt : std::optional(_batches.back());
+    BuildShape(shapes[built], shapes[built].clip);
+    if (!wasTurnedPageFull()) continue;
+    _vertices.resize(vertices);
+    _indices.resize(indices);
+    _batches.resize(batches);
+    if (last) _batches.back() = *last;
+    return {built, false};
+  }
+  return {shapes.size(), false};
+}
+
 void DrawList::BuildShape(const Shape& shape, SDL_Rect clip) {
   _texture = shape.texture;
   _clip = clip;
@@ -137,10 +156,13 @@ void DrawList::AddSoftwareQuad(Corners corners) {
     SDL_QueryTexture(_texture, nullptr, nullptr, &width, &height);
     SnapToTexels(bottomLeft.tex_coord.x, topRight.tex_coord.x, float(width));
     SnapToTexels(topRight.tex_coord.y, bottomLeft.tex_coord.y, float(height));
-    // SDL refuses a whole call for one texel past the page, as a slice of a tall picture may ask.
+    // SDL truncates a coordinate times the page's size, which on a page whose size is no power of two, as a
+    // photo's are, may fall a hair short of the texel meant; so each corner is moved a hair past it. SDL
+    // refuses a whole call for one texel past the page, as a slice of a tall picture may ask.
+    constexpr float Hair = 1.0f / 256;
     for (SDL_Vertex* corner : {&bottomLeft, &topRight}) {
-      corner->tex_coord = {std::clamp(corner->tex_coord.x, 0.0f, 1.0f),
-                           std::clamp(corner->tex_coord.y, 0.0f, 1.0f)};
+      corner->tex_coord = {std::clamp(corner->tex_coord.x + Hair / float(width), 0.0f, 1.0f),
+                           std::clamp(corner->tex_coord.y + Hair / float(height), 0.0f, 1.0f)};
     }
   }
   for (const auto member : {&SDL_Vertex::position, &SDL_Vertex::tex_coord}) {

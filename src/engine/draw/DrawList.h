@@ -48,6 +48,13 @@ public:
   /// the shapes painted, or of others, such as those that a window shows.
   void Build(std::span<const SDL_Rect> areas = {}) { Build(_shapes, areas); }
   void Build(std::span<const Shape> shapes, std::span<const SDL_Rect> areas);
+  /// Makes the triangles of the shapes from the first on, as `Build` does, until one finds the turned page
+  /// full, and says how many it made: at least the first, which may have found it full alone.
+  struct Made {
+    std::size_t shapes = 0;
+    bool isFirstShort = false;
+  };
+  Made BuildWhileTurnedPageHasRoom(std::span<const Shape> shapes);
   void Submit(SDL_Renderer* renderer) const;
 
   int callCount() const { return static_cast<int>(_batches.size()); }

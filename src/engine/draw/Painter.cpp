@@ -41,8 +41,9 @@ Painter::Painter(Atlas& atlas, DrawList& list, Vec2 screenSize, float density, b
       _density(density),
       _isSnapshot(isSnapshot) {}
 
-void Painter::SetBand(float bottom, float top) {
+void Painter::SetBand(float bottom, float top, std::function<void()> drawSoFar) {
   _band = {bottom, top};
+  _drawSoFar = std::move(drawSoFar);
 }
 
 void Painter::Begin(Rect clip, float alpha, bool isVeil) {
@@ -98,25 +99,25 @@ void Painter::PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Af
 
   const int level = LevelFor(brush.zoom * scale / _atlas.baseScale());
   if (_band) {
-    const auto rows = SampledRows(quad, isTriangle);
-    if (!rows) return;
-    const Atlas::Patch& patch =
-        _atlas.Slice(brush.sprite, brush.silhouette, level, rows->first, rows->second);
+    const auto part = SampledPart(quad, isTriangle);
+    if (!part) return;
+    const Atlas::Patch& patch = FetchInBand(
+        [&]() -> const Atlas::Patch& { return _atlas.Slice(brush.sprite, brush.silhouette, level, *part); });
     return Emit(quad, isTriangle, patch.page, patch.uv, patch.uvSize);
   }
   const Atlas::Patch& patch = _atlas.Picture(brush.sprite, brush.silhouette, level);
   Emit(quad, isTriangle, patch.page, patch.uv, patch.uvSize);
 }
 
-/// Cuts the face's triangles, as they are drawn, to the clip, and looks at the picture's rows at the corners
-/// that are left, which bound those of every point inside.
-std::optional<std::pair<float, float>> Painter::SampledRows(const Quad& quad, bool isTriangle) const {
+/// Cuts the face's triangles, as they are drawn, to the clip, and looks at the picture's columns and rows at
+/// the corners that are left, which bound those of every point inside.
+std::optional<Rect> Painter::SampledPart(const Quad& quad, bool isTriangle) const {
   struct Corner {
     Vec2 position;
-    float row;
+    Vec2 share;
   };
   constexpr int Most = 8;
-  float top = std::numeric_limits<float>::infinity(), bottom = -top;
+  Rect part{Vec2(std::numeric_limits<float>::infinity()), Vec2(-std::numeric_limits<float>::infinity())};
   const auto cut = [&](std::array<Corner, Most>& corners, int count, int axis, float limit, float side) {
     std::array<Corner, Most> kept;
     int left = 0;
@@ -127,7 +128,7 @@ std::optional<std::pair<float, float>> Painter::SampledRows(const Quad& quad, bo
       if (a >= 0) kept[left++] = one;
       if ((a < 0) != (b < 0)) {
         const float at = a / (a - b);
-        kept[left++] = {glm::mix(one.position, next.position, at), one.row + (next.row - one.row) * at};
+        kept[left++] = {glm::mix(one.position, next.position, at), glm::mix(one.share, next.share, at)};
       }
     }
     corners = kept;
@@ -136,7 +137,7 @@ std::optional<std::pair<float, float>> Painter::SampledRows(const Quad& quad, bo
   const auto triangle = [&](int a, int b, int c) {
     std::array<Corner, Most> corners;
     int count = 0;
-    for (const int i : {a, b, c}) corners[count++] = {quad[i].position, 1 - quad[i].uv.y};
+    for (const int i : {a, b, c}) corners[count++] = {quad[i].position, {quad[i].uv.x, 1 - quad[i].uv.y}};
     // The draw list snaps upright corners to whole pixels before it cuts them to the clip.
     constexpr float Snapped = 1;
     for (int axis = 0; axis < 2; ++axis) {
@@ -144,14 +145,14 @@ std::optional<std::pair<float, float>> Painter::SampledRows(const Quad& quad, bo
       count = cut(corners, count, axis, _clip.max[axis] + Snapped, -1);
     }
     for (int i = 0; i < count; ++i) {
-      top = std::min(top, corners[i].row);
-      bottom = std::max(bottom, corners[i].row);
+      part.min = glm::min(part.min, corners[i].share);
+      part.max = glm::max(part.max, corners[i].share);
     }
   };
   triangle(0, 1, 2);
   if (!isTriangle) triangle(0, 2, 3);
-  if (!(top <= bottom)) return std::nullopt;
-  return std::pair(top, bottom);
+  if (!(part.min.x <= part.max.x && part.min.y <= part.max.y)) return std::nullopt;
+  return part;
 }
 
 void Painter::PaintLetter(Quad quad, const Brush& brush, float scale, bool keepsSize) {
@@ -176,13 +177,20 @@ void Painter::PaintLetter(Quad quad, const Brush& brush, float scale, bool keeps
   }
 
   const int outline = Quarters(std::min(brush.outline * scale / size, 0.5f) * drawnSize);
-  const Atlas::Patch& patch = _atlas.Letter(*glyph.face, glyph.index, Quarters(drawnSize), outline, shift);
+  const auto letter = [&]() -> const Atlas::Patch& {
+    return _atlas.Letter(*glyph.face, glyph.index, Quarters(drawnSize), outline, shift);
+  };
+  const Atlas::Patch& patch = _band ? FetchInBand(letter) : letter();
   for (UIVertex& corner : quad) corner.position = pen(patch.box.min + patch.box.size() * corner.uv);
   if (_band && patch.page < 0 && patch.box.width() > 0) {
-    const auto rows = SampledRows(quad, false);
-    if (!rows) return;
-    const Atlas::Patch& slice = _atlas.LetterSlice(*glyph.face, glyph.index, Quarters(drawnSize), outline,
-                                                   shift, rows->first, rows->second);
+    const auto part = SampledPart(quad, false);
+    if (!part) return;
+    // Emptied pages have forgotten the letter's measure too.
+    const Atlas::Patch& slice = FetchInBand([&]() -> const Atlas::Patch& {
+      letter();
+      return _atlas.LetterSlice(*glyph.face, glyph.index, Quarters(drawnSize), outline, shift, part->min.y,
+                                part->max.y);
+    });
     return Emit(quad, false, slice.page, slice.uv, slice.uvSize);
   }
   Emit(quad, false, patch.page, patch.uv, patch.uvSize);

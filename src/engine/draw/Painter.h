@@ -1,12 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <utility>
 
 #include "engine/draw/Affine.h"
 #include "engine/draw/Mesh.h"
 
-class Atlas;
+#include "engine/draw/Atlas.h"
+
 class DrawList;
 
 /// Turns faces in screen space into triangles of the draw list, fetching their pixels from the atlas.
@@ -19,8 +21,9 @@ public:
   bool isSnapshot() const { return _isSnapshot; }
 
   /// Paints only what crosses these rows of the target, in its pixels from the bottom, taking of each picture
-  /// only the rows that they sample (see `Atlas::Slice`).
-  void SetBand(float bottom, float top);
+  /// only the part that they sample (see `Atlas::Slice`). Where the atlas's band pages are full, `drawSoFar`
+  /// draws what was painted until then and empties them, and the painting goes on.
+  void SetBand(float bottom, float top, std::function<void()> drawSoFar);
 
   /// The clip rectangle, in screen pixels, and the fade of what is painted next, and whether it is a veil
   /// (`Drawable::isVeil`).
@@ -35,10 +38,19 @@ public:
 private:
   Affine ToTarget(const Affine& toScreen) const;
   bool IsOutside(const Quad& quad, float margin) const;
-  /// The share of a picture's height, from its top, that the part of a face inside the clip samples.
-  std::optional<std::pair<float, float>> SampledRows(const Quad& quad, bool isTriangle) const;
+  /// The shares of a picture's width and height, from its top left, that the part of a face inside the clip
+  /// samples.
+  std::optional<Rect> SampledPart(const Quad& quad, bool isTriangle) const;
   void PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Affine& toTarget, bool keepsSize);
   void PaintLetter(Quad quad, const Brush& brush, float scale, bool keepsSize);
+  /// A band's patch from `fetch`, fetched again once the band's pages are emptied if it found them full.
+  template <class Fetch>
+  const Atlas::Patch& FetchInBand(const Fetch& fetch) {
+    const Atlas::Patch& patch = fetch();
+    if (patch.page >= 0 || !_atlas.mustEmptyBand() || !_drawSoFar) return patch;
+    _drawSoFar();
+    return fetch();
+  }
   void Emit(const Quad& quad, bool isTriangle, int page, Vec2 uv, Vec2 uvSize);
   void EmitPlain(const Quad& quad, bool isTriangle);
 
@@ -49,6 +61,7 @@ private:
   bool _isSnapshot;
   Rect _clip;
   std::optional<std::pair<float, float>> _band;
+  std::function<void()> _drawSoFar;
   float _alpha = 1;
   int _page = 0;
 };

@@ -28,24 +28,37 @@ constexpr Atlas::Budget SoftwareBudget{.pages = 1,
 constexpr Atlas::Budget GpuBudget{
     .pages = 4, .closeUpPages = 4, .highestLevel = 2, .closeUpPixelsAFrame = 100'000, .growthPages = 2};
 /// A photo without a window has no close-ups, only the pictures it shows at the screen's own size, and is
-/// drawn in bands of rows, so that its pages hold one band's slices of its pictures at a time
-/// (`Atlas::Slice`) and cost little beside the photo itself: a page of 96 rows and a turned page of 64, three
-/// quarters of a megabyte and one quarter. A band that does not fit them is drawn again in halves. Only a
-/// band of the fewest rows that still lacks room, such as one across a large turned picture, may add pages of
-/// 256 rows, two megabytes each, given back at the next band. (With 128 rows a photo of a full room is a
-/// third quicker; with 64 its crowded bands need the added pages.)
+/// drawn in bands of rows, straight into the photo's own pixels: its pages hold slices of the pictures that
+/// cross the band (`Atlas::Slice`), cut to the photo's columns, and where they are full, what was painted
+/// until then is drawn and they are emptied for the rest. So they cost little beside the photo itself: a
+/// page as wide as the photo and of `SnapshotPageRows`, and a turned page as wide and as high as a band. A
+/// band with a slice that does not fit an empty page is drawn again in halves; only a band of the fewest rows
+/// that still lacks room, such as one across a large picture shrunk into it, may add pages of 256 rows, or
+/// one as high as a slice that is higher, given back when the pages are emptied.
+constexpr int SnapshotBandRows = 32, FewestBandRows = 8, SnapshotPageRows = 72;
 constexpr Atlas::Budget SnapshotBudget{.pages = 1,
                                        .closeUpPages = 0,
                                        .highestLevel = 0,
                                        .closeUpPixelsAFrame = 0,
-                                       .pageHeight = 96,
+                                       .pageHeight = SnapshotPageRows,
                                        .growthPages = 2,
                                        .growthPageHeight = 256};
-constexpr SDL_Point SnapshotTurnedPage{1024, 64};
-constexpr int SnapshotBandRows = 32, FewestBandRows = 8;
 constexpr Color Paper = Color::Hex(0xFFF8EC);
 
 Renderer* windowRenderer = nullptr;
+
+/// A slice of a picture that is not shrunk takes the photo's columns, two more each way for smooth sampling
+/// and snapped texels, and its rim; the atlas's columns are four pixels wide.
+int SnapshotPageWidth(float density) {
+  return std::min((RoundToInt(Screen::width() * density) + 8 + 3) / 4 * 4, Atlas::PageSize);
+}
+
+Atlas::Budget BudgetFor(SDL_Renderer* target, float density, bool isSnapshot) {
+  if (!isSnapshot) return IsSoftware(target) ? SoftwareBudget : GpuBudget;
+  Atlas::Budget budget = SnapshotBudget;
+  budget.pageWidth = SnapshotPageWidth(density);
+  return budget;
+}
 
 }  // namespace
 
@@ -53,10 +66,15 @@ struct Renderer::Parts {
   SDL_Renderer* target;
   float density;
   bool isSnapshot;
-  Atlas atlas{target, isSnapshot ? SnapshotBudget : IsSoftware(target) ? SoftwareBudget : GpuBudget};
-  DrawList list{target, isSnapshot ? SnapshotTurnedPage : SDL_Point{1024, 512}, isSnapshot};
-  /// The rows of the band being drawn, from the top, in a snapshot.
+  Atlas atlas{target, BudgetFor(target, density, isSnapshot)};
+  /// A turned picture in a band is cut to its rows and the photo's columns.
+  DrawList list{target,
+                isSnapshot ? SDL_Point{SnapshotPageWidth(density), SnapshotBandRows} : SDL_Point{1024, 512},
+                isSnapshot};
+  /// The rows of the band being drawn, from the top, in a snapshot, and whether a turned picture in it found
+  /// no room even on an empty turned page.
   std::optional<std::pair<int, int>> band;
+  bool isBandShort = false;
   DrawOrder order;
   DamageTracker damage;
   bool canDrawAreas = IsSoftware(target);
@@ -146,7 +164,7 @@ void Renderer::Paint() {
   Painter painter(_parts->atlas, _parts->list, Screen::size(), _parts->density, _parts->isSnapshot);
   if (const auto& band = _parts->band) {
     const float height = Screen::height() * _parts->density;
-    painter.SetBand(height - float(band->second), height - float(band->first));
+    painter.SetBand(height - float(band->second), height - float(band->first), [this] { DrawBand(); });
   }
   for (const DrawItem& item : _parts->order.Collect()) {
     if (item.alpha <= 0) continue;
@@ -156,43 +174,55 @@ void Renderer::Paint() {
   }
 }
 
-/// Band after band from the top, each painted with only what crosses it, on pages emptied for it. A band
-/// that finds no room for all it shows is drawn again in halves, down to the fewest rows, which may then grow
-/// pages; each next band is twice as high again, up to the usual.
+/// Band after band from the top, each painted with only what crosses it, on pages emptied for it and again
+/// whenever they fill. A band with a slice that finds no room on an empty page is drawn again in halves, down
+/// to the fewest rows, which may then grow pages; each next band is twice as high again, up to the usual.
 void Renderer::DrawInBands() {
   Atlas& atlas = _parts->atlas;
-  DrawList& list = _parts->list;
   atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
   const int width = RoundToInt(Screen::width() * _parts->density);
   const int height = RoundToInt(Screen::height() * _parts->density);
-  SetBackgroundColor();
   bool mayGrow = false;
   for (int top = 0, rows = SnapshotBandRows; top < height;) {
     const int bottom = std::min(top + rows, height);
     _parts->band = {top, bottom};
+    _parts->isBandShort = false;
     atlas.BeginBand(mayGrow);
+    const SDL_Rect area{0, top, width, bottom - top};
+    SetBackgroundColor();
+    SDL_RenderSetClipRect(_parts->target, &area);
+    SDL_RenderFillRect(_parts->target, &area);
     Paint();
-    list.Build();
-    if ((atlas.isBandFull() || list.wasTurnedPageFull()) && (rows > FewestBandRows || !mayGrow)) {
+    DrawBand();
+    const bool isShort = atlas.isBandFull() || _parts->isBandShort;
+    if (isShort && (rows > FewestBandRows || !mayGrow)) {
       mayGrow = rows <= FewestBandRows;
       rows = std::max(rows / 2, FewestBandRows);
       continue;
     }
     mayGrow = false;
-    if (atlas.isBandFull() || list.wasTurnedPageFull())
-      Log::Warning("A photo's band lacks room at row {}", top);
-    const SDL_Rect area{0, top, width, bottom - top};
-    SDL_RenderSetClipRect(_parts->target, &area);
-    SDL_RenderFillRect(_parts->target, &area);
-    list.Submit(_parts->target);
-    // The next band's pictures take the places of this one's.
-    SDL_RenderFlush(_parts->target);
+    if (isShort) Log::Warning("A photo's band lacks room at row {}", top);
     top = bottom;
     rows = std::min(rows * 2, SnapshotBandRows);
   }
   _parts->band.reset();
-  list.Clear();
+  _parts->list.Clear();
   atlas.BeginBand();
+}
+
+/// Draws what the band has painted so far, as much at a time as the turned page holds, and empties the pages.
+void Renderer::DrawBand() {
+  DrawList& list = _parts->list;
+  for (std::span shapes = list.shapes(); !shapes.empty();) {
+    const DrawList::Made made = list.BuildWhileTurnedPageHasRoom(shapes);
+    _parts->isBandShort |= made.isFirstShort;
+    list.Submit(_parts->target);
+    // The pages' next pictures take the places of these.
+    SDL_RenderFlush(_parts->target);
+    shapes = shapes.subspan(made.shapes);
+  }
+  list.Clear();
+  _parts->atlas.EmptyBand();
 }
 
 void Renderer::SetBackgroundColor() {

@@ -54,6 +54,7 @@ private:
 
   void PaintFrame();
   void DrawInBands();
+  void DrawBand();
   void Paint();
   void SetBackgroundColor();
 

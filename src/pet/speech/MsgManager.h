@@ -17,6 +17,7 @@ public:
   std::vector<const SerifBase*> allSerifs;
   // The narrations that follow no line of their own.
   const Narration* affectionNarration = nullptr;
+  /// Kept with the others; an accepted gift is told by its line's own narration instead.
   const Narration* giftReceiveNarration = nullptr;
   const Narration* refuseNarration = nullptr;
   const Narration* tryAccessoryNarration = nullptr;

@@ -51,9 +51,10 @@ Widget AchievementRow(const std::string& id, const char* icon, double percent) {
 
 void LocalGameServices::OnCreated() try {
   if (const auto text = FileSystem::Current().Read(RecordsFile()))
-    _records = Json::parse(*text).get<Records>();
+    _records = JsonValue<Records>(Json::parse(*text));
 } catch (const std::exception& error) {
   Log::Warning("{}: {}", RecordsFile().string(), error.what());
+  _isUnreadable = true;
 }
 
 void LocalGameServices::SignIn() {
@@ -79,6 +80,10 @@ Routine<GameServices::Error> LocalGameServices::Record(std::map<std::string, Val
   if (value <= Lookup(_records.*table, id)) co_return std::nullopt;
   Records improved = _records;
   (improved.*table)[id] = value;
+  if (_isUnreadable) {
+    FileSystem::Current().SetAside(RecordsFile());
+    _isUnreadable = false;
+  }
   FileSystem::Current().Replace(RecordsFile(), Json(improved).dump(2), FileSystem::Flush::No);
   _records = std::move(improved);
   Get<ActivityLog>().Write("game services", fmt::format("{} {:.0f}", id, static_cast<double>(value)));

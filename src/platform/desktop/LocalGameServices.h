@@ -33,6 +33,8 @@ private:
   Routine<Error> Record(std::map<std::string, Value> Records::* table, std::string id, Value value);
 
   Records _records;
+  /// The file on disk could not be read; it goes aside before the first write, so nothing in it is lost.
+  bool _isUnreadable = false;
   bool _isSignedIn = false;
 };
 

@@ -110,16 +110,19 @@ Routine<> TestStore::Start(std::vector<ProductDefinition> products) {
       product.availableToPurchase = true;
     }
     if (!_book) {
-      _book = Book{.nextOrder = 1};
+      // Kept only once it is read whole: a book read in part would be written back over the paid orders.
+      Book read{.nextOrder = 1};
       if (const auto text = FileSystem::Current().Read(BookFile())) {
         const Json book = Json::parse(*text);
-        _book->nextOrder = book.at("nextOrder");
-        _book->prefix = book.at("prefix");
-        for (const Json& order : book.at("pending")) _book->pending.push_back({order[0], order[1], order[2]});
-        for (const Json& order : book.at("owned")) _book->owned.push_back({order[0], order[1], order[2]});
+        const auto order = [](const Json& entry) { return Order{entry.at(0), entry.at(1), entry.at(2)}; };
+        read.nextOrder = JsonValue<int>(book.at("nextOrder"));
+        read.prefix = book.at("prefix");
+        for (const Json& entry : book.at("pending")) read.pending.push_back(order(entry));
+        for (const Json& entry : book.at("owned")) read.owned.push_back(order(entry));
       } else {
-        _book->prefix = "TEST-" + backend::RandomHex(4);
+        read.prefix = "TEST-" + backend::RandomHex(4);
       }
+      _book = std::move(read);
     }
   } catch (const std::exception& error) {
     Log::Error("Test store: {}", error.what());

@@ -63,7 +63,7 @@ Routine<ConnRes<Answer>> ServiceClient::Call(std::string operation, Json argumen
 template <class Answer>
 ConnRes<Answer> ServiceClient::Decode(const ConnRes<std::string>& raw) try {
   if constexpr (!std::same_as<Answer, NoContent>) {
-    if (!raw.isError) return ConnRes<Answer>::Success(Json::parse(raw.content).get<Answer>());
+    if (!raw.isError) return ConnRes<Answer>::Success(JsonValue<Answer>(Json::parse(raw.content)));
   }
   return raw.With(Answer{});
 } catch (const std::exception&) {

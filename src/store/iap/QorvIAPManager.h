@@ -58,6 +58,8 @@ public:
   Routine<PurchaseResult> PurchaseAsync(std::string productId);
   /// Validates the receipt that the store still holds for the product once more.
   Routine<PurchaseResult> RetryPurchaseAsync(std::string productId);
+  /// Asks the store to hand over again what the player owns; each comes back as a delivery. The game offers
+  /// no button for it.
   Routine<RestoreResult> RestoreAsync();
 
   bool CanBuy(const std::string& productId);

@@ -25,6 +25,7 @@ public:
   Handle<SerifCanvas> serif;
   Handle<MessageArea> messageArea;
   Handle<RichMessageText> messageText;
+  /// Hidden on the root, for a question of the room's own; the game's flows ask theirs in a popup.
   Handle<YesNoDialog> yesNoDialog;
   Handle<CanvasWorldConverter> converter;
   Handle<CharaActionUI> charaActionUI;

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 #include "core/helpers/CsvParser.h"
@@ -9,8 +10,12 @@
 #include "core/helpers/UIScriptCreatorUtils.h"
 #include "core/helpers/URLOpener.h"
 #include "engine/files/Paths.h"
+#include "engine/files/Preferences.h"
 #include "engine/input/Input.h"
+#include "engine/kit/Kit.h"
 #include "engine/scene/Screen.h"
+#include "engine/widgets/EventSystem.h"
+#include "engine/widgets/InputField.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -104,12 +109,23 @@ TEST_F(HelpersTest, APhoneCanvasScalesByWidthAndATabletCanvasByHeight) {
 TEST_F(HelpersTest, TheScreenshotKeySavesNumberedPictures) {
   const Path folder = std::filesystem::temp_directory_path() / fmt::format("vorlapet-shots-{}", getpid());
   Paths::SetData(folder);
+  std::vector<std::string> lines;
+  const Connection logging =
+      Log::onLine().Connect([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
   scene.Add<Generic::Debugger>();
   for (const char* file : {"screenshot0.png", "screenshot1.png"}) {
     Input::PressKey(Key::Screenshot);
     Frames(2);
     EXPECT_EQ(Sprite::FromFile(folder / "temp" / file).size(), Screen::size());
+    EXPECT_THAT(lines, testing::Contains("CaptureScreenshot: " + (folder / "temp" / file).string()));
   }
+  EXPECT_EQ(Preferences::GetInt(Generic::Debugger::savedKey), 2);
+  // Typed into a field, the same key is a letter.
+  scene.Add<Canvas>();
+  EventSystem::Select(kit::Field("field").Build(scene));
+  Input::PressKey(Key::Screenshot);
+  Frames(2);
+  EXPECT_FALSE(std::filesystem::exists(folder / "temp" / "screenshot2.png"));
   std::filesystem::remove_all(folder);
 }
 

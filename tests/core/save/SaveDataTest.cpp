@@ -405,6 +405,14 @@ TEST_F(SaveDataTest, JsonChangesOneFieldInPlaceAndRefusesNonsense) {
   for (const char* path : {"nothing.coin", "inplay.coins", "chara._all.1.love", "user.userId", "inplay"}) {
     EXPECT_ANY_THROW(Set(path, "1")) << path;
   }
+  // A number that its field cannot hold, alone, in a list or as a map's key, is refused as well.
+  const std::pair<const char*, const char*> outOfRange[] = {
+      {"inplay.coin", "1e20"},
+      {"item.bufLeftSecs", "[1, 1e10, 0, 0]"},
+      {"item.bufLeftSecs.-1", "1"},
+      {"cached.numberOfEventItemBought", R"({"3": 4294967296})"},
+      {"cached.numberOfEventItemBought", R"({"1e10": 1})"}};
+  for (const auto& [path, json] : outOfRange) EXPECT_ANY_THROW(Set(path, json)) << path << " " << json;
 }
 
 }  // namespace

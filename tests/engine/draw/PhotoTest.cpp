@@ -116,9 +116,10 @@ TEST_F(PhotoTest, TurnedAndStretchedPicturesAndTallLettersAcrossTheBandsAreTheWi
   EXPECT_TRUE(IsAlike(CompareWithWindow(), 50));
 }
 
-TEST_F(PhotoTest, ABandWhosePicturesDoNotFitIsDrawnInHalves) {
-  // Six pictures as wide as the screen, each showing only its own columns, all in the same rows: together
-  // their rows of a whole band are wider than the snapshot's page, and two halves' rows fit it.
+TEST_F(PhotoTest, ABandWhosePicturesDoNotFitItsPagesAtOnceIsDrawnAsTheyFill) {
+  // Six pictures as wide as the screen, each showing only its own columns, all in the same rows: the
+  // snapshot's page holds one band's slice of one of them at a time, and the others in turn must still be
+  // drawn over it in their order.
   for (int i = 0; i < 6; ++i) {
     Bitmap pixels(540, 200);
     for (int y = 0; y < 200; ++y) {
@@ -129,6 +130,31 @@ TEST_F(PhotoTest, ABandWhosePicturesDoNotFitIsDrawnInHalves) {
   // Window and photo may sample the edge between two pictures a shade apart, a column at most; a seam across
   // the screen or a lost slice is more.
   EXPECT_TRUE(IsAlike(CompareWithWindow(), 400));
+}
+
+TEST_F(PhotoTest, APictureShrunkAcrossThePhotoIsWiderThanItsPages) {
+  // Shown at two thirds of its size, across the whole screen: each band's slice of it has more columns
+  // than the photo.
+  Box(canvas, {0, 0}, {1080, 390}).Add<UIImage>(Stripes(1662, 600));
+  EXPECT_TRUE(IsAlike(CompareWithWindow(), 50));
+}
+
+TEST_F(PhotoTest, APictureTurnedAcrossTheBandsIsWholeWhereABandSamplesAllItsRows) {
+  // Turned by an eighth, a band across its middle samples it from corner to corner, more rows than a band's
+  // added page holds. Small enough for the window to turn it smoothly too.
+  Box(canvas, {0, 0}, {600, 600}).Add<UIImage>(Stripes(600, 600)).node().SetAngle(45);
+  EXPECT_TRUE(IsAlike(CompareWithWindow(), 50));
+}
+
+TEST_F(PhotoTest, PicturesAtTheirOwnSizeAreCopiedTexelForTexelAcrossThePage) {
+  // Side by side in one band, their slices fill the page's columns one after another. The page is as wide
+  // as the photo, no power of two, so that a texel's place on it times its width may fall a hair short.
+  float left = -540;
+  for (int width = 14; left + float(width) < 540; width += 2) {
+    Box(canvas, {left + float(width) / 2, 0}, {float(width), 40}).Add<UIImage>(Stripes(width, 40));
+    left += float(width);
+  }
+  EXPECT_TRUE(IsAlike(CompareWithWindow(), 0));
 }
 
 TEST(PngRowsTest, ReadsTheRowsAskedForAndTheSizeAloneAndRefusesWhatIsNoPicture) {

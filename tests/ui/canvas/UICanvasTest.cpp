@@ -49,4 +49,5 @@ TEST_F(UICanvasTest, WhatIsShownAgainWhileItLeavesStays) {
   EXPECT_TRUE(ui.charaCard->node().isActive());
   EXPECT_TRUE(ui.charaActionUI->node().isActive());
   EXPECT_TRUE(ui.yesNoDialog->node().isActive());
+  EXPECT_FALSE(ui.yesNoDialog->isSelected()) << "the fold that was cut short must not end the question";
 }
