@@ -36,11 +36,17 @@ void EightActiveHours(benchmark::State& state) {
   };
   const double start = Time::unscaledNow();
   double failures = 0, peak = 0;
-  // Which activity raised the peak tells what to look at.
+  // Which activity raised the peak, and what is held just after it, tell what to look at.
   const auto notePeak = [&](int hour, std::string_view activity) {
     if (const double now = Megabytes("VmHWM:"); now > peak + 0.5) {
       peak = now;
-      fmt::print(stderr, "  hour {}, {}: peak {:.1f} MB\n", hour, activity, peak);
+      const MemoryShare share;
+      const Renderer::Statistics drawn = session.renderer.statistics();
+      fmt::print(stderr,
+                 "  hour {}, {}: peak {:.1f} MB; now {:.1f}: atlas {} pages of {} rows, heap {:.1f} "
+                 "({:.1f} in use), large blocks {:.1f}, files {:.1f}\n",
+                 hour, activity, peak, Megabytes("VmRSS:"), drawn.atlasPages, drawn.atlasRows,
+                 share.smallHeld, share.smallLive, share.largeBlocks, share.files);
     }
   };
   for (auto _ : state) {

@@ -6,6 +6,7 @@
 #include <numeric>
 
 #include "engine/base/Log.h"
+#include "engine/base/ScopeExit.h"
 #include "engine/draw/AtlasParts.h"
 #include "engine/text/FontFace.h"
 
@@ -313,6 +314,9 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
     stored.patch.uvSize = moved->patch.uvSize;
     stored.place = moved->place;
   }
+  // The waiting room goes straight back to the system (it is a block of its own), rather than being held
+  // all through play for the next band.
+  std::vector<Pixel>().swap(_moved);
   return true;
 }
 
@@ -346,6 +350,7 @@ void Atlas::GiveBackGrownPage() {
 
   Page& page = _pages[given];
   page.use = Use::Free;  // Nothing moves back into it.
+  const ScopeExit release([&] { std::vector<Pixel>().swap(_moved); });
   const auto placeElsewhere = [&](const Stored& stored, const Pixel* pixels) {
     std::optional<Stored> moved;
     for (int each = 0; each < std::ssize(_pages) && !moved; ++each) {

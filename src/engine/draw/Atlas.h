@@ -195,7 +195,7 @@ private:
   int _bandPieces = 0;
   std::vector<Page> _pages;
   std::unordered_map<std::uint64_t, Stored> _pictures, _letters;
-  /// Where pictures and letters wait while a band is emptied, kept for the next time.
+  /// Where pictures and letters wait while a band is emptied or a grown page given back; empty between.
   std::vector<Pixel> _moved;
   /// The area of each page shown lately, kept so that a quiet frame allocates nothing to weigh them.
   std::vector<float> _lateArea;

@@ -13,12 +13,15 @@
 namespace {
 
 /// An atlas page is 16 MB, which in software is the game's own memory. A snapshot has no later frame.
+/// Close-ups have a page of 512 rows, 4 MB. A full room's, mostly the pals' squash and stretch, fill any page
+/// they are given, which is emptied once full while a quarter of it is not shown: a page of 1,024 rows held
+/// 8 MB all through play for close-ups that come back a few frames sooner.
 constexpr Atlas::Budget SoftwareBudget{.pages = 1,
                                        .closeUpPages = 1,
                                        .highestLevel = 1,
                                        .closeUpPixelsAFrame = 100'000,
                                        .largestCloseUp = 200'000,
-                                       .closeUpPageHeight = 1024,
+                                       .closeUpPageHeight = 512,
                                        .canMove = true,
                                        .growthPages = 4,
                                        .growthPageHeight = 512};
@@ -237,7 +240,7 @@ void Renderer::Redraw() {
 
 Renderer::Statistics Renderer::statistics() const {
   return {_parts->list.callCount(), _parts->list.triangleCount(), _parts->atlas.pageCount(),
-          _parts->atlas.madePixels()};
+          _parts->atlas.pageRows(), _parts->atlas.madePixels()};
 }
 
 Bitmap Renderer::Capture() {

@@ -12,6 +12,8 @@ class Renderer {
 public:
   struct Statistics {
     int drawCalls = 0, triangles = 0, atlasPages = 0;
+    /// The rows of those pages together, each `Atlas::PageSize` pixels wide.
+    int atlasRows = 0;
     /// The pixels of the pictures and letters that the last frame loaded or drew into the pages.
     int madePixels = 0;
   };
