@@ -32,6 +32,8 @@ void EightActiveHours(benchmark::State& state) {
                                         "play-to graduation"};
   Session session;
   session.FillRoom();
+  // The room's first picture is the launch's, which `Launch` measures.
+  session.Draw();
   std::string_view playing = "filling the room";
   double slowest = 0, over = 0, frames = 0;
   std::string slowestWhere;
