@@ -55,8 +55,8 @@ void EightActiveHours(benchmark::State& state) {
     const std::string where = fmt::format("{} in {}", playing, StateName());
     if (own > slowest) std::tie(slowest, slowestWhere) = std::pair(own, where);
     if (own > 14)
-      fmt::print(stderr, "  frame {}, {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing{}), {} pixels made\n", number,
-                 where, own, logic, own - logic, draws ? "" : ", not drawn",
+      fmt::print(stderr, "  frame {}, {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing{}), {} pixels made\n",
+                 number, where, own, logic, own - logic, draws ? "" : ", not drawn",
                  draws ? session.renderer.statistics().madePixels : 0);
   };
   const double start = Time::unscaledNow();
