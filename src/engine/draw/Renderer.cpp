@@ -8,6 +8,8 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 
 namespace {
@@ -43,6 +45,8 @@ constexpr int SnapshotBandRows = 32, FewestBandRows = 8;
 constexpr Color Paper = Color::Hex(0xFFF8EC);
 
 Renderer* windowRenderer = nullptr;
+/// How long pictures read ahead wait for a frame to show them.
+constexpr int ReadAheadFrames = 120;
 
 }  // namespace
 
@@ -57,6 +61,9 @@ struct Renderer::Parts {
   DrawOrder order;
   DamageTracker damage;
   bool canDrawAreas = IsSoftware(target);
+  /// What `ReadAhead` started, and the frames since: what no frame has taken by then is let go.
+  std::vector<Sprite> readAhead;
+  int framesSinceReadAhead = 0;
 };
 
 Renderer::Renderer(SDL_Renderer* target, int density, bool isSnapshot)
@@ -136,6 +143,11 @@ void Renderer::PaintFrame() {
     atlas.BeginRefill();
     Paint();
   }
+  // Pictures read ahead but off the screen, or hidden since, would otherwise hold their pixels for good.
+  if (!_parts->readAhead.empty() && ++_parts->framesSinceReadAhead > ReadAheadFrames) {
+    for (const Sprite& picture : _parts->readAhead) picture.ForgetReadAhead();
+    _parts->readAhead.clear();
+  }
 }
 
 void Renderer::Paint() {
@@ -203,6 +215,21 @@ void Renderer::Redraw() {
   SetBackgroundColor();
   SDL_RenderClear(_parts->target);
   _parts->list.Submit(_parts->target);
+}
+
+void Renderer::ReadAhead(const Node& root) {
+  if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
+  const Atlas& atlas = windowRenderer->_parts->atlas;
+  std::vector<Sprite> pictures;
+  for (const Handle<SpriteRenderer>& shown : root.GetAllInChildren<SpriteRenderer>()) {
+    if (shown->isEnabled() && shown->node().isActiveInHierarchy() && shown->sprite && !shown->silhouette &&
+        !atlas.Holds(shown->sprite))
+      pictures.push_back(shown->sprite);
+  }
+  Sprite::DecodeAhead(pictures);
+  std::vector<Sprite>& started = windowRenderer->_parts->readAhead;
+  started.insert(started.end(), pictures.begin(), pictures.end());
+  windowRenderer->_parts->framesSinceReadAhead = 0;
 }
 
 Renderer::Statistics Renderer::statistics() const {

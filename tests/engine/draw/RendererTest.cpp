@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "DrawTest.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Bitmap.h"
@@ -349,6 +351,31 @@ TEST_F(BakedArtTest, APictureIsReadAheadAtTheSizeItWasLastShownAt) {
   // Asked for at another size, the frame reads that, and the pixels read ahead are let go.
   EXPECT_EQ(frame.LoadPixels(0.5f).width(), low.width());
   EXPECT_FALSE(frame.isReadAhead(2));
+}
+
+TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
+  Node& room = scene.AddChild("room");
+  auto& shown = room.AddChild("shown").Add<SpriteRenderer>("test/frame");
+  auto& hidden = room.AddChild("hidden").Add<SpriteRenderer>("test/corrupt");
+  hidden.node().SetActive(false);
+  // Both were last read at the size the screen shows them at.
+  shown.sprite.LoadPixels(0.5f);
+  hidden.sprite.LoadPixels(0.5f);
+  Renderer::ReadAhead(room);
+  EXPECT_TRUE(shown.sprite.isReadAhead(0.5f));
+  EXPECT_FALSE(hidden.sprite.isReadAhead(0.5f));
+  while (shown.sprite.isBeingRead(0.5f)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(Shows(Red, {0, 100}));
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
+  // What the pages hold already is not read again; what is off the screen is read, but let go unshown.
+  hidden.node().SetActive(true);
+  hidden.node().SetLocalPosition({100, 0, 0});
+  Renderer::ReadAhead(room);
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
+  EXPECT_TRUE(hidden.sprite.isReadAhead(0.5f));
+  for (int frame = 0; frame <= 120; ++frame) Renderer::Capture();
+  EXPECT_FALSE(hidden.sprite.isReadAhead(0.5f));
+  EXPECT_TRUE(Shows(Red, {0, 100}));
 }
 
 }  // namespace
