@@ -279,7 +279,7 @@ class BakedArtTest : public DrawTest {
 protected:
   void SetUp() override {
     FileSystem::Current().CreateFolder(folder / "art/test");
-    for (const char* name : {"frame.svg", "corrupt.svg"})
+    for (const char* name : {"frame.svg", "corrupt.svg", "spare.svg"})
       FileSystem::Current().Replace(folder / "art/test" / name, Frame);
     const Path script = std::filesystem::canonical(Paths::content()).parent_path() / "tools/bake-art.sh";
     ASSERT_EQ(
@@ -354,9 +354,14 @@ TEST_F(BakedArtTest, APictureIsReadAheadAtTheSizeItWasLastShownAt) {
 }
 
 TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
+  // Pictures are read ahead for a window's renderer only.
+  const Bitmap window(108, 192);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(target.get());
   Node& room = scene.AddChild("room");
   auto& shown = room.AddChild("shown").Add<SpriteRenderer>("test/frame");
-  auto& hidden = room.AddChild("hidden").Add<SpriteRenderer>("test/corrupt");
+  auto& hidden = room.AddChild("hidden").Add<SpriteRenderer>("test/spare");
   hidden.node().SetActive(false);
   // Both were last read at the size the screen shows them at.
   shown.sprite.LoadPixels(0.5f);
