@@ -226,7 +226,8 @@ void Renderer::ReadAhead(const Node& root) {
         !atlas.Holds(shown->sprite))
       pictures.push_back(shown->sprite);
   }
-  Sprite::DecodeAhead(pictures);
+  // The everyday copies, at the size the whole screen is drawn at.
+  Sprite::DecodeAhead(pictures, atlas.baseScale());
   std::vector<Sprite>& started = windowRenderer->_parts->readAhead;
   started.insert(started.end(), pictures.begin(), pictures.end());
   windowRenderer->_parts->framesSinceReadAhead = 0;

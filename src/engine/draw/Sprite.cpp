@@ -248,7 +248,7 @@ void Sprite::DecodeAhead() const {
   _data->ahead = std::async(std::launch::async, [file = _data->aheadFile] { return DecodeOnWorker(file); });
 }
 
-void Sprite::DecodeAhead(std::span<const Sprite> pictures) {
+void Sprite::DecodeAhead(std::span<const Sprite> pictures, float zoom) {
   // A few threads, as each that decodes may keep a heap of its own.
   constexpr std::size_t Threads = 4;
   using Share = std::vector<std::pair<std::string, std::promise<Bitmap>>>;
@@ -257,7 +257,8 @@ void Sprite::DecodeAhead(std::span<const Sprite> pictures) {
   for (const Sprite& picture : pictures) {
     Data* data = picture._data.get();
     if (!picture.Verify() || data->isReported || !data->pixels.empty() || data->ahead.valid()) continue;
-    data->aheadFile = data->file.string() + (data->lastSuffix ? data->lastSuffix : UsualSuffix());
+    // Not at the usual size: after many close-ups that may be the larger copy, which the frame would not use.
+    data->aheadFile = data->file.string() + (data->lastSuffix ? data->lastSuffix : SuffixFor(zoom));
     std::promise<Bitmap> promise;
     data->ahead = promise.get_future();
     shares[next++ % Threads].emplace_back(data->aheadFile, std::move(promise));
