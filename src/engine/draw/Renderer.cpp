@@ -219,18 +219,21 @@ void Renderer::Redraw() {
 
 void Renderer::ReadAhead(const Node& root) {
   if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
-  const Atlas& atlas = windowRenderer->_parts->atlas;
+  Parts& parts = *windowRenderer->_parts;
+  // What the last room's reads left untaken goes, as no frame may have been drawn since to let it go.
+  for (const Sprite& picture : parts.readAhead) picture.ForgetReadAhead();
+  parts.readAhead.clear();
+  const Atlas& atlas = parts.atlas;
   std::vector<Sprite> pictures;
   for (const Handle<SpriteRenderer>& shown : root.GetAllInChildren<SpriteRenderer>()) {
     if (shown->isEnabled() && shown->node().isActiveInHierarchy() && shown->sprite && !shown->silhouette &&
         !atlas.Holds(shown->sprite))
       pictures.push_back(shown->sprite);
   }
-  // The everyday copies, at the size the whole screen is drawn at.
-  Sprite::DecodeAhead(pictures, atlas.baseScale());
-  std::vector<Sprite>& started = windowRenderer->_parts->readAhead;
-  started.insert(started.end(), pictures.begin(), pictures.end());
-  windowRenderer->_parts->framesSinceReadAhead = 0;
+  // The everyday copies, at the size the whole screen is drawn at, which the pages learn only as they draw.
+  Sprite::DecodeAhead(pictures, Canvas::ScaleFor(Canvas::Match::Both) * parts.density);
+  parts.readAhead = std::move(pictures);
+  parts.framesSinceReadAhead = 0;
 }
 
 Renderer::Statistics Renderer::statistics() const {

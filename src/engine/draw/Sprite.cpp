@@ -257,8 +257,9 @@ void Sprite::DecodeAhead(std::span<const Sprite> pictures, float zoom) {
   for (const Sprite& picture : pictures) {
     Data* data = picture._data.get();
     if (!picture.Verify() || data->isReported || !data->pixels.empty() || data->ahead.valid()) continue;
-    // Not at the usual size: after many close-ups that may be the larger copy, which the frame would not use.
-    data->aheadFile = data->file.string() + (data->lastSuffix ? data->lastSuffix : SuffixFor(zoom));
+    // Neither the usual size nor the last: after close-ups, or a piece seen enlarged in a menu, either may be
+    // the larger copy, which the frame would not use.
+    data->aheadFile = data->file.string() + SuffixFor(zoom);
     std::promise<Bitmap> promise;
     data->ahead = promise.get_future();
     shares[next++ % Threads].emplace_back(data->aheadFile, std::move(promise));

@@ -58,8 +58,8 @@ public:
   /// that next reads it at that size takes them as they are; one that reads another size does not wait
   /// for them. They are kept until it is next read.
   void DecodeAhead() const;
-  /// The same for many pictures at once, such as a room about to be shown, on a few threads between them;
-  /// one never read before is read at the size that `LoadPixels(zoom)` gives.
+  /// The same for many pictures at once, such as a room about to be shown, on a few threads between them,
+  /// each at the size that `LoadPixels(zoom)` gives.
   static void DecodeAhead(std::span<const Sprite> pictures, float zoom);
   /// Whether pixels for that size are being read ahead and are not in hand yet.
   bool isBeingRead(float zoom) const;

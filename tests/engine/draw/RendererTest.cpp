@@ -363,9 +363,9 @@ TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
   auto& shown = room.AddChild("shown").Add<SpriteRenderer>("test/frame");
   auto& hidden = room.AddChild("hidden").Add<SpriteRenderer>("test/spare");
   hidden.node().SetActive(false);
-  // Both were last read at the size the screen shows them at.
-  shown.sprite.LoadPixels(0.5f);
-  hidden.sprite.LoadPixels(0.5f);
+  // Read last at full size, as close-ups are, they are read ahead at the size the screen shows them at.
+  shown.sprite.LoadPixels(2);
+  hidden.sprite.LoadPixels(2);
   Renderer::ReadAhead(room);
   EXPECT_TRUE(shown.sprite.isReadAhead(0.5f));
   EXPECT_FALSE(hidden.sprite.isReadAhead(0.5f));
