@@ -12,7 +12,9 @@
 namespace {
 
 /// Eight hours in a full room, each hour going once through every activity, and playing on between them.
-/// One frame a second is drawn.
+/// One frame a second is drawn. Our own work in each frame (its logic, and in a drawn frame the making of its
+/// triangles with the loading of what they show) is timed, and every frame within 2 ms of 16 is listed with
+/// the activity that played it.
 void EightActiveHours(benchmark::State& state) {
   constexpr const char* Activities[] = {"play-to lesson",
                                         "play-to fortune 7",
@@ -30,9 +32,32 @@ void EightActiveHours(benchmark::State& state) {
                                         "play-to graduation"};
   Session session;
   session.FillRoom();
+  // The room's first picture is the launch's, which `Launch` measures.
+  session.Draw();
+  std::string_view playing = "filling the room";
+  double slowest = 0, over = 0, frames = 0;
+  std::string slowestWhere;
   session.player.step = [&] {
+    const std::int64_t number = Time::frame();
+    const double start = ProcessorMilliseconds();
     Engine::Step();
-    if (Time::frame() % 60 == 0) session.Draw();
+    const double logic = ProcessorMilliseconds() - start;
+    const bool draws = number % 60 == 0;
+    if (draws) session.renderer.Prepare();
+    const double own = ProcessorMilliseconds() - start;
+    if (draws) {
+      session.renderer.Redraw();
+      SDL_RenderPresent(session.target.get());
+    }
+    ++frames;
+    over += own > 16;
+    if (own <= std::min(slowest, 14.0)) return;
+    const std::string where = fmt::format("{} in {}", playing, StateName());
+    if (own > slowest) std::tie(slowest, slowestWhere) = std::pair(own, where);
+    if (own > 14)
+      fmt::print(stderr, "  frame {}, {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing{}), {} pixels made\n",
+                 number, where, own, logic, own - logic, draws ? "" : ", not drawn",
+                 draws ? session.renderer.statistics().madePixels : 0);
   };
   const double start = Time::unscaledNow();
   double failures = 0, peak = 0;
@@ -52,6 +77,7 @@ void EightActiveHours(benchmark::State& state) {
   for (auto _ : state) {
     for (int hour = 1; hour <= 8; ++hour) {
       for (const char* activity : Activities) {
+        playing = activity;
         std::istringstream script(fmt::format("{}\nplay-to room\n", activity));
         try {
           RunScript(session.player, script);
@@ -64,6 +90,7 @@ void EightActiveHours(benchmark::State& state) {
         }
         notePeak(hour, activity);
       }
+      playing = "playing on";
       while (Time::unscaledNow() - start < hour * 3600) Autoplay(session.player).ToMeal();
       notePeak(hour, "playing on");
       if (hour % 2 == 0) {
@@ -77,6 +104,10 @@ void EightActiveHours(benchmark::State& state) {
     }
   }
   state.counters["activities_not_played"] = failures;
+  state.counters["frames"] = frames;
+  state.counters["slowest_cpu_ms"] = slowest;
+  state.counters["over_16_cpu_ms"] = over;
+  state.SetLabel("slowest: " + slowestWhere);
   state.counters["peak_mb"] = Megabytes("VmHWM:");
 }
 BENCHMARK(EightActiveHours)->Iterations(1)->Unit(benchmark::kSecond);

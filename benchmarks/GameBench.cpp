@@ -214,7 +214,7 @@ public:
   }
 
   /// The wall clock also counts the waits for the disk, and for whatever else the machine is doing.
-  /// The frames whose own work is over 16 ms are listed, with what they did.
+  /// The frames whose own work is within 2 ms of 16 or over are listed, with what they did.
   void Report(benchmark::State& state) const {
     const auto countSlow = [&](double Frame::* time) {
       return static_cast<double>(std::ranges::count_if(_frames, [](double ms) { return ms > 16; }, time));
@@ -227,7 +227,7 @@ public:
     state.counters["over_16_cpu_ms"] = countSlow(&Frame::processor);
     state.SetLabel("slowest in " + slowest.state);
     for (const Frame& frame : _frames) {
-      if (frame.processor <= 16) continue;
+      if (frame.processor <= 14) continue;
       fmt::print(stderr,
                  "  frame {} in {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing; {:.1f} wall), {} pixels made, "
                  "{} allocations\n",

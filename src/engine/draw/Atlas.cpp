@@ -94,7 +94,12 @@ const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int le
   for (level = std::min(level, _budget.highestLevel); level > 0; --level) {
     if (const Patch* closeUp = FindCloseUp(sprite, silhouette, level)) return *closeUp;
   }
-  const auto [entry, isNew] = _pictures.try_emplace(PictureKey(sprite, silhouette, level));
+  const std::uint64_t key = PictureKey(sprite, silhouette, level);
+  // A picture still being read on another thread is left out of this frame rather than waited for.
+  static const Patch none;
+  if (!_isBanded && sprite.isBeingRead(std::ldexp(_baseScale, level)) && !_pictures.contains(key))
+    return none;
+  const auto [entry, isNew] = _pictures.try_emplace(key);
   Stored& stored = entry->second;
   // One that found no place is tried again by a later frame, not by each paint that shows it.
   if (isNew || (stored.isPlaceless && stored.lastPaint < _framePaint)) {
@@ -103,6 +108,14 @@ const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int le
     stored.isPlaceless = !pixels.empty() && stored.patch.page < 0;
   }
   return Show(stored);
+}
+
+bool Atlas::Holds(const Sprite& sprite) const {
+  for (int level = LowestLevel; level <= 0; ++level) {
+    const auto found = _pictures.find(PictureKey(sprite, false, level));
+    if (found != _pictures.end() && found->second.patch.page >= 0) return true;
+  }
+  return false;
 }
 
 const Atlas::Patch& Atlas::Show(Stored& stored) {

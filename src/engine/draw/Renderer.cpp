@@ -8,6 +8,8 @@
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/SpriteRenderer.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 
 namespace {
@@ -46,6 +48,8 @@ constexpr Atlas::Budget SnapshotBudget{.pages = 1,
 constexpr Color Paper = Color::Hex(0xFFF8EC);
 
 Renderer* windowRenderer = nullptr;
+/// How long pictures read ahead wait for a frame to show them.
+constexpr int ReadAheadFrames = 120;
 
 /// A slice of a picture that is not shrunk takes the photo's columns, two more each way for smooth sampling
 /// and snapped texels, and its rim; the atlas's columns are four pixels wide.
@@ -78,6 +82,9 @@ struct Renderer::Parts {
   DrawOrder order;
   DamageTracker damage;
   bool canDrawAreas = IsSoftware(target);
+  /// What `ReadAhead` started, and the frames since: what no frame has taken by then is let go.
+  std::vector<Sprite> readAhead;
+  int framesSinceReadAhead = 0;
 };
 
 Renderer::Renderer(SDL_Renderer* target, int density, bool isSnapshot)
@@ -156,6 +163,11 @@ void Renderer::PaintFrame() {
   if (_parts->isSnapshot || atlas.mustRepaint()) {
     atlas.BeginRefill();
     Paint();
+  }
+  // Pictures read ahead but off the screen, or hidden since, would otherwise hold their pixels for good.
+  if (!_parts->readAhead.empty() && ++_parts->framesSinceReadAhead > ReadAheadFrames) {
+    for (const Sprite& picture : _parts->readAhead) picture.ForgetReadAhead();
+    _parts->readAhead.clear();
   }
 }
 
@@ -236,6 +248,25 @@ void Renderer::Redraw() {
   SetBackgroundColor();
   SDL_RenderClear(_parts->target);
   _parts->list.Submit(_parts->target);
+}
+
+void Renderer::ReadAhead(const Node& root) {
+  if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
+  Parts& parts = *windowRenderer->_parts;
+  // What the last room's reads left untaken goes, as no frame may have been drawn since to let it go.
+  for (const Sprite& picture : parts.readAhead) picture.ForgetReadAhead();
+  parts.readAhead.clear();
+  const Atlas& atlas = parts.atlas;
+  std::vector<Sprite> pictures;
+  for (const Handle<SpriteRenderer>& shown : root.GetAllInChildren<SpriteRenderer>()) {
+    if (shown->isEnabled() && shown->node().isActiveInHierarchy() && shown->sprite && !shown->silhouette &&
+        !atlas.Holds(shown->sprite))
+      pictures.push_back(shown->sprite);
+  }
+  // The everyday copies, at the size the whole screen is drawn at, which the pages learn only as they draw.
+  Sprite::DecodeAhead(pictures, Canvas::ScaleFor(Canvas::Match::Both) * parts.density);
+  parts.readAhead = std::move(pictures);
+  parts.framesSinceReadAhead = 0;
 }
 
 Renderer::Statistics Renderer::statistics() const {

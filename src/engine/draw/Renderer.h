@@ -5,6 +5,7 @@
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Damage.h"
 
+class Node;
 struct SDL_Renderer;
 
 /// Draws the scene tree at the size of `Screen`. A frame that shows nothing new allocates nothing.
@@ -41,6 +42,9 @@ public:
   void Rest();
   Statistics statistics() const;
 
+  /// Starts reading on other threads the pictures of the sprites shown below `root` that the window's pages
+  /// do not hold, so that the frame that first shows them need not decode them. Nothing without a window.
+  static void ReadAhead(const Node& root);
   /// The scene as it is now. It works without a window too.
   static Bitmap Capture();
   /// The scene drawn as a window would, by a renderer of its own, whether there is a window or not.

@@ -49,7 +49,22 @@ void LetGo(std::future<Bitmap> ahead) {
   std::erase_if(unwanted, [](const std::future<Bitmap>& read) {
     return read.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
-  if (ahead.valid()) unwanted.push_back(std::move(ahead));
+  if (ahead.valid() && ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+    unwanted.push_back(std::move(ahead));
+}
+
+/// The threads that read many pictures ahead, let go once they end.
+std::vector<std::future<void>>& Readers() {
+  static std::vector<std::future<void>> readers;
+  return readers;
+}
+
+/// A picture that fails to decode leaves SDL's error text in the thread's own store, which SDL frees only
+/// for threads it made.
+Bitmap DecodeOnWorker(const std::string& file) {
+  Bitmap pixels = Bitmap::Decode(ReadBytes(file));
+  SDL_TLSCleanup();
+  return pixels;
 }
 
 const char* UsualSuffix() {
@@ -241,15 +256,48 @@ void Sprite::DecodeAhead() const {
       _data->ahead.valid())
     return;
   _data->aheadFile = _data->file.string() + (_data->lastSuffix ? _data->lastSuffix : UsualSuffix());
-  _data->ahead = std::async(std::launch::async, [file = _data->aheadFile] {
-    Bitmap pixels = Bitmap::Decode(ReadBytes(file));
-    // A picture that fails to decode leaves SDL's error text in this thread's own store, which SDL frees
-    // only for threads it made.
-    SDL_TLSCleanup();
-    return pixels;
+  _data->ahead = std::async(std::launch::async, [file = _data->aheadFile] { return DecodeOnWorker(file); });
+}
+
+void Sprite::DecodeAhead(std::span<const Sprite> pictures, float zoom) {
+  // A few threads, as each that decodes may keep a heap of its own.
+  constexpr std::size_t Threads = 4;
+  using Share = std::vector<std::pair<std::string, std::promise<Bitmap>>>;
+  std::array<Share, Threads> shares;
+  std::size_t next = 0;
+  for (const Sprite& picture : pictures) {
+    Data* data = picture._data.get();
+    if (!picture.Verify() || data->isReported || !data->pixels.empty() || data->ahead.valid()) continue;
+    // Neither the usual size nor the last: after close-ups, or a piece seen enlarged in a menu, either may be
+    // the larger copy, which the frame would not use.
+    data->aheadFile = data->file.string() + SuffixFor(zoom);
+    std::promise<Bitmap> promise;
+    data->ahead = promise.get_future();
+    shares[next++ % Threads].emplace_back(data->aheadFile, std::move(promise));
+  }
+  auto& readers = Readers();
+  std::erase_if(readers, [](const std::future<void>& reader) {
+    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   });
+  for (Share& share : shares) {
+    if (share.empty()) continue;
+    readers.push_back(std::async(std::launch::async, [share = std::move(share)]() mutable {
+      for (auto& [file, promise] : share) promise.set_value(DecodeOnWorker(file));
+    }));
+  }
+}
+
+bool Sprite::isBeingRead(float zoom) const {
+  return isReadAhead(zoom) && _data->ahead.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
+}
+
+void Sprite::ForgetReadAhead() const {
+  if (_data) LetGo(std::move(_data->ahead));
 }
 
 bool Sprite::isReadAhead(float zoom) const {
-  return _data && _data->ahead.valid() && _data->aheadFile == _data->file.string() + SuffixFor(zoom);
+  if (!_data || !_data->ahead.valid()) return false;
+  // Compared in place, as a frame asks this of each picture being read.
+  const std::string_view ahead = _data->aheadFile, file = _data->file.native(), suffix = SuffixFor(zoom);
+  return ahead.size() == file.size() + suffix.size() && ahead.starts_with(file) && ahead.ends_with(suffix);
 }

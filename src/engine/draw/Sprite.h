@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <limits>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,13 @@ public:
   /// that next reads it at that size takes them as they are; one that reads another size does not wait
   /// for them. They are kept until it is next read.
   void DecodeAhead() const;
+  /// The same for many pictures at once, such as a room about to be shown, on a few threads between them,
+  /// each at the size that `LoadPixels(zoom)` gives.
+  static void DecodeAhead(std::span<const Sprite> pictures, float zoom);
+  /// Whether pixels for that size are being read ahead and are not in hand yet.
+  bool isBeingRead(float zoom) const;
+  /// Lets go of pixels read ahead that no frame took, as the picture was never shown.
+  void ForgetReadAhead() const;
   /// Whether pixels read ahead at the size that `LoadPixels(zoom)` gives are in hand or on their way.
   bool isReadAhead(float zoom) const;
   /// Unique to this picture for the whole run; 0 for none.

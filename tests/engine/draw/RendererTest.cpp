@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <thread>
+
 #include "DrawTest.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Bitmap.h"
@@ -400,7 +402,7 @@ class BakedArtTest : public DrawTest {
 protected:
   void SetUp() override {
     FileSystem::Current().CreateFolder(folder / "art/test");
-    for (const char* name : {"frame.svg", "corrupt.svg"})
+    for (const char* name : {"frame.svg", "corrupt.svg", "spare.svg"})
       FileSystem::Current().Replace(folder / "art/test" / name, Frame);
     const Path script = std::filesystem::canonical(Paths::content()).parent_path() / "tools/bake-art.sh";
     ASSERT_EQ(
@@ -472,6 +474,36 @@ TEST_F(BakedArtTest, APictureIsReadAheadAtTheSizeItWasLastShownAt) {
   // Asked for at another size, the frame reads that, and the pixels read ahead are let go.
   EXPECT_EQ(frame.LoadPixels(0.5f).width(), low.width());
   EXPECT_FALSE(frame.isReadAhead(2));
+}
+
+TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
+  // Pictures are read ahead for a window's renderer only.
+  const Bitmap window(108, 192);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(target.get());
+  Node& room = scene.AddChild("room");
+  auto& shown = room.AddChild("shown").Add<SpriteRenderer>("test/frame");
+  auto& hidden = room.AddChild("hidden").Add<SpriteRenderer>("test/spare");
+  hidden.node().SetActive(false);
+  // Read last at full size, as close-ups are, they are read ahead at the size the screen shows them at.
+  shown.sprite.LoadPixels(2);
+  hidden.sprite.LoadPixels(2);
+  Renderer::ReadAhead(room);
+  EXPECT_TRUE(shown.sprite.isReadAhead(0.5f));
+  EXPECT_FALSE(hidden.sprite.isReadAhead(0.5f));
+  while (shown.sprite.isBeingRead(0.5f)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(Shows(Red, {0, 100}));
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
+  // What the pages hold already is not read again; what is off the screen is read, but let go unshown.
+  hidden.node().SetActive(true);
+  hidden.node().SetLocalPosition({100, 0, 0});
+  Renderer::ReadAhead(room);
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
+  EXPECT_TRUE(hidden.sprite.isReadAhead(0.5f));
+  for (int frame = 0; frame <= 120; ++frame) Renderer::Capture();
+  EXPECT_FALSE(hidden.sprite.isReadAhead(0.5f));
+  EXPECT_TRUE(Shows(Red, {0, 100}));
 }
 
 }  // namespace

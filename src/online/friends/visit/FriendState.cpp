@@ -9,6 +9,7 @@
 #include "core/util/NodeExtensions.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/FadeGroup.h"
+#include "engine/draw/Renderer.h"
 #include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
 #include "flow/boot/ScreenInitializer.h"
@@ -293,6 +294,9 @@ void FriendState::SetupRoom(const CharaData& charaData, const LayoutData& layout
     const Handle<Character> character = characters.CreateAndAddWanderCharacter(record, /*attachAcc=*/true);
     if (isHome && Mgr::Save().play().shopping.IsShopping(*record)) character->node().SetActive(false);
   }
+  // Under the closed fade, the pieces and pals are decoded on other threads over the next frames rather
+  // than all in the first.
+  Renderer::ReadAhead(main().room->node());
 }
 
 void FriendState::OnLikeTap() {
