@@ -50,10 +50,11 @@ dump inplay.coin
 dump item._gem
 dump item.numberOfItems"
 
-# One life: ranks and meals in between, and each activity as a player meets it. The board-game event is held
+# life N NAME: one life, in which the player takes that name; ranks and meals in between, and each activity as a
+# player meets it. The board-game event is held
 # in the first life's days, the summer one in the second's.
 life() {
-  local n=$1
+  local n=$1 name=$2
   step "$n-rank-3" - "play-to rank 3" ""
   step "$n-fortune" - "play-to fortune" "$check_fortune"
   step "$n-fortune-7" - "play-to fortune 7" "$check_fortune"
@@ -74,29 +75,32 @@ play-to room" ""
 play-to room" "$check_stamp"
   step "$n-rank-5" - "play-to rank 5" ""
   step "$n-lesson" - "play-to lesson" "$check_lesson"
+  step "$n-profile" - "play-to profile $name" "$check_profile"
+  step "$n-event-purchase" - "play-to event purchase" "$check_event_purchase"
   step "$n-purchase" - "play-to purchase" "$check_gems"
   step "$n-graduation" - "play-to graduation" ""
 }
 
 at 2026-02-10T12:00:00+09:00
 TORN_BEFORE="" step 1-first-start - "play-to room" ""
-life 1
-# The first life's own: the board, news, a code, a like and a follow.
+life 1 Hazelnut
+# The first life's own: the board, news, a code, and a like and a follow in visits of their own.
 # A chest's item is drawn when the turn ends, so a turn resumed after a death draws by its own order: the
 # check counts the items the turn paid, not which one.
 TORN_FILTER=$board_items_filter step 1-board - "play-to board" "$check_board"
 step 1-news - "play-to news" "$check_news"
 step 1-code - "play-to code HELLOVORLA" "$check_code"
-step 1-like - "play-to visit" "$check_like"
-step 1-follow "1/50" "play-to visit neighbour0011" "$check_follow"
+step 1-like - "play-to visit neighbour0007" "$(check_like_on neighbour0007)"
+step 1-follow "1/50" "play-to follow neighbour0011" "$check_follow"
 step 1-next - "play-to room" ""
 
 # Months later, in the summer event.
 at 2026-06-10T12:00:00+09:00
 step 2-return - "play-to room" ""
-life 2
+life 2 Juniper
 step 2-code - "play-to code NEIGHBOURS" "$check_code"
-step 2-follow "2/50" "play-to visit neighbour0007" "$check_follow"
+step 2-like - "play-to visit neighbour0011" "$(check_like_on neighbour0011)"
+step 2-follow "2/50" "play-to follow neighbour0007" "$check_follow"
 step 2-next - "play-to room" ""
 
 echo "$kills deaths at $writes writes and $renames renames, in $((SECONDS - started)) s"

@@ -147,20 +147,24 @@ play-to room" "$check_stamp"
 torn lesson late - "
 play-to lesson DJ" "$check_lesson"
 
-# A player who has visited a neighbour today, and can visit again.
+# A player who has followed a neighbour today, and can visit again.
 drive --data-dir "$work/visitor" - <<SCRIPT
-play-to visit neighbour0007
+play-to follow neighbour0007
 set user.rcodes []
 away 0
 SCRIPT
 
-# Likes count for the friendship exactly when they are counted as sent.
+# A like counts on the service exactly when it counts as sent and for the friendship in the files.
 torn like visitor - "
 play-to visit neighbour0007" "$check_like"
 
 # A follow is the service's: it is there after any death, or it is not.
 torn follow visitor "2/50" "
-play-to visit neighbour0011" "$check_follow"
+play-to follow neighbour0011" "$check_follow"
+
+# A new name is the service's and the files' at once, or neither's.
+torn profile visitor - "
+play-to profile Hazelnut" "$check_profile"
 
 # A code's rewards arrive exactly when the code is spent.
 torn code visitor - "
