@@ -190,11 +190,13 @@ wait 1
 dump screen
 dump service friends/read"
 # The name is the service's and the user file's, kept in both or in neither; the portrait is the file's.
-check_profile="
+check_name="
 play-to room
 dump user.userName
-dump user.iconId
 dump service account/read /displayName"
+check_portrait="
+play-to room
+dump user.iconId"
 # The candies of a purchase in the event's square are spent once, for goods held once.
 check_event_purchase="
 play-to room

@@ -163,8 +163,8 @@ torn follow visitor "2/50" "
 play-to follow neighbour0011" "$check_follow"
 
 # A new name is the service's and the files' at once, or neither's.
-torn profile visitor - "
-play-to profile Hazelnut" "$check_profile"
+torn name visitor - "
+play-to profile Hazelnut" "$check_name"
 
 # A code's rewards arrive exactly when the code is spent.
 torn code visitor - "

@@ -89,10 +89,9 @@ std::optional<int> AffordableOffer() {
   return std::nullopt;
 }
 
-}  // namespace
-
-void EventGoals::ToEventPurchase(Player& player) {
-  Autoplay autoplay(player);
+/// The offer that candies pay for, after as many meals as it takes; from the square, or from the room at the
+/// event's rank.
+int EarnCandies(Autoplay& autoplay) {
   if (StateName() != "EventSquare") {
     autoplay.ToRoom();
     if (Mgr::Save().play().rankData.qorvRank < QorvEventManager::MinRank)
@@ -105,9 +104,23 @@ void EventGoals::ToEventPurchase(Player& player) {
     if (StateName() == "EventSquare") autoplay.ToRoom();
     autoplay.ToMeal();
   }
+  return *offer;
+}
+
+}  // namespace
+
+void EventGoals::ToEventCandies(Player& player) {
+  Autoplay autoplay(player);
+  EarnCandies(autoplay);
+  autoplay.ToRoom();
+}
+
+void EventGoals::ToEventPurchase(Player& player) {
+  Autoplay autoplay(player);
+  const int offer = EarnCandies(autoplay);
   ToEventSquare(player);
   const int candies = Candies();
-  player.Click(fmt::format("eventItem{}", *offer));
+  player.Click(fmt::format("eventItem{}", offer));
   player.Click("buy");
   player.Until([&] { return Candies() < candies ? "" : "the candies have not been spent"; });
   autoplay.ToRoom();

@@ -69,6 +69,14 @@ std::optional<int> OtherPortrait() {
   return std::nullopt;
 }
 
+void OpenMyProfile(Player& player) {
+  ToRoomAt(player, FriendRank);
+  player.Click("menuFriends");
+  player.Wait(1);  // The panel slides up, and its plate is filled.
+  player.Click("editProfile");
+  player.Until([]() -> std::string { return Stage::Locate("myProfile") ? "" : "the profile has not opened"; });
+}
+
 }  // namespace
 
 void ToVisit(Player& player) {
@@ -89,11 +97,7 @@ void ToFollow(Player& player, const std::string& playerId) {
 }
 
 void ToProfile(Player& player, const std::string& name) {
-  ToRoomAt(player, FriendRank);
-  player.Click("menuFriends");
-  player.Wait(1);  // The panel slides up, and its plate is filled.
-  player.Click("editProfile");
-  player.Until([]() -> std::string { return Stage::Locate("myProfile") ? "" : "the profile has not opened"; });
+  OpenMyProfile(player);
   player.Click("myName");
   player.Click("playerNameField");
   // The field holds the name as it is: it goes, letter by letter.
@@ -108,11 +112,18 @@ void ToProfile(Player& player, const std::string& name) {
   player.Click("playerNameEdit/yes");
   player.Until([]() -> std::string { return Stage::Locate("playerNameEdit") ? "the name is being sent" : ""; });
   if (Mgr::Save().user().userName != name) throw ScriptError("the name was not taken");
-  if (const std::optional<int> portrait = OtherPortrait()) {
-    player.Click("myIcon");
-    player.Click(fmt::format("portrait{}", *portrait));
-    player.Until([]() -> std::string { return Stage::Locate("portraitSelect") ? "the portrait is open" : ""; });
-  }
+  player.Click("myProfile/close");
+  Autoplay(player).ToRoom();
+}
+
+void ToPortrait(Player& player) {
+  OpenMyProfile(player);
+  const std::optional<int> portrait = OtherPortrait();
+  if (!portrait) throw ScriptError("no other portrait may be taken");
+  player.Click("myIcon");
+  player.Click(fmt::format("portrait{}", *portrait));
+  player.Until([]() -> std::string { return Stage::Locate("portraitSelect") ? "the portraits are open" : ""; });
+  if (Mgr::Save().user().iconId != *portrait) throw ScriptError("the portrait was not taken");
   player.Click("myProfile/close");
   Autoplay(player).ToRoom();
 }

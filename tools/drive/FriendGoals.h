@@ -12,9 +12,11 @@ void ToVisit(Player& player);
 void ToVisit(Player& player, const std::string& playerId);
 /// Finds that player by id, visits, follows (unless followed already) without a like, and comes home.
 void ToFollow(Player& player, const std::string& playerId);
-/// Opens the player's own profile from the friend menu, renames them to that name and takes the next portrait
-/// that they may have, and comes home.
+/// Opens the player's own profile from the friend menu, renames them to that name, and comes home.
 void ToProfile(Player& player, const std::string& name);
+/// Opens the player's own profile from the friend menu, takes the first other portrait that they may have, and
+/// comes home.
+void ToPortrait(Player& player);
 /// Opens the newest news and takes its gift, if it has one.
 void ToNews(Player& player);
 /// Enters the code in the settings.

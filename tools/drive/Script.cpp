@@ -133,6 +133,8 @@ bool FriendGoal(Player& player, Words& words) {
     FriendGoals::ToFollow(player, words.Next());
   } else if (words.Accept("profile")) {
     FriendGoals::ToProfile(player, words.Next());
+  } else if (words.Accept("portrait")) {
+    FriendGoals::ToPortrait(player);
   } else if (words.Accept("news")) {
     FriendGoals::ToNews(player);
   } else if (words.Accept("code")) {
@@ -152,8 +154,10 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
   if (words.Accept("state")) return autoplay.ToState(words.Next());
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
-  if (words.Accept("event"))
+  if (words.Accept("event")) {
+    if (words.Accept("candies")) return EventGoals::ToEventCandies(player);
     return words.Accept("purchase") ? EventGoals::ToEventPurchase(player) : EventGoals::ToEventSquare(player);
+  }
   if (words.Accept("board")) return EventGoals::ToBoard(player, !words.Accept("resume"));
   if (words.Accept("fortune")) return autoplay.ToFortune(words.isEmpty() ? 1 : RoundToInt(words.Number()));
   if (words.Accept("mission")) return ActivityGoals::ToMission(player, autoplay, words.Accept("done"));
