@@ -147,10 +147,11 @@ play-to room" "$check_stamp"
 torn lesson late - "
 play-to lesson DJ" "$check_lesson"
 
-# A player who has followed a neighbour today, and can visit again.
+# A player who has followed a neighbour today, and can visit again; with the candies of the summer event's cake.
 drive --data-dir "$work/visitor" - <<SCRIPT
 play-to follow neighbour0007
 set user.rcodes []
+set play.mission.ev2sizeOfCandies {"1":150}
 away 0
 SCRIPT
 
@@ -165,6 +166,11 @@ play-to follow neighbour0011" "$check_follow"
 # A new name is the service's and the files' at once, or neither's.
 torn name visitor - "
 play-to profile Hazelnut" "$check_name"
+
+# The candies of a purchase in the event's square are spent exactly when the goods arrive (a third of its
+# deaths are checked).
+EVERY=3 torn event-purchase visitor - "
+play-to event purchase" "$check_event_purchase"
 
 # A code's rewards arrive exactly when the code is spent.
 torn code visitor - "

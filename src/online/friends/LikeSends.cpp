@@ -4,7 +4,7 @@
 
 #include "backend/Error.h"
 #include "core/save/SaveJournal.h"
-#include "core/types/ServerClock.h"
+#include "engine/base/DateTime.h"
 #include "flow/Mgr.h"
 #include "online/server/ServerManager.h"
 
@@ -72,8 +72,8 @@ std::vector<Note> NotesIn(const FlagData& flags) {
 
 void Send(std::string playerId, int likes) {
   SaveManager& save = Mgr::Save();
-  // The server's time is the same on every device of the player, and moves on between two visits.
-  Note note{.sendId = std::to_string(ServerClock::Now().ticks()), .likes = likes, .playerId = std::move(playerId)};
+  // The moment of the send, to a tenth of a microsecond: no two sends of a player share it.
+  Note note{.sendId = std::to_string(Clock::UtcNow().ticks()), .likes = likes, .playerId = std::move(playerId)};
   note.flag = fmt::format("{}{}:{}:{}", Prefix, note.sendId, note.likes, note.playerId);
   save.flag().SetStrFlag(note.flag, true);
   if (!save.Save(SaveFile::Flag)) {
