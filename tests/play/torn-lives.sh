@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # torn-lives.sh BIN: the whole of what torn-steps.sh and torn-activities.sh sample. Two stretches of play from a
 # fresh install, each to a graduation (with the lives that the ranks on the way need), that also do every activity
-# in turn, are killed at each of their file writes. Every death must start again with the pet and every kept
-# character and play on to a meal, and after a death in an activity the activity has paid exactly once or not at
-# all. Some 12,700 deaths, an hour or more with six programs at a time on a busy machine: no CI test, but run by
-# hand, gently, e.g. `TORN_JOBS=6 nice -n 19 tests/play/torn-lives.sh build/release/bin` (TORN_JOBS=4 by default:
-# the game and three checks). It ends with the count of deaths and of the writes they covered.
+# in turn (among them a new name and portrait, a purchase in the event's square, and a like and a follow each in a
+# visit of its own), are killed at each of their file writes. Every death must start again with the pet and every
+# kept character and play on to a meal, and after a death in an activity the activity has paid exactly once or not
+# at all, in the files and on the service. Some 14,000 deaths, an hour or more with six programs at a time on a
+# busy machine: no CI test, but run by hand, gently, e.g. `TORN_JOBS=6 nice -n 19 tests/play/torn-lives.sh
+# build/release/bin` (TORN_JOBS=4 by default: the game and three checks). It ends with the count of deaths and of
+# the writes they covered. With TORN_PLAY_ONLY=1 it plays the two lives in two minutes, without deaths.
 set -euo pipefail
 source "$(dirname "$0")/torn-lib.sh"
 export TORN_SURVIVE=1 TORN_JOBS=${TORN_JOBS:-4}
