@@ -80,7 +80,8 @@ std::optional<int> AffordableOffer() {
     if (item.rewardType != RewardType::Candy) offers.push_back(&item);
   for (const std::vector<ShopItem>* shelf : {&lineup.furItems, &lineup.giftItems})
     for (const ShopItem& item : *shelf) offers.push_back(&item);
-  for (int place = 0; place < std::min<int>(std::ssize(offers), EventSquareInnerPanelUI::OfferCells); ++place) {
+  for (int place = 0; place < std::min<int>(std::ssize(offers), EventSquareInnerPanelUI::OfferCells);
+       ++place) {
     const ShopItem& item = *offers[place];
     const bool isSoldOut = item.purchaseLimit != -1 && Mgr::Save().cached().GetNumberOfBoughtEventItem(
                                                            item.eventShopId) >= item.purchaseLimit;

@@ -74,7 +74,8 @@ void OpenMyProfile(Player& player) {
   player.Click("menuFriends");
   player.Wait(1);  // The panel slides up, and its plate is filled.
   player.Click("editProfile");
-  player.Until([]() -> std::string { return Stage::Locate("myProfile") ? "" : "the profile has not opened"; });
+  player.Until(
+      []() -> std::string { return Stage::Locate("myProfile") ? "" : "the profile has not opened"; });
 }
 
 }  // namespace
@@ -110,7 +111,8 @@ void ToProfile(Player& player, const std::string& name) {
   }
   player.Type(name);
   player.Click("playerNameEdit/yes");
-  player.Until([]() -> std::string { return Stage::Locate("playerNameEdit") ? "the name is being sent" : ""; });
+  player.Until(
+      []() -> std::string { return Stage::Locate("playerNameEdit") ? "the name is being sent" : ""; });
   if (Mgr::Save().user().userName != name) throw ScriptError("the name was not taken");
   player.Click("myProfile/close");
   Autoplay(player).ToRoom();
@@ -122,7 +124,8 @@ void ToPortrait(Player& player) {
   if (!portrait) throw ScriptError("no other portrait may be taken");
   player.Click("myIcon");
   player.Click(fmt::format("portrait{}", *portrait));
-  player.Until([]() -> std::string { return Stage::Locate("portraitSelect") ? "the portraits are open" : ""; });
+  player.Until(
+      []() -> std::string { return Stage::Locate("portraitSelect") ? "the portraits are open" : ""; });
   if (Mgr::Save().user().iconId != *portrait) throw ScriptError("the portrait was not taken");
   player.Click("myProfile/close");
   Autoplay(player).ToRoom();

@@ -14,8 +14,8 @@ void ToVisit(Player& player, const std::string& playerId);
 void ToFollow(Player& player, const std::string& playerId);
 /// Opens the player's own profile from the friend menu, renames them to that name, and comes home.
 void ToProfile(Player& player, const std::string& name);
-/// Opens the player's own profile from the friend menu, takes the first other portrait that they may have, and
-/// comes home.
+/// Opens the player's own profile from the friend menu, takes the first other portrait that they may have,
+/// and comes home.
 void ToPortrait(Player& player);
 /// Opens the newest news and takes its gift, if it has one.
 void ToNews(Player& player);

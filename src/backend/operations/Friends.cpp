@@ -169,7 +169,8 @@ Json KeptSends(Database& db, const std::string& player) {
   }
   Json sends = Json::array();
   for (const Json& send : stored.is_array() ? stored : Json::array()) {
-    if (send.is_array() && send.size() == 2 && send[0].is_string() && send[1].is_string()) sends.push_back(send);
+    if (send.is_array() && send.size() == 2 && send[0].is_string() && send[1].is_string())
+      sends.push_back(send);
   }
   return sends;
 }

@@ -73,7 +73,8 @@ std::vector<Note> NotesIn(const FlagData& flags) {
 void Send(std::string playerId, int likes) {
   SaveManager& save = Mgr::Save();
   // The moment of the send, to a tenth of a microsecond: no two sends of a player share it.
-  Note note{.sendId = std::to_string(Clock::UtcNow().ticks()), .likes = likes, .playerId = std::move(playerId)};
+  Note note{
+      .sendId = std::to_string(Clock::UtcNow().ticks()), .likes = likes, .playerId = std::move(playerId)};
   note.flag = fmt::format("{}{}:{}:{}", Prefix, note.sendId, note.likes, note.playerId);
   save.flag().SetStrFlag(note.flag, true);
   if (!save.Save(SaveFile::Flag)) {

@@ -9,8 +9,8 @@ class FlagData;
 
 /// Likes are counted twice: by the service for the room liked, and in the files for the friendship and the
 /// day's likes sent. So a send is first noted among the text flags of "flag.dat", with an id of its own, and
-/// the service gives the likes of an id once. Its answer grants the friendship and the count and drops the note
-/// in one step; a note that a death or a lost answer left is sent again at the next start, and a refusal
+/// the service gives the likes of an id once. Its answer grants the friendship and the count and drops the
+/// note in one step; a note that a death or a lost answer left is sent again at the next start, and a refusal
 /// drops it with nothing granted.
 namespace LikeSends {
 
