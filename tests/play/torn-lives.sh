@@ -95,8 +95,10 @@ life 1 Hazelnut
 TORN_FILTER=$board_items_filter step 1-board - "play-to board" "$check_board"
 step 1-news - "play-to news" "$check_news"
 step 1-code - "play-to code HELLOVORLA" "$check_code"
-step 1-like - "play-to visit neighbour0007" "$(check_like_on neighbour0007)"
+# The first visit of a day to a room counts for the friendship, so the like comes in a second visit to the
+# room followed: judged on the like alone.
 step 1-follow "1/50" "play-to follow neighbour0011" "$check_follow"
+step 1-like - "play-to visit neighbour0011" "$(check_like_on neighbour0011)"
 step 1-next - "play-to room" ""
 
 # Months later, in the summer event.
@@ -104,8 +106,8 @@ at 2026-06-10T12:00:00+09:00
 step 2-return - "play-to room" ""
 life 2 Juniper
 step 2-code - "play-to code NEIGHBOURS" "$check_code"
-step 2-like - "play-to visit neighbour0011" "$(check_like_on neighbour0011)"
 step 2-follow "2/50" "play-to follow neighbour0007" "$check_follow"
+step 2-like - "play-to visit neighbour0007" "$(check_like_on neighbour0007)"
 step 2-next - "play-to room" ""
 
 echo "$kills deaths at $writes writes and $renames renames, in $((SECONDS - started)) s"
