@@ -10,6 +10,9 @@
 # the writes they covered. With TORN_PLAY_ONLY=1 it plays the two lives in two minutes, without deaths.
 set -euo pipefail
 source "$(dirname "$0")/torn-lib.sh"
+# Bash reads a script as it runs it: the rest is one block, read whole before it starts, so that an edit of the
+# checkout during the run leaves the run as it began.
+{
 export TORN_SURVIVE=1 TORN_JOBS=${TORN_JOBS:-4}
 torn_begin "$1"
 torn_board_content
@@ -112,3 +115,4 @@ step 2-next - "play-to room" ""
 
 echo "$kills deaths at $writes writes and $renames renames, in $((SECONDS - started)) s"
 exit $status
+}

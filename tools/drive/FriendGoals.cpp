@@ -26,6 +26,17 @@ void ToRoomAt(Player& player, int rank) {
   Autoplay(player).ToRoom();
 }
 
+/// Empties the field that has the focus, as a player would: letter by letter, from its end.
+void ClearField(Player& player, const std::string& target) {
+  const Handle<InputField> field = Stage::Locate(target)->node->GetInChildren<InputField>();
+  Input::PressKey(Key::End);
+  player.Step();
+  while (field && !field->text().empty()) {
+    Input::PressKey(Key::Backspace);
+    player.Step();
+  }
+}
+
 /// What a visit does before it goes home.
 enum class Deed { Like, Follow };
 
@@ -51,6 +62,7 @@ void VisitById(Player& player, const std::string& playerId) {
   ToRoomAt(player, FriendRank);
   player.Click("menuFriends");
   player.Click("friendSearch");
+  ClearField(player, "friendSearch");
   player.Type(playerId);
   // The first tap may only end the typing.
   for (int tap = 0; tap < 2 && !Stage::Locate("yes"); ++tap) {
@@ -101,14 +113,8 @@ void ToProfile(Player& player, const std::string& name) {
   OpenMyProfile(player);
   player.Click("myName");
   player.Click("playerNameField");
-  // The field holds the name as it is: it goes, letter by letter.
-  const Handle<InputField> field = Stage::Locate("playerNameField")->node->GetInChildren<InputField>();
-  Input::PressKey(Key::End);
-  player.Step();
-  while (field && !field->text().empty()) {
-    Input::PressKey(Key::Backspace);
-    player.Step();
-  }
+  // The field holds the name as it is.
+  ClearField(player, "playerNameField");
   player.Type(name);
   player.Click("playerNameEdit/yes");
   player.Until(
