@@ -218,6 +218,28 @@ TEST_F(ServiceTest, LikesAddUpToTheDailyCapOfEachSenderForEachTarget) {
   EXPECT_EQ(Statistic(bob, "likes"), 25);
 }
 
+// A game that lost the answer sends the same likes again under the same id: they are given once, and only the
+// service writes down which ids it has had.
+TEST_F(ServiceTest, LikesSentAgainUnderTheirIdAreGivenOnce) {
+  const auto like = [&](const std::string& id) {
+    return Function(ann, "SendLikes", {{"targetId", bob.id}, {"value", 2}, {"sendId", id}});
+  };
+  EXPECT_TRUE(like("1").isOk());
+  EXPECT_TRUE(like("1").isOk());
+  EXPECT_EQ(Statistic(bob, "likes"), 2);
+  EXPECT_TRUE(like("2").isOk());
+  EXPECT_EQ(Statistic(bob, "likes"), 4);
+  EXPECT_EQ(Try(ann, "data/write", R"({"data":{"likeSends":"[]"}})").error, ErrorCode::NotAuthorized);
+
+  // The oldest ids are let go, a few dozen sends on.
+  const Player cat = LogIn("CAT123456789");
+  for (int id = 3; id < 80; ++id) {
+    Function(ann, "SendLikes", {{"targetId", cat.id}, {"value", 1}, {"sendId", std::to_string(id)}});
+  }
+  EXPECT_TRUE(like("2").isOk());
+  EXPECT_EQ(Statistic(bob, "likes"), 6);
+}
+
 TEST_F(ServiceTest, AStoredLikeTextIsReadWithTheBoundsOfARequest) {
   Json crowded = Json::object();
   for (int sender = 0; sender < 5000; ++sender) {

@@ -3,6 +3,8 @@
 # The deaths of a step are checked side by side, at most TORN_JOBS programs at once with the game's (half the
 # cores by default, and at least two).
 # With TORN_SURVIVE=1 each death must also start with the pet and every kept character, and play on to a meal.
+# With TORN_PLAY_ONLY=1 nothing dies: each step is played, and its check must tell the folder before it from the
+# folder after it (both are printed), a quick look that the steps of a long run work before it starts.
 
 # The programs run from a copy of BIN with the pictures and content beside it, taken at the start: a long run
 # goes on with what it started with while the checkout or its build moves on.
@@ -45,11 +47,14 @@ outcome() {
 # torn_play NAME READY STEP: plays STEP in the room of a copy of the folder READY, as the folder NAME, keeping a
 # copy of what a death at each write would leave in NAME.deaths/1, /2, ... (and where each died, in points.txt).
 # While TORN_AT_MOST copies are still there, the game waits for the checks to take them away.
+# With TORN_PLAY_ONLY=1 it keeps no copies.
 torn_play() {
-  local dir=$work/$1
+  local dir=$work/$1 record
   cp -r "$work/$2" "$dir"
-  printf '%s\ndisk record-crashes %s %s\n%s\naway 0\n' "${TORN_BEFORE-$'play-to room\nwait 2'}" "$dir.deaths" \
-    "${TORN_AT_MOST:-$((2 * jobs + 2))}" "$3" | drive --data-dir "$dir" - 2>"$dir.log"
+  record="disk record-crashes $dir.deaths ${TORN_AT_MOST:-$((2 * jobs + 2))}"
+  [ -z "${TORN_PLAY_ONLY:-}" ] || record=""
+  printf '%s\n%s\n%s\naway 0\n' "${TORN_BEFORE-$'play-to room\nwait 2'}" "$record" "$3" |
+    drive --data-dir "$dir" - 2>"$dir.log"
 }
 
 # What the death in DEATH was, from points.txt: "write FILE, half of it", "write FILE" or "rename FROM TO".
@@ -103,6 +108,7 @@ torn() {
     return 1
   fi
   kills=$((kills + (next - 1 + ${EVERY:-1} - 1) / ${EVERY:-1}))
+  touch "$dir.deaths/points.txt"
   writes=$((writes + $(grep '^write ' "$dir.deaths/points.txt" | grep -vc ', half of it$' || true)))
   renames=$((renames + $(grep -c '^rename ' "$dir.deaths/points.txt" || true)))
   if [ -n "$check" ]; then
@@ -115,6 +121,7 @@ torn() {
       echo "$name: the step changes nothing that the check sees" >&2
       status=1
     fi
+    [ -z "${TORN_PLAY_ONLY:-}" ] || printf '%s: before\n%s\n%s: after\n%s\n' "$name" "$none" "$name" "$whole" >&2
   fi
   # Deaths in a row that find the same wrong thing are told as one.
   local wrong="" first=0 previous=0
@@ -168,15 +175,38 @@ play-to room
 dump inplay.coin
 dump play.mission.numberOfTraining
 dump chara._all.0.param"
-check_like="
-play-to room
-dump cached.numberOfSentLikes
-dump user.friendshipValue"
+# A like is counted on the service (the room's likes) and in the files (the likes sent, the friendship): both
+# or neither. check_like_on ROOM is the check of a like of that room.
+check_like_on() {
+  printf '%s\n' "play-to room" "dump cached.numberOfSentLikes" "dump user.friendshipValue" \
+    "dump service profile/read /profile/statistics {\"playerId\":\"$1\"}"
+}
+check_like=$(check_like_on neighbour0007)
+# A follow is the service's alone: the friend menu's count of follows, and the service's list of friends.
 check_follow="
 play-to room
 click menuFriends
 wait 1
-dump screen"
+dump screen
+dump service friends/read"
+# The name is the service's and the user file's, kept in both or in neither; the portrait is the file's.
+check_name="
+play-to room
+dump user.userName
+dump service account/read /displayName"
+check_portrait="
+play-to room
+dump user.iconId"
+# The candies of a purchase in the event's square are spent once, for goods held once.
+check_event_purchase="
+play-to room
+dump play.mission.ev2sizeOfCandies
+dump cached.numberOfEventItemBought
+dump item._gem
+dump item.numberOfItems
+dump item.sizeOfCharaGift
+dump item.sizeOfDiceCard
+dump item.sizeOfFurniture"
 check_code="
 play-to room
 dump user.rcodes

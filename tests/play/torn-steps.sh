@@ -147,20 +147,30 @@ play-to room" "$check_stamp"
 torn lesson late - "
 play-to lesson DJ" "$check_lesson"
 
-# A player who has visited a neighbour today, and can visit again.
+# A player who has followed a neighbour today, and can visit again; with the candies of the summer event's cake.
 drive --data-dir "$work/visitor" - <<SCRIPT
-play-to visit neighbour0007
+play-to follow neighbour0007
 set user.rcodes []
+set play.mission.ev2sizeOfCandies {"1":150}
 away 0
 SCRIPT
 
-# Likes count for the friendship exactly when they are counted as sent.
+# A like counts on the service exactly when it counts as sent and for the friendship in the files.
 torn like visitor - "
 play-to visit neighbour0007" "$check_like"
 
 # A follow is the service's: it is there after any death, or it is not.
 torn follow visitor "2/50" "
-play-to visit neighbour0011" "$check_follow"
+play-to follow neighbour0011" "$check_follow"
+
+# A new name is the service's and the files' at once, or neither's.
+torn name visitor - "
+play-to profile Hazelnut" "$check_name"
+
+# The candies of a purchase in the event's square are spent exactly when the goods arrive (a third of its
+# deaths are checked).
+EVERY=3 torn event-purchase visitor - "
+play-to event purchase" "$check_event_purchase"
 
 # A code's rewards arrive exactly when the code is spent.
 torn code visitor - "

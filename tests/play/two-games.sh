@@ -67,6 +67,7 @@ END
 [ -n "$ann" ] && [ -n "$bob" ] && [ "$ann" != "$bob" ]
 
 play ann <<END
+play-to follow $bob
 play-to visit $bob
 expect cached.numberOfSentLikes {"$bob":1}
 away 0
@@ -79,6 +80,7 @@ expect user.likes 1
 expect user.follower 1
 $(followed_by SomeoneAnn)
 click menuFriends
+play-to follow $ann
 play-to visit $ann
 away 0
 END

@@ -3,7 +3,9 @@
 #include "Autoplay.h"
 #include "Stage.h"
 #include "activities/board/SugorokuState.h"
+#include "activities/events/EventSquareInnerPanelUI.h"
 #include "activities/events/QorvEventManager.h"
+#include "core/defines/DefineManager.h"
 #include "engine/scene/Scenes.h"
 #include "engine/widgets/UIButton.h"
 #include "flow/Mgr.h"
@@ -61,7 +63,69 @@ void EnterFromIcon(Player& player, const std::string& state) {
       "enter " + state);
 }
 
+/// Meals enough to earn the candies of any offer in the square's shop.
+constexpr int MostMeals = 400;
+
+int Candies() {
+  return Mgr::Save().play().mission.GetSizeOfCandies(Mgr::Event().currentEventId());
+}
+
+/// The place on the square's shelf of goods of the first that candies alone pay for now and that is not sold
+/// out, in the shelf's order: the event's own goods, then its furniture, then its gifts.
+std::optional<int> AffordableOffer() {
+  const EventShopItems lineup =
+      Defines().eventShopLineupTable.SetEventShopItems(Mgr::Event().currentEventId(), nullptr);
+  std::vector<const ShopItem*> offers;
+  for (const ShopItem& item : lineup.eventItems)
+    if (item.rewardType != RewardType::Candy) offers.push_back(&item);
+  for (const std::vector<ShopItem>* shelf : {&lineup.furItems, &lineup.giftItems})
+    for (const ShopItem& item : *shelf) offers.push_back(&item);
+  for (int place = 0; place < std::min<int>(std::ssize(offers), EventSquareInnerPanelUI::OfferCells);
+       ++place) {
+    const ShopItem& item = *offers[place];
+    const bool isSoldOut = item.purchaseLimit != -1 && Mgr::Save().cached().GetNumberOfBoughtEventItem(
+                                                           item.eventShopId) >= item.purchaseLimit;
+    if (item.priceType == PriceType::Candy && item.price <= Candies() && !isSoldOut) return place;
+  }
+  return std::nullopt;
+}
+
+/// The offer that candies pay for, after as many meals as it takes; from the square, or from the room at the
+/// event's rank.
+int EarnCandies(Autoplay& autoplay) {
+  if (StateName() != "EventSquare") {
+    autoplay.ToRoom();
+    if (Mgr::Save().play().rankData.qorvRank < QorvEventManager::MinRank)
+      autoplay.ToRank(QorvEventManager::MinRank);
+  }
+  if (!Mgr::Event().isAnyEventHeld()) throw ScriptError("no event is held");
+  std::optional<int> offer;
+  for (int meal = 0; !(offer = AffordableOffer()); ++meal) {
+    if (meal > MostMeals) throw ScriptError("the candies never paid for anything in the square's shop");
+    if (StateName() == "EventSquare") autoplay.ToRoom();
+    autoplay.ToMeal();
+  }
+  return *offer;
+}
+
 }  // namespace
+
+void EventGoals::ToEventCandies(Player& player) {
+  Autoplay autoplay(player);
+  EarnCandies(autoplay);
+  autoplay.ToRoom();
+}
+
+void EventGoals::ToEventPurchase(Player& player) {
+  Autoplay autoplay(player);
+  const int offer = EarnCandies(autoplay);
+  ToEventSquare(player);
+  const int candies = Candies();
+  player.Click(fmt::format("eventItem{}", offer));
+  player.Click("buy");
+  player.Until([&] { return Candies() < candies ? "" : "the candies have not been spent"; });
+  autoplay.ToRoom();
+}
 
 void EventGoals::ToEventSquare(Player& player) {
   if (StateName() == "EventSquare") return;

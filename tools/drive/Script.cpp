@@ -19,6 +19,7 @@
 #include "engine/widgets/UIButton.h"
 #include "flow/Mgr.h"
 #include "platform/desktop/Desktop.h"
+#include "platform/service/ServiceClient.h"
 
 namespace {
 
@@ -128,6 +129,12 @@ void PressKey(Player& player, Words& words) {
 bool FriendGoal(Player& player, Words& words) {
   if (words.Accept("visit")) {
     words.isEmpty() ? FriendGoals::ToVisit(player) : FriendGoals::ToVisit(player, words.Next());
+  } else if (words.Accept("follow")) {
+    FriendGoals::ToFollow(player, words.Next());
+  } else if (words.Accept("profile")) {
+    FriendGoals::ToProfile(player, words.Next());
+  } else if (words.Accept("portrait")) {
+    FriendGoals::ToPortrait(player);
   } else if (words.Accept("news")) {
     FriendGoals::ToNews(player);
   } else if (words.Accept("code")) {
@@ -147,7 +154,10 @@ void PlayTo(Player& player, Words& words) {
   if (words.Accept("rank")) return autoplay.ToRank(RoundToInt(words.Number()));
   if (words.Accept("state")) return autoplay.ToState(words.Next());
   if (words.Accept("sight")) return autoplay.ToSight(words.Next());
-  if (words.Accept("event")) return EventGoals::ToEventSquare(player);
+  if (words.Accept("event")) {
+    if (words.Accept("candies")) return EventGoals::ToEventCandies(player);
+    return words.Accept("purchase") ? EventGoals::ToEventPurchase(player) : EventGoals::ToEventSquare(player);
+  }
   if (words.Accept("board")) return EventGoals::ToBoard(player, !words.Accept("resume"));
   if (words.Accept("fortune")) return autoplay.ToFortune(words.isEmpty() ? 1 : RoundToInt(words.Number()));
   if (words.Accept("mission")) return ActivityGoals::ToMission(player, autoplay, words.Accept("done"));
@@ -167,7 +177,27 @@ void Set(Player&, Words& words) {
   SaveJson::Set(Mgr::Save(), path, Json::parse(words.Rest()));
 }
 
-void Dump(Player&, Words& words) {
+Routine<> AskService(std::string operation, Json arguments,
+                     std::shared_ptr<std::optional<ConnRes<Json>>> answer) {
+  *answer = co_await platform::Service().Call<Json>(std::move(operation), std::move(arguments));
+}
+
+/// `dump service OPERATION [/POINTER] [ARGUMENTS]`: what the service answers to a call, or the part of it at
+/// the JSON pointer, as the checks of a step read what it left on the service.
+void DumpService(Player& player, Words& words) {
+  const std::string operation = words.Next();
+  const std::string pointer = !words.isEmpty() && Words(words).Next().starts_with('/') ? words.Next() : "";
+  const Json arguments = words.isEmpty() ? Json::object() : Json::parse(words.Rest());
+  auto answer = std::make_shared<std::optional<ConnRes<Json>>>();
+  Mgr::GS().StartRoutine(AskService(operation, arguments, answer));
+  player.Until([&] { return answer->has_value() ? "" : "the service has not answered"; });
+  if ((*answer)->isError) throw ScriptError("the service says " + (*answer)->errorReport());
+  const Json& content = (*answer)->content;
+  fmt::print("{}\n", (pointer.empty() ? content : content.at(Json::json_pointer(pointer))).dump());
+}
+
+void Dump(Player& player, Words& words) {
+  if (words.Accept("service")) return DumpService(player, words);
   const bool wantsSaves = !words.Accept("screen");
   if (!words.isEmpty()) return fmt::print("{}\n", SaveJson::Get(Mgr::Save(), words.Next()).dump());
   Json touchable = Json::array();

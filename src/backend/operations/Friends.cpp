@@ -19,6 +19,11 @@ constexpr std::int64_t LikesPerDay = 2 * GameLikesPerDay;
 constexpr UnixTime SecondsPerDay = 24 * 60 * 60;
 /// Each sender is a member of the pending likes; past so many, a new sender's likes count without a note.
 constexpr std::size_t MaxPendingSenders = 500;
+/// The sender's own key that holds the ids of the last sends of likes, each with its target, newest last: a
+/// send tried again after its answer was lost gives nothing twice. Only the service writes it.
+constexpr const char* LikeSendsKey = "likeSends";
+/// A game sends again only what it noted before a death, a few at most.
+constexpr std::size_t MaxKeptSends = 64;
 
 std::string Target(const Call& call) {
   std::string target = call.arguments.Name("targetId");
@@ -152,9 +157,48 @@ int GiveLikes(const Call& call, const std::string& target, int asked) {
 
 }  // namespace
 
+namespace {
+
+/// The sends of likes that the sender has made, as [target, id] pairs; what is not well formed is left out.
+Json KeptSends(Database& db, const std::string& player) {
+  Json stored;
+  try {
+    stored = ParseRequestJson(playerData::Get(db, player, LikeSendsKey).value_or("[]"));
+  } catch (const ServiceError&) {
+    stored = Json::array();
+  }
+  Json sends = Json::array();
+  for (const Json& send : stored.is_array() ? stored : Json::array()) {
+    if (send.is_array() && send.size() == 2 && send[0].is_string() && send[1].is_string())
+      sends.push_back(send);
+  }
+  return sends;
+}
+
+/// True when the send was made before; otherwise it is kept as made, with the newest.
+bool WasSent(const Call& call, const std::string& target, const std::string& sendId) {
+  Json sends = KeptSends(call.db, call.player);
+  const Json send = Json::array({target, sendId});
+  if (std::ranges::find(sends, send) != sends.end()) {
+    return true;
+  }
+  sends.push_back(send);
+  if (sends.size() > MaxKeptSends) {
+    sends.erase(sends.begin(), sends.begin() + static_cast<std::ptrdiff_t>(sends.size() - MaxKeptSends));
+  }
+  playerData::Set(call.db, call.player, LikeSendsKey, ToText(sends));
+  return false;
+}
+
+}  // namespace
+
 Json SendLikes(const Call& call) {
   const int asked = call.arguments.Int("value", 1);
   const std::string target = UnblockedTarget(call);
+  // A send with an id is given once: the same id again succeeds and gives nothing.
+  if (call.arguments.Has("sendId") && WasSent(call, target, call.arguments.Name("sendId"))) {
+    return nullptr;
+  }
   // Past the cap the call still succeeds, as the game's own count may be a day behind, but gives nothing.
   const int likes = GiveLikes(call, target, asked);
   if (likes == 0) {

@@ -20,7 +20,7 @@ struct Usage {
 Usage OwnUsage(Database& db, const std::string& player) {
   Rows rows = db.Query(
       "SELECT count(*), coalesce(sum(size), 0) FROM player_data "
-      "WHERE player = ? AND key NOT IN ('like', 'restore', 'metadata')",
+      "WHERE player = ? AND key NOT IN ('like', 'likeSends', 'restore', 'metadata')",
       player);
   rows.Next();
   return {rows.Int(0), rows.Int(1)};
@@ -79,7 +79,7 @@ Json Read(const Call& call) {
 }
 
 bool IsOperatorKey(std::string_view key) {
-  return key == "restore" || key == "metadata";
+  return key == "restore" || key == "metadata" || key == "likeSends";
 }
 
 std::optional<std::string> Get(Database& db, const std::string& player, const std::string& key) {

@@ -113,10 +113,21 @@ Routine<> CompletePublicProfile() {
     user.publicUpload = true;
     Mgr::Save().Save(SaveFile::User);
   }
-  if (user.startDate != DateTime()) co_return;
   const auto me = co_await server.GetUserInfo(server.myBackendId());
-  if (!me.isError) user.startDate = me.content->createdDate;
-  Mgr::Save().Save(SaveFile::User);
+  if (me.isError) co_return;
+  bool isChanged = false;
+  if (user.startDate == DateTime()) {
+    user.startDate = me.content->createdDate;
+    isChanged = true;
+  }
+  // A new name reaches the service before this file: a game that died in between takes it up here, so the
+  // name is the one that others see, not half changed.
+  if (me.content->userName && *me.content->userName != user.userName) {
+    user.userName = *me.content->userName;
+    user.hasNameChanged = true;
+    isChanged = true;
+  }
+  if (isChanged) Mgr::Save().Save(SaveFile::User);
 }
 
 }  // namespace Boot

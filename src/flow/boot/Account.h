@@ -10,7 +10,8 @@ Routine<> CheckBirthday();
 /// Ends logged in and with the server's time. A player without an id gets a free one first.
 Routine<> Login();
 Routine<> SendLanguage();
-/// For a player with friends: the first upload of the room, and the account's start date.
+/// For a player with friends: the first upload of the room, the account's start date, and the name that the
+/// service holds when the file missed it.
 Routine<> CompletePublicProfile();
 
 }  // namespace Boot

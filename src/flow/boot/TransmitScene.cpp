@@ -17,6 +17,7 @@
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "flow/version/VersionManager.h"
+#include "online/friends/LikeSends.h"
 #include "online/gifts/GiftClaims.h"
 #include "online/news/NewsManager.h"
 #include "online/server/MaskedUserId.h"
@@ -124,6 +125,7 @@ Routine<> TransmitScene::ReadFromServer() {
   co_await Mgr::News().FetchLatestNews();
   if (Mgr::Save().flag().IsFlagOn(FlagType::UnlockedFriend)) co_await Boot::CompletePublicProfile();
   co_await Boot::CheckRestore();
+  co_await LikeSends::Resend();
   const auto gifts = co_await GiftClaims::Fetch();
   Mgr::GS().hasPresent = !gifts.isError && !gifts.content.empty();
   StartRoutine(AsyncServerDataFetchFlow::OnLoginAsync());

@@ -120,6 +120,9 @@ public:
   /// "blocking", "blocked", "none" or "error".
   Routine<std::string> CheckBlock(std::string playerId);
   void SendLikes(std::string playerId, int likeValue, Action onSuccess);
+  /// Likes under an id of the game's: the service gives them once, and answers a repeat of the id with a
+  /// success that gives nothing (see `LikeSends`).
+  Routine<ConnRes<>> SendLikesOnce(std::string playerId, int likeValue, std::string sendId);
   Routine<> CheckQuestionnairePresent();
   Routine<bool> GiveQuestionnairePresent();
 

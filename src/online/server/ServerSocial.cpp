@@ -88,6 +88,12 @@ void ServerManager::SendLikes(std::string playerId, int likeValue, Action onSucc
   StartRoutine(Like(std::move(playerId), likeValue, std::move(onSuccess)));
 }
 
+Routine<ConnRes<>> ServerManager::SendLikesOnce(std::string playerId, int likeValue, std::string sendId) {
+  const auto answer =
+      co_await CallFunction("SendLikes", {{"targetId", playerId}, {"value", likeValue}, {"sendId", sendId}});
+  co_return answer.With(NoContent{});
+}
+
 Routine<> ServerManager::CheckQuestionnairePresent() {
   Log::Info("アンケートプレゼント報酬チェック実行");
   Mgr::Save().flag().questionnairePresentExecutedKeys.insert("questionnairePresent_first");

@@ -1,6 +1,8 @@
 #include "flow/main/MainState.h"
 
 #include "core/save/QorvPrefs.h"
+#include "core/save/SaveManager.h"
+#include "engine/files/Paths.h"
 #include "flow/boot/Account.h"
 #include "flow/boot/AsyncServerDataFetchFlow.h"
 #include "flow/main/InitialState.h"
@@ -141,6 +143,20 @@ TEST_F(MainStateTest, APlayerWithFriendsGetsAPublicRoomAndAStartDate) {
   Await(Boot::CompletePublicProfile());
   EXPECT_TRUE(save.user().publicUpload);
   EXPECT_EQ(save.user().startDate.year(), StartUtc.year());
+}
+
+// A name reaches the service first: a game that died before its user file had it takes it at the next start,
+// without the filler that a two-letter name wears there. A service without a name leaves the file's.
+TEST_F(MainStateTest, TheNextStartTakesUpANameThatOnlyTheServiceHas) {
+  save.user().userName = "Ann";
+  Await(Boot::CompletePublicProfile());
+  EXPECT_EQ(save.user().userName, "Ann");
+
+  EXPECT_FALSE(Await(Mgr::Server().UpdateUserName("Jo")).isError);
+  Await(Boot::CompletePublicProfile());
+  EXPECT_EQ(save.user().userName, "Jo");
+  EXPECT_TRUE(save.user().hasNameChanged);
+  EXPECT_EQ(SaveManager(Paths::data()).user().userName, "Jo");
 }
 
 TEST(InitialStateTest, ResumesOnlyWhatCanBeResumed) {

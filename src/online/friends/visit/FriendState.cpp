@@ -16,6 +16,7 @@
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
+#include "online/friends/LikeSends.h"
 #include "online/friends/menu/FriendMenuPanelUI.h"
 #include "online/friends/profile/ProfilePopup.h"
 #include "online/friends/visit/VisitWidgets.h"
@@ -310,13 +311,7 @@ void FriendState::SendLikes() {
   if (nowSentLikes == 0 || !_userInfo) return;
   const int likes = std::exchange(nowSentLikes, 0);
   if (Mgr::Event().isAnyEventHeldAndHasMission()) Mgr::Save().play().mission.event_NumberOfLikes += likes;
-  // The answer may come after this state has gone: it takes nothing of it.
-  Mgr::Server().SendLikes(_userInfo->backendId, likes, [id = _userInfo->backendId, likes] {
-    SaveManager& save = Mgr::Save();
-    save.user().AddFriendShipValue(id, likes);
-    save.cached().CacheLike(id, likes);
-    SaveJournal::SaveTogether(save, {SaveFile::Cached, SaveFile::User});
-  });
+  LikeSends::Send(_userInfo->backendId, likes);
 }
 
 void FriendState::OnFollowClicked() {
