@@ -7,9 +7,13 @@
 
 #include "drive/Autoplay.h"
 #include "drive/Script.h"
+#include "flow/Mgr.h"
 #include "support/GameSession.h"
 
 namespace {
+
+/// The event whose board game the hours play.
+constexpr int BoardEvent = 22;
 
 /// Eight hours in a full room, each hour going once through every activity, and playing on between them.
 /// One frame a second is drawn. Our own work in each frame (its logic, and in a drawn frame the making of its
@@ -30,6 +34,12 @@ void EightActiveHours(benchmark::State& state) {
                                         "click menuFurniture \n wait 1",
                                         "click menuList \n wait 1",
                                         "play-to graduation"};
+  // The shipped schedule holds, on the sessions' date, an event without a board game. The board's event is
+  // held over the whole month instead, as the board's play script holds it: its square and shop are reached
+  // through the board, so both are played each hour.
+  Session::HoldEvent(fmt::format(R"({{"eventId": {}, "startDateStr": "2026-06-01 00:00:00", )"
+                                 R"("endDateStr": "2026-06-30 23:59:59"}})",
+                                 BoardEvent));
   Session session;
   session.FillRoom();
   // The room's first picture is the launch's, which `Launch` measures.
@@ -60,7 +70,7 @@ void EightActiveHours(benchmark::State& state) {
                  draws ? session.renderer.statistics().madePixels : 0);
   };
   const double start = Time::unscaledNow();
-  double failures = 0, peak = 0;
+  double failures = 0, peak = 0, boardTurns = 0, cardsSpent = 0, gemsSpent = 0;
   // Which activity raised the peak, and what is held just after it, tell what to look at.
   const auto notePeak = [&](int hour, std::string_view activity) {
     if (const double now = Megabytes("VmHWM:"); now > peak + 0.5) {
@@ -79,10 +89,21 @@ void EightActiveHours(benchmark::State& state) {
       for (const char* activity : Activities) {
         playing = activity;
         std::istringstream script(fmt::format("{}\nplay-to room\n", activity));
+        const bool isBoard = std::string_view(activity) == "play-to board";
+        const SugorokuData before = Mgr::Save().play().sugoroku;
+        const int cards = Mgr::Save().item().GetSizeOfDiceCard(BoardEvent), gems = Mgr::Save().item().gem();
         try {
           RunScript(session.player, script);
+          // A turn moves the piece; what paid for it is counted too.
+          const SugorokuData& after = Mgr::Save().play().sugoroku;
+          if (isBoard && (after.indexOfCurrentStandSquare != before.indexOfCurrentStandSquare ||
+                          after.lapNum != before.lapNum)) {
+            ++boardTurns;
+            cardsSpent += cards - Mgr::Save().item().GetSizeOfDiceCard(BoardEvent);
+            gemsSpent += gems - Mgr::Save().item().gem();
+          }
         } catch (const std::exception& error) {
-          // An event that is not held, or a board without dice: the hour plays on.
+          // A board without dice cards or gems, say: the hour plays on.
           ++failures;
           fmt::print(stderr, "  hour {}, {}: {}\n", hour, activity, error.what());
           std::istringstream home("play-to room\n");
@@ -104,6 +125,9 @@ void EightActiveHours(benchmark::State& state) {
     }
   }
   state.counters["activities_not_played"] = failures;
+  state.counters["board_turns"] = boardTurns;
+  state.counters["board_dice_cards_spent"] = cardsSpent;
+  state.counters["board_gems_spent"] = gemsSpent;
   state.counters["frames"] = frames;
   state.counters["slowest_cpu_ms"] = slowest;
   state.counters["over_16_cpu_ms"] = over;

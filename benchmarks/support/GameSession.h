@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <sstream>
+#include <string_view>
 
 #include "Measures.h"
 #include "app/Game.h"
@@ -26,11 +28,47 @@ struct Session {
 
   /// A room with as many characters and pieces as a long game has.
   void FillRoom() {
-    std::ifstream script(std::filesystem::canonical(Paths::content()) /
+    std::ifstream script(std::filesystem::canonical(ShippedContent()) /
                          "../tests/play/scenes/late-game.script");
     RunScript(player, script);
     Restart();
     Autoplay(player).ToRoom();
+  }
+
+  /// The content the game ships, wherever the sessions' content was moved to.
+  static const Path& ShippedContent() {
+    static const Path shipped = Paths::content();
+    return shipped;
+  }
+
+  /// Has the sessions that follow play on a copy of the shipped content whose schedule of events begins with
+  /// `row`, so that the event it names is the one held over their dates (the first row that holds a date
+  /// wins). The copy links to the shipped files, all but the schedule.
+  static void HoldEvent(std::string_view row) {
+    const Path& shipped = ShippedContent();
+    const Path copy = Paths::programs().parent_path() / "game-data" /
+                      fmt::format("{}-content", program_invocation_short_name);
+    std::filesystem::remove_all(copy);
+    const Path from = std::filesystem::canonical(shipped);
+    std::filesystem::create_directories(copy);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(from)) {
+      const Path to = copy / std::filesystem::relative(entry.path(), from);
+      if (entry.is_directory())
+        std::filesystem::create_directory(to);
+      else
+        std::filesystem::create_symlink(entry.path(), to);
+    }
+    const Path title = copy / "backend" / "title.json";
+    std::ostringstream text;
+    text << std::ifstream(shipped / "backend" / "title.json").rdbuf();
+    std::string schedule = text.str();
+    constexpr std::string_view Key = "\"eventHoldInfo\": [";
+    const std::size_t at = schedule.find(Key);
+    if (at == std::string::npos) throw std::runtime_error("the content has no schedule of events");
+    schedule.insert(at + Key.size(), fmt::format("{},", row));
+    std::filesystem::remove(title);
+    std::ofstream(title) << schedule;
+    Paths::SetContent(copy);
   }
 
   /// Each session starts as a launch of the game would, whatever the sessions before it played: the same
