@@ -62,15 +62,19 @@ std::int64_t AddLikes(std::int64_t count, int likes) {
                                 Arguments::MaxInt);
 }
 
+/// A player's stored value read with a request's bounds; what cannot be read is `fallback`.
+Json StoredJson(Database& db, const std::string& player, const std::string& key, Json fallback) {
+  try {
+    if (const auto text = playerData::Get(db, player, key)) return ParseRequestJson(*text);
+  } catch (const ServiceError&) {
+  }
+  return fallback;
+}
+
 /// The owner may write this key too, so it is read with a request's bounds and only well-formed counts are
 /// carried over.
 Json PendingLikes(Database& db, const std::string& player) {
-  Json stored;
-  try {
-    stored = ParseRequestJson(playerData::Get(db, player, PendingLikesKey).value_or(""));
-  } catch (const ServiceError&) {
-    stored = Json::object();
-  }
+  const Json stored = StoredJson(db, player, PendingLikesKey, Json::object());
   Json pending = Json::object();
   for (const auto& sender : stored.items()) {
     if (stored.is_object() && sender.value().is_number_integer() && pending.size() < MaxPendingSenders) {
@@ -155,18 +159,9 @@ int GiveLikes(const Call& call, const std::string& target, int asked) {
   return likes;
 }
 
-}  // namespace
-
-namespace {
-
 /// The sends of likes that the sender has made, as [target, id] pairs; what is not well formed is left out.
 Json KeptSends(Database& db, const std::string& player) {
-  Json stored;
-  try {
-    stored = ParseRequestJson(playerData::Get(db, player, LikeSendsKey).value_or("[]"));
-  } catch (const ServiceError&) {
-    stored = Json::array();
-  }
+  const Json stored = StoredJson(db, player, LikeSendsKey, Json::array());
   Json sends = Json::array();
   for (const Json& send : stored.is_array() ? stored : Json::array()) {
     if (send.is_array() && send.size() == 2 && send[0].is_string() && send[1].is_string())
