@@ -81,7 +81,7 @@ press_keys vorlapet
 if grep -E 'SetupCharacterDropdown|Save screenshot|CaptureScreenshot|DebugScene' "$work/vorlapet.log"; then
   fail "a developer key did something in the player's vorlapet"
 fi
-[ ! -e "$work/vorlapet/tmp" ] && [ ! -e "$work/vorlapet/data/temp" ] || fail "the player's vorlapet saved a screenshot"
+[ ! -e "$work/vorlapet/data/tmp" ] && [ ! -e "$work/vorlapet/data/temp" ] || fail "the player's vorlapet saved a screenshot"
 
 # And headless, the game without --dev has no debug menu for D, and plays on.
 LANG=C LANGUAGE=en "$bin/vorlapet-drive" - <<'PLAY'

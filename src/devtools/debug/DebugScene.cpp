@@ -5,12 +5,11 @@
 #include "devtools/aids/LogDebugger.h"
 #include "devtools/debug/QorvDebug.h"
 #include "devtools/friends/QorvFriendDebug.h"
+#include "devtools/scenes/Screenshots.h"
 #include "devtools/widgets/DebugParamDisp.h"
 #include "devtools/widgets/DebugWithParamPopup.h"
 #include "devtools/widgets/TapGismos.h"
-#include "engine/base/DateTime.h"
 #include "engine/draw/Canvas.h"
-#include "engine/draw/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/kit/Kit.h"
 #include "engine/widgets/InputField.h"
@@ -40,7 +39,6 @@ void DebugScene::OnCreated() {
   const Handle<DebugParamDisp> params = overlay.AddChild("paramCanvas").Add<DebugParamDisp>();
   params->node().SetActive(false);
   overlay.AddChild("tapGismos").Add<TapGismos>();
-  if (!DebugCache::Exists()) Scenes::persistent().AddChild("debugCache").Add<DebugCache>();
 
   _canvasObj = node().AddChild("debugCanvas");
   _canvasObj->Add<Canvas>(MenuOrder);
@@ -110,14 +108,7 @@ void DebugScene::OnFrame() {
   // A developer typing into a field of the menu types letters, not shortcuts.
   if (EventSystem::selected() && EventSystem::selected()->Get<InputField>()) return;
   if (Input::WasPressed(Key::D)) ToggleMenu();
-  if (Input::WasPressed(Key::S) && !isOpen()) SaveScreenshot();
-}
-
-void DebugScene::SaveScreenshot() {
-  const std::string file = fmt::format("tmp/screenshot_{}.png", Clock::Now().ToString("MMddyyyy_HHmmss"));
-  std::filesystem::create_directories("tmp");
-  if (!Renderer::Capture().SavePng(file)) return Log::Warning("The screenshot {} was not written", file);
-  Log::Info("Save screenshot: {}", file);
+  if (Input::WasPressed(Key::S) && !isOpen()) Screenshots::SaveTimestamped();
 }
 
 bool DebugScene::isOpen() const {

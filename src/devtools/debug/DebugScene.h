@@ -35,7 +35,6 @@ public:
 
 private:
   Routine<> StartScenes();
-  void SaveScreenshot();
   void ShowPanel(Handle<Node> panel);
 
   Handle<Node> _canvasObj;
