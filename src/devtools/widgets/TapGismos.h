@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/util/SingletonComponent.h"
+#include "engine/scene/Component.h"
 
 class UIText;
 
@@ -17,13 +17,6 @@ public:
 
 private:
   bool _wasHeld = false;
-};
-
-/// Two numbers that a developer sets by hand for the board game; nothing reads them yet.
-class DebugCache : public SingletonComponent<DebugCache> {
-public:
-  int IndexOfSQuaresWithKoma = 0;
-  int LapNum = 0;
 };
 
 }  // namespace devtools
