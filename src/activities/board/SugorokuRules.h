@@ -75,9 +75,4 @@ void ClearTurn(SugorokuData& data);
 /// cleared, in memory. What was handed back, or nothing.
 std::optional<Payment> RefundTurn(SugorokuData& data, ItemData& items);
 
-/// The square after `square` on a loop of that many.
-inline int NextSquare(int square, int squareCount) {
-  return (square + 1) % squareCount;
-}
-
 }  // namespace SugorokuRules

@@ -22,9 +22,6 @@ public:
   static float TallScreenInset(float canvasHeight);
   /// The same for the screen recorded at launch, which a window resized since does not change.
   static float LaunchTallScreenInset(float canvasHeight);
-  static float ScreenToWorldDistance(float pixels, float cameraSize) {
-    return pixels * cameraSize * 2 / Screen::height();
-  }
 
 private:
   static inline std::optional<bool> _isTablet;

@@ -55,7 +55,6 @@ public:
   void OnReset();
 
   int lockCount() const { return _lockCount; }
-  bool isForceUnlocked() const { return _forceUnlockCount > 0; }
   bool isEventSystemLocked() const { return _lockCount > 0; }
   /// The last press was on a widget.
   bool isUIEvent() const;
