@@ -74,11 +74,11 @@ function(vorlapet_benchmarks)
 endfunction()
 
 # Each tests/play/*.play is a script for the headless player; each *.sh there, but the runner, a scenario
-# that needs more than one data folder or a server. The torn scripts' library is no test, and the full kill
+# that needs more than one data folder or a server. The libraries they source are no tests, and the full kill
 # of two lives (torn-lives.sh, hours long) is run by hand.
 function(vorlapet_play_tests)
   file(GLOB scripts CONFIGURE_DEPENDS tests/play/*.play tests/play/*.sh)
-  list(FILTER scripts EXCLUDE REGEX "/(run|torn-lib|torn-lives)\\.sh$")
+  list(FILTER scripts EXCLUDE REGEX "/(run|[a-z]+-lib|torn-lives)\\.sh$")
   foreach(script ${scripts})
     get_filename_component(name ${script} NAME_WE)
     if(script MATCHES "\\.play$")

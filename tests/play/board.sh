@@ -3,9 +3,8 @@
 set -euo pipefail
 content=$(mktemp -d) data=$(mktemp -d)
 trap 'rm -rf "$content" "$data"' EXIT
-cp -rs "$(realpath "$(dirname "$0")/../../content")"/* "$content"
-held='{"eventId": 22, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
-sed -i "s/\"eventHoldInfo\": \[/&$held,/" "$content/backend/title.json"
+source "$(dirname "$0")/event-lib.sh"
+held_content "$content" '{"eventId": 22, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
 drive() {
   "$1/vorlapet-drive" --content "$content" --data-dir "$data" --seed 5 --lang en - 
 }

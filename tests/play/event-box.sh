@@ -3,9 +3,8 @@
 set -euo pipefail
 content=$(mktemp -d)
 trap 'rm -rf "$content"' EXIT
-cp -rs "$(realpath "$(dirname "$0")/../../content")"/* "$content"
-held='{"eventId": 1, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
-sed -i "s/\"eventHoldInfo\": \[/&$held,/" "$content/backend/title.json"
+source "$(dirname "$0")/event-lib.sh"
+held_content "$content" '{"eventId": 1, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
 
 "$1/vorlapet-drive" --content "$content" --lang en - <<'END'
 play-to room

@@ -4,9 +4,9 @@
 set -euo pipefail
 content=$(mktemp -d) data=$(mktemp -d)
 trap 'rm -rf "$content" "$data"' EXIT
-cp -rs "$(realpath "$(dirname "$0")/../../content")"/* "$content"
-held='{"eventId": 2, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59", "isNew": true}'
-sed -i "s/\"eventHoldInfo\": \[/&$held,/" "$content/backend/title.json"
+source "$(dirname "$0")/event-lib.sh"
+held_content "$content" \
+  '{"eventId": 2, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59", "isNew": true}'
 # Its candies for money and its pack are on sale with it.
 sales='{"shopId": 331, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}, {"shopId": 336, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
 sed -i "s/\"shopHoldInfo\": \[/&$sales,/" "$content/backend/title.json"

@@ -7,11 +7,9 @@ set -euo pipefail
 bin=$(realpath "$1") src=$(realpath "$(dirname "$0")/../..")
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/content"
-cp -rs "$src"/content/* "$work/content"
-rm "$work/content/backend/title.json"
-held='{"eventId": 22, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
-sed "s/\"eventHoldInfo\": \[/&$held,/" "$src/content/backend/title.json" >"$work/content/backend/title.json"
+source "$src/tests/play/event-lib.sh"
+held_content "$work/content" \
+  '{"eventId": 22, "startDateStr": "2026-06-01 00:00:00", "endDateStr": "2026-06-30 23:59:59"}'
 "$bin/vorlapet-drive" --content "$work/content" --data-dir "$work/data" \
   "$src/tests/play/scenes/late-game.script" >/dev/null 2>&1
 printf 'monkey 1000\nexpect not tutorialBackdrop\n' |
