@@ -310,27 +310,55 @@ void HeadlessLife(benchmark::State& state) {
 BENCHMARK(HeadlessLife)->Iterations(2)->Unit(benchmark::kSecond);
 
 /// A photo of a full room, with the window's own renderer and without one: how far the process grows while it
-/// is taken, and what it still holds afterwards, against the frame it shows (540 by 960, 2.07 MB).
+/// is taken, and what it still holds afterwards, against the frame it shows (540 by 960, 1.98 MB). The growth
+/// is read exactly, over and over while the photo is taken (`PeakSampler`); the kernel's own peak, reset
+/// before each photo, is shown beside it, off by up to 128 KB a core either way. A block as large as the
+/// frame, written through and freed, is measured the same way first, to show what the measure sees of the
+/// frame alone. What is left is split out for the pages of the program and its libraries, which the photo's
+/// code brings back after leaving a screen gave them back, and which the next screen left gives back again.
 void Photo(benchmark::State& state, bool withWindow) {
   Session session;
   session.FillRoom();
   session.player.Wait(2);
   session.Draw();
   const auto resetPeak = [] { std::ofstream("/proc/self/clear_refs") << "5"; };
-  double during = 0, after = 0;
+  PeakSampler sampler;
+  // The measures' own first reads bring in pages of the program that leaving a screen gave back.
+  for (int i = 0; i < 2; ++i) {
+    benchmark::DoNotOptimize(Megabytes("VmRSS:") + Megabytes("VmHWM:") + sampler.Peak().all);
+  }
+  double frameAlone = 0;
+  for (int i = 0; i < 3; ++i) {
+    const PeakSampler::Held before = sampler.Restart();
+    {
+      std::vector<Pixel> frame(540 * 960, Pixel{1, 2, 3, 4});
+      benchmark::DoNotOptimize(frame.data());
+    }
+    frameAlone = std::max(frameAlone, sampler.Peak().all - before.all);
+  }
+  double during = 0, duringOwn = 0, after = 0, afterInFiles = 0, kernelPeak = 0;
   for (auto _ : state) {
-    const double before = Megabytes("VmRSS:");
+    const PeakSampler::Held before = sampler.Restart();
+    const double kernelBefore = Megabytes("VmRSS:"), filesBefore = Megabytes("RssFile:");
     resetPeak();
     {
       const Bitmap photo = withWindow ? Renderer::Capture() : Renderer::CaptureOffscreen();
       benchmark::DoNotOptimize(photo.pixels().data());
     }
-    during = std::max(during, Megabytes("VmHWM:") - before);
-    after = std::max(after, Megabytes("VmRSS:") - before);
+    kernelPeak = std::max(kernelPeak, Megabytes("VmHWM:") - kernelBefore);
+    const PeakSampler::Held peak = sampler.Peak();
+    during = std::max(during, peak.all - before.all);
+    duringOwn = std::max(duringOwn, peak.own - before.own);
+    after = std::max(after, Megabytes("VmRSS:") - kernelBefore);
+    afterInFiles = std::max(afterInFiles, Megabytes("RssFile:") - filesBefore);
   }
   state.counters["growth_during_mb"] = during;
+  state.counters["growth_without_files_mb"] = duringOwn;
+  state.counters["kernel_peak_mb"] = kernelPeak;
   state.counters["left_after_mb"] = after;
+  state.counters["left_in_files_mb"] = afterInFiles;
   state.counters["frame_mb"] = 540.0 * 960 * 4 / 1024 / 1024;
+  state.counters["frame_alone_mb"] = frameAlone;
   // Both ways must show the same picture.
   const Bitmap window = Renderer::Capture(), own = Renderer::CaptureOffscreen();
   double unlike = 0;

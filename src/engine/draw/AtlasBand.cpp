@@ -17,6 +17,8 @@ constexpr int SliceMargin = 2;
 /// A picture read at another size than it is kept is resized whole, as `LoadLevel` does, up to so many pixels
 /// read; a larger one is resized a few rows at a time, which may differ from the whole by a shade.
 constexpr int WholeResizePixels = 64 * 1024;
+/// The rows of a picture halved in whole steps that are read and resized at a time, counted as kept.
+constexpr int BlockKeptRows = 8;
 
 }  // namespace
 
@@ -137,22 +139,48 @@ Bitmap Atlas::LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelS
     const int pad = int(std::ceil(ratio)) + 1;
     int readFrom = std::max(int(std::floor(float(from) * ratio)) - pad, 0);
     int readTo = std::min(int(std::ceil(float(to) * ratio)) + pad, size.read.y);
-    // Halved once or more, whole steps of rows resize as the whole picture does.
+    // Halved once or more, whole steps of rows resize as the whole picture does: so a block of them at a
+    // time, read in one pass, and only the block is held beside the kept rows.
     if (const int step = size.read.y / kept.y; step * kept.y == size.read.y) {
       readFrom -= readFrom % step;
       readTo = std::min((readTo + step - 1) / step * step, size.read.y);
-    }
-    Bitmap chunk = sprite.LoadRows(zoom, readFrom, readTo - readFrom, read);
-    if (chunk.empty()) return {};
-    if (silhouette) {
-      for (Pixel& pixel : chunk.pixels()) pixel = {255, 255, 255, pixel.a};
-    }
-    const int chunkRows = std::max(int(std::lround(float(chunk.height()) / ratio)), 1);
-    chunk.Resize(kept.x, chunkRows);
-    const int offset = int(std::lround(float(readFrom) / ratio));
-    rows = Bitmap(kept.x, to - from);
-    for (int y = from; y < to; ++y) {
-      std::copy_n(&chunk.at(0, std::clamp(y - offset, 0, chunkRows - 1)), kept.x, &rows.at(0, y - from));
+      rows = Bitmap(kept.x, to - from);
+      int filledFrom = to, filledTo = from;
+      sprite.LoadRows(zoom, readFrom, readTo - readFrom, step * BlockKeptRows, read,
+                      [&](Bitmap& block, int at) {
+                        if (silhouette) {
+                          for (Pixel& pixel : block.pixels()) pixel = {255, 255, 255, pixel.a};
+                        }
+                        block.Resize(kept.x, block.height() / step);
+                        if (block.width() != kept.x) return;
+                        for (int y = 0; y < block.height(); ++y) {
+                          const int row = at / step + y;
+                          if (row < from || row >= to) continue;
+                          std::copy_n(&block.at(0, y), kept.x, &rows.at(0, row - from));
+                          filledFrom = std::min(filledFrom, row);
+                          filledTo = std::max(filledTo, row + 1);
+                        }
+                      });
+      if (filledFrom >= filledTo) return {};
+      // Rows past the picture's repeat its edge.
+      for (int y = from; y < to; ++y) {
+        if (y >= filledFrom && y < filledTo) continue;
+        std::copy_n(&rows.at(0, std::clamp(y, filledFrom, filledTo - 1) - from), kept.x,
+                    &rows.at(0, y - from));
+      }
+    } else {
+      Bitmap chunk = sprite.LoadRows(zoom, readFrom, readTo - readFrom, read);
+      if (chunk.empty()) return {};
+      if (silhouette) {
+        for (Pixel& pixel : chunk.pixels()) pixel = {255, 255, 255, pixel.a};
+      }
+      const int chunkRows = std::max(int(std::lround(float(chunk.height()) / ratio)), 1);
+      chunk.Resize(kept.x, chunkRows);
+      const int offset = int(std::lround(float(readFrom) / ratio));
+      rows = Bitmap(kept.x, to - from);
+      for (int y = from; y < to; ++y) {
+        std::copy_n(&chunk.at(0, std::clamp(y - offset, 0, chunkRows - 1)), kept.x, &rows.at(0, y - from));
+      }
     }
   }
   if (rows.empty() || rows.width() != kept.x || rows.height() != to - from) return {};

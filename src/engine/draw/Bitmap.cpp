@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstring>
+#include <exception>
 
 #include "engine/base/Log.h"
 #include "engine/draw/SdlSurface.h"
@@ -46,11 +47,19 @@ void ReadPng(png_structp png, png_bytep into, png_size_t length) {
   source.offset += length;
 }
 
+/// Where rows read go a few at a time: `next` is asked for the place of the first, then handed each block
+/// filled and asked for the place of the next, or null to stop.
+struct RowBlocks {
+  int rows;
+  Pixel* (*next)(void* context, int first, int count);
+  void* context;
+};
+
 /// Whether the PNG was read, as far as asked; `into` has a row for each of `rows`' from `first` on, where
-/// asked. A corrupt file leaves the rows read so far. Nothing here may need a destructor, for libpng reports
-/// errors by a long jump.
+/// asked, or `blocks` takes them. A corrupt file leaves the rows read so far. Nothing here may need a
+/// destructor, for libpng reports errors by a long jump.
 bool ReadPngRows(std::string_view bytes, int first, int count, Pixel* into, std::size_t capacity,
-                 std::vector<png_byte>& row, int& width, int& height) {
+                 std::vector<png_byte>& row, int& width, int& height, const RowBlocks* blocks = nullptr) {
   // Errors come back as a false result, unlogged: the whole picture's decoding then reports them.
   png_structp png = png_create_read_struct(
       PNG_LIBPNG_VER_STRING, nullptr, [](png_structp failed, png_const_charp) { png_longjmp(failed, 1); },
@@ -72,14 +81,19 @@ bool ReadPngRows(std::string_view bytes, int first, int count, Pixel* into, std:
       height = int(png_get_image_height(png, info));
       if (png_get_rowbytes(png, info) == std::size_t(width) * sizeof(Pixel)) {
         const int last = std::min(height, first + count);
+        const int held = blocks ? std::min(blocks->rows, last - first) : last - first;
         // The caller sizes `into` once the size is known, so a first call with no rows only reads the header.
-        if (count == 0 || std::size_t(std::max(last - first, 0)) * std::size_t(width) <= capacity) {
+        if (count == 0 || std::size_t(std::max(held, 0)) * std::size_t(width) <= capacity) {
           row.resize(std::size_t(width) * sizeof(Pixel));
-          for (int y = 0; y < last; ++y) {
-            png_read_row(
-                png,
-                y >= first ? reinterpret_cast<png_bytep>(into + std::size_t(y - first) * width) : row.data(),
-                nullptr);
+          int blockFirst = first;
+          if (blocks && count > 0) into = blocks->next(blocks->context, first, 0);
+          for (int y = 0; y < last && (y < first || into); ++y) {
+            const std::size_t at = std::size_t(y - blockFirst) * width;
+            png_read_row(png, y >= first ? reinterpret_cast<png_bytep>(into + at) : row.data(), nullptr);
+            if (blocks && y >= first && (y + 1 - blockFirst == blocks->rows || y + 1 == last)) {
+              into = blocks->next(blocks->context, blockFirst, y + 1 - blockFirst);
+              blockFirst = y + 1;
+            }
           }
           isRead = true;
         }
@@ -149,6 +163,55 @@ Bitmap Bitmap::DecodeRows(std::string_view bytes, int first, int count, int& wid
   width = whole.width();
   height = whole.height();
   return count > 0 ? whole.Cropped(0, first, whole.width(), count) : Bitmap();
+}
+
+void Bitmap::DecodeRows(std::string_view bytes, int first, int count, int blockRows, int& width, int& height,
+                        const std::function<void(Bitmap&, int)>& take) {
+  width = height = 0;
+  first = std::max(first, 0);
+  blockRows = std::max(blockRows, 1);
+  std::vector<png_byte> row;
+  if (bytes.size() >= 8 && png_sig_cmp(reinterpret_cast<png_const_bytep>(bytes.data()), 0, 8) == 0 &&
+      ReadPngRows(bytes, 0, 0, nullptr, 0, row, width, height)) {
+    const int rows = std::clamp(height - first, 0, std::max(count, 0));
+    if (rows == 0) return;
+    struct Taking {
+      const std::function<void(Bitmap&, int)>& take;
+      int width, rows;
+      Bitmap block;
+      std::exception_ptr failure;
+    } taking{take, width, std::min(blockRows, rows), {}, {}};
+    const auto next = [](void* context, int at, int filled) -> Pixel* {
+      Taking& into = *static_cast<Taking*>(context);
+      try {
+        if (filled > 0) {
+          if (filled < into.block.height()) into.block = into.block.Cropped(0, 0, into.width, filled);
+          into.take(into.block, at);
+        }
+        // `take` may have changed the block, or moved its pixels away.
+        if (into.block.width() != into.width || into.block.height() != into.rows ||
+            into.block._pixels.size() != std::size_t(into.width) * std::size_t(into.rows))
+          into.block = Bitmap(into.width, into.rows);
+        return into.block._pixels.data();
+      } catch (...) {
+        into.failure = std::current_exception();
+        return nullptr;
+      }
+    };
+    const RowBlocks blocks{taking.rows, next, &taking};
+    const bool isRead = ReadPngRows(bytes, first, rows, nullptr, std::size_t(taking.rows) * width, row, width,
+                                    height, &blocks);
+    if (taking.failure) std::rethrow_exception(taking.failure);
+    if (isRead) return;
+  }
+  // Interlaced, corrupt or not a PNG: the whole picture, cut, each block handed over again if need be.
+  const Bitmap whole = Decode(bytes);
+  width = whole.width();
+  height = whole.height();
+  for (int y = first, end = std::min(first + std::max(count, 0), height); y < end; y += blockRows) {
+    Bitmap block = whole.Cropped(0, y, width, std::min(blockRows, end - y));
+    take(block, y);
+  }
 }
 
 Bitmap::Bitmap(int width, int height, Pixel fill)

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -26,6 +27,11 @@ public:
   /// the whole picture is never held; other data is decoded whole and cut. `width` and `height` receive the
   /// whole picture's size, 0 when it cannot be read. A `count` of 0 reads only the size.
   static Bitmap DecodeRows(std::string_view bytes, int first, int count, int& width, int& height);
+  /// The same rows, read in one pass and handed to `take` `blockRows` at a time (the last block may have
+  /// fewer), each with the number of its first row, so that only a block is held at once. `take` may change
+  /// the bitmap it is handed. A corrupt PNG may hand some blocks twice.
+  static void DecodeRows(std::string_view bytes, int first, int count, int blockRows, int& width, int& height,
+                         const std::function<void(Bitmap&, int)>& take);
 
   int width() const { return _width; }
   int height() const { return _height; }

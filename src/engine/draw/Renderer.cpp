@@ -2,6 +2,8 @@
 
 #include <malloc.h>
 
+#include <cstdio>
+
 #include "engine/base/Log.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Canvas.h"
@@ -55,6 +57,16 @@ constexpr int ReadAheadFrames = 120;
 /// and snapped texels, and its rim; the atlas's columns are four pixels wide.
 int SnapshotPageWidth(float density) {
   return std::min((RoundToInt(Screen::width() * density) + 8 + 3) / 4 * 4, Atlas::PageSize);
+}
+
+/// The pages of memory of the process's own that it holds now, not counting those of files; -1 if unknown.
+long HeldPages() {
+  std::FILE* file = std::fopen("/proc/self/statm", "re");
+  if (!file) return -1;
+  long size = 0, resident = 0, shared = 0;
+  const bool isRead = std::fscanf(file, "%ld %ld %ld", &size, &resident, &shared) == 3;
+  std::fclose(file);
+  return isRead ? resident - shared : -1;
 }
 
 Atlas::Budget BudgetFor(SDL_Renderer* target, float density, bool isSnapshot) {
@@ -274,11 +286,15 @@ Renderer::Statistics Renderer::statistics() const {
           _parts->atlas.pageRows(), _parts->atlas.madePixels()};
 }
 
+/// The window's own frame, drawn whole and read straight into the photo's pixels, which are made only once
+/// the drawing is done (SDL draws what is queued when it is flushed), so that the passing blocks of the one
+/// and the other are not held at once.
 Bitmap Renderer::Capture() {
   if (!windowRenderer) return CaptureOffscreen();
+  windowRenderer->Draw();
+  SDL_RenderFlush(windowRenderer->_parts->target);
   Bitmap pixels(RoundToInt(Screen::width()), RoundToInt(Screen::height()));
   const SDL_Rect area{0, 0, pixels.width(), pixels.height()};
-  windowRenderer->Draw();
   SDL_RenderReadPixels(windowRenderer->_parts->target, &area, SDL_PIXELFORMAT_RGBA32, pixels.pixels().data(),
                        area.w * 4);
   for (Pixel& pixel : pixels.pixels()) pixel.a = 255;
@@ -286,16 +302,20 @@ Bitmap Renderer::Capture() {
 }
 
 /// Without a window, a throw-away renderer draws the photo at the screen's own size, as a window would, and
-/// the memory of its pages goes back to the system rather than waiting in the allocator for the next photo.
+/// what the process came to hold more for its pages goes back to the system rather than waiting in the
+/// allocator for the next photo.
 Bitmap Renderer::CaptureOffscreen() {
   Bitmap pixels(RoundToInt(Screen::width()), RoundToInt(Screen::height()));
+  const long before = HeldPages();
   {
     const auto surface = SurfaceOver(pixels);
     const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
     Renderer(target.get(), 1, true).Draw();
     SDL_RenderFlush(target.get());
   }
-  malloc_trim(0);
+  // Where the photo's passing blocks found room in what the allocator held already, that stays for the
+  // frames to come; giving it back too would have the next photo take it from the system again.
+  if (before < 0 || HeldPages() > before) malloc_trim(0);
   for (Pixel& pixel : pixels.pixels()) pixel.a = 255;
   return pixels;
 }

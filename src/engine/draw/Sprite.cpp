@@ -251,6 +251,30 @@ Bitmap Sprite::LoadRows(float zoom, int first, int count, glm::ivec2& size) cons
   return rows;
 }
 
+void Sprite::LoadRows(float zoom, int first, int count, int blockRows, glm::ivec2& size,
+                      const std::function<void(Bitmap&, int)>& take) const {
+  size = {0, 0};
+  if (!Verify() || _data->isReported) return;
+  if (!_data->pixels.empty()) {
+    const Bitmap& pixels = _data->pixels;
+    size = {pixels.width(), pixels.height()};
+    blockRows = std::max(blockRows, 1);
+    for (int y = std::max(first, 0), end = std::min(first + count, size.y); y < end; y += blockRows) {
+      Bitmap block = pixels.Cropped(0, y, size.x, std::min(blockRows, end - y));
+      take(block, y);
+    }
+    return;
+  }
+  if (!_data->encoded.empty())
+    return Bitmap::DecodeRows(_data->encoded, first, count, blockRows, size.x, size.y, take);
+  const std::string file = _data->file.string() + SuffixFor(zoom);
+  Bitmap::DecodeRows(ReadBytes(file), first, count, blockRows, size.x, size.y, take);
+  if (size.x <= 0 || size.y <= 0) {
+    _data->isReported = true;
+    Log::Fault("Cannot read the picture {}", file);
+  }
+}
+
 void Sprite::DecodeAhead() const {
   if (!Verify() || _data->isReported || !_data->pixels.empty() || !_data->encoded.empty() ||
       _data->ahead.valid())

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <span>
@@ -55,6 +56,9 @@ public:
   /// there are, read without holding the rest; `size` receives the size of them all. A `count` of 0 reads
   /// only the size.
   Bitmap LoadRows(float zoom, int first, int count, glm::ivec2& size) const;
+  /// The same rows, read in one pass and handed to `take` `blockRows` at a time (see `Bitmap::DecodeRows`).
+  void LoadRows(float zoom, int first, int count, int blockRows, glm::ivec2& size,
+                const std::function<void(Bitmap&, int)>& take) const;
   /// Starts reading the pixels on another thread, for a large picture that is about to be shown: at the
   /// size it was last read at, or, the first time, at the size that most pictures are read at. The frame
   /// that next reads it at that size takes them as they are; one that reads another size does not wait

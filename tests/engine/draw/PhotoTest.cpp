@@ -180,6 +180,43 @@ TEST(PngRowsTest, ReadsTheRowsAskedForAndTheSizeAloneAndRefusesWhatIsNoPicture) 
   EXPECT_EQ(width, 0);
 }
 
+TEST(PngRowsTest, RowsReadInBlocksAreTheRowsAskedForWhateverTheBlocksBecome) {
+  Bitmap pixels(7, 30);
+  for (int y = 0; y < 30; ++y) {
+    for (int x = 0; x < 7; ++x) pixels.at(x, y) = {Uint8(y * 8), Uint8(x * 30), 77, Uint8(y % 3 * 100)};
+  }
+  const std::string png = pixels.EncodePng();
+  // The last block short or not; one block for all; rows past the picture's end left out.
+  for (const auto& [first, count, blockRows] :
+       {std::tuple(0, 30, 8), std::tuple(4, 12, 4), std::tuple(12, 5, 20), std::tuple(25, 10, 2)}) {
+    Bitmap read(7, 30);
+    int width = 0, height = 0, next = first;
+    Bitmap kept;
+    Bitmap::DecodeRows(png, first, count, blockRows, width, height, [&](Bitmap& block, int at) {
+      EXPECT_EQ(at, next);
+      EXPECT_EQ(block.width(), 7);
+      EXPECT_LE(block.height(), blockRows);
+      for (int y = 0; y < block.height(); ++y) {
+        std::copy_n(&block.at(0, y), 7, &read.at(0, at + y));
+      }
+      next = at + block.height();
+      // What the taker does with the block does not reach the next one.
+      kept = std::move(block);
+    });
+    EXPECT_EQ(std::pair(width, height), std::pair(7, 30));
+    const int end = std::min(first + count, 30);
+    EXPECT_EQ(next, end) << "from row " << first;
+    EXPECT_TRUE(std::ranges::equal(read.Cropped(0, first, 7, end - first).pixels(),
+                                   pixels.Cropped(0, first, 7, end - first).pixels()))
+        << "from row " << first << " in blocks of " << blockRows;
+  }
+  for (const std::string& bad : {std::string("not a picture"), png.substr(0, png.size() / 2)}) {
+    int width = 1, height = 1;
+    Bitmap::DecodeRows(bad, 0, 30, 8, width, height, [](Bitmap&, int) {});
+    EXPECT_EQ(width, 0);
+  }
+}
+
 TEST(PngRowsTest, APictureThatDoesNotCompressEncodesWholeAndNothingEncodesToNothing) {
   // Noise compresses to more bytes than its pixels: the encoding grows across many writes.
   Bitmap pixels(300, 200);
