@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/scene/Component.h"
+#include "core/util/SingletonComponent.h"
 
 class UIText;
 
@@ -17,6 +17,13 @@ public:
 
 private:
   bool _wasHeld = false;
+};
+
+/// Two numbers that a developer sets by hand for the board game; nothing reads them yet.
+class DebugCache : public SingletonComponent<DebugCache> {
+public:
+  int IndexOfSQuaresWithKoma = 0;
+  int LapNum = 0;
 };
 
 }  // namespace devtools

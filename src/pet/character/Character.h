@@ -32,6 +32,7 @@ public:
   /// Null until it is set up.
   std::shared_ptr<OneCharaData> data;
   float minSpeed = 0.7f, maxSpeed = 1.1f;
+  float eatAnimationTime = 2.3f;
   /// Its first layer's states include "eat", "action" and "evolve".
   Handle<Animator> animator;
   /// The body, the white glow over it, and the shadow.
