@@ -47,8 +47,8 @@ Path Data(std::string_view name) {
 /// Starts the game on `data`, lets it settle, runs `then` with its process id, and measures it for a minute.
 void MeasureIdle(benchmark::State& state, const Path& data, const std::string& options,
                  const std::function<void(int)>& then = {}) {
-  const std::string command =
-      fmt::format("exec {} --data-dir '{}' {} 2>/dev/null", Program("vorlapet"), data.string(), options);
+  const std::string command = fmt::format("exec {} --data-dir '{}' --seed 1 {} 2>/dev/null",
+                                          Program("vorlapet"), data.string(), options);
   for (auto _ : state) {
     FILE* shell = popen(("echo $$; " + command).c_str(), "r");
     int process = 0;

@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 
 #include "engine/base/Log.h"
+#include "engine/base/Random.h"
 #include "engine/window/Window.h"
 
 int RunWindowed(int argc, char** argv, const std::function<void(CLI::App&)>& addOptions,
@@ -15,8 +16,12 @@ int RunWindowed(int argc, char** argv, const std::function<void(CLI::App&)>& add
       ->check(
           CLI::IsMember(std::vector<std::string>(std::begin(Window::Renderers), std::end(Window::Renderers))))
       ->capture_default_str();
+  // The system's by default; a benchmark fixes it, so that one run's hearts and walk are the next run's.
+  std::optional<uint64_t> seed;
+  commandLine.add_option("--seed", seed, "For the random numbers, instead of the system's");
   if (addOptions) addOptions(commandLine);
   CLI11_PARSE(commandLine, argc, argv);
+  if (seed) Random::Seed(*seed);
 
   try {
     // A second copy says so before any window flashes up.

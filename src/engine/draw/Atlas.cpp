@@ -30,6 +30,19 @@ constexpr float GiveBackShare = 0.75f;
 constexpr unsigned RestPaints = 300;
 constexpr int PackedRows = 256;
 
+/// Whether every pixel inside the rim is opaque. `pitch` is in bytes.
+bool IsOpaque(const void* pixels, int width, int height, int margin, int pitch) {
+  if (width <= 2 * margin || height <= 2 * margin) return false;
+  for (int y = margin; y < height - margin; ++y) {
+    const auto* row = reinterpret_cast<const Pixel*>(static_cast<const std::byte*>(pixels) +
+                                                     static_cast<std::ptrdiff_t>(y) * pitch);
+    for (int x = margin; x < width - margin; ++x) {
+      if (row[x].a != 255) return false;
+    }
+  }
+  return true;
+}
+
 /// A rim that repeats the edge, so that tiles meet without a seam.
 Bitmap WithRepeatedEdge(const Bitmap& pixels) {
   Bitmap result = WithRim(pixels, {});
@@ -222,11 +235,13 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
   const auto corner = _pages[page].Reserve(width, height);
   if (!corner) return std::nullopt;
   const SDL_Rect place{corner->x, corner->y, width, height};
-  SDL_UpdateTexture(texture(page), &place, pixels, pitch > 0 ? pitch : width * int{sizeof(Pixel)});
+  if (pitch <= 0) pitch = width * int{sizeof(Pixel)};
+  SDL_UpdateTexture(texture(page), &place, pixels, pitch);
   const Vec2 pageSize(_pages[page].width, _pages[page].height);
   return Stored{.patch = {.page = page,
                           .uv = Vec2(corner->x + margin, corner->y + margin) / pageSize,
-                          .uvSize = Vec2(width - 2 * margin, height - 2 * margin) / pageSize},
+                          .uvSize = Vec2(width - 2 * margin, height - 2 * margin) / pageSize,
+                          .isOpaque = IsOpaque(pixels, width, height, margin, pitch)},
                 .place = place,
                 .margin = margin};
 }

@@ -30,6 +30,8 @@ public:
     Vec2 uv{0}, uvSize{0};
     /// For a letter, its pixels measured from the pen, y up.
     Rect box;
+    /// Every pixel inside its rim is opaque, so that nothing drawn below it shows.
+    bool isOpaque = false;
   };
 
   struct Budget {

@@ -94,6 +94,8 @@ const Atlas::Patch& Atlas::Slice(const Sprite& sprite, bool silhouette, int leve
       const Vec2 pageSize(page.width, page.height);
       stored.patch.uv = Vec2(stored.place.x + 1 - left, stored.place.y + 1 - first) / pageSize;
       stored.patch.uvSize = Vec2(size.kept) / pageSize;
+      // The patch spans the whole picture, of which only the slice is there.
+      stored.patch.isOpaque = false;
     }
   }
   return Show(stored);

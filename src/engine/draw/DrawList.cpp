@@ -64,6 +64,54 @@ bool Reaches(const DrawList::Shape& shape, const SDL_Rect& clip) {
            std::floor(top) >= float(clip.y + clip.h) || std::ceil(bottom) <= float(clip.y));
 }
 
+/// Whether the quad's edges run along the window's, in either order, as a flip may leave them.
+bool IsUpright(const DrawList::Corners& corners) {
+  const auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
+  return std::abs(bottomLeft.position.x - topLeft.position.x) < 0.25f &&
+         std::abs(topLeft.position.y - topRight.position.y) < 0.25f &&
+         std::abs(topRight.position.x - bottomRight.position.x) < 0.25f;
+}
+
+/// Where upright corners land once snapped to whole pixels, as `AddSoftwareQuad` snaps them.
+float Snapped(float position) {
+  return std::floor(position + 0.51f);
+}
+
+/// The whole pixels that the shape paints over opaquely, as the software renderer copies it; empty when it
+/// may let something below it show.
+SDL_Rect Hidden(const DrawList::Shape& shape) {
+  const SDL_Vertex &bottomLeft = shape.corners[0], &topRight = shape.corners[2];
+  if (!shape.isOpaque || shape.isTriangle || !IsUpright(shape.corners) || !IsOneColor(shape.corners) ||
+      bottomLeft.color.a != 255)
+    return {};
+  const float left = Snapped(bottomLeft.position.x), right = Snapped(topRight.position.x);
+  const float top = Snapped(topRight.position.y), bottom = Snapped(bottomLeft.position.y);
+  // One far off the window, or not a number, hides nothing there.
+  for (const float edge : {left, right, top, bottom}) {
+    if (!(std::abs(edge) < 1e6f)) return {};
+  }
+  const SDL_Rect painted{int(std::min(left, right)), int(std::min(top, bottom)), int(std::abs(right - left)),
+                         int(std::abs(bottom - top))};
+  SDL_Rect hidden{};
+  SDL_IntersectRect(&painted, &shape.clip, &hidden);
+  return hidden;
+}
+
+/// Adds to `pieces` what is left of `rect` outside `hole`: up to four rectangles.
+void Subtract(const SDL_Rect& rect, const SDL_Rect& hole, std::vector<SDL_Rect>& pieces) {
+  SDL_Rect inside;
+  if (!SDL_IntersectRect(&rect, &hole, &inside)) {
+    pieces.push_back(rect);
+    return;
+  }
+  const int right = rect.x + rect.w, bottom = rect.y + rect.h;
+  const int insideRight = inside.x + inside.w, insideBottom = inside.y + inside.h;
+  if (inside.y > rect.y) pieces.push_back({rect.x, rect.y, rect.w, inside.y - rect.y});
+  if (insideBottom < bottom) pieces.push_back({rect.x, insideBottom, rect.w, bottom - insideBottom});
+  if (inside.x > rect.x) pieces.push_back({rect.x, inside.y, inside.x - rect.x, inside.h});
+  if (insideRight < right) pieces.push_back({insideRight, inside.y, right - insideRight, inside.h});
+}
+
 }  // namespace
 
 DrawList::DrawList(SDL_Renderer* target, SDL_Point turnedPageSize, bool turnsCutPictures)
@@ -80,11 +128,11 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddQuad(const Corners& corners) {
-  _shapes.push_back({_texture, _clip, corners, false, _isVeil});
+  _shapes.push_back({_texture, _clip, corners, false, _isVeil, _isOpaque});
 }
 
 void DrawList::AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-  _shapes.push_back({_texture, _clip, {a, b, c, c}, true, _isVeil});
+  _shapes.push_back({_texture, _clip, {a, b, c, c}, true, _isVeil, _isOpaque});
 }
 
 void DrawList::Build(std::span<const Shape> shapes, std::span<const SDL_Rect> areas) {
@@ -92,11 +140,13 @@ void DrawList::Build(std::span<const Shape> shapes, std::span<const SDL_Rect> ar
   _vertices.clear();
   _indices.clear();
   _batches.clear();
+  _uncovered.clear();
   if (areas.empty()) {
     for (const Shape& shape : shapes) BuildShape(shape, shape.clip);
     return;
   }
   for (const SDL_Rect& area : areas) {
+    AddUncovered(shapes, area);
     for (const Shape& shape : shapes) {
       SDL_Rect clip;
       if (SDL_IntersectRect(&shape.clip, &area, &clip)) BuildShape(shape, clip);
@@ -123,6 +173,22 @@ DrawList::Made DrawList::BuildWhileTurnedPageHasRoom(std::span<const Shape> shap
   return {shapes.size(), false};
 }
 
+/// The background shows only where no opaque shape paints over it, which in a room is nowhere: its walls and
+/// floors are opaque tiles.
+void DrawList::AddUncovered(std::span<const Shape> shapes, SDL_Rect area) {
+  const std::size_t first = _uncovered.size();
+  _uncovered.push_back(area);
+  for (const Shape& shape : shapes) {
+    const SDL_Rect hidden = Hidden(shape);
+    if (SDL_RectEmpty(&hidden) || !SDL_HasIntersection(&hidden, &area)) continue;
+    _cut.clear();
+    for (std::size_t i = first; i < _uncovered.size(); ++i) Subtract(_uncovered[i], hidden, _cut);
+    _uncovered.resize(first);
+    _uncovered.insert(_uncovered.end(), _cut.begin(), _cut.end());
+    if (_uncovered.size() == first) return;
+  }
+}
+
 void DrawList::BuildShape(const Shape& shape, SDL_Rect clip) {
   // A shape that misses its clip draws nothing, but SDL's software renderer would still take each of its
   // triangles in turn, for each area drawn.
@@ -143,9 +209,7 @@ void DrawList::BuildQuad(const Corners& corners) {
 /// turned on a page of their own and copied upright, and what is left is fanned.
 void DrawList::AddSoftwareQuad(Corners corners) {
   auto& [bottomLeft, topLeft, topRight, bottomRight] = corners;
-  const bool isUpright = std::abs(bottomLeft.position.x - topLeft.position.x) < 0.25f &&
-                         std::abs(topLeft.position.y - topRight.position.y) < 0.25f &&
-                         std::abs(topRight.position.x - bottomRight.position.x) < 0.25f;
+  const bool isUpright = IsUpright(corners);
   if (!isUpright && !IsPlain(bottomLeft)) {
     if (const auto upright = _turned->Turn(_texture, corners, _clip)) {
       SDL_Texture* const picture = std::exchange(_texture, _turned->texture());
@@ -160,7 +224,7 @@ void DrawList::AddSoftwareQuad(Corners corners) {
     return;
   }
   for (SDL_Vertex* corner : {&bottomLeft, &topRight}) {
-    corner->position = {std::floor(corner->position.x + 0.51f), std::floor(corner->position.y + 0.51f)};
+    corner->position = {Snapped(corner->position.x), Snapped(corner->position.y)};
   }
   if (_turnsCutPictures && !IsPlain(bottomLeft) && IsCutStretched(corners)) return;
   // SDL scales a picture that reaches past the target's edge whole, on a surface of its own, before it clips;

@@ -24,6 +24,8 @@ public:
     bool isTriangle;
     /// Painted by a dialog's veil (`Drawable::isVeil`).
     bool isVeil = false;
+    /// Its picture's every pixel is opaque: with opaque corners, upright, it hides all below it.
+    bool isOpaque = false;
   };
 
   /// SDL's software renderer needs its geometry prepared; see `AddSoftwareQuad`.
@@ -38,6 +40,7 @@ public:
   void SetClip(SDL_Rect clip) { _clip = clip; }
   void SetTexture(SDL_Texture* texture) { _texture = texture; }
   void SetVeil(bool isVeil) { _isVeil = isVeil; }
+  void SetOpaque(bool isOpaque) { _isOpaque = isOpaque; }
 
   /// Bottom left, top left, top right and bottom right of the picture.
   void AddQuad(const Corners& corners);
@@ -56,6 +59,9 @@ public:
   };
   Made BuildWhileTurnedPageHasRoom(std::span<const Shape> shapes);
   void Submit(SDL_Renderer* renderer) const;
+  /// What the last `Build` with areas left of them uncovered by opaque shapes: only there need they be
+  /// filled with the background before the triangles are drawn.
+  std::span<const SDL_Rect> uncovered() const { return _uncovered; }
 
   int callCount() const { return static_cast<int>(_batches.size()); }
   /// Whether the last `Build` left turned pictures to the triangles for want of room on the turned page.
@@ -71,6 +77,7 @@ private:
   };
 
   void BuildShape(const Shape& shape, SDL_Rect clip);
+  void AddUncovered(std::span<const Shape> shapes, SDL_Rect area);
   void BuildQuad(const Corners& corners);
   void BuildTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
   void BuildCutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c);
@@ -83,8 +90,9 @@ private:
   std::unique_ptr<TurnedPage> _turned;
   SDL_Texture* _texture = nullptr;
   SDL_Rect _clip{};
-  bool _isVeil = false;
+  bool _isVeil = false, _isOpaque = false;
   std::vector<Shape> _shapes;
+  std::vector<SDL_Rect> _uncovered, _cut;
   std::vector<SDL_Vertex> _vertices;
   std::vector<int> _indices;
   std::vector<Batch> _batches;

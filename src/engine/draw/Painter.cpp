@@ -106,7 +106,7 @@ void Painter::PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Af
     return Emit(quad, isTriangle, patch.page, patch.uv, patch.uvSize);
   }
   const Atlas::Patch& patch = _atlas.Picture(brush.sprite, brush.silhouette, level);
-  Emit(quad, isTriangle, patch.page, patch.uv, patch.uvSize);
+  Emit(quad, isTriangle, patch.page, patch.uv, patch.uvSize, patch.isOpaque);
 }
 
 /// Cuts the face's triangles, as they are drawn, to the clip, and looks at the picture's columns and rows at
@@ -221,20 +221,23 @@ void Painter::PaintCover(Color color, Vec2 holeCenter, float holeRadius) {
 }
 
 void Painter::EmitPlain(const Quad& quad, bool isTriangle) {
-  Emit(quad, isTriangle, _page, Atlas::WhiteUv, Vec2(0));
+  Emit(quad, isTriangle, _page, Atlas::WhiteUv, Vec2(0), true);
 }
 
-void Painter::Emit(const Quad& quad, bool isTriangle, int page, Vec2 uv, Vec2 uvSize) {
+void Painter::Emit(const Quad& quad, bool isTriangle, int page, Vec2 uv, Vec2 uvSize, bool isOpaque) {
   if (page < 0) return;
   _page = page;
   _list.SetTexture(_atlas.texture(page));
   DrawList::Corners corners;
   for (std::size_t i = 0; i < corners.size(); ++i) {
     const auto& [position, color, place] = quad[i];
+    // Beyond its picture a face samples its neighbours on the page, of which nothing is known.
+    isOpaque &= place.x >= 0 && place.x <= 1 && place.y >= 0 && place.y <= 1;
     corners[i] = {{position.x, _targetSize.y - position.y},
                   {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a * _alpha)},
                   {uv.x + uvSize.x * place.x, uv.y + uvSize.y * (1 - place.y)}};
   }
+  _list.SetOpaque(isOpaque);
   if (isTriangle) return _list.AddTriangle(corners[0], corners[1], corners[2]);
   _list.AddQuad(corners);
 }

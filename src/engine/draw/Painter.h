@@ -51,7 +51,8 @@ private:
     _drawSoFar();
     return fetch();
   }
-  void Emit(const Quad& quad, bool isTriangle, int page, Vec2 uv, Vec2 uvSize);
+  /// `isOpaque` if the picture's every pixel is, as the white block's are.
+  void Emit(const Quad& quad, bool isTriangle, int page, Vec2 uv, Vec2 uvSize, bool isOpaque = false);
   void EmitPlain(const Quad& quad, bool isTriangle);
 
   Atlas& _atlas;

@@ -148,8 +148,12 @@ void Renderer::DrawPreparedChanges() {
   const DamageTracker::Damage& damage = _parts->damage.damage();
   if (damage.isWhole) return Redraw();
   if (damage.isNone()) return;
-  SetBackgroundColor();
-  SDL_RenderFillRects(_parts->target, damage.areas.data(), static_cast<int>(damage.areas.size()));
+  // Opaque pictures hide the background, which is filled in only where they leave the areas uncovered.
+  const std::span<const SDL_Rect> uncovered = _parts->list.uncovered();
+  if (!uncovered.empty()) {
+    SetBackgroundColor();
+    SDL_RenderFillRects(_parts->target, uncovered.data(), static_cast<int>(uncovered.size()));
+  }
   _parts->list.Submit(_parts->target);
 }
 

@@ -224,4 +224,78 @@ TEST_F(DamageTest, AnAreaIsBuiltFromOnlyTheShapesThatReachIt) {
   EXPECT_EQ(list.triangleCount(), 1);
 }
 
+/// An area is filled with the background only where no opaque picture, upright and with opaque corners,
+/// paints over it: alone or with others, as the tiles of a wall do.
+TEST_F(DamageTest, TheBackgroundIsFilledOnlyWhereNoOpaquePictureHidesIt) {
+  const Bitmap pixels(100, 100);
+  const auto surface = SurfaceOver(pixels);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  DrawList list(target.get());
+  const auto opaque = [](float left, float top, float width, float height) {
+    DrawList::Shape shape = SquareShape(left, top);
+    const SDL_FPoint corners[] = {
+        {left, top + height}, {left, top}, {left + width, top}, {left + width, top + height}};
+    for (int i = 0; i < 4; ++i) shape.corners[i].position = corners[i];
+    shape.isOpaque = true;
+    return shape;
+  };
+  const auto translucent = [&] {
+    DrawList::Shape shape = opaque(30, 30, 40, 40);
+    shape.corners[2].color.a = 200;
+    return shape;
+  };
+  const auto turned = [&] {
+    DrawList::Shape shape = opaque(30, 30, 40, 40);
+    shape.corners[1].position.x += 3;
+    return shape;
+  };
+  const auto clipped = [&] {
+    DrawList::Shape shape = opaque(30, 30, 40, 40);
+    shape.clip = {0, 0, 50, 100};
+    return shape;
+  };
+  const auto seeThrough = [&] {
+    DrawList::Shape shape = opaque(30, 30, 40, 40);
+    shape.isOpaque = false;
+    return shape;
+  };
+  const auto triangle = [&] {
+    DrawList::Shape shape = opaque(30, 30, 40, 40);
+    shape.isTriangle = true;
+    return shape;
+  };
+  const SDL_Rect area{40, 40, 20, 20};
+  const struct {
+    const char* what;
+    std::vector<DrawList::Shape> shapes;
+    int uncovered;
+  } cases[] = {
+      {"covering it", {opaque(30, 30, 40, 40)}, 0},
+      {"two tiles meeting in it", {opaque(30, 30, 20, 40), opaque(50, 30, 20, 40)}, 0},
+      {"half of it", {opaque(30, 30, 20, 40)}, 200},
+      {"a square in its middle, snapped to whole pixels", {opaque(45.4f, 45.4f, 10, 10)}, 300},
+      {"a square over its corner, and another over the first",
+       {opaque(30, 30, 20, 20), opaque(35, 35, 10, 10)},
+       300},
+      {"covering it, cut by its clip to half", {clipped()}, 200},
+      {"covering it with a translucent corner", {translucent()}, 400},
+      {"covering it turned", {turned()}, 400},
+      {"covering it, a triangle", {triangle()}, 400},
+      {"covering it, a picture that is not opaque", {seeThrough()}, 400},
+  };
+  for (const auto& each : cases) {
+    list.Build(each.shapes, std::span(&area, 1));
+    int uncovered = 0;
+    for (const SDL_Rect& rest : list.uncovered()) {
+      SDL_Rect inside;
+      EXPECT_TRUE(SDL_IntersectRect(&rest, &area, &inside) && SDL_RectEquals(&inside, &rest)) << each.what;
+      uncovered += rest.w * rest.h;
+    }
+    EXPECT_EQ(uncovered, each.uncovered) << each.what;
+  }
+  // Drawn whole, the frame is cleared as a whole.
+  list.Build(cases[0].shapes, {});
+  EXPECT_TRUE(list.uncovered().empty());
+}
+
 }  // namespace

@@ -133,6 +133,22 @@ TEST_F(RendererTest, CloseUpsArriveOneByOneAndGiveWayOnlyWhenNoLongerShown) {
   EXPECT_THAT(widthsInAFrame(std::span(pictures).last(1)), ElementsAre(1000));
 }
 
+TEST_F(RendererTest, TheAtlasSaysWhichPicturesAreOpaqueThroughout) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Atlas atlas(target.get(), {.pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0});
+  Bitmap holed(40, 30, {10, 20, 30, 255});
+  const Sprite opaque = Sprite::FromBitmap(holed);
+  holed.at(39, 29).a = 254;
+  const Sprite notQuite = Sprite::FromBitmap(holed);
+  atlas.BeginFrame();
+  EXPECT_TRUE(atlas.Picture(opaque, false, 0).isOpaque);
+  // A silhouette keeps the picture's alpha.
+  EXPECT_TRUE(atlas.Picture(opaque, true, 0).isOpaque);
+  EXPECT_FALSE(atlas.Picture(notQuite, false, 0).isOpaque);
+}
+
 TEST_F(RendererTest, AFullAtlasGivesUpWhatWasShownLeastLately) {
   const Bitmap window(8, 8);
   const auto surface = SurfaceOver(window);
