@@ -64,10 +64,14 @@ void EightActiveHours(benchmark::State& state) {
     if (own <= std::min(slowest, 14.0)) return;
     const std::string where = fmt::format("{} in {}", playing, StateName());
     if (own > slowest) std::tie(slowest, slowestWhere) = std::pair(own, where);
+    const Renderer::Statistics drawn = session.renderer.statistics();
     if (own > 14)
-      fmt::print(stderr, "  frame {}, {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing{}), {} pixels made\n",
-                 number, where, own, logic, own - logic, draws ? "" : ", not drawn",
-                 draws ? session.renderer.statistics().madePixels : 0);
+      fmt::print(
+          stderr,
+          "  frame {}, {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing{}), {} pixels made ({} decoded in the "
+          "frame, {} of letters)\n",
+          number, where, own, logic, own - logic, draws ? "" : ", not drawn", draws ? drawn.madePixels : 0,
+          draws ? drawn.decodedPixels : 0, draws ? drawn.letterPixels : 0);
   };
   const double start = Time::unscaledNow();
   double failures = 0, peak = 0, boardTurns = 0, cardsSpent = 0, gemsSpent = 0;

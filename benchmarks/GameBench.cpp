@@ -206,7 +206,10 @@ public:
         session.renderer.Prepare();
       });
       frame.processor = ProcessorMilliseconds() - start;
-      frame.madePixels = session.renderer.statistics().madePixels;
+      const Renderer::Statistics drawn = session.renderer.statistics();
+      frame.madePixels = drawn.madePixels;
+      frame.decodedPixels = drawn.decodedPixels;
+      frame.letterPixels = drawn.letterPixels;
       frame.allocations = allocations - before;
       frame.state = StateName();
       _frames.push_back(std::move(frame));
@@ -228,11 +231,12 @@ public:
     state.SetLabel("slowest in " + slowest.state);
     for (const Frame& frame : _frames) {
       if (frame.processor <= 14) continue;
-      fmt::print(stderr,
-                 "  frame {} in {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing; {:.1f} wall), {} pixels made, "
-                 "{} allocations\n",
-                 frame.number, frame.state, frame.processor, frame.logic, frame.processor - frame.logic,
-                 frame.wall, frame.madePixels, frame.allocations);
+      fmt::print(
+          stderr,
+          "  frame {} in {}: {:.1f} ms ({:.1f} logic, {:.1f} drawing; {:.1f} wall), {} pixels made ({} "
+          "decoded in the frame, {} of letters), {} allocations\n",
+          frame.number, frame.state, frame.processor, frame.logic, frame.processor - frame.logic, frame.wall,
+          frame.madePixels, frame.decodedPixels, frame.letterPixels, frame.allocations);
     }
   }
 
@@ -240,7 +244,7 @@ private:
   struct Frame {
     std::int64_t number = 0;
     double processor = 0, logic = 0, wall = 0;
-    int madePixels = 0;
+    int madePixels = 0, decodedPixels = 0, letterPixels = 0;
     std::size_t allocations = 0;
     std::string state;
   };

@@ -8,6 +8,7 @@
 #include "core/text/Localize.h"
 #include "core/types/ServerClock.h"
 #include "core/util/NodeExtensions.h"
+#include "engine/draw/Renderer.h"
 #include "engine/routine/Waits.h"
 #include "flow/Mgr.h"
 #include "flow/boot/ScreenInitializer.h"
@@ -108,6 +109,9 @@ void EventSquareState::OnCreated() {
   });
   innerPanel->Setup(main());
   PlayEventMusic(event);
+  // The square is built under the closed fade: its pictures are decoded on other threads over the frames
+  // before it opens, rather than all in its first.
+  Renderer::ReadAhead(screen);
 }
 
 void EventSquareState::PlayEventMusic(const QorvEventInfo& event) {

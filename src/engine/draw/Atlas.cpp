@@ -82,7 +82,7 @@ void Atlas::BeginFrame() {
     }
   }
   _closeUpPixelsLeft = _budget.closeUpPixelsAFrame;
-  _madePixels = 0;
+  _madePixels = _decodedPixels = _letterPixels = 0;
   if (_paint % 32 == 0 && _paint - _grownPaint > GrownPagePaints) GiveBackGrownPage();
   // A grown page is given back first.
   if (_isResting && _paint - _storedPaint > RestPaints && std::ranges::none_of(_pages, &Page::isGrown)) {
@@ -155,10 +155,12 @@ const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, in
   return patch.page >= 0 ? &patch : nullptr;
 }
 
-Bitmap Atlas::LoadLevel(const Sprite& sprite, bool silhouette, int level) const {
+Bitmap Atlas::LoadLevel(const Sprite& sprite, bool silhouette, int level) {
   const float zoom = std::ldexp(_baseScale, level);
+  const bool isReadAhead = sprite.isReadAhead(zoom);
   Bitmap pixels = sprite.LoadPixels(zoom);
   if (pixels.empty()) return {};
+  if (!isReadAhead) _decodedPixels += pixels.width() * pixels.height();
   if (silhouette) {
     for (Pixel& pixel : pixels.pixels()) pixel = {255, 255, 255, pixel.a};
   }
@@ -175,6 +177,7 @@ const Atlas::Patch& Atlas::Letter(FontFace& face, unsigned glyph, int size, int 
   if (!isNew) return Show(stored);
   const GlyphBitmap drawn = face.Rasterize(glyph, float(size) / 4, float(outline) / 4, float(shift) / 4);
   const Bitmap pixels = WithRim(drawn.pixels, ClearWhite);
+  _letterPixels += pixels.width() * pixels.height();
   // In a band a tall letter waits for its slice, once its place is known.
   stored = _isBanded && pixels.height() > BandLetterRows ? Stored{} : Store(pixels, 0, Use::Everyday);
   const Vec2 corner(drawn.left - 1, drawn.top + 1 - pixels.height());

@@ -83,6 +83,10 @@ public:
   void BeginRefill();
   /// The pixels of pictures and letters made since `BeginFrame`.
   int madePixels() const { return _madePixels; }
+  /// Of those, the pictures' that this thread decoded itself rather than took as read ahead, and the
+  /// letters'.
+  int decodedPixels() const { return _decodedPixels; }
+  int letterPixels() const { return _letterPixels; }
 
   /// For a picture drawn once in bands of rows, such as a photo without a window: the everyday pages are
   /// emptied for each band, and hold of a picture only the part that the band samples, so that a small page
@@ -111,6 +115,11 @@ public:
   bool isBandFull() const { return _isBandFull; }
 
   static constexpr int LowestLevel = -2, HighestLevel = 2;
+
+  /// Pixels read for `zoom` as a page keeps them: at the size of a picture of `size` canvas units, their
+  /// edges bled and a rim around them. Safe on any thread, so pictures read ahead come finished
+  /// (`Sprite::DecodeAhead`).
+  static Bitmap Finish(Bitmap pixels, Vec2 size, float zoom);
 
 private:
   /// A page given back keeps its place in the list, so that the others keep their numbers.
@@ -154,7 +163,7 @@ private:
   };
 
   const Patch* FindCloseUp(const Sprite& sprite, bool silhouette, int level);
-  Bitmap LoadLevel(const Sprite& sprite, bool silhouette, int level) const;
+  Bitmap LoadLevel(const Sprite& sprite, bool silhouette, int level);
   LevelSize SizeAt(const Sprite& sprite, int level) const;
   /// The rows from `first` to `last` of what `LoadLevel` gives, rim included.
   Bitmap LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first, int last,
@@ -186,7 +195,7 @@ private:
   SDL_Renderer* _renderer;
   Budget _budget;
   float _baseScale = 1;
-  int _closeUpPixelsLeft = 0, _madePixels = 0;
+  int _closeUpPixelsLeft = 0, _madePixels = 0, _decodedPixels = 0, _letterPixels = 0;
   /// Counts the times the scene is painted, to tell what was shown lately.
   unsigned _paint = 1;
   /// The first paint of this frame, and the paint at which a page was last grown.

@@ -11,6 +11,7 @@
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Painter.h"
 #include "engine/draw/SpriteRenderer.h"
+#include "engine/draw/UIImage.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
 
@@ -266,28 +267,53 @@ void Renderer::Redraw() {
   _parts->list.Submit(_parts->target);
 }
 
-void Renderer::ReadAhead(const Node& root) {
-  if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
-  Parts& parts = *windowRenderer->_parts;
-  // What the last room's reads left untaken goes, as no frame may have been drawn since to let it go.
-  for (const Sprite& picture : parts.readAhead) picture.ForgetReadAhead();
-  parts.readAhead.clear();
-  const Atlas& atlas = parts.atlas;
-  std::vector<Sprite> pictures;
-  for (const Handle<SpriteRenderer>& shown : root.GetAllInChildren<SpriteRenderer>()) {
-    if (shown->isEnabled() && shown->node().isActiveInHierarchy() && shown->sprite && !shown->silhouette &&
+namespace {
+
+/// Whether `node` shows once `root` does: it and every node between them is active.
+bool ShowsWith(const Node& node, const Node& root) {
+  for (const Node* at = &node; at && at != &root; at = at->parent().get()) {
+    if (!at->isActive()) return false;
+  }
+  return true;
+}
+
+/// The pictures of the sprites or images below `root` that show with it and that the pages lack. One named
+/// twice is read once.
+template <class Shown>
+void AddShown(const Node& root, const Atlas& atlas, std::vector<Sprite>& pictures) {
+  for (const Handle<Shown>& shown : root.GetAllInChildren<Shown>()) {
+    if (shown->isEnabled() && shown->sprite && !shown->silhouette && ShowsWith(shown->node(), root) &&
         !atlas.Holds(shown->sprite))
       pictures.push_back(shown->sprite);
   }
+}
+
+}  // namespace
+
+void Renderer::ReadAhead(const Node& root) {
+  const Node* roots[] = {&root};
+  ReadAhead(roots);
+}
+
+void Renderer::ReadAhead(std::span<const Node* const> roots) {
+  if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
+  Parts& parts = *windowRenderer->_parts;
+  // What the last reads left untaken goes, as no frame may have been drawn since to let it go.
+  for (const Sprite& picture : parts.readAhead) picture.ForgetReadAhead();
+  parts.readAhead.clear();
+  for (const Node* root : roots) {
+    AddShown<SpriteRenderer>(*root, parts.atlas, parts.readAhead);
+    AddShown<UIImage>(*root, parts.atlas, parts.readAhead);
+  }
   // The everyday copies, at the size the whole screen is drawn at, which the pages learn only as they draw.
-  Sprite::DecodeAhead(pictures, Canvas::ScaleFor(Canvas::Match::Both) * parts.density);
-  parts.readAhead = std::move(pictures);
+  Sprite::DecodeAhead(parts.readAhead, Canvas::ScaleFor(Canvas::Match::Both) * parts.density);
   parts.framesSinceReadAhead = 0;
 }
 
 Renderer::Statistics Renderer::statistics() const {
-  return {_parts->list.callCount(), _parts->list.triangleCount(), _parts->atlas.pageCount(),
-          _parts->atlas.pageRows(), _parts->atlas.madePixels()};
+  return {_parts->list.callCount(),    _parts->list.triangleCount(), _parts->atlas.pageCount(),
+          _parts->atlas.pageRows(),    _parts->atlas.madePixels(),   _parts->atlas.decodedPixels(),
+          _parts->atlas.letterPixels()};
 }
 
 /// The window's own frame, drawn whole and read straight into the photo's pixels, which are made only once

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 
 #include "engine/draw/Bitmap.h"
 #include "engine/draw/Damage.h"
@@ -17,6 +18,8 @@ public:
     int atlasRows = 0;
     /// The pixels of the pictures and letters that the last frame loaded or drew into the pages.
     int madePixels = 0;
+    /// Of those, the pictures' that the frame decoded itself, not read ahead, and the letters'.
+    int decodedPixels = 0, letterPixels = 0;
   };
 
   /// The target, GPU or software, must outlive this. After SDL loses its textures, make a new renderer.
@@ -42,9 +45,12 @@ public:
   void Rest();
   Statistics statistics() const;
 
-  /// Starts reading on other threads the pictures of the sprites shown below `root` that the window's pages
-  /// do not hold, so that the frame that first shows them need not decode them. Nothing without a window.
+  /// Starts reading on other threads the pictures of the sprites and images below `root` that show once it
+  /// does (hidden or not itself) and that the window's pages do not hold, so that the frame that first shows
+  /// them need not decode them. Nothing without a window.
   static void ReadAhead(const Node& root);
+  /// The same for several at once; each call lets go of what the last one read and no frame took.
+  static void ReadAhead(std::span<const Node* const> roots);
   /// The scene as it is now. It works without a window too.
   static Bitmap Capture();
   /// The scene drawn as a window would, by a renderer of its own, whether there is a window or not.

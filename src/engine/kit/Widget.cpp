@@ -6,7 +6,14 @@
 
 namespace kit {
 
-Widget::Widget(std::string name, Widgets children) : _name(std::move(name)), _children(std::move(children)) {}
+struct Widget::StepLink {
+  std::shared_ptr<const StepLink> before;
+  Step step;
+};
+
+Widget::Widget(std::string name, Widgets children)
+    : _name(std::move(name)),
+      _children(children.empty() ? nullptr : std::make_shared<const Widgets>(std::move(children))) {}
 
 Node& Widget::Build(Node& parent) const {
   Node& node = parent.AddChild(_name);
@@ -16,13 +23,22 @@ Node& Widget::Build(Node& parent) const {
 
 void Widget::Become(Node& node) const {
   node.GetOrAdd<LayoutElement>();
-  for (const Widget& child : _children) child.Build(node);
-  for (const Step& step : _steps) step(node);
+  if (_children) {
+    for (const Widget& child : *_children) child.Build(node);
+  }
+  RunSteps(_steps.get(), node);
+}
+
+/// In the order written, the first link being the deepest.
+void Widget::RunSteps(const StepLink* last, Node& node) {
+  if (!last) return;
+  RunSteps(last->before.get(), node);
+  last->step(node);
 }
 
 Widget Widget::With(Step step) const {
   Widget changed = *this;
-  changed._steps.push_back(std::move(step));
+  changed._steps = std::make_shared<const StepLink>(StepLink{_steps, std::move(step)});
   return changed;
 }
 
@@ -32,7 +48,9 @@ Widget Widget::Named(std::string name) const {
 
 Widget Widget::Holding(Widgets children) const {
   Widget changed = *this;
-  std::ranges::move(children, std::back_inserter(changed._children));
+  Widgets all = _children ? *_children : Widgets();
+  std::ranges::move(children, std::back_inserter(all));
+  changed._children = std::make_shared<const Widgets>(std::move(all));
   return changed;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/draw/Sprite.h"
 #include "engine/kit/Theme.h"
 #include "engine/text/TextStyle.h"
@@ -131,9 +133,14 @@ private:
 
   Widget Along(float edge, float offset, float margin) const;
 
+  /// A changed copy shares what it was made from and adds its own step on top, so that a chain of changes
+  /// down a tree costs a link each, not a copy of the tree below.
+  struct StepLink;
+  static void RunSteps(const StepLink* last, Node& node);
+
   std::string _name;
-  Widgets _children;
-  std::vector<Step> _steps;
+  std::shared_ptr<const Widgets> _children;
+  std::shared_ptr<const StepLink> _steps;
 };
 
 }  // namespace kit

@@ -5,6 +5,7 @@
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
+#include "flow/state/TrainingState.h"
 
 namespace Vorlapet {
 namespace {
@@ -79,6 +80,8 @@ Routine<> StateManager::ChangeLesson(TrainingType next, Action executedInFadeOut
   // frame.
   if (const auto lesson = static_cast<std::size_t>(ToInt(next)); lesson < LessonArt::Backdrops.size())
     LessonArt::Backdrops[lesson].DecodeAhead();
+  // Likewise the room, which comes back under the closed fade when the lesson ends.
+  if (next == TrainingType::None && _currentTState) _currentTState->ReadRoomAhead();
   co_await trans().FadeOut(1.0f);
   if (executedInFadeOut) executedInFadeOut();
   if (next == TrainingType::None) {

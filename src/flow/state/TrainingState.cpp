@@ -3,6 +3,7 @@
 #include "activities/lesson/LessonRules.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Renderer.h"
 #include "engine/kit/Kit.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
@@ -79,6 +80,16 @@ void TrainingState::ShowRoom(bool isShown) const {
   for (const Handle<Character>& other : room.chara->characters) {
     if (other && other != room.chara->target) other->node().SetActive(false);
   }
+}
+
+void TrainingState::ReadRoomAhead() const {
+  Room& room = *main().room;
+  std::vector<const Node*> parts{&room.layout->node()};
+  for (FallingObjectManager* boxes : room.boxManagers()) parts.push_back(&boxes->node());
+  for (const Handle<Character>& other : room.chara->characters) {
+    if (other) parts.push_back(&other->node());
+  }
+  Renderer::ReadAhead(parts);
 }
 
 Character& TrainingState::character() const {

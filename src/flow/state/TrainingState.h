@@ -64,6 +64,8 @@ public:
 
   bool isEndProc() const { return _isEndProc; }
   Character& character() const;
+  /// Starts decoding on other threads what the hidden room shows once the lesson ends and it is back.
+  void ReadRoomAhead() const;
 
 private:
   void ShowRoom(bool isShown) const;

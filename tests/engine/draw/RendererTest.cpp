@@ -522,4 +522,24 @@ TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
   EXPECT_TRUE(Shows(Red, {0, 100}));
 }
 
+TEST_F(BakedArtTest, AScreenBuiltHiddenIsReadAheadButWhatIsHiddenWithinItIsNot) {
+  const Bitmap window(108, 192);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(target.get());
+  // A screen built under a fade, hidden as a whole, with an image hidden within it.
+  Node& screen = canvas.AddChild("screen");
+  screen.SetActive(false);
+  auto& shown = Box(screen, {0, 0}, {300, 400}).Add<UIImage>("test/frame");
+  auto& hidden = Box(screen, {0, 0}, {300, 400}).Add<UIImage>("test/spare");
+  hidden.node().SetActive(false);
+  Renderer::ReadAhead(screen);
+  EXPECT_TRUE(shown.sprite.isReadAhead(0.5f));
+  EXPECT_FALSE(hidden.sprite.isReadAhead(0.5f));
+  while (shown.sprite.isBeingRead(0.5f)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  screen.SetActive(true);
+  EXPECT_TRUE(Shows(Red, {0, 50}));
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
+}
+
 }  // namespace

@@ -98,6 +98,25 @@ TEST_F(WidgetTest, AListGlidesOnAfterADragSpringsBackAndSnaps) {
   EXPECT_EQ(list.index(), 3);
 }
 
+TEST_F(WidgetTest, AChangedCopyLeavesItsOriginAsItWasAndEveryBuildRunsTheStepsInOrder) {
+  std::string steps;
+  const Widget base = Row({Box().Named("inner")}).Named("base").With([&](Node&) { steps += "a"; });
+  const Widget changed = base.Width(300).With([&](Node&) { steps += "b"; }).Holding({Box().Named("badge")});
+  base.Build(scene);
+  changed.Named("first").Build(scene);
+  changed.Named("second").Build(scene);
+  EXPECT_EQ(steps, "aabab");
+  for (const char* name : {"base", "first", "second"}) {
+    SCOPED_TRACE(name);
+    const Handle<Node> built = scene.Find(name);
+    ASSERT_TRUE(built);
+    EXPECT_TRUE(built->Find("inner"));
+    const bool isChanged = std::string_view(name) != "base";
+    EXPECT_EQ(bool(built->Find("badge")), isChanged);
+    EXPECT_EQ(built->Get<LayoutElement>()->width, isChanged ? std::optional(300.0f) : std::nullopt);
+  }
+}
+
 TEST_F(WidgetTest, OneTabOfAGroupStaysOn) {
   const auto tab = [&](const std::string& name) {
     return Tab(name, name).OnToggle([this, name](bool isOn) { clicks += (isOn ? "+" : "-") + name; });
