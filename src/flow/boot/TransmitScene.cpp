@@ -155,11 +155,12 @@ Routine<> TransmitScene::LoadBaseScene() {
 }
 
 Routine<> TransmitScene::FadeOut(float duration) {
+  _isShutting = true;
   co_await _frameFade->FadeOut(duration);
   _isFadingOut = true;
 }
 
 Routine<> TransmitScene::FadeIn(float duration) {
   co_await _frameFade->FadeIn(duration);
-  _isFadingOut = false;
+  _isFadingOut = _isShutting = false;
 }

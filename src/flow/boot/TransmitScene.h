@@ -18,6 +18,9 @@ public:
   Routine<> FadeIn(float duration);
   /// From the end of a closing to the end of the next opening.
   bool isFadingOut() const { return _isFadingOut; }
+  /// From the start of a closing to the end of the next opening. A closing is for the screen that follows
+  /// it, which another screen must not overtake.
+  bool isShutting() const { return _isShutting; }
 
   void OnCreated() override;
   void OnFirstFrame() override;
@@ -35,4 +38,5 @@ private:
   Handle<FrameFade> _frameFade;
   bool _firstLogin = false;
   bool _isFadingOut = false;
+  bool _isShutting = false;
 };

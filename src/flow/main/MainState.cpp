@@ -6,6 +6,7 @@
 #include "core/types/ServerClock.h"
 #include "engine/Engine.h"
 #include "flow/Mgr.h"
+#include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "online/server/ServerManager.h"
@@ -92,13 +93,15 @@ void MainState::OnAppUnfocus() {
 
 void MainState::OnAppFocus() {
   // A lesson goes on where it was.
-  if (!stateManager().isChanging() && !stateManager().isCurrentTraining() &&
-      main().popupManager->countOfStack() == 0)
+  if (isFreeToLeave() && main().popupManager->countOfStack() == 0)
     stateManager().ChangeState(StateType::Main);
 }
 
 bool MainState::isFreeToLeave() const {
-  return !stateManager().isChanging() && !stateManager().isCurrentTraining();
+  // A flow that closes the frame changes the screen, or starts a lesson, once it is closed; a change that
+  // started meanwhile would take its place under a cover that nothing opens.
+  auto& states = stateManager();
+  return !states.isChanging() && !states.isCurrentTraining() && !states.trans().isShutting();
 }
 
 /// An offer without cards would come straight back here with its stock, over and over.

@@ -1,12 +1,15 @@
 #include "flow/main/MainState.h"
 
+#include "activities/events/QorvEventManager.h"
 #include "core/save/QorvPrefs.h"
 #include "core/save/SaveManager.h"
 #include "engine/files/Paths.h"
 #include "flow/boot/Account.h"
 #include "flow/boot/AsyncServerDataFetchFlow.h"
+#include "flow/boot/TransmitScene.h"
 #include "flow/main/InitialState.h"
 #include "flow/main/Main.h"
+#include "flow/main/RoomButtons.h"
 #include "flow/main/Shortcuts.h"
 #include "flow/main/TipsManager.h"
 #include "flow/state/StateManager.h"
@@ -14,6 +17,8 @@
 #include "store/ads/AdManager.h"
 #include "support/OnlineTest.h"
 #include "ui/canvas/UICanvas.h"
+#include "ui/event/EventButtonArea.h"
+#include "ui/event/EventIconButton.h"
 #include "ui/popup/PopupManager.h"
 
 namespace {
@@ -94,6 +99,39 @@ TEST_F(MainStateTest, TheMealStockedLastIsOfferedFirst) {
   EXPECT_FALSE(state.OnGuageMax()) << "a change is under way";
   EXPECT_EQ(save.state().select.paramType, ParamType::D);
   EXPECT_EQ(save.item().vorlaStocks, std::vector{ParamType::L});
+}
+
+// The frame closes for a second before the square is asked for. Neither the room's new entry nor a meal may
+// start meanwhile: the square would be refused, or would cut the meal short and lose it, and a meal's screen
+// would stay under the cover. The meal is eaten back in the room.
+TEST_F(MainStateTest, NothingOvertakesTheScreenThatTheFrameClosesFor) {
+  EventHoldInfo period{.eventId = 1};
+  period.startDateStr = "2026/01/01 00:00:00";
+  period.endDateStr = "2027/01/01 00:00:00";
+  Mgr::Event().eventHoldInfoTable.rows = {period};
+  Mgr::Event().CheckCurrentEvent(Clock::Now());
+  save.play().rankData.qorvRank = QorvEventManager::MinRank;
+  main->node().Get<RoomButtons>()->RefreshEventIcons();
+  save.item().vorlaStocks = {ParamType::L};
+  auto& states = *main->stateManager;
+  MainState& room = *states.currentState().As<MainState>();
+
+  main->ui->eventButtonArea->View().EventIconButtons().at(0)->OnButtonClicked();
+  Seconds(0.5f);
+  room.OnAppFocus();
+  ASSERT_FALSE(states.isChanging()) << "the room was entered again";
+  // A change started here is still loading when the frame has closed.
+  Frames(RoundToInt(0.5f / Time::Step) - 2);
+  EXPECT_FALSE(room.OnGuageMax());
+  Seconds(3);
+  EXPECT_EQ(states.currentStateType(), StateType::EventSquare);
+  EXPECT_FALSE(states.trans().isFadingOut()) << "the cover is down";
+  EXPECT_EQ(save.item().vorlaStocks, std::vector{ParamType::L});
+
+  states.ChangeState(StateType::Main);
+  Seconds(1);
+  EXPECT_EQ(states.currentStateType(), StateType::QorvSelect);
+  EXPECT_TRUE(save.item().vorlaStocks.empty());
 }
 
 TEST_F(MainStateTest, TheSkillRestsForAnHourUnlessItIsPaidFor) {
