@@ -11,6 +11,7 @@
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ void Renderer::Invalidate() {
 void Renderer::PaintFrame() {
   Atlas& atlas = _parts->atlas;
   atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
-  atlas.BeginFrame();
+  atlas.BeginFrame(Time::unscaledNow());
   if (!_parts->isSnapshot) Paint();
   // Making room may move or take the place of something that this frame already shows; drawing again
   // finds it anew. Should that not settle, the pages are filled afresh.
@@ -266,6 +267,15 @@ void Renderer::ReadAhead(const Node& root) {
   // The everyday copies, at the size the whole screen is drawn at, which the pages learn only as they draw.
   Sprite::DecodeAhead(pictures, Canvas::ScaleFor(Canvas::Match::Both) * parts.density);
   parts.readAhead = std::move(pictures);
+  parts.framesSinceReadAhead = 0;
+}
+
+void Renderer::ReadAhead(const Sprite& picture) {
+  if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
+  Parts& parts = *windowRenderer->_parts;
+  if (parts.atlas.Holds(picture)) return;
+  picture.DecodeAhead();
+  parts.readAhead.push_back(picture);
   parts.framesSinceReadAhead = 0;
 }
 

@@ -6,6 +6,7 @@
 #include "engine/draw/Damage.h"
 
 class Node;
+class Sprite;
 struct SDL_Renderer;
 
 /// Draws the scene tree at the size of `Screen`. A frame that shows nothing new allocates nothing.
@@ -45,6 +46,9 @@ public:
   /// Starts reading on other threads the pictures of the sprites shown below `root` that the window's pages
   /// do not hold, so that the frame that first shows them need not decode them. Nothing without a window.
   static void ReadAhead(const Node& root);
+  /// The same for one large picture about to be shown (`Sprite::DecodeAhead`). Pixels that no frame takes
+  /// are let go as the room's are, so that a picture the pages held already keeps no second copy.
+  static void ReadAhead(const Sprite& picture);
   /// The scene as it is now. It works without a window too.
   static Bitmap Capture();
   /// The scene drawn as a window would, by a renderer of its own, whether there is a window or not.

@@ -2,6 +2,7 @@
 
 #include "activities/lesson/LessonArt.h"
 #include "engine/base/ProgramPages.h"
+#include "engine/draw/Renderer.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
@@ -78,7 +79,7 @@ Routine<> StateManager::ChangeLesson(TrainingType next, Action executedInFadeOut
   // The backdrop, a picture as large as the screen, is read during the fade instead of in the lesson's first
   // frame.
   if (const auto lesson = static_cast<std::size_t>(ToInt(next)); lesson < LessonArt::Backdrops.size())
-    LessonArt::Backdrops[lesson].DecodeAhead();
+    Renderer::ReadAhead(LessonArt::Backdrops[lesson]);
   co_await trans().FadeOut(1.0f);
   if (executedInFadeOut) executedInFadeOut();
   if (next == TrainingType::None) {
