@@ -272,11 +272,8 @@ void Renderer::ReadAhead(const Node& root) {
 
 void Renderer::ReadAhead(const Sprite& picture) {
   if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
-  Parts& parts = *windowRenderer->_parts;
-  if (parts.atlas.Holds(picture)) return;
-  picture.DecodeAhead();
-  parts.readAhead.push_back(picture);
-  parts.framesSinceReadAhead = 0;
+  const Parts& parts = *windowRenderer->_parts;
+  if (!parts.atlas.Holds(picture)) picture.DecodeAhead();
 }
 
 Renderer::Statistics Renderer::statistics() const {

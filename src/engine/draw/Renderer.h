@@ -46,8 +46,9 @@ public:
   /// Starts reading on other threads the pictures of the sprites shown below `root` that the window's pages
   /// do not hold, so that the frame that first shows them need not decode them. Nothing without a window.
   static void ReadAhead(const Node& root);
-  /// The same for one large picture about to be shown (`Sprite::DecodeAhead`). Pixels that no frame takes
-  /// are let go as the room's are, so that a picture the pages held already keeps no second copy.
+  /// The same for one large picture about to be shown (`Sprite::DecodeAhead`), unless the pages hold it:
+  /// then no frame would take the pixels, which would be kept until the picture is next read. They are kept
+  /// until then otherwise, as the screen may show it many paints later (the rank-up's, after a hatching).
   static void ReadAhead(const Sprite& picture);
   /// The scene as it is now. It works without a window too.
   static Bitmap Capture();

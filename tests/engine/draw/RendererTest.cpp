@@ -511,14 +511,14 @@ TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
   for (int frame = 0; frame <= 120; ++frame) Renderer::Capture();
   EXPECT_FALSE(hidden.sprite.isReadAhead(0.5f));
   EXPECT_TRUE(Shows(Red, {0, 100}));
-  // One large picture about to be shown, the same: not if the pages hold it, and let go if no frame takes it.
+  // One large picture about to be shown is not read if the pages hold it; if not, it is kept for the frame
+  // that shows it, however many paints later.
   hidden.sprite.LoadPixels(0.5f);
   Renderer::ReadAhead(shown.sprite);
   Renderer::ReadAhead(hidden.sprite);
   EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
-  EXPECT_TRUE(hidden.sprite.isReadAhead(0.5f));
   for (int frame = 0; frame <= 120; ++frame) Renderer::Capture();
-  EXPECT_FALSE(hidden.sprite.isReadAhead(0.5f));
+  EXPECT_TRUE(hidden.sprite.isReadAhead(0.5f));
 }
 
 }  // namespace
