@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <numeric>
+#include <ranges>
 
 #include "engine/base/Log.h"
 #include "engine/base/ScopeExit.h"
@@ -21,9 +22,13 @@ constexpr int WhiteBlock = 4;
 /// band, or this many pixels, which are all that is kept for the move.
 constexpr float MovedShare = 0.6f;
 constexpr std::size_t MovedPixels = 640 * 1024;
-/// A grown page is given back once no page has grown for so many paints, and what was shown in them fills at
-/// most this share of the pages that are left.
+/// A close-up's page is given back once none has been shown for so many paints.
 constexpr unsigned GrownPagePaints = 120;
+/// A grown page is given back once no page has grown for so many seconds of play, and what was shown in them
+/// fills at most this share of the pages that are left. Counted in time, not paints: a window paints up to
+/// sixty times a second while things move and far less at rest, and what "lately" holds must not swell with
+/// the paints' spacing. Pages are weighed twice a second.
+constexpr double LateSeconds = 2, WeighSeconds = 0.5;
 constexpr float GiveBackShare = 0.75f;
 /// At rest, once so many paints have stored nothing new, what they showed is packed onto pages of a height
 /// that is a multiple of `PackedRows`.
@@ -67,7 +72,8 @@ Atlas::Atlas(SDL_Renderer* renderer, Budget budget) : _renderer(renderer), _budg
 }
 
 /// Full close-up pages are emptied only if that wins room, or they would fill and empty for ever.
-void Atlas::BeginFrame() {
+void Atlas::BeginFrame(std::optional<double> seconds) {
+  NoteFrame(seconds.value_or(_frames.back().seconds + 1.0 / 60));
   float unusedPages = 0;
   for (auto& [key, closeUp] : _closeUps) {
     if (!std::exchange(closeUp.isShown, false))
@@ -83,7 +89,11 @@ void Atlas::BeginFrame() {
   }
   _closeUpPixelsLeft = _budget.closeUpPixelsAFrame;
   _madePixels = _decodedPixels = _letterPixels = 0;
-  if (_paint % 32 == 0 && _paint - _grownPaint > GrownPagePaints) GiveBackGrownPage();
+  if (const double now = _frames.back().seconds;
+      now - _weighedSeconds >= WeighSeconds || now < _weighedSeconds) {
+    _weighedSeconds = now;
+    if (_grownPaint < _latePaint) GiveBackGrownPage();
+  }
   // A grown page is given back first.
   if (_isResting && _paint - _storedPaint > RestPaints && std::ranges::none_of(_pages, &Page::isGrown)) {
     _isResting = false;
@@ -92,6 +102,20 @@ void Atlas::BeginFrame() {
   }
   BeginRepaint();
   _lastFramePaint = std::exchange(_framePaint, _paint);
+}
+
+/// Notes when this frame's paints begin, and finds the first paint of the last `LateSeconds`: of the frames
+/// remembered, the oldest within them, and the last frame at least, however long ago it was painted.
+void Atlas::NoteFrame(double seconds) {
+  std::ranges::rotate(_frames, _frames.begin() + 1);
+  _frames.back() = {seconds, _paint + 1};
+  const FrameStart& last = _frames[_frames.size() - 2];
+  _latePaint = last.paint > 0 ? last.paint : _frames.back().paint;
+  for (const FrameStart& frame : _frames | std::views::reverse | std::views::drop(2)) {
+    // A clock set back, as a new session's is, leaves the frames before it out.
+    if (frame.paint == 0 || frame.seconds > seconds || seconds - frame.seconds > LateSeconds) break;
+    _latePaint = frame.paint;
+  }
 }
 
 void Atlas::Rest() {
@@ -314,10 +338,15 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
   for (Move& move : inside) {
     const auto size = std::size_t(move.stored->place.w) * std::size_t(move.stored->place.h);
     if (float(taken + size) > room) continue;
-    _moved.resize(std::max(_moved.size(), taken + size));
     move.start = taken;
-    move.isMoving = ReadBack(*move.stored, &_moved[taken]);
-    taken += move.isMoving ? size : 0;
+    move.isMoving = true;
+    taken += size;
+  }
+  // Made at its full size at once: grown a picture at a time, it would be copied, and held twice over, at
+  // each step.
+  std::vector<Pixel>(taken).swap(_moved);
+  for (Move& move : inside) {
+    if (move.isMoving) move.isMoving = ReadBack(*move.stored, &_moved[move.start]);
   }
 
   Page& emptied = _pages[page];
@@ -356,7 +385,7 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
 /// was not; where it finds no place, or cannot move, the page stays for now.
 void Atlas::GiveBackGrownPage() {
   if (std::ranges::none_of(_pages, &Page::isGrown)) return;
-  const auto isLate = [&](const Stored& stored) { return _paint - stored.lastPaint <= GrownPagePaints; };
+  const auto isLate = [&](const Stored& stored) { return stored.lastPaint >= _latePaint; };
   std::vector<float>& lateArea = _lateArea;
   lateArea.assign(_pages.size(), 0);
   float late = 0;
@@ -407,7 +436,7 @@ void Atlas::GiveBackGrownPage() {
       std::optional<Stored> moved;
       const auto size = std::size_t(stored.place.w) * std::size_t(stored.place.h);
       if (_budget.canMove && size <= MovedPixels) {
-        _moved.resize(std::max(_moved.size(), size));
+        if (_moved.size() < size) std::vector<Pixel>(size).swap(_moved);  // Not grown by copying.
         const bool isRead = ReadBack(stored, _moved.data());
         if (isRead) moved = placeElsewhere(stored, _moved.data());
         if (isRead && !moved) {

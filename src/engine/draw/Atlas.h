@@ -56,7 +56,8 @@ public:
 
   Atlas(SDL_Renderer* renderer, Budget budget);
 
-  void BeginFrame();
+  /// `seconds` is the time of play; without it, each frame is a sixtieth of a second after the last.
+  void BeginFrame(std::optional<double> seconds = std::nullopt);
   /// Nobody is playing: once a few seconds of paints have needed nothing new, what they showed is packed and
   /// the rest forgotten, at the start of a frame. Nothing where pictures cannot move.
   void Rest();
@@ -185,6 +186,7 @@ private:
   std::vector<Stored*> Kept(Use use);
   void Compact(Use use);
   bool Expand(Use use);
+  void NoteFrame(double seconds);
   void GiveBackGrownPage();
   void FreePage(Page& page);
   /// Shown by this frame or the last: what this frame has still to paint is most likely what the last showed.
@@ -202,6 +204,15 @@ private:
   unsigned _framePaint = 1, _lastFramePaint = 1, _grownPaint = 0;
   /// The last paint that showed a close-up, and the last that stored anything.
   unsigned _closeUpPaint = 0, _storedPaint = 0;
+  /// When the last frames began, and with which paint (0 before the first); the first paint of the last
+  /// `LateSeconds`, and when the grown pages were last weighed.
+  struct FrameStart {
+    double seconds = 0;
+    unsigned paint = 0;
+  };
+  std::array<FrameStart, 128> _frames{};
+  unsigned _latePaint = 1;
+  double _weighedSeconds = 0;
   bool _mustRepaint = false, _areCloseUpsFull = false, _isResting = false;
   bool _isBanded = false, _isBandFull = false, _mayGrowBand = false, _mustEmptyBand = false;
   /// What the band's pages hold since they were emptied.

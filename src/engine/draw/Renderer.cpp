@@ -14,6 +14,7 @@
 #include "engine/draw/UIImage.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Screen.h"
+#include "engine/scene/Time.h"
 
 namespace {
 
@@ -169,7 +170,7 @@ void Renderer::Invalidate() {
 void Renderer::PaintFrame() {
   Atlas& atlas = _parts->atlas;
   atlas.SetBaseScale(Canvas::ScaleFor(Canvas::Match::Both) * _parts->density);
-  atlas.BeginFrame();
+  atlas.BeginFrame(Time::unscaledNow());
   if (!_parts->isSnapshot) Paint();
   // Making room may move or take the place of something that this frame already shows; drawing again
   // finds it anew. Should that not settle, the pages are filled afresh.
@@ -308,6 +309,12 @@ void Renderer::ReadAhead(std::span<const Node* const> roots) {
   // The everyday copies, at the size the whole screen is drawn at, which the pages learn only as they draw.
   Sprite::DecodeAhead(parts.readAhead, Canvas::ScaleFor(Canvas::Match::Both) * parts.density);
   parts.framesSinceReadAhead = 0;
+}
+
+void Renderer::ReadAhead(const Sprite& picture) {
+  if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
+  const Parts& parts = *windowRenderer->_parts;
+  if (!parts.atlas.Holds(picture)) picture.DecodeAhead();
 }
 
 Renderer::Statistics Renderer::statistics() const {

@@ -7,6 +7,7 @@
 #include "engine/draw/Damage.h"
 
 class Node;
+class Sprite;
 struct SDL_Renderer;
 
 /// Draws the scene tree at the size of `Screen`. A frame that shows nothing new allocates nothing.
@@ -51,6 +52,10 @@ public:
   static void ReadAhead(const Node& root);
   /// The same for several at once; each call lets go of what the last one read and no frame took.
   static void ReadAhead(std::span<const Node* const> roots);
+  /// The same for one large picture about to be shown (`Sprite::DecodeAhead`), unless the pages hold it:
+  /// then no frame would take the pixels, which would be kept until the picture is next read. They are kept
+  /// until then otherwise, as the screen may show it many paints later (the rank-up's, after a hatching).
+  static void ReadAhead(const Sprite& picture);
   /// The scene as it is now. It works without a window too.
   static Bitmap Capture();
   /// The scene drawn as a window would, by a renderer of its own, whether there is a window or not.

@@ -2,6 +2,7 @@
 
 #include "activities/lesson/LessonArt.h"
 #include "engine/base/ProgramPages.h"
+#include "engine/draw/Renderer.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
 #include "flow/main/Main.h"
@@ -79,7 +80,7 @@ Routine<> StateManager::ChangeLesson(TrainingType next, Action executedInFadeOut
   // The backdrop, a picture as large as the screen, is read during the fade instead of in the lesson's first
   // frame.
   if (const auto lesson = static_cast<std::size_t>(ToInt(next)); lesson < LessonArt::Backdrops.size())
-    LessonArt::Backdrops[lesson].DecodeAhead();
+    Renderer::ReadAhead(LessonArt::Backdrops[lesson]);
   // Likewise the room, which comes back under the closed fade when the lesson ends.
   if (next == TrainingType::None && _currentTState) _currentTState->ReadRoomAhead();
   co_await trans().FadeOut(1.0f);

@@ -1,6 +1,7 @@
 #include "pet/evolve/PhaseNoteUI.h"
 
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Renderer.h"
 #include "engine/input/Input.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/tween/Tweener.h"
@@ -78,7 +79,7 @@ ParticleSettings Exhaust() {
 
 void PhaseNoteUI::ReadAhead() {
   for (const char* picture : {"life/road", "life/clouds", "life/hills", "life/car"})
-    Sprite(picture).DecodeAhead();
+    Renderer::ReadAhead(Sprite(picture));
 }
 
 void PhaseNoteUI::OnCreated() {

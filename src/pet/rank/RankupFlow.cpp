@@ -4,7 +4,7 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
-#include "engine/draw/Sprite.h"
+#include "engine/draw/Renderer.h"
 #include "flow/Mgr.h"
 #include "flow/input/UIManager.h"
 #include "flow/main/Main.h"
@@ -105,7 +105,7 @@ Routine<> SyncFollowers() {
 
 void PrepareAhead() {
   if (!IsRankUpDue(Mgr::Save().play().rankData)) return;
-  for (const char* picture : {"rank/hill", "rank/medal"}) Sprite(picture).DecodeAhead();
+  for (const char* picture : {"rank/hill", "rank/medal"}) Renderer::ReadAhead(Sprite(picture));
 }
 
 Routine<> StartFlow(Handle<Main> main) {

@@ -209,6 +209,13 @@ TEST_F(RendererTest, AFrameGrowsAPageRatherThanPushOutWhatItShowsAndGivesItBackL
   EXPECT_GE(atlas.Picture(wide, false, 0).page, 0);
   EXPECT_FALSE(atlas.mustRepaint());
   EXPECT_EQ(atlas.pageCount(), 2);
+  // "Lately" is time of play, not paints: drawn once a second, the page stays while the last paint showed
+  // what it holds, and goes at the next, not a hundred paints later.
+  atlas.BeginFrame(100);
+  atlas.Picture(large, false, 0);
+  EXPECT_EQ(atlas.pageCount(), 2);
+  atlas.BeginFrame(101);
+  EXPECT_EQ(atlas.pageCount(), 1);
 }
 
 TEST_F(RendererTest, AGrownPageStaysWhileWhatItShowsFindsNoOtherPlace) {
@@ -520,6 +527,14 @@ TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
   for (int frame = 0; frame <= 120; ++frame) Renderer::Capture();
   EXPECT_FALSE(hidden.sprite.isReadAhead(0.5f));
   EXPECT_TRUE(Shows(Red, {0, 100}));
+  // One large picture about to be shown is not read if the pages hold it; if not, it is kept for the frame
+  // that shows it, however many paints later.
+  hidden.sprite.LoadPixels(0.5f);
+  Renderer::ReadAhead(shown.sprite);
+  Renderer::ReadAhead(hidden.sprite);
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
+  for (int frame = 0; frame <= 120; ++frame) Renderer::Capture();
+  EXPECT_TRUE(hidden.sprite.isReadAhead(0.5f));
 }
 
 TEST_F(BakedArtTest, AScreenBuiltHiddenIsReadAheadButWhatIsHiddenWithinItIsNot) {
