@@ -535,6 +535,8 @@ TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
   EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
   for (int frame = 0; frame <= 120; ++frame) Renderer::Capture();
   EXPECT_TRUE(hidden.sprite.isReadAhead(0.5f));
+  // The pictures are shared by name across tests: what is kept here must not be read ahead in the next.
+  hidden.sprite.ForgetReadAhead();
 }
 
 TEST_F(BakedArtTest, AScreenBuiltHiddenIsReadAheadButWhatIsHiddenWithinItIsNot) {
