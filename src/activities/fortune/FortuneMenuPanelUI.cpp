@@ -75,7 +75,8 @@ void FortuneScrollCell::OnCreated() {
                // Below the pills along the top, clear of the ribbon along the bottom.
                .Fill(Insets{24, 44, 24, 96}),
            pill("fortune_new_mark", Theme::Heart).At(Anchor::TopLeft, 28, -20).Bind(_newLabel),
-           Row({Icon("icon/clock", 44), Label("", Theme::SmallText).Heavy().OneLine().Bind(_leftDays)})
+           Row({Icon(EventLeftDays::authored, 44).Bind(_leftDaysImage),
+                Label("", Theme::SmallText).Heavy().OneLine().Bind(_leftDays)})
                .Spacing(6)
                .Padding(18, 6)
                .Plated(Theme::Paper, Theme::Round)
@@ -149,13 +150,15 @@ void FortuneScrollCell::Setup(std::shared_ptr<Fortune> fortune) {
   _fortune = std::move(fortune);
   const Fortune& set = *_fortune;
   _newLabel->SetActive(set.holdInfo && set.holdInfo->isNew);
+  // The clock turns amber in a set's last week and red on its last day.
   if (set.holdInfo && set.holdInfo->HasHoldingDate() && ServerClock::hasFetched()) {
-    _leftDays->SetText(UIUtils::GetLeftTimeString(set.holdInfo->EndDate() - ServerClock::Now()));
+    EventLeftDays::Show(*_leftDays, *_leftDaysImage, set.holdInfo->EndDate() - ServerClock::Now());
   } else if (set.holdInfo && set.holdInfo->eventId > 0 && HeldEvent::holdInfo()) {
     // An event's set goes when its event does.
-    _leftDays->SetText(UIUtils::GetLeftTimeString(EventLeftDays::OfHeldEvent()));
+    EventLeftDays::Show(*_leftDays, *_leftDaysImage, EventLeftDays::OfHeldEvent());
   } else {
     _leftDays->SetText(Localize("fortune_special_label"));
+    _leftDaysImage->sprite = EventLeftDays::authored;
   }
   const ItemData& item = Mgr::Save().item();
   const int eventTickets = UsableEventTickets(set, item), tickets = item.sizeOfFortuneTicket;

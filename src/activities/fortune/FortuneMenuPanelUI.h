@@ -34,7 +34,7 @@ private:
       _changeButton, _oneDrawPrice, _bannerPicture, _footer, _titleImage;
   Handle<UIText> _title, _annotation, _leftDays, _ribbonText, _guaranteedText, _ticketText, _price,
       _priceContinuous, _drawableTimeNum;
-  Handle<UIImage> _ribbonImage, _currencyIcon, _currencyIconContinuous, _ticketIcon;
+  Handle<UIImage> _leftDaysImage, _ribbonImage, _currencyIcon, _currencyIconContinuous, _ticketIcon;
   Handle<SecsTimer> _secsTimer;
   FortuneDecorations _decorations;
 };
