@@ -85,6 +85,8 @@ Routine<Sprite> NewsManager::LoadFromFileOrService(std::string key) {
   const auto file = CacheFile(key);
   if (!file) co_return Sprite();
   Sprite sprite = ReadCached(*file, key);
+  // A cache file that is no picture (cut short, or damaged) is fetched again and replaced: it would otherwise
+  // stand in for the picture for good.
   if (!sprite) {
     const std::string bytes = co_await Download(key);
     sprite = bytes.empty() ? Sprite() : Decode(bytes, key);

@@ -44,6 +44,8 @@ void ServerManager::SendLastLogin() {
   StartRoutine(UpdateRoomPermission(!Mgr::Save().cached().config.muteRndVisit));
 }
 
+/// In UTC, as every other writer of the last login packs it: the leaderboard orders them all together,
+/// and a local time would move a player up or down by the zone's offset.
 Routine<ConnRes<>> ServerManager::UpdateRoomPermission(bool isPublic) {
   const int rank = Mgr::Save().play().rankData.qorvRank;
   return Write({{PlayerStatistics::LastLogin, PlayerStatistics::LastLoginFor(rank, isPublic, Now_Utc())}});

@@ -120,6 +120,8 @@ void QorvGameServices::Report(FlagType achievement, double percent) {
   if (!Mgr::Save().flag().IsFlagOn(achievement)) StartRoutine(SubmitProgress(achievement, percent));
 }
 
+/// Every rung reports its share with the fraction kept, so that the platform's progress moves alike on
+/// each rung; a rung completes, and its flag is set, once the counter reaches its threshold.
 void QorvGameServices::ReportLadder(FlagType first, std::span<const int> thresholds, int counter) {
   int flag = ToInt(first);
   for (const int threshold : thresholds) Report(static_cast<FlagType>(flag++), 100.0 * counter / threshold);
