@@ -463,8 +463,9 @@ void Atlas::FreePage(Page& page) {
   page.use = Use::Free;
   page.texture.reset();
   page.isGrown = false;
-  // Memory that the allocator keeps for the next page is of no use at rest.
-  malloc_trim(0);
+  // Memory that the allocator keeps for the next page is of no use at rest. A photo's bands go on at once,
+  // and would take it from the system again.
+  if (!_isBanded) malloc_trim(0);
 }
 
 bool Atlas::ReadBack(const Stored& stored, Pixel* pixels) const {

@@ -1,9 +1,5 @@
 #include "engine/draw/Renderer.h"
 
-#include <malloc.h>
-
-#include <cstdio>
-
 #include "engine/base/Log.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Canvas.h"
@@ -59,16 +55,6 @@ constexpr int ReadAheadFrames = 120;
 /// and snapped texels, and its rim; the atlas's columns are four pixels wide.
 int SnapshotPageWidth(float density) {
   return std::min((RoundToInt(Screen::width() * density) + 8 + 3) / 4 * 4, Atlas::PageSize);
-}
-
-/// The pages of memory of the process's own that it holds now, not counting those of files; -1 if unknown.
-long HeldPages() {
-  std::FILE* file = std::fopen("/proc/self/statm", "re");
-  if (!file) return -1;
-  long size = 0, resident = 0, shared = 0;
-  const bool isRead = std::fscanf(file, "%ld %ld %ld", &size, &resident, &shared) == 3;
-  std::fclose(file);
-  return isRead ? resident - shared : -1;
 }
 
 Atlas::Budget BudgetFor(SDL_Renderer* target, float density, bool isSnapshot) {
@@ -338,21 +324,20 @@ Bitmap Renderer::Capture() {
   return pixels;
 }
 
-/// Without a window, a throw-away renderer draws the photo at the screen's own size, as a window would, and
-/// what the process came to hold more for its pages goes back to the system rather than waiting in the
-/// allocator for the next photo.
+/// Without a window, a throw-away renderer draws the photo at the screen's own size, as a window would. Its
+/// passing blocks find room in what the allocator holds already, or at the top of the heap, which the
+/// allocator gives back itself once they are freed. The allocator's free memory is not handed back here: that
+/// would hand back all of it, not only what the photo took, and the tens of thousands of small blocks of the
+/// next photo, spread over a heap that play has left in pieces, would then take well over a megabyte of it
+/// from the system again, photo after photo.
 Bitmap Renderer::CaptureOffscreen() {
   Bitmap pixels(RoundToInt(Screen::width()), RoundToInt(Screen::height()));
-  const long before = HeldPages();
   {
     const auto surface = SurfaceOver(pixels);
     const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
     Renderer(target.get(), 1, true).Draw();
     SDL_RenderFlush(target.get());
   }
-  // Where the photo's passing blocks found room in what the allocator held already, that stays for the
-  // frames to come; giving it back too would have the next photo take it from the system again.
-  if (before < 0 || HeldPages() > before) malloc_trim(0);
   for (Pixel& pixel : pixels.pixels()) pixel.a = 255;
   return pixels;
 }
