@@ -23,7 +23,7 @@ constexpr double LongestLockSeconds = 120;
 constexpr const char* OnwardButtons[] = {
     "gemYesNo/no", "dataRestore/close", "birthdaySkip", "birthdayParty", "yes", "ok", "next", "no", "close",
     "shareSheetClose", "leaderboardClose", "achievementsClose", "testStoreCancel", "focusBack", "backdrop",
-    "layoutDone", "squareClose", "boardClose", "choice1",
+    "layoutDone", "squareClose", "boardClose", "boardCloseTablet", "choice1",
     // A tour's errand must be sent on its way; a tour's visit comes home.
     "errandShort", "visitHome"};
 

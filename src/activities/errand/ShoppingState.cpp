@@ -6,6 +6,7 @@
 #include "core/types/ErrandLength.h"
 #include "engine/draw/Canvas.h"
 #include "flow/Mgr.h"
+#include "flow/device/LocalNotificationManager.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "pet/character/CharaManager.h"
@@ -92,6 +93,8 @@ Routine<> ShoppingState::Receive() {
   Mgr::Save().play().shopping.Reset();
   // The finds and the end of the errand are written as one, so that a death between them pays once.
   SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Flag, SaveFile::Item, SaveFile::InPlay});
+  // The pal is home: a device whose clock lags the service's would otherwise still announce it.
+  Mgr::Notif().ClearAllNotifications();
 
   RewardManager& rewards = *main().rewardManager;
   if (!haul.furnitureIds.empty()) rewards.ShowFurnitureUnlockPopup(haul.furnitureIds, false);

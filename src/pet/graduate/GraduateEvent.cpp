@@ -5,6 +5,7 @@
 #include "engine/tween/Tweener.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
+#include "flow/device/LocalNotificationManager.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "online/server/ServerManager.h"
@@ -238,7 +239,11 @@ void GraduateEvent::OnSotsugyoEventEnd(const GraduationOutcome& outcome) {
   Mgr::GameServices().CheckGraduateAchievement(graduate->charaInfo()->rarity);
   Mgr::GameServices().ReportLeaderboard();
 
+  const int partingIndex = data().graduate.trashCharaIndex;
+  const bool endsErrand = partingIndex != -1 && Mgr::Save().play().shopping.characterIndex == partingIndex;
   GraduationRules::Conclude(Mgr::Save(), outcome);
+  // The pal that the graduation parts with may have been out on an errand, which no notice should end.
+  if (endsErrand) Mgr::Notif().ClearAllNotifications();
   if (outcome.isStaying) {
     figure().SetCharacterArea(characters().GetRandomWanderArea());
     characters().RemoveWanderCharacter(data().graduate.trashCharaIndex);

@@ -1,6 +1,7 @@
 #include "pet/list/CharacterPopup.h"
 
 #include "flow/Mgr.h"
+#include "flow/device/LocalNotificationManager.h"
 #include "flow/main/Main.h"
 #include "flow/state/StateManager.h"
 #include "pet/character/CharaManager.h"
@@ -208,6 +209,8 @@ void CharacterPopup::Discard() {
   if (save.play().shopping.IsShopping(*currentData)) {
     save.play().shopping.Reset();
     save.Save(SaveFile::Play);
+    // Nobody is out on an errand any more to come home.
+    Mgr::Notif().ClearAllNotifications();
   }
   save.Save(SaveFile::Chara);
 }

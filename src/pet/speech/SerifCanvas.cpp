@@ -1,5 +1,7 @@
 #include "pet/speech/SerifCanvas.h"
 
+#include <algorithm>
+
 #include "engine/kit/Kit.h"
 #include "engine/text/UIText.h"
 #include "flow/main/Main.h"
@@ -18,6 +20,10 @@ constexpr float Space = 10;
 constexpr float BracketSpace = 20;
 constexpr float WidestText = SerifCanvas::originalWidth - 2 * PaddingWidest;
 
+bool Overlap(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
+
 }  // namespace
 
 void SerifCanvas::OnCreated() {
@@ -25,6 +31,24 @@ void SerifCanvas::OnCreated() {
   node().tag = ScreenshotFlow::BubbleTag;
   kit::Label().Bind(_textForSizeCalc).Hidden().Build(node());
   for (int i = 0; i < _sizeOfSerif; ++i) serifUIs.emplace_back(node().AddChild("serif").Add<SerifWindow>());
+  _newerAreas.reserve(serifUIs.size());
+}
+
+/// A bubble that a newer one covers gives way, so that two lines never lie on top of each other, however
+/// their speakers walk.
+void SerifCanvas::OnLateFrame() {
+  if (_currentIndex < 0) return;
+  _newerAreas.clear();
+  for (int age = 0; age < _sizeOfSerif; ++age) {
+    SerifWindow& window = *serifUIs[(_currentIndex - age + _sizeOfSerif) % _sizeOfSerif];
+    if (!window.isShown()) continue;
+    const Rect area = window.area();
+    if (std::ranges::any_of(_newerAreas, [&](const Rect& newer) { return Overlap(newer, area); })) {
+      window.Hide();
+    } else {
+      _newerAreas.push_back(area);
+    }
+  }
 }
 
 void SerifCanvas::Setup(Main& main) {

@@ -24,6 +24,7 @@ public:
   Vec2 CalcTextSize(std::string_view text);
 
   void OnCreated() override;
+  void OnLateFrame() override;
 
 private:
   void SetWindowSize(SerifWindow& window, std::string_view text);
@@ -31,4 +32,6 @@ private:
   int _sizeOfSerif;
   int _currentIndex = -1;
   Handle<UIText> _textForSizeCalc;
+  /// The places of the bubbles newer than the one being looked at, kept to spare a frame allocating.
+  std::vector<Rect> _newerAreas;
 };

@@ -48,6 +48,7 @@ void SerifWindow::Resize(Vec2 size, Insets textInsets) {
 
 void SerifWindow::Show(std::string_view text, Vec3 anchor) {
   node().SetActive(true);
+  _isLeaving = false;
   const LocalizedTextSettings& language = Defines().localization.curent();
   messageText->SetUpdateCharCallback([vowels = language.vowels()](const std::string& character) {
     if (const std::optional<Sound> voice = VoiceOf(character, vowels)) Mgr::Audio().PlaySound(*voice);
@@ -67,6 +68,7 @@ void SerifWindow::Show(std::string_view text, Vec3 anchor) {
 
 void SerifWindow::Hide() {
   messageText->ShowInstantly();
+  _isLeaving = true;
   _fadeAnimation.Kill();
   _fadeAnimation = tween().Fade(*_cg, 0, FadeOutSeconds).SetEase(Ease::OutQuart).OnComplete([this] {
     node().SetActive(false);
@@ -75,9 +77,14 @@ void SerifWindow::Hide() {
 
 void SerifWindow::HideInstantly() {
   messageText->ShowInstantly();
+  _isLeaving = false;
   _fadeAnimation.Kill();
   _cg->SetAlpha(0);
   node().SetActive(false);
+}
+
+Rect SerifWindow::area() const {
+  return ScreenRectOf(*_plate);
 }
 
 std::optional<Sound> SerifWindow::VoiceOf(const std::string& character,

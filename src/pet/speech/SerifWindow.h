@@ -30,6 +30,10 @@ public:
   void Hide();
   void HideInstantly();
   bool isEnd() const { return messageText->isMaxIndex(); }
+  /// On the screen and not on its way out.
+  bool isShown() const { return node().isActive() && !_isLeaving; }
+  /// The bubble without its tail, in screen pixels.
+  Rect area() const;
 
   /// The blip for one character, given the language's five vowel lists and its silent one.
   static std::optional<Sound> VoiceOf(const std::string& character, const std::array<std::string, 6>& vowels);
@@ -49,5 +53,6 @@ private:
   Vec3 _anchor{0};
   /// How far the bubble stands beside its anchor to stay in view.
   float _shift = 0;
+  bool _isLeaving = false;
   Tween _fadeAnimation;
 };

@@ -11,6 +11,7 @@ namespace {
 constexpr float SlideSeconds = 0.63f;
 /// Far enough to lie behind the tallest banner.
 constexpr float Skirt = 480;
+constexpr float ShadeHeight = 18;
 
 Widget::Step SidePadding(float padding) {
   return
@@ -99,7 +100,12 @@ void BottomMenuUI::OnCreated() {
                            .Plated(Theme::Paper, 64)
                            .Height(Height + Skirt)
                            .AlongTop(0, -20);
-  Box({paper}).Named("bottomMenu").Height(Height).AlongBottom().Fading().Bind(_cg).Become(node());
+  const Widget band = Sheet(Theme::Ink.WithAlpha(0.12f))
+                          .Named("menuShade")
+                          .Bind(shade)
+                          .Height(ShadeHeight)
+                          .AlongTop(Theme::Lip - ShadeHeight);
+  Box({band, paper}).Named("bottomMenu").Height(Height).AlongBottom().Fading().Bind(_cg).Become(node());
 }
 
 void BottomMenuUI::Show(bool isInstant) {

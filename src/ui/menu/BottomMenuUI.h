@@ -48,6 +48,9 @@ public:
 
   /// The row that the buttons go in.
   Handle<Node> buttonRow;
+  /// A soft band of shade along the bar's top edge, which sets the bar off from the room and the panels
+  /// behind it; it slides and fades with the bar.
+  Handle<UIImage> shade;
 
   void Show(bool isInstant = false);
   void Hide(bool isInstant = false);

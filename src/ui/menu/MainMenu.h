@@ -11,7 +11,7 @@ class ShopMenuPanelUI;
 /// The scene "menu": the bottom bar, its panels, and the strip that is left free for the banner ad.
 class MainMenu : public Component, public SecsTimeReceiver {
 public:
-  /// Darkens the bar during a visit.
+  /// The bar's band of shade, which a visit turns off with the bar.
   Handle<UIImage> darkenImage;
   Handle<MenuPanelUI> menuPanelUI;
   Handle<BottomMenuUI> bottomMenuUI;

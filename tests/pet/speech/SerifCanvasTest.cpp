@@ -53,6 +53,22 @@ TEST_F(SerifCanvasTest, HidingCompletesTheTextSoThatNobodyWaitsForIt) {
   EXPECT_FALSE(window->node().isActive());
 }
 
+TEST_F(SerifCanvasTest, ABubbleThatANewerOneCoversGivesWayAndOneBesideItStays) {
+  const auto covered = bubbles.Show(longText, {6, 0, 0}), beside = bubbles.Show("Hm", {-6, 0, 0});
+  Seconds(0.5f);
+  ASSERT_TRUE(covered->isShown() && beside->isShown());
+  // A speaker walking into another's line later counts too.
+  const auto newest = bubbles.Show("Was that word... spicy?", {5, 0, 0});
+  Seconds(0.1f);
+  EXPECT_TRUE(covered->isEnd());
+  EXPECT_FALSE(covered->isShown());
+  EXPECT_TRUE(newest->isShown());
+  EXPECT_TRUE(beside->isShown());
+  Seconds(0.6f);
+  EXPECT_FALSE(covered->node().isActive());
+  EXPECT_TRUE(newest->node().isActive() && beside->node().isActive());
+}
+
 TEST_F(SerifCanvasTest, TypesCharactersNotTagsAndEndsOnce) {
   auto& typewriter = scene.AddChild("text").Add<RichMessageText>();
   std::string heard;

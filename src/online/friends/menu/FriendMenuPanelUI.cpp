@@ -81,7 +81,9 @@ UserInfoList& FriendMenuPanelUI::followCandidates() const {
 }
 
 void FriendMenuPanelUI::OnCreated() {
-  menuHeight = 1500;
+  // On a 16:9 screen the panel stops just below the header's coins, as the shop does, instead of cutting them
+  // in half.
+  menuHeight = 1450;
   const Widget search =
       Row({Field("friendSearch", Localize("friend_search_hint"), 32).Grow().Bind(searchInputField),
            IconButton("friendSearchButton", "icon/search", Theme::Sky, 104).Bind(searchBtn)})
