@@ -12,6 +12,8 @@ scenes=$root/tests/play/scenes
 if [[ ${1:-} == --sheets ]]; then
   drive=$(realpath "$2") out=$(realpath -m "$3")
   mkdir -p "$out"
+  # The sheets are laid out with ImageMagick, which the entry scripts do not need.
+  (source "$root/tools/setup.sh" && provide art)
   font=$(fc-match --format '%{file}' 'M PLUS 2:bold')
   pids=()
   for lang in en ja ko zh-cn; do
