@@ -124,18 +124,24 @@ bool DamageTracker::IsOnlySlow(std::span<const DrawList::Shape> frame, std::size
   return true;
 }
 
-/// False when the frame is better drawn whole. Shapes that changed are taken as shown as they go; those
-/// before `firstLive` stay as they are shown.
+/// False when the frame is better drawn whole. Shapes that changed are taken as shown as they go, the pieces
+/// of a picture all together; those before `firstLive` stay as they are shown.
 bool DamageTracker::TrackAreas(std::span<const DrawList::Shape> frame, std::size_t firstLive,
                                SDL_Rect window) {
-  for (std::size_t i = firstLive; i < frame.size(); ++i) {
-    if (!IsSameKind(_shown[i], frame[i])) return false;
-    if (Move(_shown[i], frame[i]) <= Tolerance) continue;
+  for (std::size_t first = firstLive, end = first; first < frame.size(); first = end) {
+    bool hasMoved = false;
+    for (end = first; end < frame.size() && (end == first || frame[end].joinsPrevious); ++end) {
+      if (!IsSameKind(_shown[end], frame[end])) return false;
+      hasMoved = hasMoved || Move(_shown[end], frame[end]) > Tolerance;
+    }
+    if (!hasMoved) continue;
     // Where it was and where it is, which become one area when they meet: a shape that leapt, or a heart
     // that took the place of another in the drawing order, leaves the window between them as shown.
-    AddShapeArea(_shown[i], window);
-    AddShapeArea(frame[i], window);
-    _shown[i] = frame[i];
+    for (std::size_t i = first; i < end; ++i) {
+      AddShapeArea(_shown[i], window);
+      AddShapeArea(frame[i], window);
+      _shown[i] = frame[i];
+    }
   }
   long long total = 0;
   for (const SDL_Rect& area : _damage.areas) total += AreaOf(area);
@@ -156,6 +162,12 @@ bool DamageTracker::TrackCountChange(std::span<const DrawList::Shape> frame, SDL
   while (head < most && isSame(_shown[head], frame[head])) ++head;
   while (tail < most - head && isSame(_shown[_shown.size() - 1 - tail], frame[frame.size() - 1 - tail]))
     ++tail;
+  // A picture whose pieces came or went comes or goes whole.
+  const auto joins = [](std::span<const DrawList::Shape> shapes, std::size_t at) {
+    return at < shapes.size() && shapes[at].joinsPrevious;
+  };
+  while (head > 0 && (joins(frame, head) || joins(_shown, head))) --head;
+  while (tail > 0 && (joins(frame, frame.size() - tail) || joins(_shown, _shown.size() - tail))) --tail;
   const auto gone = std::span(_shown).subspan(head, _shown.size() - head - tail);
   const auto come = frame.subspan(head, frame.size() - head - tail);
   for (const DrawList::Shape& shape : gone) AddShapeArea(shape, window);

@@ -128,11 +128,11 @@ void DrawList::Clear() {
 }
 
 void DrawList::AddQuad(const Corners& corners) {
-  _shapes.push_back({_texture, _clip, corners, false, _isVeil, _isOpaque});
+  _shapes.push_back({_texture, _clip, corners, false, _isVeil, _isOpaque, _joinsPrevious});
 }
 
 void DrawList::AddTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_Vertex& c) {
-  _shapes.push_back({_texture, _clip, {a, b, c, c}, true, _isVeil, _isOpaque});
+  _shapes.push_back({_texture, _clip, {a, b, c, c}, true, _isVeil, _isOpaque, _joinsPrevious});
 }
 
 void DrawList::Build(std::span<const Shape> shapes, std::span<const SDL_Rect> areas) {

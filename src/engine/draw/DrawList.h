@@ -26,6 +26,10 @@ public:
     bool isVeil = false;
     /// Its picture's every pixel is opaque: with opaque corners, upright, it hides all below it.
     bool isOpaque = false;
+    /// A piece of the same picture as the shape before it, whose edges meet, as the slices of a sliced image
+    /// or the tiles of a tiled one do: the pieces of a picture are drawn as they are or as they were only all
+    /// together, so that no join opens between one that moved and one that crept (`DamageTracker`).
+    bool joinsPrevious = false;
   };
 
   /// SDL's software renderer needs its geometry prepared; see `AddSoftwareQuad`.
@@ -41,6 +45,7 @@ public:
   void SetTexture(SDL_Texture* texture) { _texture = texture; }
   void SetVeil(bool isVeil) { _isVeil = isVeil; }
   void SetOpaque(bool isOpaque) { _isOpaque = isOpaque; }
+  void SetJoined(bool joinsPrevious) { _joinsPrevious = joinsPrevious; }
 
   /// Bottom left, top left, top right and bottom right of the picture.
   void AddQuad(const Corners& corners);
@@ -90,7 +95,7 @@ private:
   std::unique_ptr<TurnedPage> _turned;
   SDL_Texture* _texture = nullptr;
   SDL_Rect _clip{};
-  bool _isVeil = false, _isOpaque = false;
+  bool _isVeil = false, _isOpaque = false, _joinsPrevious = false;
   std::vector<Shape> _shapes;
   std::vector<SDL_Rect> _uncovered, _cut;
   std::vector<SDL_Vertex> _vertices;

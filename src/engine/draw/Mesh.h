@@ -64,10 +64,13 @@ struct Mesh {
 
   std::vector<UIVertex> vertices;
   std::vector<Face> faces;
+  /// Its faces are pieces of one picture that meet edge to edge, such as slices or tiles.
+  bool isInPieces = false;
 
   void Clear() {
     vertices.clear();
     faces.clear();
+    isInPieces = false;
   }
 
   /// Returns the new vertex's index.

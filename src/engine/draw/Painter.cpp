@@ -65,11 +65,13 @@ Affine Painter::ToTarget(const Affine& toScreen) const {
 
 void Painter::PaintMesh(const Mesh& mesh, const Affine& toScreen, bool keepsSize) {
   const Affine toTarget = ToTarget(toScreen);
+  if (mesh.isInPieces) BeginPieces();
   for (const auto& [corners, brush] : mesh.faces) {
     const auto [a, b, c, d] = corners;
     const Quad quad{mesh.vertices[a], mesh.vertices[b], mesh.vertices[c], mesh.vertices[d]};
     PaintFace(quad, c == d, brush, toTarget, keepsSize);
   }
+  if (mesh.isInPieces) EndPieces();
 }
 
 void Painter::PaintQuad(const Quad& quad, const Brush& brush, const Affine& toScreen) {
@@ -238,6 +240,8 @@ void Painter::Emit(const Quad& quad, bool isTriangle, int page, Vec2 uv, Vec2 uv
                   {uv.x + uvSize.x * place.x, uv.y + uvSize.y * (1 - place.y)}};
   }
   _list.SetOpaque(isOpaque);
+  _list.SetJoined(_piecesPainted.value_or(0) > 0);
+  if (_piecesPainted) ++*_piecesPainted;
   if (isTriangle) return _list.AddTriangle(corners[0], corners[1], corners[2]);
   _list.AddQuad(corners);
 }

@@ -32,6 +32,10 @@ public:
   /// Letters are fitted to the pixel grid only while the mesh keeps its size.
   void PaintMesh(const Mesh& mesh, const Affine& toScreen, bool keepsSize);
   void PaintQuad(const Quad& quad, const Brush& brush, const Affine& toScreen);
+  /// What is painted from now until `EndPieces` is one picture in pieces that meet edge to edge
+  /// (`DrawList::Shape::joinsPrevious`).
+  void BeginPieces() { _piecesPainted = 0; }
+  void EndPieces() { _piecesPainted.reset(); }
   /// Fills the clip rectangle except for a circle.
   void PaintCover(Color color, Vec2 holeCenter, float holeRadius);
 
@@ -65,4 +69,6 @@ private:
   std::function<void()> _drawSoFar;
   float _alpha = 1;
   int _page = 0;
+  /// Between `BeginPieces` and `EndPieces`, how many have been painted.
+  std::optional<int> _piecesPainted;
 };

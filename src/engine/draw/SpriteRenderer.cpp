@@ -27,6 +27,8 @@ void SpriteRenderer::Paint(Painter& painter, const View& view) {
   const auto paint = [&](Rect rect, Rect uv) {
     painter.PaintQuad(MakeQuad(rect, tint, uv), brush, toScreen);
   };
-  if (tiled) return ForEachTile(unflippedBounds(), sprite.worldSize(), paint);
-  paint(unflippedBounds(), WholePicture);
+  if (!tiled) return paint(unflippedBounds(), WholePicture);
+  painter.BeginPieces();
+  ForEachTile(unflippedBounds(), sprite.worldSize(), paint);
+  painter.EndPieces();
 }

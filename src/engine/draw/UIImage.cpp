@@ -15,6 +15,7 @@ void UIImage::NoticeChanges() {
 void UIImage::BuildMesh(Mesh& mesh) {
   if ((sprite && !sprite.Verify()) || fillAmount <= 0) return;
   if (fillMethod == FillMethod::Radial && fillAmount < 1) return AddSector(mesh);
+  mesh.isInPieces = isSliced() || (type == ImageType::Tiled && sprite);
   if (isSliced()) return AddSlices(mesh);
   if (type != ImageType::Tiled || !sprite) return AddPiece(mesh, pictureRect(), WholePicture, stretchZoom());
   ForEachTile(node().rect(), sprite.size() * pictureScale,

@@ -114,6 +114,44 @@ TEST_F(DamageTest, AShapeThatComesOrGoesIsDrawnWhereItIsOrWas) {
   EXPECT_TRUE(tracker.Track(shapes, Window, false).isWhole);
 }
 
+/// The pieces of one picture, as the slices of a button, are drawn where they are all together, so that a
+/// piece that only crept stays joined to one that moved; a shape of its own that crept still waits.
+TEST_F(DamageTest, ThePiecesOfAPictureAreTakenAsShownTogether) {
+  DamageTracker tracker;
+  // Pieces from edge to edge, each joined to the one before it, and a square apart.
+  const auto picture = [](std::initializer_list<float> edges) {
+    std::vector<DrawList::Shape> shapes;
+    for (auto edge = edges.begin(); edge + 1 != edges.end(); ++edge) {
+      DrawList::Shape piece = SquareShape(*edge, 40);
+      for (SDL_Vertex* corner : {&piece.corners[2], &piece.corners[3]}) corner->position.x = edge[1];
+      piece.joinsPrevious = !shapes.empty();
+      shapes.push_back(piece);
+    }
+    shapes.push_back(SquareShape(85, 10));
+    return shapes;
+  };
+  const auto trackUntilDrawn = [&](const std::vector<DrawList::Shape>& shapes) {
+    for (int frame = 0; frame < DamageTracker::SlowFrames; ++frame) {
+      if (!tracker.Track(shapes, Window, true).isNone()) return;
+    }
+  };
+  const auto shownEdges = [&] {
+    std::vector<float> edges;
+    for (const DrawList::Shape& shape : tracker.shown()) edges.push_back(shape.corners[0].position.x);
+    return edges;
+  };
+  tracker.Track(picture({20, 30, 70, 80}), Window, true);
+  // Grown from its middle, the ends moving a pixel and the joins less than the tolerance.
+  std::vector shapes = picture({19, 29.7f, 70.3f, 81});
+  shapes.back() = SquareShape(85.3f, 10);
+  trackUntilDrawn(shapes);
+  EXPECT_THAT(shownEdges(), testing::ElementsAre(19, 29.7f, 70.3f, 85));
+  // A piece comes as its neighbours creep: they come with it.
+  shapes = picture({19.3f, 30, 50, 70, 80.7f});
+  trackUntilDrawn(shapes);
+  EXPECT_THAT(shownEdges(), testing::ElementsAre(19.3f, 30, 50, 70, 85));
+}
+
 TEST_F(DamageTest, BehindAVeilThePictureHoldsStillWhileWhatIsOnItMoves) {
   DamageTracker tracker;
   std::vector shapes{SquareShape(10, 10), SheetShape(true), SquareShape(60, 60)};

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <numbers>
 #include <thread>
 
 #include "DrawTest.h"
@@ -452,6 +453,51 @@ TEST_F(BakedArtTest, KeepsPivotsSlicesAndVariants) {
   EXPECT_TRUE(Shows(Blue, {440, 0}));
   image.sprite = image.sprite.Variant("blink");
   EXPECT_TRUE(Shows(Green));
+}
+
+/// Where the pixels along a row or a column dip below both neighbours, as where a join between two pieces of
+/// a picture opens onto the black behind it; empty where none do.
+std::string FirstSeam(const Bitmap& pixels) {
+  const auto brightness = [&](int x, int y) {
+    const Pixel pixel = pixels.at(x, y);
+    return pixel.r + pixel.g + pixel.b;
+  };
+  for (int y = 1; y + 1 < pixels.height(); ++y) {
+    for (int x = 1; x + 1 < pixels.width(); ++x) {
+      const int here = brightness(x, y) + 24;
+      if (here < std::min(brightness(x - 1, y), brightness(x + 1, y)) ||
+          here < std::min(brightness(x, y - 1), brightness(x, y + 1)))
+        return fmt::format("a seam at {}, {}", x, y);
+    }
+  }
+  return {};
+}
+
+/// In software, drawn whole at scales between whole pixels, and pulsing as a button does while the window
+/// draws only what changed, where a piece that moved and one that only crept could part.
+TEST_F(BakedArtTest, TheSlicesOfAPictureMeetAtAnyScaleAndWhilePulsing) {
+  const Bitmap window(108, 192);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(target.get());
+  Node& pill = Box(canvas, {0, 0}, {900, 500});
+  pill.Add<UIImage>("test/frame");
+  for (const float scale : {0.83f, 0.97f, 1.013f, 1.05f, 1.137f}) {
+    pill.SetLocalScale(scale);
+    renderer.Draw();
+    SDL_RenderFlush(target.get());
+    EXPECT_EQ(FirstSeam(window), "") << "at a scale of " << scale;
+    EXPECT_TRUE(Shows(Blue, {400 * scale, 0}) && Shows(Red)) << "at a scale of " << scale;
+  }
+  int inAreas = 0;
+  for (int frame = 0; frame < 144; ++frame) {
+    pill.SetLocalScale(1.03f - 0.03f * std::cos(float(frame) * std::numbers::pi_v<float> / 36));
+    Engine::Step();
+    inAreas += renderer.DrawChanges().areas.empty() ? 0 : 1;
+    SDL_RenderFlush(target.get());
+    ASSERT_EQ(FirstSeam(window), "") << "in frame " << frame;
+  }
+  EXPECT_GT(inAreas, 10);
 }
 
 TEST_F(BakedArtTest, AMissingOrCorruptPictureIsReportedOnceAndDrawsNothing) {
