@@ -9,6 +9,7 @@ using namespace kit;
 namespace {
 
 constexpr float SlideSeconds = 0.63f;
+constexpr float ShadeHeight = 18;
 /// Far enough to lie behind the tallest banner.
 constexpr float Skirt = 480;
 
@@ -99,7 +100,14 @@ void BottomMenuUI::OnCreated() {
                            .Plated(Theme::Paper, 64)
                            .Height(Height + Skirt)
                            .AlongTop(0, -20);
-  Box({paper}).Named("bottomMenu").Height(Height).AlongBottom().Fading().Bind(_cg).Become(node());
+  // A soft band of shade along the top edge sets the bar off from the room behind it. It belongs to the bar,
+  // so that it sinks and fades with it and leaves no stripe across a meal or a full-screen page.
+  const Widget band = Sheet(Theme::Ink.WithAlpha(0.12f))
+                          .Named("menuShade")
+                          .Bind(shade)
+                          .Height(ShadeHeight)
+                          .AlongTop(Theme::Lip - ShadeHeight);
+  Box({band, paper}).Named("bottomMenu").Height(Height).AlongBottom().Fading().Bind(_cg).Become(node());
 }
 
 void BottomMenuUI::Show(bool isInstant) {

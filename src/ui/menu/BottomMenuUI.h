@@ -48,6 +48,8 @@ public:
 
   /// The row that the buttons go in.
   Handle<Node> buttonRow;
+  /// The band of shade above the bar's top edge; a visit turns it off.
+  Handle<UIImage> shade;
 
   void Show(bool isInstant = false);
   void Hide(bool isInstant = false);

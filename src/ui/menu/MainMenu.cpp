@@ -49,7 +49,6 @@ constexpr std::array<MenuEntry, MenuIndex::Count> Menus{{
 constexpr int MostWideButtons = 3;
 /// How far behind the bar's top edge a panel still shows.
 constexpr float Tuck = 64;
-constexpr float ShadeHeight = 18;
 
 }  // namespace
 
@@ -62,17 +61,11 @@ void MainMenu::OnCreated() {
   Box({backdrop.OnClick([this] { HideWindow(); }).Bind(_black).Hidden(),
        Box().Named("bannerArea").AlongBottom().Bind(_bannerRect),
        Box({panels.Clipped().Fill({.bottom = BottomMenuUI::Height - Tuck}),
-            // A soft band of shade along the bar's top edge sets the bar off from the room behind it; a visit
-            // turns it off with the bar.
-            Sheet(Theme::Ink.WithAlpha(0.12f))
-                .Named("menuShade")
-                .Bind(darkenImage)
-                .Height(ShadeHeight)
-                .AlongBottom(BottomMenuUI::Height - Theme::Lip),
             Box().Add<BottomMenuUI>().Bind(bottomMenuUI)})
            .Fill()
            .Bind(_contentRect)})
       .Become(node());
+  darkenImage = bottomMenuUI->shade;
   AddPanels();
   AddButtons();
 }
