@@ -10,6 +10,7 @@
 #include "flow/Mgr.h"
 #include "ui/canvas/HudKit.h"
 #include "ui/widget/Decorations.h"
+#include "ui/widget/MessageEnd.h"
 
 using namespace kit;
 
@@ -82,9 +83,12 @@ void ShoppingResultUI::OnCreated() {
                                   })
                                   .Bind(receiveBtn)})
                              .Spacing(24);
-  // A tap anywhere on the page turns to the next line.
+  // A tap anywhere on the page turns to the next line; the arrow in its corner says so while lines are left.
+  const Widget more = Box().Add<MessageEnd>().Size(56, 56).At(Anchor::BottomRight, -36, 36);
   const Widget page = Column({Title("").Bind(_title), figure,
-                              Box({diary.Fill(), Box().Fill().Tappable("next").Bind(_pageTurner)})
+                              // The lines scroll inside the page's ink edge, never over it.
+                              Box({diary.Fill(Insets::All(Theme::Outline)),
+                                   Box({more}).Fill().Tappable("next").Bind(_pageTurner)})
                                   .Grow()
                                   .Plated(Theme::White, 40),
                               buttons, Gap(0).Bind(_bottomGap)})

@@ -31,6 +31,8 @@ struct QorvEventInfo {
                   sugorokuId, bgmFurId)
 
   std::string candyKey() const { return fmt::format("event_{}_candy", eventId); }
+  /// The candy counted in bulk, for the texts that sell it by the bag.
+  std::string candiesKey() const { return fmt::format("event_{}_candies", eventId); }
   std::string headerKey() const { return fmt::format("event_{}_header", eventId); }
   std::string boxKey() const { return fmt::format("event_{}_box", eventId); }
   std::string ticketKey() const { return fmt::format("event_{}_ticket", eventId); }

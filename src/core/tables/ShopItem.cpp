@@ -11,7 +11,7 @@ namespace {
 std::string RowText(const std::string& key, const std::optional<std::string>& eventObject) {
   if (!eventObject) return Localize(key);
   const QorvEventInfo* event = HeldEvent::isHeld() ? HeldEvent::info() : nullptr;
-  return Localize(key, eventObject->empty() && event ? Localize(event->candyKey()) : *eventObject);
+  return Localize(key, eventObject->empty() && event ? Localize(event->candiesKey()) : *eventObject);
 }
 
 const EventHoldInfo* SchedulingEvent(const IAPShopItem& item) {

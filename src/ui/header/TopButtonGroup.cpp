@@ -33,11 +33,7 @@ void ShowDictionaryLocked() {
 }  // namespace
 
 void TopButtonGroup::OnCreated() {
-  const Widget eventLabel =
-      hud::Tag(Localize("event"), Theme::Sun).At(Anchor::BottomRight, 12, -22).Bind(_onEventLabel).Hidden();
-  Column({Disc("newsButton", "icon/news", Theme::Peach, MenuUnlockType::News)
-              .Holding({eventLabel})
-              .Bind(newsButton),
+  Column({Disc("newsButton", "icon/news", Theme::Peach, MenuUnlockType::News).Bind(newsButton),
           Disc("config", "icon/settings", Theme::Sun, MenuUnlockType::Config).Bind(configButton),
           Disc("dictionary", "icon/book", Theme::Mint, ShowDictionaryLocked).Bind(dictionaryButton),
           Disc("camera", "icon/camera", Theme::Sky, MenuUnlockType::Config).Bind(cameraButton),
@@ -49,6 +45,12 @@ void TopButtonGroup::OnCreated() {
       .Fading()
       .Bind(_canvasGroup)
       .Become(node());
+  // Added after the disc has made its face, so that the tag lies over the face's lower edge, not under it.
+  hud::Tag(Localize("event"), Theme::Sun)
+      .At(Anchor::BottomRight, 12, -22)
+      .Bind(_onEventLabel)
+      .Hidden()
+      .Build(newsButton->node());
 }
 
 void TopButtonGroup::UpdateUI(const PlayData& play, const CachedData& cache, const ItemData& item,

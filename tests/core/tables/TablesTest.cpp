@@ -29,6 +29,7 @@ protected:
                                {.key = "qorv_2L_serif", .ja = "yum"},
                                {.key = "qorv_0L_serif", .ja = "yum"},
                                {.key = "event_7_candy", .ja = "Sugar"},
+                               {.key = "event_7_candies", .ja = "Sugar lumps"},
                                {.key = "shop_300_name", .ja = "Bag of {0}"}}}}};
 };
 
@@ -117,7 +118,8 @@ TEST_F(TablesTest, RewardsAndShopRowsFollowTheHeldEvent) {
   EXPECT_LT(pack.CompareTo(IAPShopItem()), 0);
   const auto shelf = defines.eventShopLineupTable.SetEventShopItems(7).eventItems;
   ASSERT_EQ(shelf.size(), 1u);
-  EXPECT_EQ(shelf[0].itemName(), "Bag of Sugar");
+  // A bag of candy is named in bulk, though a prize of it is named as one.
+  EXPECT_EQ(shelf[0].itemName(), "Bag of Sugar lumps");
   EXPECT_EQ(std::pair(shelf[0].priceType, shelf[0].price), std::pair(PriceType::Candy, 8));
 }
 

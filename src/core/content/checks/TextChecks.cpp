@@ -81,7 +81,8 @@ Keys OwnKeys(const FortuneRarityInfo& row) {
   return {row.nameKey(), row.commentKey()};
 }
 Keys OwnKeys(const QorvEventInfo& row) {
-  return {row.headerKey(), row.candyKey(), row.boxKey(), row.ticketKey(), row.diceCardKey()};
+  return {row.headerKey(), row.candyKey(),  row.candiesKey(),
+          row.boxKey(),    row.ticketKey(), row.diceCardKey()};
 }
 Keys OwnKeys(const LocalizedTextSettings& row) {
   return {"lang_" + row.langCode};

@@ -141,6 +141,10 @@ void ProfilePopup::UpdateInfo(std::shared_ptr<QorvUserInfo> user, bool hasVisitB
   });
 }
 
+void ProfilePopup::AddUnsentLikes(int likes) {
+  _likesText->SetText(CountText(userInfo->likes, likes));
+}
+
 void ProfilePopup::SetButtonAction(Action visitAction, Action onFollowChanged) {
   _visitAction = std::move(visitAction);
   _onFollowChanged = std::move(onFollowChanged);

@@ -39,6 +39,8 @@ public:
   std::shared_ptr<QorvUserInfo> userInfo;
 
   void UpdateInfo(std::shared_ptr<QorvUserInfo> user, bool hasVisitBtn);
+  /// Counts in the likes given on the visit under way, which go to the service only on the way home.
+  void AddUnsentLikes(int likes);
   void SetButtonAction(Action visitAction, Action onFollowChanged);
   void SetFollowBtn(bool isFollowUser);
 

@@ -336,6 +336,8 @@ void FriendState::OnDetailBtnPressed(std::shared_ptr<QorvUserInfo> user) {
   const Handle<ProfilePopup> popup = main().popupManager->PushStack<ProfilePopup>();
   popup->Setup(main());
   popup->UpdateInfo(user, /*hasVisitBtn=*/false);
+  // The room's own profile shows the same count as the panel above it.
+  if (_userInfo && user->backendId == _userInfo->backendId) popup->AddUnsentLikes(nowSentLikes);
   popup->SetButtonAction({}, [menu = Handle(menuUI()), self = Handle(*this)] {
     if (menu) {
       if (FriendMenuPanelUI* panel = FriendPanel(*menu)) panel->UpdateUI();
