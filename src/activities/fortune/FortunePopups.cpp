@@ -407,13 +407,14 @@ void FortuneContinuousResultPopup::Setup(const std::vector<FortuneSampleResult>&
                              .Hidden(!(i < isNew.size() && isNew[i]));
     const Sprite typeIcon =
         Defines().res.GetRewardTypeIcon(result.reward.rewardType(), result.reward.rewardId);
+    // The picture stands between the stars and the amount, which sits clear above the new mark.
     Box({Box().Size(210, 250).Plated(RarityColor(result.rarity()), 32, Theme::Lip),
-         PrizeIcon(result.reward, 140).At(Anchor::Center, 0, -6), mark,
+         PrizeIcon(result.reward, 124).At(Anchor::Center, 0, 24), mark,
          Icon(typeIcon, 44).At(Anchor::TopLeft, 14, -14).Hidden(isBonus || !typeIcon),
          Label(result.reward.value > 1 ? fmt::format("×{}", result.reward.value) : "", Theme::SmallText)
              .Heavy()
              .OneLine()
-             .At(Anchor::Bottom, 0, 44),
+             .At(Anchor::Bottom, 0, 46),
          fresh})
         .Named(fmt::format("prize{}", i))
         .Size(230, 270)

@@ -1,6 +1,8 @@
 #include "activities/events/QorvEventManager.h"
 #include "engine/animation/Animator.h"
+#include "engine/draw/Camera.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/DrawOrder.h"
 #include "pet/character/CharaManager.h"
 #include "pet/speech/SerifCanvas.h"
 #include "room/Bounds2D.h"
@@ -60,6 +62,30 @@ TEST_F(CharacterTest, ARunStopsAtTheWallAndTurnsIntoAWalk) {
   EXPECT_EQ(runner.node().position().z, runner.area->backWallZ);
   Live(1.2f);
   EXPECT_NE(runner.current, Character::CharaState::Run);
+}
+
+TEST_F(CharacterTest, ThePalInFocusIsDrawnOverWhoeverPassesBeforeIt) {
+  scene.AddChild("camera").Add<Camera>();
+  Character& focused = Add();
+  Character& passer = Add();
+  focused.node().SetPosition({0, 0, 4});
+  passer.node().SetPosition({0.5f, 0, 3});
+  const auto isFocusedOnTop = [&] {
+    DrawOrder order;
+    const std::span<const DrawItem> items = order.Collect();
+    const auto place = [&](const Character& character) {
+      const Drawable* body = character.mainSpriteRenderer.get();
+      const auto found = std::ranges::find(items, body, &DrawItem::drawable);
+      EXPECT_NE(found, items.end());
+      return found - items.begin();
+    };
+    return place(focused) > place(passer);
+  };
+  EXPECT_FALSE(isFocusedOnTop()) << "the nearer one is in front";
+  focused.SetInFront(true);
+  EXPECT_TRUE(isFocusedOnTop());
+  focused.SetInFront(false);
+  EXPECT_FALSE(isFocusedOnTop());
 }
 
 TEST_F(CharacterTest, TalkAndHasteNeverUnseatIt) {

@@ -137,7 +137,7 @@ Routine<> FriendState::OnEnter() {
                   Localize("friend_roomname", _userInfo->UserName()));
   if (!Mgr::Save().flag().IsFlagOn(FlagType::FirstVisit)) co_await ShowFirstVisitNotice();
   const FriendShipType grade = Mgr::Save().user().GetFriendShipType(_userInfo->backendId);
-  StartRoutine(WelcomeOtherPlayerFlow::StartFlow(main(), grade));
+  _greetings = StartRoutine(WelcomeOtherPlayerFlow::StartFlow(main(), roomPlate, grade));
   CountVisit();
 }
 
@@ -380,6 +380,8 @@ Routine<> FriendState::OnRandomVisitBtnDown() {
 }
 
 Routine<> FriendState::OnExit(StateType next) {
+  // Not a word of welcome from the pals of the room that comes next.
+  _greetings.Stop();
   SendLikes();
   if (next != StateType::Main) co_return;
   SetToBack();

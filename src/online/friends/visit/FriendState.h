@@ -74,6 +74,8 @@ private:
   void CountVisit();
 
   std::unique_ptr<QorvTap> _qorvTap;
+  /// The room's greetings, which end as the visitor leaves.
+  Task<> _greetings;
   Handle<FadeGroup> _canvasGroup;
   Handle<Canvas> _canvas;
   std::shared_ptr<QorvUserInfo> _userInfo;

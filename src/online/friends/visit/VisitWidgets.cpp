@@ -241,8 +241,9 @@ void RoomPlate::Play(Sprite icon, std::string roomName) {
 
 namespace WelcomeOtherPlayerFlow {
 
-Routine<> StartFlow(Handle<Main> main, FriendShipType grade) {
+Routine<> StartFlow(Handle<Main> main, Handle<RoomPlate> plate, FriendShipType grade) {
   constexpr float SecondsBetweenGreetings = 1.4f;
+  co_await WaitWhile([plate] { return plate && plate->isShowing(); });
   for (int turn = 0; turn < 3; ++turn) {
     const Handle<Character> character = main->room->chara->ChooseTalkableCharacterRandomly();
     if (!character) continue;

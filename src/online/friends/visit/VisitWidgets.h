@@ -83,6 +83,8 @@ public:
   static constexpr float StartY = -420, DestY = -560;
 
   void Play(Sprite icon, std::string roomName);
+  /// From `Play` until it has faded away.
+  bool isShowing() const { return _seq.isActive(); }
 
   void OnCreated() override;
 
@@ -94,10 +96,11 @@ private:
   Tween _seq;
 };
 
-/// The room's characters greet the visitor, a few of them, one after another.
+/// The room's characters greet the visitor, a few of them, one after another, once the room's name plate
+/// has gone, so that no greeting shows under it.
 namespace WelcomeOtherPlayerFlow {
 
-Routine<> StartFlow(Handle<Main> main, FriendShipType grade);
+Routine<> StartFlow(Handle<Main> main, Handle<RoomPlate> plate, FriendShipType grade);
 void WelcomeOtherPlayerByOneCharacter(Character& character, FriendShipType grade);
 
 }  // namespace WelcomeOtherPlayerFlow
