@@ -4,7 +4,6 @@
 #include "engine/text/UIText.h"
 #include "flow/main/Main.h"
 #include "pet/character/CharaManager.h"
-#include "room/Bounds2D.h"
 #include "room/Room.h"
 #include "room/photo/ScreenshotFlow.h"
 
@@ -28,9 +27,7 @@ void SerifCanvas::OnCreated() {
 }
 
 void SerifCanvas::Setup(Main& main) {
-  const Bounds2D& floor = *main.room->floorBounds;
-  for (const Handle<SerifWindow>& window : serifUIs)
-    window->Setup(main.mainCam, {floor.left(), floor.right()});
+  for (const Handle<SerifWindow>& window : serifUIs) window->Setup(main.mainCam);
   main.room->chara->serif = this;
 }
 

@@ -16,6 +16,8 @@ constexpr float TailHeight = 36;
 /// Between the tail's tip and the speaker's head.
 constexpr float Headroom = 22;
 constexpr float ScreenMargin = 16;
+/// A speaker whose middle stands this far beyond the screen's edge is still partly in view.
+constexpr float SpeakerHalfWidth = 120;
 /// The share of the bubble's width along which the tail can slide.
 constexpr float TailRange = 0.7f;
 constexpr float FadeInSeconds = 1, FadeOutSeconds = 0.5f, PopSeconds = 0.28f;
@@ -36,9 +38,8 @@ void SerifWindow::OnCreated() {
   node().SetActive(false);
 }
 
-void SerifWindow::Setup(Handle<Camera> roomCamera, Span floor) {
+void SerifWindow::Setup(Handle<Camera> roomCamera) {
   _camera = roomCamera;
-  _floor = floor;
 }
 
 void SerifWindow::Resize(Vec2 size, Insets textInsets) {
@@ -90,27 +91,33 @@ std::optional<Sound> SerifWindow::VoiceOf(const std::string& character,
   return Voices[list - vowels.begin()];
 }
 
-/// Runs every frame, since the camera is often still on its way when a line begins.
+/// Runs every frame, since the camera is often still on its way when a line begins, and a drag moves it.
 void SerifWindow::Place(float easing) {
   if (!_camera) return;
   const Vec2 tip = ToCanvas(_anchor) + Vec2(0, Headroom);
   const float halfWidth = _plate->size().x / 2;
-  _shift = Lerp(_shift, InRangeX(tip.x, halfWidth) - tip.x, easing);
-
-  const float reach = std::max(std::min(halfWidth * TailRange, halfWidth - 72), 0.0f);
-  const float tailOffset = std::clamp(-_shift, -reach, reach);
-  node().SetAnchoredPosition({tip.x + _shift + tailOffset, tip.y});
-  _plate->SetAnchoredPosition({-tailOffset, TailHeight});
+  const Rect screen = node().parent()->rect();
+  const Span inside{screen.min.x + ScreenMargin, screen.max.x - ScreenMargin};
+  const Across target = PlaceAcross(tip.x, tip.x, halfWidth, inside);
+  _shift = Lerp(_shift, target.middle - tip.x, easing);
+  // The easing only smooths the way; wherever it has got to, the bubble is wholly on the screen or off it.
+  const Across place = PlaceAcross(tip.x, tip.x + _shift, halfWidth, inside);
+  node().SetAnchoredPosition({place.middle + place.tail, tip.y});
+  _plate->SetAnchoredPosition({-place.tail, TailHeight});
 }
 
-/// On the screen while the speaker is, and otherwise over the floor.
-float SerifWindow::InRangeX(float x, float halfWidth) const {
-  const Rect screen = node().parent()->rect();
-  const float sight = std::max(0.55f * screen.height(), screen.width()) / 2;
-  const bool isInSight = std::abs(x) < sight;
-  const float left = isInSight ? screen.min.x + ScreenMargin : ToCanvas({_floor.left, 0, 0}).x;
-  const float right = isInSight ? screen.max.x - ScreenMargin : ToCanvas({_floor.right, 0, 0}).x;
-  return std::max(std::min(x, right - halfWidth), left + halfWidth);
+SerifWindow::Across SerifWindow::PlaceAcross(float speaker, float wanted, float halfWidth, Span screen) {
+  const float reach = std::max(std::min(halfWidth * TailRange, halfWidth - 72), 0.0f);
+  const auto across = [&](float middle) {
+    return Across{middle, std::clamp(speaker - middle, -reach, reach)};
+  };
+  const bool isLeft = speaker < screen.left - SpeakerHalfWidth;
+  const bool isRight = speaker > screen.right + SpeakerHalfWidth;
+  if (isLeft) return across(std::min(wanted, screen.left - ScreenMargin - halfWidth));
+  if (isRight) return across(std::max(wanted, screen.right + ScreenMargin + halfWidth));
+  // A bubble wider than the screen keeps to its middle, cut evenly on both sides.
+  if (screen.right - screen.left < 2 * halfWidth) return across((screen.left + screen.right) / 2);
+  return across(std::clamp(wanted, screen.left + halfWidth, screen.right - halfWidth));
 }
 
 Vec2 SerifWindow::ToCanvas(Vec3 world) const {
