@@ -6,6 +6,8 @@
 #include "pet/character/CharaManager.h"
 #include "room/Room.h"
 #include "room/photo/ScreenshotFlow.h"
+#include "ui/canvas/UICanvas.h"
+#include "ui/header/TopButtonGroup.h"
 
 namespace {
 
@@ -27,7 +29,7 @@ void SerifCanvas::OnCreated() {
 }
 
 void SerifCanvas::Setup(Main& main) {
-  for (const Handle<SerifWindow>& window : serifUIs) window->Setup(main.mainCam);
+  for (const Handle<SerifWindow>& window : serifUIs) window->Setup(main.mainCam, main.ui->topButton->node());
   main.room->chara->serif = this;
 }
 

@@ -38,8 +38,9 @@ void SerifWindow::OnCreated() {
   node().SetActive(false);
 }
 
-void SerifWindow::Setup(Handle<Camera> roomCamera) {
+void SerifWindow::Setup(Handle<Camera> roomCamera, Handle<Node> aside) {
   _camera = roomCamera;
+  _aside = aside;
 }
 
 void SerifWindow::Resize(Vec2 size, Insets textInsets) {
@@ -98,15 +99,18 @@ void SerifWindow::Place(float easing) {
   const float halfWidth = _plate->size().x / 2;
   const Rect screen = node().parent()->rect();
   const Span inside{screen.min.x + ScreenMargin, screen.max.x - ScreenMargin};
-  const Across target = PlaceAcross(tip.x, tip.x, halfWidth, inside);
+  const float bottom = tip.y + TailHeight;
+  const Span clear = ClearOfAside(inside, bottom, bottom + _plate->size().y);
+  const Across target = PlaceAcross(tip.x, tip.x, halfWidth, inside, clear);
   _shift = Lerp(_shift, target.middle - tip.x, easing);
   // The easing only smooths the way; wherever it has got to, the bubble is wholly on the screen or off it.
-  const Across place = PlaceAcross(tip.x, tip.x + _shift, halfWidth, inside);
+  const Across place = PlaceAcross(tip.x, tip.x + _shift, halfWidth, inside, clear);
   node().SetAnchoredPosition({place.middle + place.tail, tip.y});
   _plate->SetAnchoredPosition({-place.tail, TailHeight});
 }
 
-SerifWindow::Across SerifWindow::PlaceAcross(float speaker, float wanted, float halfWidth, Span screen) {
+SerifWindow::Across SerifWindow::PlaceAcross(float speaker, float wanted, float halfWidth, Span screen,
+                                             Span clear) {
   const float reach = std::max(std::min(halfWidth * TailRange, halfWidth - 72), 0.0f);
   const auto across = [&](float middle) {
     return Across{middle, std::clamp(speaker - middle, -reach, reach)};
@@ -115,9 +119,26 @@ SerifWindow::Across SerifWindow::PlaceAcross(float speaker, float wanted, float 
   const bool isRight = speaker > screen.right + SpeakerHalfWidth;
   if (isLeft) return across(std::min(wanted, screen.left - ScreenMargin - halfWidth));
   if (isRight) return across(std::max(wanted, screen.right + ScreenMargin + halfWidth));
-  // A bubble wider than the screen keeps to its middle, cut evenly on both sides.
-  if (screen.right - screen.left < 2 * halfWidth) return across((screen.left + screen.right) / 2);
-  return across(std::clamp(wanted, screen.left + halfWidth, screen.right - halfWidth));
+  // A bubble wider than the clear part keeps to its middle, cut evenly on both sides.
+  if (clear.right - clear.left < 2 * halfWidth) return across((clear.left + clear.right) / 2);
+  return across(std::clamp(wanted, clear.left + halfWidth, clear.right - halfWidth));
+}
+
+/// Beside the column where it shows at the bubble's height, between `bottom` and `top`.
+SerifWindow::Span SerifWindow::ClearOfAside(Span inside, float bottom, float top) const {
+  if (!_aside || !_aside->isActiveInHierarchy()) return inside;
+  if (const Handle<FadeGroup> fade = _aside->Get<FadeGroup>(); fade && fade->alpha() <= 0) return inside;
+  const Rect seen = ScreenRectOf(*_aside);
+  const Vec2 one = ScreenToLocal(*node().parent(), seen.min),
+             other = ScreenToLocal(*node().parent(), seen.max);
+  const Vec2 low = glm::min(one, other), high = glm::max(one, other);
+  if (high.y < bottom || low.y > top) return inside;
+  if (low.x + high.x > inside.left + inside.right) {
+    inside.right = std::min(inside.right, low.x - ScreenMargin);
+  } else {
+    inside.left = std::max(inside.left, high.x + ScreenMargin);
+  }
+  return inside;
 }
 
 Vec2 SerifWindow::ToCanvas(Vec3 world) const {

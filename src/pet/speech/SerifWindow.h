@@ -29,7 +29,8 @@ public:
     bool operator==(const Across&) const = default;
   };
 
-  void Setup(Handle<Camera> roomCamera);
+  /// `aside` is a column of buttons at a side of the screen, which the bubble keeps clear of while it shows.
+  void Setup(Handle<Camera> roomCamera, Handle<Node> aside = {});
   void Resize(Vec2 size, Insets textInsets);
   void Show(std::string_view text, Vec3 anchor);
   /// Both complete the text, so that nobody waits for it in vain.
@@ -37,10 +38,10 @@ public:
   void HideInstantly();
   bool isEnd() const { return messageText->isMaxIndex(); }
 
-  /// A bubble whose speaker is in view stays wholly on `screen`, as near `wanted` as it can, its tail
-  /// leaning towards the speaker; otherwise it stands wholly off the screen on the speaker's side, so that no
-  /// bubble is ever cut by an edge.
-  static Across PlaceAcross(float speaker, float wanted, float halfWidth, Span screen);
+  /// A bubble whose speaker is in view stays wholly on `clear`, the part of `screen` that nothing covers, as
+  /// near `wanted` as it can, its tail leaning towards the speaker; otherwise it stands wholly off the screen
+  /// on the speaker's side, so that no bubble is ever cut by an edge.
+  static Across PlaceAcross(float speaker, float wanted, float halfWidth, Span screen, Span clear);
 
   /// The blip for one character, given the language's five vowel lists and its silent one.
   static std::optional<Sound> VoiceOf(const std::string& character, const std::array<std::string, 6>& vowels);
@@ -51,10 +52,12 @@ public:
 private:
   void Place(float easing);
   Vec2 ToCanvas(Vec3 world) const;
+  Span ClearOfAside(Span inside, float bottom, float top) const;
 
   Handle<Node> _plate, _triangle;
   Handle<FadeGroup> _cg;
   Handle<Camera> _camera;
+  Handle<Node> _aside;
   Vec3 _anchor{0};
   /// How far the bubble stands beside its anchor to stay in view, eased.
   float _shift = 0;
