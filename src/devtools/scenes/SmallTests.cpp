@@ -102,7 +102,7 @@ void SerifTest::OnCreated() {
   pet.SetLocalScale(0.8f);
   pet.Add<SpriteRenderer>(Sprite("chara/01_L"));
   manager = Box().Fill().Build(*screen).Add<SerifCanvas>();
-  for (const Handle<SerifWindow>& window : manager->serifUIs) window->Setup(camera, {-6, 6});
+  for (const Handle<SerifWindow>& window : manager->serifUIs) window->Setup(camera);
 }
 
 void SerifTest::ShowTest(std::string_view text) {

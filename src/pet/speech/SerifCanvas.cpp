@@ -6,9 +6,10 @@
 #include "engine/text/UIText.h"
 #include "flow/main/Main.h"
 #include "pet/character/CharaManager.h"
-#include "room/Bounds2D.h"
 #include "room/Room.h"
 #include "room/photo/ScreenshotFlow.h"
+#include "ui/canvas/UICanvas.h"
+#include "ui/header/TopButtonGroup.h"
 
 namespace {
 
@@ -52,9 +53,7 @@ void SerifCanvas::OnLateFrame() {
 }
 
 void SerifCanvas::Setup(Main& main) {
-  const Bounds2D& floor = *main.room->floorBounds;
-  for (const Handle<SerifWindow>& window : serifUIs)
-    window->Setup(main.mainCam, {floor.left(), floor.right()});
+  for (const Handle<SerifWindow>& window : serifUIs) window->Setup(main.mainCam, main.ui->topButton->node());
   main.room->chara->serif = this;
 }
 

@@ -16,6 +16,8 @@ constexpr float TailHeight = 36;
 /// Between the tail's tip and the speaker's head.
 constexpr float Headroom = 22;
 constexpr float ScreenMargin = 16;
+/// A speaker whose middle stands this far beyond the screen's edge is still partly in view.
+constexpr float SpeakerHalfWidth = 120;
 /// The share of the bubble's width along which the tail can slide.
 constexpr float TailRange = 0.7f;
 constexpr float FadeInSeconds = 1, FadeOutSeconds = 0.5f, PopSeconds = 0.28f;
@@ -36,9 +38,9 @@ void SerifWindow::OnCreated() {
   node().SetActive(false);
 }
 
-void SerifWindow::Setup(Handle<Camera> roomCamera, Span floor) {
+void SerifWindow::Setup(Handle<Camera> roomCamera, Handle<Node> aside) {
   _camera = roomCamera;
-  _floor = floor;
+  _aside = aside;
 }
 
 void SerifWindow::Resize(Vec2 size, Insets textInsets) {
@@ -97,27 +99,53 @@ std::optional<Sound> SerifWindow::VoiceOf(const std::string& character,
   return Voices[list - vowels.begin()];
 }
 
-/// Runs every frame, since the camera is often still on its way when a line begins.
+/// Runs every frame, since the camera is often still on its way when a line begins, and a drag moves it.
 void SerifWindow::Place(float easing) {
   if (!_camera) return;
   const Vec2 tip = ToCanvas(_anchor) + Vec2(0, Headroom);
   const float halfWidth = _plate->size().x / 2;
-  _shift = Lerp(_shift, InRangeX(tip.x, halfWidth) - tip.x, easing);
-
-  const float reach = std::max(std::min(halfWidth * TailRange, halfWidth - 72), 0.0f);
-  const float tailOffset = std::clamp(-_shift, -reach, reach);
-  node().SetAnchoredPosition({tip.x + _shift + tailOffset, tip.y});
-  _plate->SetAnchoredPosition({-tailOffset, TailHeight});
+  const Rect screen = node().parent()->rect();
+  const Span inside{screen.min.x + ScreenMargin, screen.max.x - ScreenMargin};
+  const float bottom = tip.y + TailHeight;
+  const Span clear = ClearOfAside(inside, bottom, bottom + _plate->size().y);
+  const Across target = PlaceAcross(tip.x, tip.x, halfWidth, inside, clear);
+  _shift = Lerp(_shift, target.middle - tip.x, easing);
+  // The easing only smooths the way; wherever it has got to, the bubble is wholly on the screen or off it.
+  const Across place = PlaceAcross(tip.x, tip.x + _shift, halfWidth, inside, clear);
+  node().SetAnchoredPosition({place.middle + place.tail, tip.y});
+  _plate->SetAnchoredPosition({-place.tail, TailHeight});
 }
 
-/// On the screen while the speaker is, and otherwise over the floor.
-float SerifWindow::InRangeX(float x, float halfWidth) const {
-  const Rect screen = node().parent()->rect();
-  const float sight = std::max(0.55f * screen.height(), screen.width()) / 2;
-  const bool isInSight = std::abs(x) < sight;
-  const float left = isInSight ? screen.min.x + ScreenMargin : ToCanvas({_floor.left, 0, 0}).x;
-  const float right = isInSight ? screen.max.x - ScreenMargin : ToCanvas({_floor.right, 0, 0}).x;
-  return std::max(std::min(x, right - halfWidth), left + halfWidth);
+SerifWindow::Across SerifWindow::PlaceAcross(float speaker, float wanted, float halfWidth, Span screen,
+                                             Span clear) {
+  const float reach = std::max(std::min(halfWidth * TailRange, halfWidth - 72), 0.0f);
+  const auto across = [&](float middle) {
+    return Across{middle, std::clamp(speaker - middle, -reach, reach)};
+  };
+  const bool isLeft = speaker < screen.left - SpeakerHalfWidth;
+  const bool isRight = speaker > screen.right + SpeakerHalfWidth;
+  if (isLeft) return across(std::min(wanted, screen.left - ScreenMargin - halfWidth));
+  if (isRight) return across(std::max(wanted, screen.right + ScreenMargin + halfWidth));
+  // A bubble wider than the clear part keeps to its middle, cut evenly on both sides.
+  if (clear.right - clear.left < 2 * halfWidth) return across((clear.left + clear.right) / 2);
+  return across(std::clamp(wanted, clear.left + halfWidth, clear.right - halfWidth));
+}
+
+/// Beside the column where it shows at the bubble's height, between `bottom` and `top`.
+SerifWindow::Span SerifWindow::ClearOfAside(Span inside, float bottom, float top) const {
+  if (!_aside || !_aside->isActiveInHierarchy()) return inside;
+  if (const Handle<FadeGroup> fade = _aside->Get<FadeGroup>(); fade && fade->alpha() <= 0) return inside;
+  const Rect seen = ScreenRectOf(*_aside);
+  const Vec2 one = ScreenToLocal(*node().parent(), seen.min),
+             other = ScreenToLocal(*node().parent(), seen.max);
+  const Vec2 low = glm::min(one, other), high = glm::max(one, other);
+  if (high.y < bottom || low.y > top) return inside;
+  if (low.x + high.x > inside.left + inside.right) {
+    inside.right = std::min(inside.right, low.x - ScreenMargin);
+  } else {
+    inside.left = std::max(inside.left, high.x + ScreenMargin);
+  }
+  return inside;
 }
 
 Vec2 SerifWindow::ToCanvas(Vec3 world) const {

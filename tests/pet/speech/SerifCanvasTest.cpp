@@ -13,12 +13,12 @@ namespace {
 class SerifCanvasTest : public GameTest {
 protected:
   SerifCanvasTest() {
-    auto& camera = scene.AddChild("camera").Add<Camera>();
-    for (const auto& window : bubbles.serifUIs) window->Setup(camera, {-20, 20});
+    for (const auto& window : bubbles.serifUIs) window->Setup(camera);
   }
 
   static Node& PlateOf(Handle<SerifWindow> window) { return window->node().GetInChildren<Plate>()->node(); }
 
+  Camera& camera = scene.AddChild("camera").Add<Camera>();
   SerifCanvas& bubbles =
       scene.AddChild("canvas").Add<Canvas>().node().AddChild("bubbles").Add<SerifCanvas>(3);
   const std::string longText =
@@ -42,6 +42,67 @@ TEST_F(SerifCanvasTest, StaysOnScreenOnlyWhileItsSpeakerDoes) {
   Seconds(1);
   EXPECT_GE(ScreenRectOf(PlateOf(left)).min.x, 0);
   EXPECT_GT(ScreenRectOf(PlateOf(away)).min.x, Screen::width());
+}
+
+// A drag moves the room under a bubble frame by frame; in no frame may an edge cut it.
+TEST_F(SerifCanvasTest, ADragNeverLeavesABubbleCutByTheEdge) {
+  const auto bubble = bubbles.Show(longText, {-6, 0, 0});
+  Seconds(1);
+  bool wasOnScreen = false, wasOff = false;
+  for (float x = 0; x < 24; x += 0.5f) {
+    camera.node().SetPosition({x, 0, camera.node().position().z});
+    Frames(1);
+    const Rect seen = ScreenRectOf(PlateOf(bubble));
+    const bool isOn = seen.min.x >= 0 && seen.max.x <= Screen::width();
+    const bool isOff = seen.max.x <= 0 || seen.min.x >= Screen::width();
+    EXPECT_TRUE(isOn || isOff) << "camera at " << x << ": " << seen.min.x << " to " << seen.max.x;
+    wasOnScreen |= isOn;
+    wasOff |= isOff;
+  }
+  EXPECT_TRUE(wasOnScreen && wasOff);
+}
+
+TEST_F(SerifCanvasTest, KeepsClearOfAColumnOfButtonsWhileItShows) {
+  Node& buttons = bubbles.node().parent()->AddChild("buttons");
+  Frames(1);
+  buttons.SetSize({140, bubbles.node().size().y});
+  buttons.SetAnchoredPosition({bubbles.node().size().x / 2 - 100, 0});
+  for (const auto& window : bubbles.serifUIs) window->Setup(camera, buttons);
+  const auto bubble = bubbles.Show(longText, {6, 0, 0});
+  Seconds(1);
+  EXPECT_LE(ScreenRectOf(PlateOf(bubble)).max.x, ScreenRectOf(buttons).min.x);
+  buttons.SetActive(false);
+  Seconds(1);
+  EXPECT_GT(ScreenRectOf(PlateOf(bubble)).max.x, ScreenRectOf(buttons).min.x);
+  EXPECT_LE(ScreenRectOf(PlateOf(bubble)).max.x, Screen::width());
+}
+
+TEST(SerifWindow, StandsWhollyOnTheScreenOrWhollyOffIt) {
+  using Across = SerifWindow::Across;
+  const SerifWindow::Span screen{-524, 524}, besideButtons{-524, 380};
+  struct Case {
+    float speaker, wanted, halfWidth;
+    Across expected;
+    SerifWindow::Span clear{-524, 524};
+  };
+  // A wide bubble's tail reaches 252 beside its middle, a narrow one's 28; off the screen means beyond 540.
+  for (const auto& [speaker, wanted, halfWidth, expected, clear] : {
+           Case{0, 0, 360, {0, 0}},
+           Case{-500, -500, 360, {-164, -252}},  // at the left edge: shifted in, the tail leaning out
+           Case{-600, -600, 360, {-164, -252}},  // half off the screen, its speaker still partly seen
+           Case{600, 600, 360, {164, 252}},
+           Case{0, -400, 360, {-164, 164}},      // still easing after a drag: held inside all the same
+           Case{-700, -700, 360, {-900, 200}},   // its speaker out of sight: wholly off the screen
+           Case{-2000, -2000, 360, {-2000, 0}},  // and over the speaker when that is far away
+           Case{800, 700, 360, {900, -100}}, Case{-520, -520, 100, {-424, -28}},
+           Case{500, 500, 360, {20, 252}, besideButtons},  // kept clear of a column of buttons
+           Case{700, 700, 360, {900, -200}, besideButtons},
+           Case{
+               -300, -300, 600, {-72, -228}, besideButtons},  // wider than the clear part: kept to its middle
+       }) {
+    EXPECT_EQ(SerifWindow::PlaceAcross(speaker, wanted, halfWidth, screen, clear), expected)
+        << "speaker at " << speaker << ", half width " << halfWidth;
+  }
 }
 
 TEST_F(SerifCanvasTest, HidingCompletesTheTextSoThatNobodyWaitsForIt) {
