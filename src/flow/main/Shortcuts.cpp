@@ -86,6 +86,11 @@ void MoveErrandNotice(DateTime finish) {
   Mgr::Notif().RegisterShoppingNotification(finish);
 }
 
+/// Whether the short cut brings the pal home at once, because no more than its hours are left.
+bool BringsHomeNow(const ShoppingData& errand) {
+  return errand.finishDate - ServerClock::Now() <= DefineManager::ShoppingTimeSaveHour;
+}
+
 void ShortenErrand(Main& main, Payment payment) {
   ShoppingData& errand = Mgr::Save().play().shopping;
   // The offer may stay open past the errand's end, or past its return: then there is nothing to shorten,
@@ -94,19 +99,24 @@ void ShortenErrand(Main& main, Payment payment) {
     Log::Info("No errand left to shorten; nothing is charged");
     return Tell(main, Localize("timesave_already_home"));
   }
+  const bool isHomeNow = BringsHomeNow(errand);
   errand.finishDate = errand.finishDate - DefineManager::ShoppingTimeSaveHour;
   errand.skippedByAds |= payment == Payment::Ad;
   Charge(main, payment);
   SaveJournal::SaveTogether(Mgr::Save(), {SaveFile::Play, SaveFile::Item});
   MoveErrandNotice(errand.finishDate);
   Mgr::Audio().PlaySound(AudioManager::getGoldHeart);
-  Tell(main, Localize("timesave_notification", DefineManager::ShoppingTimeSaveHour.hours()));
+  Tell(main, isHomeNow ? Localize("timesave_notification_home")
+                       : Localize("timesave_notification", DefineManager::ShoppingTimeSaveHour.hours()));
 }
 
 void OfferTimeSave(Main& main) {
   auto& popup = Offer(main, SkipAdsType::Shopping, "icon/errand", ShortenErrand);
   popup.SetupLocal("timesave_popup_header");
-  popup.SetupContentText(Localize("timesave_popup_content", DefineManager::ShoppingTimeSaveHour.hours()));
+  popup.SetupContentText(
+      BringsHomeNow(Mgr::Save().play().shopping)
+          ? Localize("timesave_popup_content_home")
+          : Localize("timesave_popup_content", DefineManager::ShoppingTimeSaveHour.hours()));
   popup.SetupAnnotation("timesave_popup_annotation");
   popup.SetupBtnLocal("timesave_popup_button_ads");
   popup.SetupGenBtnLocal("timesave_popup_button_gem");

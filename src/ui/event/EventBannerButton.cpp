@@ -23,7 +23,8 @@ const FortuneHoldInfo* FindRunningFortune(int eventId) {
 void EventBannerButton::OnCreated() {
   const Widget body = Box({Icon("icon/calendar").Fill(Insets::All(12)).Bind(_imageBackground),
                            Icon().Fill(Insets::All(28)).Bind(_imageTitle).Hidden(),
-                           hud::Tag(Localize("event"), Theme::Sun).At(Anchor::TopLeft, 16, 20).Bind(_label),
+                           // Inside the top edge: the carousel clips whatever stands out of a cell.
+                           hud::Tag(Localize("event"), Theme::Sun).At(Anchor::TopLeft, 16, -16).Bind(_label),
                            Badge().Bind(_badge).Hidden(),
                            Box({hud::LockMark()}).Fill().Tappable("bannerLock").Bind(_lockButton).Hidden()});
   Box({body.Size(CellSize.x, CellSize.y).Plated().Tappable("banner").Bind(_button).OnClick([this] {
@@ -37,6 +38,8 @@ void EventBannerButton::OnCreated() {
 
 void EventBannerButton::UpdateContent(const HomeBannerData& data) {
   _homeBannerId = data.homeBannerId;
+  _isEvent = data.type == HomeBannerType::Event;
+  _label->SetActive(_isEvent);
   _imageBackground->SetAlpha(1);
   if (data.fortuneSetId != -1) SetBannerImageByFortuneSetId(data.fortuneSetId);
 }
@@ -79,5 +82,6 @@ void EventBannerButton::Hide() {
 
 void EventBannerButton::SetShown(bool isShown) {
   Fade(isShown);
+  _label->SetActive(isShown && _isEvent);
   node().SetActive(isShown);
 }

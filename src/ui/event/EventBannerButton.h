@@ -34,4 +34,6 @@ private:
   Handle<Node> _body;
   Handle<UIImage> _imageBackground, _imageTitle;
   int _homeBannerId = 0;
+  /// Only a banner of the event held now wears the Event tag.
+  bool _isEvent = false;
 };

@@ -56,3 +56,30 @@ TEST_F(EventButtonAreaTest, NothingShowsBelowRankThree) {
   area.ShowAll();
   EXPECT_FALSE(area.node().isActive());
 }
+
+TEST_F(EventButtonAreaTest, OnlyTheHeldEventsBannerWearsTheTagAndWhollyOnIt) {
+  area.Setup({{.type = EventIconType::Fortune, .fortuneSetId = 0}}, {});
+  area.SetupBanners({{0, HomeBannerType::Event, 1, 0}, {1, HomeBannerType::Fortune, -1, 0}}, {});
+  area.ShowAll();
+  // The corner opens showing its icons; closed and opened again, it shows the banners too.
+  area.OnMainButtonClicked();
+  area.OnMainButtonClicked();
+  Frames(2);
+  const auto cells = area.node().GetAllInChildren<EventBannerButton>();
+  ASSERT_EQ(cells.size(), 2U);
+  EXPECT_EQ(TextsOf(cells[0]->node()), "Event");
+  EXPECT_EQ(TextsOf(cells[1]->node()), "");
+
+  const auto corners = [](const Node& node) {
+    const Rect rect = node.rect();
+    return std::pair{Vec2(node.TransformPoint(Vec3(rect.min, 0))),
+                     Vec2(node.TransformPoint(Vec3(rect.max, 0)))};
+  };
+  const Node& tag = *cells[0]->node().GetAllInChildren<UIText>().front()->node().parent();
+  const auto [tagMin, tagMax] = corners(tag);
+  const auto [cellMin, cellMax] = corners(cells[0]->node());
+  EXPECT_GE(tagMin.x, cellMin.x);
+  EXPECT_GE(tagMin.y, cellMin.y);
+  EXPECT_LE(tagMax.x, cellMax.x);
+  EXPECT_LE(tagMax.y, cellMax.y);
+}
