@@ -279,12 +279,15 @@ bool ShowsWith(const Node& node, const Node& root) {
 }
 
 /// The pictures of the sprites or images below `root` that show with it and that the pages lack. One named
-/// twice is read once.
+/// twice is read once. Those that the pages hold are expected, so that the pages keep them for the screen.
 template <class Shown>
-void AddShown(const Node& root, const Atlas& atlas, std::vector<Sprite>& pictures) {
+void AddShown(const Node& root, Atlas& atlas, std::vector<Sprite>& pictures) {
   for (const Handle<Shown>& shown : root.GetAllInChildren<Shown>()) {
-    if (shown->isEnabled() && shown->sprite && !shown->silhouette && ShowsWith(shown->node(), root) &&
-        !atlas.Holds(shown->sprite))
+    if (!shown->isEnabled() || !shown->sprite || shown->silhouette || !ShowsWith(shown->node(), root))
+      continue;
+    if (atlas.Holds(shown->sprite))
+      atlas.Expect(shown->sprite);
+    else
       pictures.push_back(shown->sprite);
   }
 }
@@ -313,8 +316,11 @@ void Renderer::ReadAhead(std::span<const Node* const> roots) {
 
 void Renderer::ReadAhead(const Sprite& picture) {
   if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
-  const Parts& parts = *windowRenderer->_parts;
-  if (!parts.atlas.Holds(picture)) picture.DecodeAhead();
+  Atlas& atlas = windowRenderer->_parts->atlas;
+  if (atlas.Holds(picture))
+    atlas.Expect(picture);
+  else
+    picture.DecodeAhead();
 }
 
 Renderer::Statistics Renderer::statistics() const {
