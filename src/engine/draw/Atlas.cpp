@@ -155,13 +155,6 @@ bool Atlas::Holds(const Sprite& sprite) const {
   return false;
 }
 
-void Atlas::Expect(const Sprite& sprite) {
-  for (int level = LowestLevel; level <= 0; ++level) {
-    const auto found = _pictures.find(PictureKey(sprite, false, level));
-    if (found != _pictures.end() && found->second.patch.page >= 0) found->second.lastPaint = _paint;
-  }
-}
-
 const Atlas::Patch& Atlas::Show(Stored& stored) {
   stored.lastPaint = _paint;
   return stored.patch;

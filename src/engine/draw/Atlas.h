@@ -112,9 +112,6 @@ public:
                            float bottom);
   /// Whether an everyday copy of the picture, at any size, is in the pages now.
   bool Holds(const Sprite& sprite) const;
-  /// The picture is about to be shown again, as a screen that shows it opens: its everyday copies count as
-  /// shown now, so that neither making room nor giving back a grown page drops them just before that.
-  void Expect(const Sprite& sprite);
   /// Whether something asked for since `BeginBand` found no room even on emptied pages.
   bool isBandFull() const { return _isBandFull; }
 

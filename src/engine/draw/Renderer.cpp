@@ -279,15 +279,12 @@ bool ShowsWith(const Node& node, const Node& root) {
 }
 
 /// The pictures of the sprites or images below `root` that show with it and that the pages lack. One named
-/// twice is read once. Those that the pages hold are expected, so that the pages keep them for the screen.
+/// twice is read once.
 template <class Shown>
-void AddShown(const Node& root, Atlas& atlas, std::vector<Sprite>& pictures) {
+void AddShown(const Node& root, const Atlas& atlas, std::vector<Sprite>& pictures) {
   for (const Handle<Shown>& shown : root.GetAllInChildren<Shown>()) {
-    if (!shown->isEnabled() || !shown->sprite || shown->silhouette || !ShowsWith(shown->node(), root))
-      continue;
-    if (atlas.Holds(shown->sprite))
-      atlas.Expect(shown->sprite);
-    else
+    if (shown->isEnabled() && shown->sprite && !shown->silhouette && ShowsWith(shown->node(), root) &&
+        !atlas.Holds(shown->sprite))
       pictures.push_back(shown->sprite);
   }
 }
@@ -316,11 +313,8 @@ void Renderer::ReadAhead(std::span<const Node* const> roots) {
 
 void Renderer::ReadAhead(const Sprite& picture) {
   if (!windowRenderer || windowRenderer->_parts->isSnapshot) return;
-  Atlas& atlas = windowRenderer->_parts->atlas;
-  if (atlas.Holds(picture))
-    atlas.Expect(picture);
-  else
-    picture.DecodeAhead();
+  const Parts& parts = *windowRenderer->_parts;
+  if (!parts.atlas.Holds(picture)) picture.DecodeAhead();
 }
 
 Renderer::Statistics Renderer::statistics() const {

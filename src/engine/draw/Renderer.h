@@ -48,15 +48,13 @@ public:
 
   /// Starts reading on other threads the pictures of the sprites and images below `root` that show once it
   /// does (hidden or not itself) and that the window's pages do not hold, so that the frame that first shows
-  /// them need not decode them. Those the pages hold are kept for that frame (`Atlas::Expect`): a grown page
-  /// that would go back in the meantime would take them with it. Nothing without a window.
+  /// them need not decode them. Nothing without a window.
   static void ReadAhead(const Node& root);
   /// The same for several at once; each call lets go of what the last one read and no frame took.
   static void ReadAhead(std::span<const Node* const> roots);
-  /// The same for one large picture about to be shown (`Sprite::DecodeAhead`), unless the pages hold it (it
-  /// is then kept, as above): no frame would take the pixels, which would be kept until the picture is next
-  /// read. They are kept until then otherwise, as the screen may show it many paints later (the rank-up's,
-  /// after a hatching).
+  /// The same for one large picture about to be shown (`Sprite::DecodeAhead`), unless the pages hold it:
+  /// then no frame would take the pixels, which would be kept until the picture is next read. They are kept
+  /// until then otherwise, as the screen may show it many paints later (the rank-up's, after a hatching).
   static void ReadAhead(const Sprite& picture);
   /// The scene as it is now. It works without a window too.
   static Bitmap Capture();

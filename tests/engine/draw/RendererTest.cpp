@@ -216,25 +216,6 @@ TEST_F(RendererTest, AFrameGrowsAPageRatherThanPushOutWhatItShowsAndGivesItBackL
   EXPECT_EQ(atlas.pageCount(), 2);
   atlas.BeginFrame(101);
   EXPECT_EQ(atlas.pageCount(), 1);
-
-  // What a screen about to open is read ahead for, and the grown page holds, stays for the frame that shows
-  // it, though unshown for longer than "lately"; unshown once more, it goes.
-  atlas.BeginFrame(102);
-  atlas.Picture(large, false, 0);
-  atlas.Picture(wide, false, 0);
-  ASSERT_EQ(atlas.pageCount(), 2);
-  atlas.BeginFrame(110);
-  atlas.Picture(large, false, 0);
-  atlas.Expect(wide);
-  atlas.BeginFrame(120);
-  EXPECT_EQ(atlas.pageCount(), 2);
-  atlas.Picture(large, false, 0);
-  EXPECT_EQ(atlas.Picture(wide, false, 0).page, 1);
-  EXPECT_EQ(atlas.madePixels(), 0);
-  atlas.BeginFrame(130);
-  atlas.Picture(large, false, 0);
-  atlas.BeginFrame(131);
-  EXPECT_EQ(atlas.pageCount(), 1);
 }
 
 TEST_F(RendererTest, AGrownPageStaysWhileWhatItShowsFindsNoOtherPlace) {
