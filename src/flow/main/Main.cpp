@@ -2,6 +2,7 @@
 
 #include "activities/mission/MissionManager.h"
 #include "core/types/ServerClock.h"
+#include "engine/draw/Renderer.h"
 #include "flow/Mgr.h"
 #include "flow/main/RoomButtons.h"
 #include "flow/state/StateManager.h"
@@ -101,6 +102,12 @@ void Main::OnEventEnd() {
   SetRoomTransparent(false);
   draggableCamera->touchEnabled = true;
   draggableCamera->Unfocus(RoomDistance);
+  // While the camera draws back, most of the room is still out of the window.
+  if (!stateManager->isCurrentTraining()) ReadRoomAhead();
+}
+
+void Main::ReadRoomAhead() const {
+  Renderer::ReadAhead(room->node());
 }
 
 void Main::SetRoomTransparent(bool isOn) {

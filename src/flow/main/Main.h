@@ -69,7 +69,12 @@ public:
 
   /// Readies the room for an event about the pet, and undoes that.
   void OnMainCharacterEventStart(bool isInstant);
+  /// Also reads the room ahead, unless a lesson's end does that under its own fade.
   void OnEventEnd();
+  /// Starts reading on other threads the room's pictures that the pages no longer hold: while an event keeps
+  /// the room out of sight, a grown page goes back with them after two seconds, and the frame that shows the
+  /// room again would decode them all itself.
+  void ReadRoomAhead() const;
   /// Fades or restores the falling boxes and the furniture, which a close-up of one character must see past.
   void SetRoomTransparent(bool isOn);
   /// Hides the buttons, menus and coins, which a fever or a lesson has no use for.

@@ -115,6 +115,8 @@ void EvolveEvent::OnEvolveEnd() {
 StateType EvolveEvent::HandOverToGraduation() {
   data().graduate.isNew = data().evolve.isNew;
   data().evolve.Init();
+  // The graduation opens on the room, which the evolution kept out of sight.
+  main().ReadRoomAhead();
   SaveResumePoint(StateType::Graduate);
   return StateType::Graduate;
 }

@@ -3,6 +3,10 @@
 #include "activities/events/QorvEventManager.h"
 #include "core/save/QorvPrefs.h"
 #include "core/save/SaveManager.h"
+#include "engine/draw/Canvas.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/SdlSurface.h"
+#include "engine/draw/SpriteRenderer.h"
 #include "engine/files/Paths.h"
 #include "flow/boot/Account.h"
 #include "flow/boot/AsyncServerDataFetchFlow.h"
@@ -13,7 +17,10 @@
 #include "flow/main/Shortcuts.h"
 #include "flow/main/TipsManager.h"
 #include "flow/state/StateManager.h"
+#include "pet/character/CharaManager.h"
 #include "pet/reward/popups/PresentBoxWithGemPopup.h"
+#include "room/Room.h"
+#include "room/furniture/FurnitureLayout.h"
 #include "store/ads/AdManager.h"
 #include "support/OnlineTest.h"
 #include "ui/canvas/UICanvas.h"
@@ -132,6 +139,49 @@ TEST_F(MainStateTest, NothingOvertakesTheScreenThatTheFrameClosesFor) {
   Seconds(1);
   EXPECT_EQ(states.currentStateType(), StateType::QorvSelect);
   EXPECT_TRUE(save.item().vorlaStocks.empty());
+}
+
+/// The pictures below `root` that are being read ahead, or are in hand, for the screen's own size.
+std::vector<Sprite> ReadAhead(const Node& root) {
+  std::vector<Sprite> read;
+  for (const Handle<SpriteRenderer>& shown : root.GetAllInChildren<SpriteRenderer>()) {
+    if (shown->sprite.isReadAhead(Canvas::ScaleFor(Canvas::Match::Both))) read.push_back(shown->sprite);
+  }
+  return read;
+}
+
+// A window whose pages hold nothing of the room, as after an event kept it out of sight long enough for a
+// grown page to go back with it.
+TEST_F(MainStateTest, TheRoomIsReadAheadAsAnEventEndsButALessonsEndKeepsWhatItReadForTheHiddenRoom) {
+  const Bitmap window(54, 96);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(target.get());
+  const auto letGo = [&] {
+    for (const Sprite& picture : ReadAhead(main->room->node())) picture.ForgetReadAhead();
+  };
+  LayoutData pieces;
+  pieces.infos.emplace_back(0, Vec3(-4, 0, 0));
+  main->room->Furnish(pieces);
+
+  main->OnMainCharacterEventStart(/*isInstant=*/true);
+  main->OnEventEnd();
+  EXPECT_FALSE(ReadAhead(main->room->layout->node()).empty()) << "the furniture";
+  EXPECT_FALSE(ReadAhead(main->room->chara->node()).empty()) << "the pals";
+  letGo();
+
+  // The lesson hides the furniture, and reads it ahead as its last fade begins; the event's end under that
+  // fade must not let it go.
+  main->stateManager->ChangeTrainingState(TrainingType::Cooking);
+  Seconds(3);
+  ASSERT_TRUE(main->stateManager->isCurrentTraining());
+  ASSERT_FALSE(main->room->layout->node().isActive());
+  main->stateManager->currentTState()->ReadRoomAhead();
+  const std::size_t read = ReadAhead(main->room->layout->node()).size();
+  ASSERT_GT(read, 0);
+  main->OnEventEnd();
+  EXPECT_EQ(ReadAhead(main->room->layout->node()).size(), read);
+  letGo();
 }
 
 TEST_F(MainStateTest, TheSkillRestsForAnHourUnlessItIsPaidFor) {
