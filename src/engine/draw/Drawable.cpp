@@ -3,8 +3,13 @@
 #include "engine/draw/Painter.h"
 #include "engine/draw/View.h"
 
+std::pair<Vec2, float> Drawable::Hole(const View& view) const {
+  const Affine hole = view.Place(mask->node());
+  return {hole.origin, mask->isActiveAndEnabled() ? hole.scale() * mask->diameter / 2 : 0};
+}
+
 void Drawable::Draw(Painter& painter, const View& view) {
   if (!mask) return Paint(painter, view);
-  const Affine hole = view.Place(mask->node());
-  painter.PaintCover(_color, hole.origin, mask->isActiveAndEnabled() ? hole.scale() * mask->diameter / 2 : 0);
+  const auto [center, radius] = Hole(view);
+  painter.PaintCover(_color, center, radius);
 }

@@ -49,6 +49,9 @@ public:
   void SetColor(Color color) { _color = color; }
   float alpha() const { return _color.a; }
   void SetAlpha(float alpha) { _color.a = alpha; }
+  /// With a mask: the hole's middle and radius in screen pixels, as `Draw` cuts it, the radius nought while
+  /// the mask is inactive.
+  std::pair<Vec2, float> Hole(const View& view) const;
 
   void Draw(Painter& painter, const View& view);
 

@@ -27,6 +27,9 @@ int LevelFor(float zoom) {
   return level;
 }
 
+/// In screen pixels: the ring around a cover's hole over which the cover fades in, keeping the edge smooth.
+constexpr float HoleEdge = 1.5f;
+
 /// While a text grows or turns, its letters come from a few generous sizes instead of a new one each frame.
 float SharedLetterSize(float size) {
   return std::exp2(std::ceil(std::log2(std::max(size, 8.0f)) * 2 + 0.3f) / 2);
@@ -46,11 +49,17 @@ void Painter::SetBand(float bottom, float top, std::function<void()> drawSoFar) 
   _drawSoFar = std::move(drawSoFar);
 }
 
+Rect Painter::ToTargetClip(Rect clip) const {
+  Rect target;
+  target.min = glm::round(glm::clamp(clip.min * _density, Vec2(0), _targetSize));
+  target.max = glm::round(glm::clamp(clip.max * _density, target.min, _targetSize));
+  return target;
+}
+
 void Painter::Begin(Rect clip, float alpha, bool isVeil) {
   _alpha = alpha;
   _list.SetVeil(isVeil);
-  _clip.min = glm::round(glm::clamp(clip.min * _density, Vec2(0), _targetSize));
-  _clip.max = glm::round(glm::clamp(clip.max * _density, _clip.min, _targetSize));
+  _clip = ToTargetClip(clip);
   if (_band) {
     _clip.min.y = std::clamp(_clip.min.y, _band->first, _band->second);
     _clip.max.y = std::clamp(_clip.max.y, _clip.min.y, _band->second);
@@ -90,12 +99,35 @@ bool Painter::IsOutside(const Quad& quad, float margin) const {
            min.y - margin < _clip.max.y);
 }
 
+void Painter::HideUnderCover(Rect clip, Vec2 holeCenter, float holeRadius) {
+  // A hole under a pixel is not cut at all. Beyond one, a few pixels more than its ring: for the sides that
+  // stand for its circle, and for letters, whose pictures may reach a little beyond their faces.
+  const float inner = holeRadius * _density;
+  _cover = Cover{ToTargetClip(clip), holeCenter * _density, inner < 1 ? -1 : inner + HoleEdge * _density + 4};
+}
+
+bool Painter::IsCovered(const Quad& quad, float margin) const {
+  if (!_cover) return false;
+  Vec2 min = quad[0].position, max = min;
+  for (const UIVertex& corner : quad) {
+    min = glm::min(min, corner.position);
+    max = glm::max(max, corner.position);
+  }
+  // Only what lies inside its clip is drawn, such as the part of a backdrop larger than the screen.
+  min = glm::max(min - margin, _clip.min);
+  max = glm::min(max + margin, _clip.max);
+  const Rect& area = _cover->area;
+  if (!(min.x >= area.min.x && min.y >= area.min.y && max.x <= area.max.x && max.y <= area.max.y))
+    return false;
+  return glm::distance(glm::clamp(_cover->holeCenter, min, max), _cover->holeCenter) > _cover->opaqueBeyond;
+}
+
 void Painter::PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Affine& toTarget,
                         bool keepsSize) {
   if (quad[0].color.a + quad[1].color.a + quad[2].color.a + quad[3].color.a <= 0) return;
   for (UIVertex& corner : quad) corner.position = toTarget(corner.position);
   const float scale = toTarget.scale();
-  if (IsOutside(quad, brush.outline * scale)) return;
+  if (IsOutside(quad, brush.outline * scale) || IsCovered(quad, brush.outline * scale)) return;
   if (brush.glyph) return PaintLetter(quad, brush, scale, keepsSize);
   if (!brush.sprite) return EmitPlain(quad, isTriangle);
 
@@ -212,7 +244,7 @@ void Painter::PaintCover(Color color, Vec2 holeCenter, float holeRadius) {
                     color.WithAlpha(color.a * opacity)};
   };
   // A thin ring that fades in keeps the edge of the hole smooth.
-  const float edge = inner + 1.5f * _density;
+  const float edge = inner + HoleEdge * _density;
   for (int i = 0; i < Segments; ++i) {
     for (const auto& [from, opacity, to] :
          {std::tuple(inner, 0.0f, edge), std::tuple(edge, 1.0f, outer + edge - inner)}) {

@@ -38,10 +38,18 @@ public:
   void EndPieces() { _piecesPainted.reset(); }
   /// Fills the clip rectangle except for a circle.
   void PaintCover(Color color, Vec2 holeCenter, float holeRadius);
+  /// An opaque cover that `PaintCover` paints later, in screen pixels: faces painted until then that lie
+  /// wholly under it, inside `clip` and clear of its hole, are left out, so their pictures and letters are
+  /// neither loaded nor made while nobody can see them (a closed screen transition, or most of one).
+  void HideUnderCover(Rect clip, Vec2 holeCenter, float holeRadius);
+  /// What is painted from now on is not hidden.
+  void EndCover() { _cover.reset(); }
 
 private:
   Affine ToTarget(const Affine& toScreen) const;
   bool IsOutside(const Quad& quad, float margin) const;
+  bool IsCovered(const Quad& quad, float margin) const;
+  Rect ToTargetClip(Rect clip) const;
   /// The shares of a picture's width and height, from its top left, that the part of a face inside the clip
   /// samples.
   std::optional<Rect> SampledPart(const Quad& quad, bool isTriangle) const;
@@ -71,4 +79,11 @@ private:
   int _page = 0;
   /// Between `BeginPieces` and `EndPieces`, how many have been painted.
   std::optional<int> _piecesPainted;
+  /// In the target's pixels: where the cover lies, and the radius beyond which it is opaque.
+  struct Cover {
+    Rect area;
+    Vec2 holeCenter;
+    float opaqueBeyond;
+  };
+  std::optional<Cover> _cover;
 };

@@ -64,6 +64,11 @@ Atlas::Budget BudgetFor(SDL_Renderer* target, float density, bool isSnapshot) {
   return budget;
 }
 
+/// A sheet over the whole of its clip but for a hole, through which nothing below it shows.
+bool IsOpaqueCover(const DrawItem& item) {
+  return item.drawable->mask && item.alpha >= 1 && item.drawable->alpha() >= 1;
+}
+
 }  // namespace
 
 struct Renderer::Parts {
@@ -182,7 +187,18 @@ void Renderer::Paint() {
     const float height = Screen::height() * _parts->density;
     painter.SetBand(height - float(band->second), height - float(band->first), [this] { DrawBand(); });
   }
-  for (const DrawItem& item : _parts->order.Collect()) {
+  const std::span<const DrawItem> items = _parts->order.Collect();
+  // The topmost opaque cover, such as a screen transition, hides what comes before it outside its hole.
+  std::size_t cover = items.size();
+  while (cover > 0 && !IsOpaqueCover(items[cover - 1])) --cover;
+  if (cover > 0) {
+    const DrawItem& sheet = items[cover - 1];
+    const auto [center, radius] = sheet.drawable->Hole(sheet.view);
+    painter.HideUnderCover(sheet.clip, center, radius);
+  }
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    const DrawItem& item = items[i];
+    if (i + 1 == cover) painter.EndCover();
     if (item.alpha <= 0) continue;
     painter.Begin(item.clip, item.drawable->isBacking ? std::pow(item.alpha, 5.0f) : item.alpha,
                   item.drawable->isVeil);

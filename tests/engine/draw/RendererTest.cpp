@@ -82,6 +82,40 @@ TEST_F(RendererTest, FillsShowTheirShareAndMasksCutAHole) {
   EXPECT_TRUE(Shows(Red, {-530, -950}));
 }
 
+TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotMadeUntilItsHoleOpensOverIt) {
+  const Bitmap window(108, 192);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Renderer renderer(target.get());
+  const auto made = [&] {
+    renderer.Draw();
+    return renderer.statistics().madePixels;
+  };
+  Box(canvas, {0, 0}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(20, 20, {255, 0, 0, 255})));
+  Box(canvas, {0, 700}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(20, 20, {0, 255, 0, 255})));
+  // A transition's cover on a canvas above them, closed, and a picture over it: only that one is made.
+  Node& transition = scene.AddChild("transition");
+  transition.Add<Canvas>(10);
+  auto& cover = Box(transition, {0, 0}, {0, 0}).Add<UIImage>(Sprite(), Blue);
+  cover.mask = Box(transition, {0, 0}, {0, 0}).Add<CircleMask>();
+  cover.mask->node().SetLocalScale(0);
+  Box(transition, {0, -700}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(20, 20, {0, 0, 255, 255})));
+  const int onePicture = made();
+  EXPECT_GT(onePicture, 0);
+  EXPECT_TRUE(Shows(Blue, {0, 0}));
+  EXPECT_TRUE(Shows(Blue, {0, 700}));
+  // A hole over the middle shows what is there, and only that is made.
+  cover.mask->node().SetLocalScale(400);
+  EXPECT_EQ(made(), onePicture);
+  EXPECT_TRUE(Shows(Red, {0, 0}));
+  EXPECT_TRUE(Shows(Blue, {0, 700}));
+  // Through a translucent cover the rest shows.
+  cover.mask->node().SetLocalScale(0);
+  cover.SetAlpha(0.5f);
+  EXPECT_EQ(made(), onePicture);
+  EXPECT_FALSE(Shows(Blue, {0, 700}));
+}
+
 TEST_F(RendererTest, ATextShowsItsVisibleCharactersAndKeepsEditsUntilItChanges) {
   auto& text = Box(canvas, {0, 0}, {1000, 500}).Add<UIText>("■■", 400, Red);
   text.visibleCharacters = 1;
