@@ -44,11 +44,11 @@ Routine<> StampCard(Handle<Main> main, DueCard due, DateTime receiveDate) {
   Mgr::Audio().PlaySound(AudioManager::cheerSmall, 1);
   co_await WaitSeconds(0.2f);
 
-  const StampSnapshot before = BeforeStamp(save);
+  const SaveJournal::Snapshot before = BeforeStamp(save);
   const StampOutcome outcome = Stamp(view, save.play().dailyBonus, save.item(), Defines(), receiveDate);
   RewardManager::AddReward(outcome.reward);
   if (due.card == Card::Normal) StartNewDay(save);
-  if (!SaveStamp(save, before)) {
+  if (!before.SaveOrPutBack(save)) {
     if (popup) popup->Close();
     co_return;
   }

@@ -6,7 +6,6 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
-#include "core/save/SaveOrUndo.h"
 #include "engine/base/Log.h"
 
 namespace DailyBonusRules {
@@ -308,17 +307,9 @@ void StartNewDay(SaveManager& save) {
   save.item().ResetDailyPack();
 }
 
-namespace {
-using enum SaveFile;
-constexpr std::array StampFiles{Play, InPlay, Item, Flag, Cached};
-}  // namespace
-
-StampSnapshot BeforeStamp(SaveManager& save) {
-  return SaveJournal::Snapshot(save, StampFiles);
-}
-
-bool SaveStamp(SaveManager& save, const StampSnapshot& before) {
-  return SaveJournal::SaveOrUndo(save, StampFiles, before);
+SaveJournal::Snapshot BeforeStamp(SaveManager& save) {
+  using enum SaveFile;
+  return {save, {Play, InPlay, Item, Flag, Cached}};
 }
 
 }  // namespace DailyBonusRules

@@ -1,9 +1,9 @@
 #pragma once
 
-#include <array>
 #include <string>
 #include <vector>
 
+#include "core/save/SaveJournal.h"
 #include "core/save/data/DailyBonusData.h"
 #include "core/tables/DailyBonus.h"
 
@@ -80,11 +80,8 @@ StampOutcome Stamp(const CardView& view, DailyBonusData& data, ItemData& item, c
 /// What a new day renews: the login count, the daily missions, the day's shop and packs.
 void StartNewDay(SaveManager& save);
 
-/// The files that a stamp writes, as they were before it.
-using StampSnapshot = std::array<std::string, 5>;
-StampSnapshot BeforeStamp(SaveManager& save);
-/// Every file that a stamp or a new day can touch, written as one. False when the disk refused: then the
-/// stamp is undone, to be stamped at the next visit, and the save warning tells the player.
-[[nodiscard]] bool SaveStamp(SaveManager& save, const StampSnapshot& before);
+/// Every file that a stamp or a new day can touch, as it is before the stamp; they are saved as one. When the
+/// disk refuses, the stamp is undone, to be stamped at the next visit.
+SaveJournal::Snapshot BeforeStamp(SaveManager& save);
 
 }  // namespace DailyBonusRules

@@ -7,7 +7,6 @@
 #include "core/defines/HeldEvent.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
-#include "core/save/SaveOrUndo.h"
 #include "flow/Mgr.h"
 #include "pet/reward/RewardManager.h"
 #include "store/services/QorvGameServices.h"
@@ -169,17 +168,9 @@ std::optional<FortuneSampleResult> DrawBonus(Fortune& bonus, SaveManager& save) 
   return Grant(bonus, std::move(result), save);
 }
 
-namespace {
-using enum SaveFile;
-constexpr std::array DrawFiles{Cached, Play, Flag, Item, InPlay};
-}  // namespace
-
-DrawSnapshot BeforeDraw(SaveManager& save) {
-  return SaveJournal::Snapshot(save, DrawFiles);
-}
-
-bool SaveDraw(SaveManager& save, const DrawSnapshot& before) {
-  return SaveJournal::SaveOrUndo(save, DrawFiles, before);
+SaveJournal::Snapshot BeforeDraw(SaveManager& save) {
+  using enum SaveFile;
+  return {save, {Cached, Play, Flag, Item, InPlay}};
 }
 
 }  // namespace FortuneDraws

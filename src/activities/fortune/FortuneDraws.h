@@ -1,9 +1,7 @@
 #pragma once
 
-#include <array>
-#include <string>
-
 #include "activities/fortune/Fortune.h"
+#include "core/save/SaveJournal.h"
 
 class SaveManager;
 
@@ -53,11 +51,8 @@ std::vector<FortuneSampleResult> Draw(Fortune& fortune, int draws, SaveManager& 
 /// The free extra prize of a seven-draw, granted; none when the bonus set has nothing left.
 std::optional<FortuneSampleResult> DrawBonus(Fortune& bonus, SaveManager& save);
 
-/// The files that a draw writes, as they were before it.
-using DrawSnapshot = std::array<std::string, 5>;
-DrawSnapshot BeforeDraw(SaveManager& save);
-/// A draw's grants, counters and price, written together. False when the disk refused: then the draw is
-/// undone, price and prizes alike, and the save warning tells the player.
-[[nodiscard]] bool SaveDraw(SaveManager& save, const DrawSnapshot& before);
+/// The files that a draw's grants, counters and price change, as they are before it; they are saved as one.
+/// When the disk refuses, the draw is undone, price and prizes alike.
+SaveJournal::Snapshot BeforeDraw(SaveManager& save);
 
 }  // namespace FortuneDraws

@@ -399,7 +399,7 @@ Routine<> FortuneMenuPanelUI::DrawRequest(std::shared_ptr<Fortune> fortune, bool
   const std::optional<Plan> plan = co_await SettlePayment(fortune, useTicket, draws);
   if (!plan) co_return;
   SaveManager& save = Mgr::Save();
-  const DrawSnapshot before = BeforeDraw(save);
+  const SaveJournal::Snapshot before = BeforeDraw(save);
   // The price goes before the prizes come, and what the set could not give goes back.
   const Receipt taken = Pay(*fortune, *plan, save);
   std::vector<FortuneSampleResult> results = Draw(*fortune, draws, save);
@@ -408,7 +408,7 @@ Routine<> FortuneMenuPanelUI::DrawRequest(std::shared_ptr<Fortune> fortune, bool
   if (isContinuous) {
     if (auto bonus = DrawBonus(*Mgr::Fortune().bonusFortune, save)) results.push_back(*bonus);
   }
-  if (!SaveDraw(save, before)) {
+  if (!before.SaveOrPutBack(save)) {
     fortune->CheckCandidates(FortuneManager::Holdings(save));
     co_return;
   }
@@ -467,10 +467,10 @@ Routine<> FortuneMenuPanelUI::AdDraw(std::shared_ptr<Fortune> fortune) {
     }
   }
   SaveManager& save = Mgr::Save();
-  const DrawSnapshot before = BeforeDraw(save);
+  const SaveJournal::Snapshot before = BeforeDraw(save);
   save.item().AddFortuneAdsDateTime(fortune->id(), FortuneRules::NextAdReuseTime(ServerClock::Now()));
   std::vector<FortuneSampleResult> results = Draw(*fortune, 1, save);
-  if (!SaveDraw(save, before)) {
+  if (!before.SaveOrPutBack(save)) {
     fortune->CheckCandidates(FortuneManager::Holdings(save));
     co_return;
   }

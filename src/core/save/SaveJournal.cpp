@@ -1,10 +1,10 @@
 #include "core/save/SaveJournal.h"
 
 #include <map>
+#include <span>
 #include <vector>
 
 #include "core/save/SaveManager.h"
-#include "core/save/SaveOrUndo.h"
 #include "core/save/SaveUtils.h"
 #include "engine/base/Log.h"
 
@@ -38,9 +38,8 @@ Entries Parse(SaveManager& save, std::string_view text) try {
   return {};
 }
 
-}  // namespace
-
-bool SaveTogether(SaveManager& save, std::initializer_list<SaveFile> files) {
+/// Fails as `SaveManager::Save` does.
+bool SaveAll(SaveManager& save, std::span<const SaveFile> files) {
   Entries entries;
   for (const SaveFile file : files) entries.emplace(GetName(file), save.accessor(file).ToBase64());
   Attempt([&] { SaveUtils::Save(FileOf(save), entries); });
@@ -52,21 +51,28 @@ bool SaveTogether(SaveManager& save, std::initializer_list<SaveFile> files) {
   return isSaved;
 }
 
-bool ChangeTogether(SaveManager& save, std::initializer_list<SaveFile> files,
-                    const std::function<void()>& change) {
-  std::vector<std::string> before;
-  for (const SaveFile file : files) before.push_back(save.accessor(file).ToBase64());
-  change();
-  return SaveOrPutBack(save, files, before);
+}  // namespace
+
+bool SaveTogether(SaveManager& save, std::initializer_list<SaveFile> files) {
+  return SaveAll(save, std::span(files.begin(), files.size()));
 }
 
-bool SaveOrPutBack(SaveManager& save, std::initializer_list<SaveFile> files,
-                   std::span<const std::string> before) {
-  if (SaveTogether(save, files)) return true;
-  auto was = before.begin();
-  for (const SaveFile file : files) save.accessor(file).LoadFromBase64(*was++);
-  SaveTogether(save, files);
+Snapshot::Snapshot(SaveManager& save, std::initializer_list<SaveFile> files) : _files(files) {
+  for (const SaveFile file : files) _contents.push_back(save.accessor(file).ToBase64());
+}
+
+bool Snapshot::SaveOrPutBack(SaveManager& save) const {
+  if (SaveAll(save, _files)) return true;
+  for (size_t i = 0; i < _files.size(); ++i) save.accessor(_files[i]).LoadFromBase64(_contents[i]);
+  SaveAll(save, _files);
   return false;
+}
+
+bool ChangeTogether(SaveManager& save, std::initializer_list<SaveFile> files,
+                    const std::function<void()>& change) {
+  const Snapshot before(save, files);
+  change();
+  return before.SaveOrPutBack(save);
 }
 
 bool Finish(SaveManager& save) {

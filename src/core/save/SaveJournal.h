@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <vector>
 
 #include "core/save/SaveFile.h"
 
@@ -13,6 +15,21 @@ namespace SaveJournal {
 
 /// Fails as `SaveManager::Save` does.
 bool SaveTogether(SaveManager& save, std::initializer_list<SaveFile> files);
+
+/// What some files hold before a step that changes them. Once the step is made in memory, `SaveOrPutBack`
+/// saves them together; when the disk refuses, the step is undone: the files go back, in memory and wherever
+/// the disk lets them, and the save warning tells the player. False then, and the step must not be shown as
+/// done.
+class Snapshot {
+public:
+  Snapshot(SaveManager& save, std::initializer_list<SaveFile> files);
+
+  [[nodiscard]] bool SaveOrPutBack(SaveManager& save) const;
+
+private:
+  std::vector<SaveFile> _files;
+  std::vector<std::string> _contents;
+};
 
 /// Makes `change` to the files in memory and saves them together. When the disk refuses, the change is
 /// undone in memory, and the files are written back as they were wherever the disk lets them: no later save
