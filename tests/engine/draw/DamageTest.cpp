@@ -2,7 +2,7 @@
 
 #include "DrawTest.h"
 #include "engine/draw/Atlas.h"
-#include "engine/draw/SdlSurface.h"
+#include "support/SoftwareWindow.h"
 
 namespace {
 
@@ -182,11 +182,8 @@ TEST_F(DamageTest, ASheetThatIsNoVeilLetsWhatLiesBelowItMove) {
 
 /// Two windows see the same scene move: one is drawn whole each frame, the other only where it changed.
 TEST_F(DamageTest, DrawingOnlyTheChangesShowsWhatDrawingEverythingShows) {
-  const Bitmap whole(108, 192), changed(108, 192);
-  const auto wholeSurface = SurfaceOver(whole), changedSurface = SurfaceOver(changed);
-  const SdlOwned<SDL_Renderer> wholeTarget(SDL_CreateSoftwareRenderer(wholeSurface.get()));
-  const SdlOwned<SDL_Renderer> changedTarget(SDL_CreateSoftwareRenderer(changedSurface.get()));
-  Renderer drawsAll(wholeTarget.get()), drawsChanges(changedTarget.get());
+  const SoftwareWindow whole(108, 192), changed(108, 192);
+  Renderer drawsAll(whole.renderer()), drawsChanges(changed.renderer());
 
   Box(canvas, {0, 0}, {1080, 1920}).Add<UIImage>("", Color::Hex(0x336699));
   std::vector<Node*> moving;
@@ -209,26 +206,19 @@ TEST_F(DamageTest, DrawingOnlyTheChangesShowsWhatDrawingEverythingShows) {
     drawsAll.Draw();
     const auto& damage = drawsChanges.DrawChanges();
     drawnInAreas += damage.isWhole || damage.isNone() ? 0 : 1;
-    SDL_RenderFlush(wholeTarget.get());
-    SDL_RenderFlush(changedTarget.get());
+    SDL_RenderFlush(whole.renderer());
+    SDL_RenderFlush(changed.renderer());
     if (damage.isNone()) continue;
     // What moved less than the tolerance may still be a pixel off, and a missing square is a thousand.
-    int different = 0;
-    for (std::size_t p = 0; p < whole.pixels().size(); ++p) {
-      const Pixel a = whole.pixels()[p], b = changed.pixels()[p];
-      different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 ? 1 : 0;
-    }
-    ASSERT_LT(different, 400) << "in frame " << frame;
+    ASSERT_LT(PixelsApart(whole, changed), 400) << "in frame " << frame;
   }
   EXPECT_GT(drawnInAreas, 20);
 }
 
 /// An area is drawn from only the shapes that reach it: a mesh's triangles elsewhere are not handed over.
 TEST_F(DamageTest, AnAreaIsBuiltFromOnlyTheShapesThatReachIt) {
-  const Bitmap pixels(100, 100);
-  const auto surface = SurfaceOver(pixels);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  DrawList list(target.get());
+  const SoftwareWindow window(100, 100);
+  DrawList list(window.renderer());
   const auto triangle = [](float left, float top) {
     DrawList::Shape shape = SquareShape(left, top);
     shape.isTriangle = true;
@@ -265,10 +255,8 @@ TEST_F(DamageTest, AnAreaIsBuiltFromOnlyTheShapesThatReachIt) {
 /// An area is filled with the background only where no opaque picture, upright and with opaque corners,
 /// paints over it: alone or with others, as the tiles of a wall do.
 TEST_F(DamageTest, TheBackgroundIsFilledOnlyWhereNoOpaquePictureHidesIt) {
-  const Bitmap pixels(100, 100);
-  const auto surface = SurfaceOver(pixels);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  DrawList list(target.get());
+  const SoftwareWindow window(100, 100);
+  DrawList list(window.renderer());
   const auto opaque = [](float left, float top, float width, float height) {
     DrawList::Shape shape = SquareShape(left, top);
     const SDL_FPoint corners[] = {

@@ -4,10 +4,10 @@
 #include "DrawTest.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Bitmap.h"
-#include "engine/draw/SdlSurface.h"
 #include "engine/files/FileSystem.h"
 #include "engine/files/Paths.h"
 #include "engine/text/UIText.h"
+#include "support/SoftwareWindow.h"
 
 namespace {
 
@@ -27,12 +27,10 @@ protected:
   void TearDown() override { std::filesystem::remove_all(folder); }
 
   static Unlike CompareWithWindow() {
-    const Bitmap shown(540, 960);
-    const auto surface = SurfaceOver(shown);
-    const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+    const SoftwareWindow shown(540, 960);
     Bitmap window, photo;
     {
-      Renderer renderer(target.get());
+      Renderer renderer(shown.renderer());
       window = Renderer::Capture();
       photo = Renderer::CaptureOffscreen();
     }

@@ -7,9 +7,9 @@
 #include "DrawTest.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/Bitmap.h"
-#include "engine/draw/SdlSurface.h"
 #include "engine/files/Paths.h"
 #include "engine/text/UIText.h"
+#include "support/SoftwareWindow.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -129,10 +129,8 @@ TEST_F(RendererTest, ATextShowsItsVisibleCharactersAndKeepsEditsUntilItChanges) 
 }
 
 TEST_F(RendererTest, AFullAtlasMakesRoomInsteadOfGrowing) {
-  const Bitmap window(108, 192);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Renderer renderer(target.get());
+  const SoftwareWindow window(108, 192);
+  Renderer renderer(window.renderer());
   auto& text = Box(canvas, {0, 0}, {0, 0}).Add<UIText>("■", 3000, Red);
   Box(canvas, {0, 0}, {100, 100}).Add<UIImage>("", Blue);
   for (int i = 0; i < 80; ++i) {
@@ -146,10 +144,9 @@ TEST_F(RendererTest, AFullAtlasMakesRoomInsteadOfGrowing) {
 }
 
 TEST_F(RendererTest, CloseUpsArriveOneByOneAndGiveWayOnlyWhenNoLongerShown) {
-  const Bitmap window(8, 8);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Atlas atlas(target.get(), {.pages = 1, .closeUpPages = 1, .highestLevel = 1, .closeUpPixelsAFrame = 1});
+  const SoftwareWindow window;
+  Atlas atlas(window.renderer(),
+              {.pages = 1, .closeUpPages = 1, .highestLevel = 1, .closeUpPixelsAFrame = 1});
   atlas.SetBaseScale(0.5f);
   std::vector<Sprite> pictures;
   for (int i = 0; i < 5; ++i) pictures.push_back(Sprite::FromBitmap(Bitmap(1000, 1000)));
@@ -169,10 +166,9 @@ TEST_F(RendererTest, CloseUpsArriveOneByOneAndGiveWayOnlyWhenNoLongerShown) {
 }
 
 TEST_F(RendererTest, TheAtlasSaysWhichPicturesAreOpaqueThroughout) {
-  const Bitmap window(8, 8);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Atlas atlas(target.get(), {.pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0});
+  const SoftwareWindow window;
+  Atlas atlas(window.renderer(),
+              {.pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0});
   Bitmap holed(40, 30, {10, 20, 30, 255});
   const Sprite opaque = Sprite::FromBitmap(holed);
   holed.at(39, 29).a = 254;
@@ -185,13 +181,11 @@ TEST_F(RendererTest, TheAtlasSaysWhichPicturesAreOpaqueThroughout) {
 }
 
 TEST_F(RendererTest, AFullAtlasGivesUpWhatWasShownLeastLately) {
-  const Bitmap window(8, 8);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  const SoftwareWindow window;
   for (const bool canMove : {false, true}) {
     SCOPED_TRACE(canMove ? "moving" : "loading again");
     Atlas atlas(
-        target.get(),
+        window.renderer(),
         {.pages = 1, .closeUpPages = 1, .highestLevel = 1, .closeUpPixelsAFrame = 1, .canMove = canMove});
     const Sprite everyFrame = Sprite::FromBitmap(Bitmap(600, 100, {255, 0, 0, 255}));
     for (int frame = 0; frame < 80; ++frame) {
@@ -214,16 +208,14 @@ TEST_F(RendererTest, AFullAtlasGivesUpWhatWasShownLeastLately) {
 }
 
 TEST_F(RendererTest, AFrameGrowsAPageRatherThanPushOutWhatItShowsAndGivesItBackLater) {
-  const Bitmap window(8, 8);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Atlas atlas(target.get(), {.pages = 1,
-                             .closeUpPages = 0,
-                             .highestLevel = 0,
-                             .closeUpPixelsAFrame = 0,
-                             .canMove = true,
-                             .growthPages = 1,
-                             .growthPageHeight = 512});
+  const SoftwareWindow window;
+  Atlas atlas(window.renderer(), {.pages = 1,
+                                  .closeUpPages = 0,
+                                  .highestLevel = 0,
+                                  .closeUpPixelsAFrame = 0,
+                                  .canMove = true,
+                                  .growthPages = 1,
+                                  .growthPageHeight = 512});
   // Together they do not fit one page; the first alone fills well under three quarters of it.
   const Sprite large = Sprite::FromBitmap(Bitmap(1400, 1900, {255, 0, 0, 255}));
   const Sprite wide = Sprite::FromBitmap(Bitmap(1000, 300, {0, 0, 255, 255}));
@@ -254,16 +246,14 @@ TEST_F(RendererTest, AFrameGrowsAPageRatherThanPushOutWhatItShowsAndGivesItBackL
 }
 
 TEST_F(RendererTest, AGrownPageStaysWhileWhatItShowsFindsNoOtherPlace) {
-  const Bitmap window(8, 8);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Atlas atlas(target.get(), {.pages = 1,
-                             .closeUpPages = 0,
-                             .highestLevel = 0,
-                             .closeUpPixelsAFrame = 0,
-                             .canMove = true,
-                             .growthPages = 1,
-                             .growthPageHeight = 512});
+  const SoftwareWindow window;
+  Atlas atlas(window.renderer(), {.pages = 1,
+                                  .closeUpPages = 0,
+                                  .highestLevel = 0,
+                                  .closeUpPixelsAFrame = 0,
+                                  .canMove = true,
+                                  .growthPages = 1,
+                                  .growthPageHeight = 512});
   // Shown together in every frame, they fill under three quarters of the kept page, yet do not fit it.
   const Sprite large = Sprite::FromBitmap(Bitmap(1400, 1900, {255, 0, 0, 255}));
   const Sprite wide = Sprite::FromBitmap(Bitmap(1000, 300, {0, 0, 255, 255}));
@@ -292,19 +282,17 @@ Pixel MiddleOf(const Atlas& atlas, const Atlas::Patch& patch) {
 }
 
 TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPageFindsABand) {
-  const Bitmap window(8, 8);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  const SoftwareWindow window;
   const auto width = [](const Atlas::Patch& patch) { return RoundToInt(patch.uvSize.x * Atlas::PageSize); };
   {
     // A close-up higher than the close-ups' page keeps its everyday copy, and leaves room for those that fit.
-    Atlas atlas(target.get(), {.pages = 1,
-                               .closeUpPages = 1,
-                               .highestLevel = 1,
-                               .closeUpPixelsAFrame = 1'000'000,
-                               .largestCloseUp = 1'000'000,
-                               .closeUpPageHeight = 512,
-                               .canMove = true});
+    Atlas atlas(window.renderer(), {.pages = 1,
+                                    .closeUpPages = 1,
+                                    .highestLevel = 1,
+                                    .closeUpPixelsAFrame = 1'000'000,
+                                    .largestCloseUp = 1'000'000,
+                                    .closeUpPageHeight = 512,
+                                    .canMove = true});
     atlas.SetBaseScale(0.5f);
     const Sprite narrow = Sprite::FromBitmap(Bitmap(100, 600));
     const Sprite small = Sprite::FromBitmap(Bitmap(100, 200));
@@ -316,14 +304,14 @@ TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPage
   }
   {
     // Higher than the kept page, the tall picture has a page grown for it, whether shown alone or not.
-    Atlas atlas(target.get(), {.pages = 1,
-                               .closeUpPages = 0,
-                               .highestLevel = 0,
-                               .closeUpPixelsAFrame = 0,
-                               .canMove = true,
-                               .pageHeight = 256,
-                               .growthPages = 1,
-                               .growthPageHeight = 512});
+    Atlas atlas(window.renderer(), {.pages = 1,
+                                    .closeUpPages = 0,
+                                    .highestLevel = 0,
+                                    .closeUpPixelsAFrame = 0,
+                                    .canMove = true,
+                                    .pageHeight = 256,
+                                    .growthPages = 1,
+                                    .growthPageHeight = 512});
     const Sprite tall = Sprite::FromBitmap(Bitmap(100, 300));
     const Sprite wide = Sprite::FromBitmap(Bitmap(2000, 200));
     atlas.BeginFrame();
@@ -337,7 +325,7 @@ TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPage
   {
     // The first band is lower by the white block: a picture as high as the page empties another band.
     Atlas atlas(
-        target.get(),
+        window.renderer(),
         {.pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0, .pageHeight = 256});
     const Sprite wide = Sprite::FromBitmap(Bitmap(2000, 200));
     const Sprite tall = Sprite::FromBitmap(Bitmap(126, 254));
@@ -350,7 +338,7 @@ TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPage
   {
     // One with no page high enough is read again once a frame, however often the frame shows it.
     Atlas atlas(
-        target.get(),
+        window.renderer(),
         {.pages = 1, .closeUpPages = 0, .highestLevel = 0, .closeUpPixelsAFrame = 0, .pageHeight = 256});
     const Sprite tall = Sprite::FromBitmap(Bitmap(100, 300));
     for (int frame = 0; frame < 2; ++frame) {
@@ -364,16 +352,14 @@ TEST_F(RendererTest, APictureThatFindsNoPlaceNowIsPlacedLaterAndOneAsHighAsAPage
 }
 
 TEST_F(RendererTest, APictureHigherThanAGrownPageEmptiesABandOfAKeptPageInsteadOfGrowingPages) {
-  const Bitmap window(8, 8);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Atlas atlas(target.get(), {.pages = 1,
-                             .closeUpPages = 0,
-                             .highestLevel = 0,
-                             .closeUpPixelsAFrame = 0,
-                             .canMove = true,
-                             .growthPages = 2,
-                             .growthPageHeight = 512});
+  const SoftwareWindow window;
+  Atlas atlas(window.renderer(), {.pages = 1,
+                                  .closeUpPages = 0,
+                                  .highestLevel = 0,
+                                  .closeUpPixelsAFrame = 0,
+                                  .canMove = true,
+                                  .growthPages = 2,
+                                  .growthPageHeight = 512});
   // Shown in every frame, the tiles fill every band of the kept page, and each fits a grown page.
   std::vector<Sprite> tiles;
   for (int tile = 0; tile < 16 * 8; ++tile) tiles.push_back(Sprite::FromBitmap(Bitmap(122, 240)));
@@ -399,17 +385,15 @@ TEST_F(RendererTest, APictureHigherThanAGrownPageEmptiesABandOfAKeptPageInsteadO
 }
 
 TEST_F(RendererTest, AtRestTheAtlasPacksWhatItShowsOntoLowPagesAndGrowsThemBackKeepingThem) {
-  const Bitmap window(8, 8);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Atlas atlas(target.get(), {.pages = 1,
-                             .closeUpPages = 1,
-                             .highestLevel = 1,
-                             .closeUpPixelsAFrame = 1'000'000,
-                             .closeUpPageHeight = 1024,
-                             .canMove = true,
-                             .growthPages = 1,
-                             .growthPageHeight = 512});
+  const SoftwareWindow window;
+  Atlas atlas(window.renderer(), {.pages = 1,
+                                  .closeUpPages = 1,
+                                  .highestLevel = 1,
+                                  .closeUpPixelsAFrame = 1'000'000,
+                                  .closeUpPageHeight = 1024,
+                                  .canMove = true,
+                                  .growthPages = 1,
+                                  .growthPageHeight = 512});
   const Pixel red{255, 0, 0, 255}, blue{0, 0, 255, 255};
   const Sprite shown = Sprite::FromBitmap(Bitmap(100, 100, red));
   const Sprite once = Sprite::FromBitmap(Bitmap(900, 600, blue));
@@ -510,17 +494,15 @@ std::string FirstSeam(const Bitmap& pixels) {
 /// In software, drawn whole at scales between whole pixels, and pulsing as a button does while the window
 /// draws only what changed, where a piece that moved and one that only crept could part.
 TEST_F(BakedArtTest, TheSlicesOfAPictureMeetAtAnyScaleAndWhilePulsing) {
-  const Bitmap window(108, 192);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Renderer renderer(target.get());
+  const SoftwareWindow window(108, 192);
+  Renderer renderer(window.renderer());
   Node& pill = Box(canvas, {0, 0}, {900, 500});
   pill.Add<UIImage>("test/frame");
   for (const float scale : {0.83f, 0.97f, 1.013f, 1.05f, 1.137f}) {
     pill.SetLocalScale(scale);
     renderer.Draw();
-    SDL_RenderFlush(target.get());
-    EXPECT_EQ(FirstSeam(window), "") << "at a scale of " << scale;
+    SDL_RenderFlush(window.renderer());
+    EXPECT_EQ(FirstSeam(window.pixels), "") << "at a scale of " << scale;
     EXPECT_TRUE(Shows(Blue, {400 * scale, 0}) && Shows(Red)) << "at a scale of " << scale;
   }
   int inAreas = 0;
@@ -528,8 +510,8 @@ TEST_F(BakedArtTest, TheSlicesOfAPictureMeetAtAnyScaleAndWhilePulsing) {
     pill.SetLocalScale(1.03f - 0.03f * std::cos(float(frame) * std::numbers::pi_v<float> / 36));
     Engine::Step();
     inAreas += renderer.DrawChanges().areas.empty() ? 0 : 1;
-    SDL_RenderFlush(target.get());
-    ASSERT_EQ(FirstSeam(window), "") << "in frame " << frame;
+    SDL_RenderFlush(window.renderer());
+    ASSERT_EQ(FirstSeam(window.pixels), "") << "in frame " << frame;
   }
   EXPECT_GT(inAreas, 10);
 }
@@ -581,10 +563,8 @@ TEST_F(BakedArtTest, APictureIsReadAheadAtTheSizeItWasLastShownAt) {
 
 TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
   // Pictures are read ahead for a window's renderer only.
-  const Bitmap window(108, 192);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Renderer renderer(target.get());
+  const SoftwareWindow window(108, 192);
+  Renderer renderer(window.renderer());
   Node& room = scene.AddChild("room");
   auto& shown = room.AddChild("shown").Add<SpriteRenderer>("test/frame");
   auto& hidden = room.AddChild("hidden").Add<SpriteRenderer>("test/spare");
@@ -620,10 +600,8 @@ TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
 }
 
 TEST_F(BakedArtTest, AScreenBuiltHiddenIsReadAheadButWhatIsHiddenWithinItIsNot) {
-  const Bitmap window(108, 192);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Renderer renderer(target.get());
+  const SoftwareWindow window(108, 192);
+  Renderer renderer(window.renderer());
   // A screen built under a fade, hidden as a whole, with an image hidden within it.
   Node& screen = canvas.AddChild("screen");
   screen.SetActive(false);

@@ -3,10 +3,10 @@
 #include "core/save/SaveManager.h"
 #include "engine/base/Random.h"
 #include "engine/draw/Renderer.h"
-#include "engine/draw/SdlSurface.h"
 #include "flow/state/StateManager.h"
 #include "room/camera/DraggableCamera.h"
 #include "support/OnlineTest.h"
+#include "support/SoftwareWindow.h"
 
 namespace {
 
@@ -16,27 +16,16 @@ struct TwoWindows {
   bool DrawBoth() {
     const bool isWhole = changes.DrawChanges().isWhole;
     whole.Draw();
-    SDL_RenderFlush(wholeTarget.get());
-    SDL_RenderFlush(changedTarget.get());
+    SDL_RenderFlush(shownWhole.renderer());
+    SDL_RenderFlush(shownByChanges.renderer());
     return isWhole;
   }
 
   /// How many pixels the window drawn by changes shows otherwise than the one drawn whole.
-  int Differences() const {
-    int different = 0;
-    for (std::size_t p = 0; p < shownWhole.pixels().size(); ++p) {
-      const Pixel a = shownWhole.pixels()[p], b = shownByChanges.pixels()[p];
-      different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 ? 1 : 0;
-    }
-    return different;
-  }
+  int Differences() const { return PixelsApart(shownWhole, shownByChanges); }
 
-  const Bitmap shownWhole{540, 960}, shownByChanges{540, 960};
-  const SdlOwned<SDL_Surface> wholeSurface = SurfaceOver(shownWhole),
-                              changedSurface = SurfaceOver(shownByChanges);
-  const SdlOwned<SDL_Renderer> wholeTarget{SDL_CreateSoftwareRenderer(wholeSurface.get())};
-  const SdlOwned<SDL_Renderer> changedTarget{SDL_CreateSoftwareRenderer(changedSurface.get())};
-  Renderer whole{wholeTarget.get()}, changes{changedTarget.get()};
+  const SoftwareWindow shownWhole{540, 960}, shownByChanges{540, 960};
+  Renderer whole{shownWhole.renderer()}, changes{shownByChanges.renderer()};
 };
 
 using FeverNightTest = OnlineTest;

@@ -5,7 +5,6 @@
 #include "core/save/SaveManager.h"
 #include "engine/draw/Canvas.h"
 #include "engine/draw/Renderer.h"
-#include "engine/draw/SdlSurface.h"
 #include "engine/draw/SpriteRenderer.h"
 #include "engine/files/Paths.h"
 #include "flow/boot/Account.h"
@@ -23,6 +22,7 @@
 #include "room/furniture/FurnitureLayout.h"
 #include "store/ads/AdManager.h"
 #include "support/OnlineTest.h"
+#include "support/SoftwareWindow.h"
 #include "ui/canvas/UICanvas.h"
 #include "ui/event/EventButtonArea.h"
 #include "ui/event/EventIconButton.h"
@@ -153,10 +153,8 @@ std::vector<Sprite> ReadAhead(const Node& root) {
 // A window whose pages hold nothing of the room, as after an event kept it out of sight long enough for a
 // grown page to go back with it.
 TEST_F(MainStateTest, TheRoomIsReadAheadAsAnEventEndsButALessonsEndKeepsWhatItReadForTheHiddenRoom) {
-  const Bitmap window(54, 96);
-  const auto surface = SurfaceOver(window);
-  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  Renderer renderer(target.get());
+  const SoftwareWindow window(54, 96);
+  Renderer renderer(window.renderer());
   const auto letGo = [&] {
     for (const Sprite& picture : ReadAhead(main->room->node())) picture.ForgetReadAhead();
   };
