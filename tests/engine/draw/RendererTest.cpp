@@ -207,15 +207,18 @@ TEST_F(RendererTest, AFullAtlasGivesUpWhatWasShownLeastLately) {
   }
 }
 
+/// One everyday page, on which pictures can move, and one that a frame may grow, of 512 rows.
+constexpr Atlas::Budget OneGrowingPage{.pages = 1,
+                                       .closeUpPages = 0,
+                                       .highestLevel = 0,
+                                       .closeUpPixelsAFrame = 0,
+                                       .canMove = true,
+                                       .growthPages = 1,
+                                       .growthPageHeight = 512};
+
 TEST_F(RendererTest, AFrameGrowsAPageRatherThanPushOutWhatItShowsAndGivesItBackLater) {
   const SoftwareWindow window;
-  Atlas atlas(window.renderer(), {.pages = 1,
-                                  .closeUpPages = 0,
-                                  .highestLevel = 0,
-                                  .closeUpPixelsAFrame = 0,
-                                  .canMove = true,
-                                  .growthPages = 1,
-                                  .growthPageHeight = 512});
+  Atlas atlas(window.renderer(), OneGrowingPage);
   // Together they do not fit one page; the first alone fills well under three quarters of it.
   const Sprite large = Sprite::FromBitmap(Bitmap(1400, 1900, {255, 0, 0, 255}));
   const Sprite wide = Sprite::FromBitmap(Bitmap(1000, 300, {0, 0, 255, 255}));
@@ -247,13 +250,7 @@ TEST_F(RendererTest, AFrameGrowsAPageRatherThanPushOutWhatItShowsAndGivesItBackL
 
 TEST_F(RendererTest, AGrownPageStaysWhileWhatItShowsFindsNoOtherPlace) {
   const SoftwareWindow window;
-  Atlas atlas(window.renderer(), {.pages = 1,
-                                  .closeUpPages = 0,
-                                  .highestLevel = 0,
-                                  .closeUpPixelsAFrame = 0,
-                                  .canMove = true,
-                                  .growthPages = 1,
-                                  .growthPageHeight = 512});
+  Atlas atlas(window.renderer(), OneGrowingPage);
   // Shown together in every frame, they fill under three quarters of the kept page, yet do not fit it.
   const Sprite large = Sprite::FromBitmap(Bitmap(1400, 1900, {255, 0, 0, 255}));
   const Sprite wide = Sprite::FromBitmap(Bitmap(1000, 300, {0, 0, 255, 255}));
