@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "DrawTest.h"
 #include "engine/draw/Atlas.h"
 #include "engine/draw/SdlSurface.h"
+#include "engine/text/UIText.h"
 
 namespace {
 
@@ -221,6 +224,40 @@ TEST_F(DamageTest, DrawingOnlyTheChangesShowsWhatDrawingEverythingShows) {
     ASSERT_LT(different, 400) << "in frame " << frame;
   }
   EXPECT_GT(drawnInAreas, 20);
+}
+
+/// A label that pulses, as a button's does, while one window draws only what changed: its letters are drawn
+/// where they are or where they were all together, never some of each, which would set one a pixel apart.
+/// So each picture that window shows is one that a window drawn whole shows at the same frame.
+TEST_F(DamageTest, TheLettersOfAPulsingTextAreDrawnTogether) {
+  Screen::Resize({540, 960});
+  const Bitmap whole(540, 960), changed(540, 960);
+  const auto wholeSurface = SurfaceOver(whole), changedSurface = SurfaceOver(changed);
+  const SdlOwned<SDL_Renderer> wholeTarget(SDL_CreateSoftwareRenderer(wholeSurface.get()));
+  const SdlOwned<SDL_Renderer> changedTarget(SDL_CreateSoftwareRenderer(changedSurface.get()));
+  Renderer drawsAll(wholeTarget.get()), drawsChanges(changedTarget.get());
+
+  Box(canvas, {0, 0}, {1080, 1920}).Add<UIImage>("", Color::Hex(0xFFF8EC));
+  Node& label = Box(canvas, {0, 0}, {900, 200});
+  label.Add<UIText>("Butterflies, a little gloomy", 64);
+  int drawnInAreas = 0;
+  for (int frame = 0; frame < 144; ++frame) {
+    label.SetLocalScale(1.03f - 0.03f * std::cos(float(frame) * std::numbers::pi_v<float> / 36));
+    Engine::Step();
+    const auto& damage = drawsChanges.DrawChanges();
+    if (damage.isNone()) continue;
+    drawnInAreas += damage.isWhole ? 0 : 1;
+    drawsAll.Draw();
+    SDL_RenderFlush(wholeTarget.get());
+    SDL_RenderFlush(changedTarget.get());
+    int different = 0;
+    for (std::size_t p = 0; p < whole.pixels().size(); ++p) {
+      const Pixel a = whole.pixels()[p], b = changed.pixels()[p];
+      different += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 ? 1 : 0;
+    }
+    ASSERT_EQ(different, 0) << "in frame " << frame;
+  }
+  EXPECT_GT(drawnInAreas, 10);
 }
 
 /// An area is drawn from only the shapes that reach it: a mesh's triangles elsewhere are not handed over.
