@@ -124,7 +124,9 @@ std::string RoomObstacle(const Node& node, Vec2 point) {
   if (Mgr::GS().isTapLocked() || Mgr::UI().isEventSystemLocked()) return "the room is locked";
   if (const Handle<Graphic> hit = Graphic::At(point)) return "it is covered by " + hit->node().path();
   const Handle<Node> front = SightOf(node, point).front;
-  return front ? front->path() + " stands in front of it" : "";
+  if (!front) return "";
+  const Handle<Character> pal = front->Get<Character>();
+  return front->path() + (pal ? " (" + pal->info->defaultName() + ")" : "") + " stands in front of it";
 }
 
 /// Points of a room object's box on the screen, from its middle outwards, where a touch may find it when
@@ -192,7 +194,7 @@ Spot Locate(Node& node) {
     if (IsOnScreen(other) && SightOf(node, other).meetsNode && RoomObstacle(node, other).empty())
       return {node, other, ""};
   }
-  spot.obstacle = "it is wholly hidden: " + spot.obstacle;
+  spot.obstacle += ", and no other point of it can be touched";
   return spot;
 }
 
