@@ -10,6 +10,7 @@
 #include "engine/widgets/UIButton.h"
 #include "flow/Mgr.h"
 #include "pet/character/Character.h"
+#include "room/world/WorldTapObject.h"
 
 namespace Stage {
 namespace {
@@ -80,12 +81,75 @@ bool IsPointedByTour(const Node& node) {
   return pointed && (&node == &pointed->node() || node.IsInside(pointed->node()));
 }
 
+/// What a touch in the room goes to: a pal, or a piece of furniture or another thing that answers taps.
+Handle<Node> ReceiverOf(const CastHit& hit) {
+  Node& struck = hit.collider->node();
+  if (const Handle<Character> pal = struck.GetInParent<Character>()) return pal->node();
+  if (const Handle<WorldTapObject> thing = struck.GetInParent<WorldTapObject>()) return thing->node();
+  return struck;
+}
+
+bool IsPartOf(const Node& part, const Node& whole) {
+  return &part == &whole || part.IsInside(whole) || whole.IsInside(part);
+}
+
+/// Along the ray through a point: whether it meets the node, and another pal or room object that it meets
+/// before. The room gives a touch to the nearest pal and to the nearest room object alike, so either one in
+/// front takes it.
+struct Sight {
+  bool meetsNode = false;
+  Handle<Node> front;
+};
+
+Sight SightOf(const Node& node, Vec2 point) {
+  // A heart or a coin bubble takes the touch before pals and room objects see it.
+  if (node.layer() != Layer::WorldObject && node.layer() != Layer::Character) return {true, {}};
+  const View view = View::Of(node);
+  const Vec3 from = view.ToWorld({point, 0});
+  std::optional<CastHit> own, other;
+  for (const Layer layer : {Layer::Character, Layer::WorldObject}) {
+    const std::optional<CastHit> hit = Physics::Raycast(from, view.forward, layer);
+    // A wall or the floor takes no touch, and hides only what stands behind it.
+    if (!hit || hit->collider->shape() == Collider::Shape::Plane) continue;
+    std::optional<CastHit>& kind = IsPartOf(hit->collider->node(), node) ? own : other;
+    if (!kind || hit->distance < kind->distance) kind = hit;
+  }
+  if (!other || (own && own->distance <= other->distance)) return {own.has_value(), {}};
+  return {own.has_value(), ReceiverOf(*other)};
+}
+
 std::string RoomObstacle(const Node& node, Vec2 point) {
   if (IsPointedByTour(node)) return "";
   if (IsUnderHeart(node, point)) return "a heart is in the way";
   if (Mgr::GS().isTapLocked() || Mgr::UI().isEventSystemLocked()) return "the room is locked";
-  const Handle<Graphic> hit = Graphic::At(point);
-  return hit ? "it is covered by " + hit->node().path() : "";
+  if (const Handle<Graphic> hit = Graphic::At(point)) return "it is covered by " + hit->node().path();
+  const Handle<Node> front = SightOf(node, point).front;
+  if (!front) return "";
+  const Handle<Character> pal = front->Get<Character>();
+  return front->path() + (pal ? " (" + pal->info->defaultName() + ")" : "") + " stands in front of it";
+}
+
+/// Points of a room object's box on the screen, from its middle outwards, where a touch may find it when
+/// something stands in front of its middle.
+std::vector<Vec2> PointsOver(const View& view, const Bounds& box) {
+  Rect seen{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+  for (int corner = 0; corner < 8; ++corner) {
+    const Vec3 world{corner & 1 ? box.max.x : box.min.x, corner & 2 ? box.max.y : box.min.y,
+                     corner & 4 ? box.max.z : box.min.z};
+    const Vec2 point(view.ToScreen(world));
+    seen.min = glm::min(seen.min, point);
+    seen.max = glm::max(seen.max, point);
+  }
+  constexpr int Steps = 6;
+  std::vector<Vec2> points;
+  for (int row = 0; row < Steps; ++row) {
+    for (int column = 0; column < Steps; ++column) {
+      points.push_back(glm::mix(seen.min, seen.max, (Vec2(column, row) + 0.5f) / float(Steps)));
+    }
+  }
+  const Vec2 middle = seen.center();
+  std::ranges::sort(points, {}, [&](Vec2 point) { return glm::distance(point, middle); });
+  return points;
 }
 
 void CollectCandidates(Node& node, std::vector<Node*>& found) {
@@ -122,7 +186,16 @@ Spot Locate(Node& node) {
   const Vec2 point =
       collider ? Vec2(View::Of(node).ToScreen(collider->bounds().center())) : ScreenRectOf(node).center();
   if (!IsOnScreen(point)) return {node, point, "it is off the screen"};
-  return {node, point, isWidget ? WidgetObstacle(node, point) : RoomObstacle(node, point)};
+  if (isWidget) return {node, point, WidgetObstacle(node, point)};
+  Spot spot{node, point, RoomObstacle(node, point)};
+  // Partly hidden behind a pal, it is touched where it shows; wholly, the script hears what is in front.
+  if (spot.isReachable() || !collider || !SightOf(node, point).front) return spot;
+  for (const Vec2 other : PointsOver(View::Of(node), collider->bounds())) {
+    if (IsOnScreen(other) && SightOf(node, other).meetsNode && RoomObstacle(node, other).empty())
+      return {node, other, ""};
+  }
+  spot.obstacle += ", and no other point of it can be touched";
+  return spot;
 }
 
 std::optional<Spot> Locate(const std::string& target) {

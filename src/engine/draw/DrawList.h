@@ -27,8 +27,9 @@ public:
     /// Its picture's every pixel is opaque: with opaque corners, upright, it hides all below it.
     bool isOpaque = false;
     /// A piece of the same picture as the shape before it, whose edges meet, as the slices of a sliced image
-    /// or the tiles of a tiled one do: the pieces of a picture are drawn as they are or as they were only all
-    /// together, so that no join opens between one that moved and one that crept (`DamageTracker`).
+    /// or the tiles of a tiled one do, or a letter of the same text: the pieces of a picture are drawn as
+    /// they are or as they were only all together, so that no join opens, nor a letter stands apart, between
+    /// one that moved and one that crept (`DamageTracker`).
     bool joinsPrevious = false;
   };
 

@@ -64,7 +64,8 @@ struct Mesh {
 
   std::vector<UIVertex> vertices;
   std::vector<Face> faces;
-  /// Its faces are pieces of one picture that meet edge to edge, such as slices or tiles.
+  /// Its faces are pieces of one picture that meet edge to edge, such as slices or tiles, or the letters of
+  /// one text, which must keep their places among themselves.
   bool isInPieces = false;
 
   void Clear() {

@@ -34,6 +34,7 @@ void TextLayout::SetText(std::string_view text, const TextStyle& style) {
     _text.SetLiteral(text);
   }
   _breaks.clear();
+  _ellipsisAt.reset();
   Shape();
 }
 
@@ -146,12 +147,17 @@ void TextLayout::Place(Rect box) {
   const Vec2 room = box.size();
   const float smallest = _style.shrinkToFit ? _style.minFontSize : _style.fontSize;
   _fontSize = _style.fontSize;
+  _ellipsisAt.reset();
   Vec2 size = Wrap(_fontSize, room.x);
   while (_fontSize > smallest && (!Fits(size, room) || std::ranges::any_of(_lines, &Line::splitsWord))) {
     _fontSize = std::max(smallest, std::floor(_fontSize * ShrinkStep));
     size = Wrap(_fontSize, room.x);
   }
-  if (Fits(size, room)) size = WrapEvenly(_fontSize, room.x);
+  if (Fits(size, room)) {
+    size = WrapEvenly(_fontSize, room.x);
+  } else if (_style.ellipsis && !_text.characters.empty()) {
+    size = CutWithEllipsis(room);
+  }
   _overflows = !Fits(size, room);
   _lineCount = _text.characters.empty() ? 0 : int(_lines.size());
 
@@ -166,14 +172,47 @@ void TextLayout::Place(Rect box) {
   }
 }
 
+/// Keeps the lines that fit the box's height, at least one, and ends the last with an ellipsis, in place of
+/// the first character left out, where it fits the width. The characters after it are not placed.
+Vec2 TextLayout::CutWithEllipsis(Vec2 room) {
+  const auto heightOf = [&](std::size_t lines) {
+    float height = _lines[lines - 1].fontSize * LineHeight;
+    for (std::size_t i = 0; i + 1 < lines; ++i)
+      height += _lines[i].fontSize * (LineHeight + LineGap) * _style.lineSpacing;
+    return height;
+  };
+  std::size_t kept = 1;
+  while (kept < _lines.size() && Fits({0, heightOf(kept + 1)}, {0, room.y})) ++kept;
+  const std::size_t begin = _lines[kept - 1].begin;
+  std::size_t cut = std::min(_lines[kept - 1].end, _text.characters.size() - 1);
+  Fonts::FaceFor(U'…', _style.weight).Shape(U"…", std::span(&_ellipsis, 1));
+  // The pen where the ellipsis would end, after the characters from the line's start to `end`.
+  const auto reach = [&](std::size_t end) {
+    float pen = 0;
+    for (std::size_t i = begin; i < end; ++i) pen += Advance(i, _fontSize);
+    return pen + _ellipsis.advance * _fontSize * style(end).scale;
+  };
+  while (cut > begin && (IsSpace(_text.characters[cut - 1]) || (room.x > 0 && reach(cut) > room.x + Slack)))
+    --cut;
+  _ellipsisAt = cut;
+  _lines.resize(kept);
+  _lines.back() = MakeLine(begin, cut, _fontSize);
+  _lines.back().end = cut + 1;
+  _lines.back().width = reach(cut);
+  _lines.back().fontSize = std::max(_lines.back().fontSize, _fontSize * style(cut).scale);
+  float width = 0;
+  for (const Line& line : _lines) width = std::max(width, line.width);
+  return {width, heightOf(kept)};
+}
+
 /// The pen runs along the middle of the line.
 void TextLayout::PlaceLine(const Line& line, Vec2 pen) {
   for (std::size_t i = line.begin; i < line.end; ++i) {
-    const GlyphShape& shape = _shapes[i];
+    const GlyphShape& shape = this->shape(i);
     const float em = _fontSize * style(i).scale;
     const Vec2 origin = pen - Vec2(0, line.fontSize * MiddleAboveBaseline) + shape.offset * em;
     const Vec2 low = origin + shape.inkMin * em, high = origin + shape.inkMax * em;
-    _glyphs[i] = {.character = _text.characters[i],
+    _glyphs[i] = {.character = i == _ellipsisAt ? U'…' : _text.characters[i],
                   .isVisible = shape.face || style(i).sprite,
                   .corners = {low, {low.x, high.y}, high, {high.x, low.y}},
                   .color = style(i).color,

@@ -34,7 +34,9 @@ public:
   void Place(Rect box);
 
   std::span<Glyph> glyphs() { return _glyphs; }
-  const GlyphShape& shape(std::size_t index) const { return _shapes[index]; }
+  const GlyphShape& shape(std::size_t index) const {
+    return index == _ellipsisAt ? _ellipsis : _shapes[index];
+  }
   const CharacterStyle& style(std::size_t index) const { return _text.styles[index]; }
   Rect bounds() const { return _bounds; }
   int lineCount() const { return _lineCount; }
@@ -64,6 +66,7 @@ private:
   Vec2 Wrap(float fontSize, float maxWidth);
   Vec2 WrapEvenly(float fontSize, float maxWidth);
   bool Fits(Vec2 size, Vec2 room) const;
+  Vec2 CutWithEllipsis(Vec2 room);
   void PlaceLine(const Line& line, Vec2 pen);
 
   TextStyle _style;
@@ -77,4 +80,7 @@ private:
   float _fontSize = 0;
   int _lineCount = 0;
   bool _overflows = false;
+  /// The character that the ellipsis of a text cut short stands in place of, as last placed.
+  std::optional<std::size_t> _ellipsisAt;
+  GlyphShape _ellipsis;
 };

@@ -13,6 +13,9 @@ struct TextStyle {
   /// A text that does not fit its box after wrapping shrinks, down to this size.
   float minFontSize = 24;
   bool shrinkToFit = true;
+  /// A text that does not fit its box even at its smallest size keeps the lines that fit, and the last of
+  /// them ends in an ellipsis where it leaves the box.
+  bool ellipsis = false;
   bool wrap = true;
   /// Off for what a player wrote: tags are then shown as typed.
   bool richText = true;

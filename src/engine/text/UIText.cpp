@@ -69,6 +69,8 @@ void UIText::NoticeChanges() {
 
 /// All outlines come first, so that none covers the letter before it.
 void UIText::BuildMesh(Mesh& mesh) {
+  // Drawn apart, a letter that crept would stay where it was beside one that moved, a pixel off.
+  mesh.isInPieces = true;
   const TextMaterial& ownFinish = TextMaterial::Named(material);
   const std::size_t count = std::clamp(visibleCharacters, 0, characterCount());
   for (const auto add : {&UIText::AddOutline, &UIText::AddFill}) {

@@ -131,7 +131,7 @@ void Main::OnLessonStart() {
 }
 
 Handle<SerifWindow> Main::ShowSerif(const Character& character, std::string_view text) {
-  return ui->serif->Show(text, character.serifPosition().position());
+  return ui->serif->Show(text, character.serifPosition());
 }
 
 bool Main::TapAllHeart() {

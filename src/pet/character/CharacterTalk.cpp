@@ -84,7 +84,7 @@ Tween Character::BeginMeetEvent(Handle<Character> partner) {
 void Character::Say(const std::string& text) {
   SetTalking();
   if (_bubble) _bubble->Hide();
-  _bubble = serifManager->Show(text, serifPosition().position());
+  _bubble = serifManager->Show(text, serifPosition());
 }
 
 void Character::EndConversation() {

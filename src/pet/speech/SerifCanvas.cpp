@@ -58,10 +58,18 @@ void SerifCanvas::Setup(Main& main) {
 }
 
 Handle<SerifWindow> SerifCanvas::Show(std::string_view text, Vec3 worldPosition) {
+  return Show(text, worldPosition, {});
+}
+
+Handle<SerifWindow> SerifCanvas::Show(std::string_view text, Node& speaker) {
+  return Show(text, speaker.position(), speaker);
+}
+
+Handle<SerifWindow> SerifCanvas::Show(std::string_view text, Vec3 worldPosition, Handle<Node> speaker) {
   _currentIndex = (_currentIndex + 1) % _sizeOfSerif;
   const Handle<SerifWindow> window = serifUIs[_currentIndex];
   SetWindowSize(*window, text);
-  window->Show(text, worldPosition);
+  window->Show(text, worldPosition, speaker);
   window->node().SetAsLastSibling();
   return window;
 }

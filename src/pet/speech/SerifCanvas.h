@@ -19,6 +19,8 @@ public:
 
   void Setup(Main& main);
   Handle<SerifWindow> Show(std::string_view text, Vec3 worldPosition);
+  /// A bubble that follows its speaker as it walks.
+  Handle<SerifWindow> Show(std::string_view text, Node& speaker);
   void HideAll();
   /// How large the text is inside a bubble.
   Vec2 CalcTextSize(std::string_view text);
@@ -27,6 +29,7 @@ public:
   void OnLateFrame() override;
 
 private:
+  Handle<SerifWindow> Show(std::string_view text, Vec3 worldPosition, Handle<Node> speaker);
   void SetWindowSize(SerifWindow& window, std::string_view text);
 
   int _sizeOfSerif;

@@ -48,7 +48,7 @@ void SerifWindow::Resize(Vec2 size, Insets textInsets) {
   messageText->node().Stretch(textInsets);
 }
 
-void SerifWindow::Show(std::string_view text, Vec3 anchor) {
+void SerifWindow::Show(std::string_view text, Vec3 anchor, Handle<Node> speaker) {
   node().SetActive(true);
   _isLeaving = false;
   const LocalizedTextSettings& language = Defines().localization.curent();
@@ -59,6 +59,7 @@ void SerifWindow::Show(std::string_view text, Vec3 anchor) {
   messageText->Show(text);
 
   _anchor = anchor;
+  _speaker = speaker;
   Place(1);
   _fadeAnimation.Kill();
   node().SetLocalScale(0.4f);
@@ -99,9 +100,11 @@ std::optional<Sound> SerifWindow::VoiceOf(const std::string& character,
   return Voices[list - vowels.begin()];
 }
 
-/// Runs every frame, since the camera is often still on its way when a line begins, and a drag moves it.
+/// Runs every frame, since the camera is often still on its way when a line begins, a drag moves it, and the
+/// speaker may walk.
 void SerifWindow::Place(float easing) {
   if (!_camera) return;
+  if (_speaker) _anchor = _speaker->position();
   const Vec2 tip = ToCanvas(_anchor) + Vec2(0, Headroom);
   const float halfWidth = _plate->size().x / 2;
   const Rect screen = node().parent()->rect();

@@ -32,7 +32,8 @@ public:
   /// `aside` is a column of buttons at a side of the screen, which the bubble keeps clear of while it shows.
   void Setup(Handle<Camera> roomCamera, Handle<Node> aside = {});
   void Resize(Vec2 size, Insets textInsets);
-  void Show(std::string_view text, Vec3 anchor);
+  /// With a `speaker`, the bubble follows it as it walks, from `anchor` on, and keeps its tail at it.
+  void Show(std::string_view text, Vec3 anchor, Handle<Node> speaker = {});
   /// Both complete the text, so that nobody waits for it in vain.
   void Hide();
   void HideInstantly();
@@ -62,7 +63,9 @@ private:
   Handle<FadeGroup> _cg;
   Handle<Camera> _camera;
   Handle<Node> _aside;
+  /// Where the tail points, in the world: at the speaker, or where it was last seen.
   Vec3 _anchor{0};
+  Handle<Node> _speaker;
   /// How far the bubble stands beside its anchor to stay in view, eased.
   float _shift = 0;
   bool _isLeaving = false;

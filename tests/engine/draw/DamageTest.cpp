@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
+#include <numbers>
+
 #include "DrawTest.h"
 #include "engine/draw/Atlas.h"
+#include "engine/text/UIText.h"
 #include "support/SoftwareWindow.h"
 
 namespace {
@@ -213,6 +216,32 @@ TEST_F(DamageTest, DrawingOnlyTheChangesShowsWhatDrawingEverythingShows) {
     ASSERT_LT(PixelsApart(whole, changed), 400) << "in frame " << frame;
   }
   EXPECT_GT(drawnInAreas, 20);
+}
+
+/// A label that pulses, as a button's does, while one window draws only what changed: its letters are drawn
+/// where they are or where they were all together, never some of each, which would set one a pixel apart.
+/// So each picture that window shows is one that a window drawn whole shows at the same frame.
+TEST_F(DamageTest, TheLettersOfAPulsingTextAreDrawnTogether) {
+  Screen::Resize({540, 960});
+  const SoftwareWindow whole(540, 960), changed(540, 960);
+  Renderer drawsAll(whole.renderer()), drawsChanges(changed.renderer());
+
+  Box(canvas, {0, 0}, {1080, 1920}).Add<UIImage>("", Color::Hex(0xFFF8EC));
+  Node& label = Box(canvas, {0, 0}, {900, 200});
+  label.Add<UIText>("Butterflies, a little gloomy", 64);
+  int drawnInAreas = 0;
+  for (int frame = 0; frame < 144; ++frame) {
+    label.SetLocalScale(1.03f - 0.03f * std::cos(float(frame) * std::numbers::pi_v<float> / 36));
+    Engine::Step();
+    const auto& damage = drawsChanges.DrawChanges();
+    if (damage.isNone()) continue;
+    drawnInAreas += damage.isWhole ? 0 : 1;
+    drawsAll.Draw();
+    SDL_RenderFlush(whole.renderer());
+    SDL_RenderFlush(changed.renderer());
+    ASSERT_EQ(PixelsApart(whole, changed), 0) << "in frame " << frame;
+  }
+  EXPECT_GT(drawnInAreas, 10);
 }
 
 /// An area is drawn from only the shapes that reach it: a mesh's triangles elsewhere are not handed over.

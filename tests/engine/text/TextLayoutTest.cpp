@@ -80,6 +80,46 @@ TEST_F(TextLayoutTest, WrapsFirstThenShrinksThenSplitsAWord) {
   EXPECT_TRUE(layout.overflows());
 }
 
+/// Too long for its box at its smallest size, a text keeps the lines that fit and ends in an ellipsis inside
+/// the box; what is cut off is not drawn, and the same layout placed in a larger box shows it all again.
+TEST_F(TextLayoutTest, ATextTooLongForItsBoxEndsInAnEllipsis) {
+  style = {.fontSize = 30, .minFontSize = 30, .ellipsis = true, .align = TextAlign::Left};
+  const struct {
+    const char *language, *text;
+    Vec2 box;
+    int lines;
+  } cases[] = {
+      {"en", "Miso graduated, and hugged everyone twice on the way out.", {300, 80}, 2},
+      {"en", "Miso graduated, and hugged everyone twice.", {300, 30}, 1},
+      {"ja", "ミソが卒業。全員を 2回ずつ だきしめて、手をふって出ていった。", {250, 80}, 2},
+      {"ko", "미소 졸업! 모두를 두 번씩 안아 주고, 손을 흔들며 나갔다.", {250, 80}, 2},
+      {"zh-cn", "米索畢業了，把每個人都抱了兩次，揮揮手就走了。", {250, 80}, 2},
+  };
+  for (const auto& [language, text, box, lines] : cases) {
+    Fonts::SetLanguage(language);
+    Place(text, box);
+    std::u32string shown;
+    for (const Glyph& glyph : layout.glyphs()) {
+      if (glyph.character != 0) shown += glyph.character;
+    }
+    ASSERT_TRUE(shown.ends_with(U'…')) << language << ": " << Utf::Encode(shown);
+    shown.pop_back();
+    EXPECT_TRUE(Utf::Decode(text).starts_with(shown) && !shown.empty() && shown.back() != U' ')
+        << language << ": " << Utf::Encode(shown);
+    EXPECT_EQ(layout.lineCount(), lines) << language;
+    EXPECT_EQ(layout.fontSize(), 30) << language;
+    EXPECT_FALSE(layout.overflows()) << language;
+    EXPECT_LE(layout.bounds().width(), box.x) << language;
+    layout.Place({{0, 0}, {4000, 1000}});
+    EXPECT_EQ(layout.lineCount(), 1) << language;
+    EXPECT_EQ(layout.glyphs().back().character, Utf::Decode(text).back()) << language;
+  }
+  // Without it the text still leaves its box, as before.
+  style.ellipsis = false;
+  Place("Miso graduated, and hugged everyone twice.", {300, 30});
+  EXPECT_TRUE(layout.overflows());
+}
+
 TEST_F(TextLayoutTest, FitsABoxOfItsOwnMeasure) {
   style.shrinkToFit = true;
   style.characterSpacing = 3;

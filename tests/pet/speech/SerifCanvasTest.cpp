@@ -77,6 +77,28 @@ TEST_F(SerifCanvasTest, KeepsClearOfAColumnOfButtonsWhileItShows) {
   EXPECT_LE(ScreenRectOf(PlateOf(bubble)).max.x, Screen::width());
 }
 
+// A speaker who walks during its line keeps the tail at it in every frame, and the bubble on the screen.
+TEST_F(SerifCanvasTest, TheTailFollowsASpeakerWhoWalks) {
+  Node& speaker = scene.AddChild("speaker");
+  speaker.SetPosition({-3, 0, 0});
+  const auto bubble = bubbles.Show(longText, speaker);
+  Frames(1);
+  for (float x = -3; x < 3; x += 0.1f) {
+    speaker.SetPosition({x, std::sin(x) / 2, 0});
+    Frames(1);
+    const Vec2 tip = ScreenPointOf(bubble->node()), seen(camera.WorldToScreen(speaker.position()));
+    ASSERT_NEAR(tip.x, seen.x, 0.5f) << "the speaker at " << x;
+    ASSERT_GT(tip.y, seen.y) << "the speaker at " << x;
+    const Rect plate = ScreenRectOf(PlateOf(bubble));
+    ASSERT_TRUE(plate.min.x >= 0 && plate.max.x <= Screen::width()) << "the speaker at " << x;
+  }
+  // Gone, it leaves the bubble where it was last.
+  const Vec2 last = ScreenPointOf(bubble->node());
+  speaker.Destroy();
+  Frames(2);
+  EXPECT_NEAR(glm::distance(ScreenPointOf(bubble->node()), last), 0, 0.5f);
+}
+
 TEST(SerifWindow, StandsWhollyOnTheScreenOrWhollyOffIt) {
   using Across = SerifWindow::Across;
   const SerifWindow::Span screen{-524, 524}, besideButtons{-524, 380};

@@ -44,18 +44,17 @@ Widget RecentNewsUI::Make(std::string name) {
 
 void RecentNewsUI::OnCreated() {
   // Two lines of news and the tallest pal fit inside the pill with a margin above and below.
-  const Widget content =
-      Row({Icon({}, 64).Bind(_newsIcon),
-           // A long line on a narrow screen gets smaller rather than spill out of the button.
-           Label("", Theme::SmallestText)
-               .Left()
-               .Grow()
-               .Edit<UIText>([](UIText& text) { text.minFontSize = 18; })
-               .Bind(_newsText),
-           Icon("icon/next", 40)})
-          .Spacing(12)
-          .Padding(0, 12)
-          .Grow();
+  const Widget content = Row({Icon({}, 64).Bind(_newsIcon),
+                              // At the smallest size already, a line too long for two lines is cut short.
+                              Label("", Theme::SmallestText)
+                                  .Left()
+                                  .Grow()
+                                  .Edit<UIText>([](UIText& text) { text.ellipsis = true; })
+                                  .Bind(_newsText),
+                              Icon("icon/next", 40)})
+                             .Spacing(12)
+                             .Padding(0, 12)
+                             .Grow();
   ButtonOf("newsDetail", {content}, Style::Quiet).Bind(detailBtn).Become(node());
   SetFailedValue();
 }
