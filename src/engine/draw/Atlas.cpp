@@ -71,15 +71,23 @@ Atlas::Atlas(SDL_Renderer* renderer, Budget budget) : _renderer(renderer), _budg
   AddPage(Use::Everyday);
 }
 
-/// Full close-up pages are emptied only if that wins room, or they would fill and empty for ever.
+/// Full close-up pages are emptied only for frames that want a close-up they have no room for, and only if
+/// that wins room, or they would fill and empty for ever. A screen that shows only what they hold leaves them
+/// as they are, for the screen that filled them to find again; and so does a single frame in passing, such
+/// as one that a window paints while its camera draws back from one screen's close-ups to another's.
 void Atlas::BeginFrame(std::optional<double> seconds) {
   NoteFrame(seconds.value_or(_frames.back().seconds + 1.0 / 60));
   float unusedPages = 0;
-  for (auto& [key, closeUp] : _closeUps) {
-    if (!std::exchange(closeUp.isShown, false))
-      unusedPages += closeUp.stored.patch.uvSize.x * closeUp.stored.patch.uvSize.y;
+  for (const auto& [key, closeUp] : _closeUps) {
+    if (!closeUp.isShown) unusedPages += closeUp.stored.patch.uvSize.x * closeUp.stored.patch.uvSize.y;
   }
-  if (_areCloseUpsFull && unusedPages > 0.25f) Clear(Use::CloseUp);
+  _closeUpWants = _areCloseUpsFull && _isCloseUpMissed && unusedPages > 0.25f ? _closeUpWants + 1 : 0;
+  if (_closeUpWants >= 2) {
+    EmptyCloseUps();
+    _closeUpWants = 0;
+  }
+  _isCloseUpMissed = false;
+  for (auto& [key, closeUp] : _closeUps) closeUp.isShown = false;
   // At rest nothing may be enlarged for a long while, and the close-ups' pages are then given back.
   if (_paint - _closeUpPaint > GrownPagePaints && std::ranges::count(_pages, Use::CloseUp, &Page::use) > 0) {
     Clear(Use::CloseUp);
@@ -166,14 +174,18 @@ const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, in
   if (entry == _closeUps.end()) {
     const Vec2 size = sprite.size() * std::ldexp(_baseScale, level);
     // One higher than the close-ups' page, with its rim, could never find a place there.
-    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0 || size.x * size.y > _budget.largestCloseUp ||
-        size.y + 2 > float(_budget.closeUpPageHeight))
+    if (size.x * size.y > _budget.largestCloseUp || size.y + 2 > float(_budget.closeUpPageHeight))
       return nullptr;
+    _isCloseUpMissed |= _areCloseUpsFull;
+    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0) return nullptr;
     const Bitmap pixels = LoadLevel(sprite, silhouette, level);
     _closeUpPixelsLeft -= pixels.width() * pixels.height();
-    entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp)}).first;
+    Stored stored = Store(pixels, 1, Use::CloseUp);
+    stored.isPlaceless = !pixels.empty() && stored.patch.page < 0;
+    entry = _closeUps.emplace(key, CloseUp{stored}).first;
   }
   entry->second.isShown = true;
+  _isCloseUpMissed |= entry->second.stored.isPlaceless;
   _closeUpPaint = _paint;
   const Patch& patch = Show(entry->second.stored);
   return patch.page >= 0 ? &patch : nullptr;
@@ -664,6 +676,47 @@ void Atlas::Clear(Use use) {
   } else {
     _pictures.clear();
     _letters.clear();
+  }
+}
+
+/// Where pages can be read back, what the last frame showed stays, tallest first, as far as the waiting room
+/// for moved pictures holds it: a camera that moves brings in a few close-ups at a time, and those that stay
+/// in sight would otherwise be loaded again with them. The rest is loaded again when next shown.
+void Atlas::EmptyCloseUps() {
+  struct Kept {
+    std::uint64_t key;
+    Stored stored;
+    std::size_t start = 0;
+  };
+  std::vector<Kept> kept;
+  if (_budget.canMove) {
+    for (const auto& [key, closeUp] : _closeUps) {
+      if (closeUp.isShown && closeUp.stored.patch.page >= 0) kept.push_back({key, closeUp.stored});
+    }
+  }
+  std::ranges::sort(kept, std::greater{},
+                    [](const Kept& each) { return std::pair(each.stored.place.h, each.stored.place.w); });
+  std::size_t taken = 0;
+  for (Kept& each : kept) {
+    const auto size = std::size_t(each.stored.place.w) * std::size_t(each.stored.place.h);
+    // Beyond the waiting room, marked to be left out.
+    each.start = taken + size <= MovedPixels ? std::exchange(taken, taken + size) : MovedPixels;
+  }
+  std::erase_if(kept, [](const Kept& each) { return each.start == MovedPixels; });
+  const ScopeExit release([&] { std::vector<Pixel>().swap(_moved); });
+  std::vector<Pixel>(taken).swap(_moved);
+  std::erase_if(kept, [&](const Kept& each) { return !ReadBack(each.stored, &_moved[each.start]); });
+  Clear(Use::CloseUp);
+  for (const Kept& each : kept) {
+    const SDL_Rect& place = each.stored.place;
+    for (int page = 0; page < std::ssize(_pages); ++page) {
+      if (_pages[page].use != Use::CloseUp) continue;
+      if (auto moved = Place(page, place.w, place.h, &_moved[each.start], each.stored.margin)) {
+        moved->lastPaint = each.stored.lastPaint;
+        _closeUps.emplace(each.key, CloseUp{*moved});
+        break;
+      }
+    }
   }
 }
 

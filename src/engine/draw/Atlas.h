@@ -193,6 +193,8 @@ private:
   bool IsShownLately(const Stored& stored) const { return stored.lastPaint >= _lastFramePaint; }
   void Reset(Page& page);
   void Clear(Use use);
+  /// Empties the close-ups' pages at the start of a frame, keeping what the last frame showed where it can.
+  void EmptyCloseUps();
 
   SDL_Renderer* _renderer;
   Budget _budget;
@@ -214,6 +216,10 @@ private:
   unsigned _latePaint = 1;
   double _weighedSeconds = 0;
   bool _mustRepaint = false, _areCloseUpsFull = false, _isResting = false;
+  /// The frame wanted a close-up that the full close-ups' pages had no room for.
+  bool _isCloseUpMissed = false;
+  /// The frames in a row that missed one so while a quarter of those pages held what they did not show.
+  int _closeUpWants = 0;
   bool _isBanded = false, _isBandFull = false, _mayGrowBand = false, _mustEmptyBand = false;
   /// What the band's pages hold since they were emptied.
   int _bandPieces = 0;
