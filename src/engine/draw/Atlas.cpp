@@ -71,10 +71,12 @@ Atlas::Atlas(SDL_Renderer* renderer, Budget budget) : _renderer(renderer), _budg
   AddPage(Use::Everyday);
 }
 
-/// Full close-up pages are emptied only for frames that want a close-up they have no room for, and only if
-/// that wins room, or they would fill and empty for ever. A screen that shows only what they hold leaves them
-/// as they are, for the screen that filled them to find again; and so does a single frame in passing, such
-/// as one that a window paints while its camera draws back from one screen's close-ups to another's.
+/// Once the close-ups' pages are full, no close-up is loaded until frames want one they have no room for
+/// while a quarter of them holds what the last frame did not show, or they would load and fail for ever.
+/// Each then takes the place only of close-ups not shown lately (`MakeCloseUpRoom`), so a screen that shows
+/// only what they hold leaves them as they are, for the screen that filled them to find again; and so does
+/// a single frame in passing, such as one that a window paints while its camera draws back from one screen's
+/// close-ups to another's.
 void Atlas::BeginFrame(std::optional<double> seconds) {
   NoteFrame(seconds.value_or(_frames.back().seconds + 1.0 / 60));
   float unusedPages = 0;
@@ -83,7 +85,8 @@ void Atlas::BeginFrame(std::optional<double> seconds) {
   }
   _closeUpWants = _areCloseUpsFull && _isCloseUpMissed && unusedPages > 0.25f ? _closeUpWants + 1 : 0;
   if (_closeUpWants >= 2) {
-    EmptyCloseUps();
+    _areCloseUpsFull = false;
+    std::erase_if(_closeUps, [](const auto& entry) { return entry.second.stored.isPlaceless; });
     _closeUpWants = 0;
   }
   _isCloseUpMissed = false;
@@ -261,8 +264,12 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
       --attempt;
       continue;
     }
+    if (use == Use::CloseUp) {
+      if (attempt > 0 || !MakeCloseUpRoom(pixels.width(), pixels.height())) break;
+      continue;
+    }
     // If what moved out of the way took the room again, a band is emptied outright.
-    if (use == Use::CloseUp || attempt == 2) break;
+    if (attempt == 2) break;
     MakeRoom(pixels.width(), pixels.height(), _budget.canMove && attempt == 0);
   }
   if (use == Use::CloseUp) _areCloseUpsFull = true;
@@ -292,35 +299,7 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
 /// rows offers a band. If `mayMove`, the most lately shown of them move elsewhere, and the rest must be
 /// loaded again when next shown.
 bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
-  constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
-  const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
-  const auto isInside = [](const Stored& stored, int page, int left, int right) {
-    return stored.patch.page == page && stored.place.x < right && stored.place.x + stored.place.w > left;
-  };
-  const auto area = [](const Stored& stored) { return float(stored.place.w) * float(stored.place.h); };
-  // What this frame and the last show, then what the others cost.
-  const auto cost = [&](int page, int left, int right) {
-    std::pair<float, float> total{0, 0};
-    for (const auto* kept : {&_pictures, &_letters}) {
-      for (const auto& [key, stored] : *kept) {
-        if (!isInside(stored, page, left, right)) continue;
-        if (IsShownLately(stored)) total.first += area(stored);
-        total.second += area(stored) / float(1 + _paint - stored.lastPaint);
-      }
-    }
-    return total;
-  };
-  int page = 0, left = 0;
-  std::pair lowest{std::numeric_limits<float>::infinity(), 0.0f};
-  for (int each = 0; each < std::ssize(_pages); ++each) {
-    // Emptying a band of a page lower than the picture, such as a grown one, would win it nothing.
-    if (_pages[each].use != Use::Everyday || _pages[each].height < height) continue;
-    // The white block in the first band leaves it a little lower.
-    for (int band = _pages[each].height - WhiteBlock < height ? 1 : 0; band + bands <= Bands; ++band) {
-      const auto bandCost = cost(each, band * BandWidth, (band + bands) * BandWidth);
-      if (bandCost < lowest) std::tie(page, left, lowest) = std::tuple(each, band * BandWidth, bandCost);
-    }
-  }
+  const auto [page, left, right, lowest] = LeastShownBand(Use::Everyday, width, height, Kept(Use::Everyday));
   if (lowest.first > 0 && !mayGrow) return false;
   // A page grown for a picture higher than it would be grown again each time the picture is tried.
   if (lowest.first > 0 && height <= _budget.growthPageHeight && MayGrow()) {
@@ -328,7 +307,6 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
     return true;
   }
   if (lowest.first == std::numeric_limits<float>::infinity()) return false;  // No band is high enough.
-  const int right = left + bands * BandWidth;
 
   // The most lately shown go first, as far as there is room for them.
   struct Move {
@@ -341,7 +319,7 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
   std::vector<Move> inside;
   for (auto* kept : {&_pictures, &_letters}) {
     for (auto& [key, stored] : *kept) {
-      if (isInside(stored, page, left, right)) inside.push_back({kept, key, &stored});
+      if (IsInside(stored, page, left, right)) inside.push_back({kept, key, &stored});
     }
   }
   std::ranges::sort(inside, std::greater{}, [](const Move& move) { return move.stored->lastPaint; });
@@ -361,11 +339,7 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
     if (move.isMoving) move.isMoving = ReadBack(*move.stored, &_moved[move.start]);
   }
 
-  Page& emptied = _pages[page];
-  std::fill(emptied.depths.begin() + left / Page::ColumnWidth,
-            emptied.depths.begin() + right / Page::ColumnWidth, 0);
-  // The white block stays where it is.
-  if (left == 0) emptied.depths[0] = WhiteBlock;
+  _pages[page].EmptyColumns(left, right);
 
   std::ranges::sort(inside, std::greater{},
                     [](const Move& move) { return move.isMoving * move.stored->place.h; });
@@ -390,6 +364,51 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
   // all through play for the next band.
   std::vector<Pixel>().swap(_moved);
   return true;
+}
+
+/// The band of columns, wide enough for `width` pixels, on a page of `use` with room for `height` rows, whose
+/// share of `kept` costs least to empty: what this frame or the last shows, then the rest, each the less the
+/// longer ago it was shown. Its cost is infinite where no page is high enough.
+Atlas::Band Atlas::LeastShownBand(Use use, int width, int height, std::span<Stored* const> kept) const {
+  constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
+  const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
+  const auto area = [](const Stored& stored) { return float(stored.place.w) * float(stored.place.h); };
+  Band lowest;
+  for (int page = 0; page < std::ssize(_pages); ++page) {
+    // Emptying a band of a page lower than the picture, such as a grown one, would win it nothing.
+    if (_pages[page].use != use || _pages[page].height < height) continue;
+    // The white block in the first band leaves it a little lower.
+    for (int band = _pages[page].height - WhiteBlock < height ? 1 : 0; band + bands <= Bands; ++band) {
+      const int left = band * BandWidth, right = (band + bands) * BandWidth;
+      std::pair<float, float> cost{0, 0};
+      for (const Stored* stored : kept) {
+        if (!IsInside(*stored, page, left, right)) continue;
+        if (IsShownLately(*stored)) cost.first += area(*stored);
+        cost.second += area(*stored) / float(1 + _paint - stored->lastPaint);
+      }
+      if (cost < lowest.cost) lowest = {page, left, right, cost};
+    }
+  }
+  return lowest;
+}
+
+/// Empties the band of the close-ups' columns that was shown least lately, for a close-up of `width` by
+/// `height` pixels, unless each band holds one that this frame or the last showed: close-ups can be done
+/// without, and a frame that shows more of them than the pages hold keeps those it found first.
+bool Atlas::MakeCloseUpRoom(int width, int height) {
+  const Band band = LeastShownBand(Use::CloseUp, width, height, Kept(Use::CloseUp));
+  if (band.cost.first > 0) return false;
+  std::erase_if(_closeUps, [&](const auto& entry) {
+    return IsInside(entry.second.stored, band.page, band.left, band.right);
+  });
+  _pages[band.page].EmptyColumns(band.left, band.right);
+  return true;
+}
+
+void Atlas::Page::EmptyColumns(int left, int right) {
+  std::fill(depths.begin() + left / ColumnWidth, depths.begin() + right / ColumnWidth, 0);
+  // The white block stays where it is.
+  if (left == 0) depths[0] = WhiteBlock;
 }
 
 /// Gives back the grown page that holds least of what was shown lately, once the rest hold all of that
@@ -676,47 +695,6 @@ void Atlas::Clear(Use use) {
   } else {
     _pictures.clear();
     _letters.clear();
-  }
-}
-
-/// Where pages can be read back, what the last frame showed stays, tallest first, as far as the waiting room
-/// for moved pictures holds it: a camera that moves brings in a few close-ups at a time, and those that stay
-/// in sight would otherwise be loaded again with them. The rest is loaded again when next shown.
-void Atlas::EmptyCloseUps() {
-  struct Kept {
-    std::uint64_t key;
-    Stored stored;
-    std::size_t start = 0;
-  };
-  std::vector<Kept> kept;
-  if (_budget.canMove) {
-    for (const auto& [key, closeUp] : _closeUps) {
-      if (closeUp.isShown && closeUp.stored.patch.page >= 0) kept.push_back({key, closeUp.stored});
-    }
-  }
-  std::ranges::sort(kept, std::greater{},
-                    [](const Kept& each) { return std::pair(each.stored.place.h, each.stored.place.w); });
-  std::size_t taken = 0;
-  for (Kept& each : kept) {
-    const auto size = std::size_t(each.stored.place.w) * std::size_t(each.stored.place.h);
-    // Beyond the waiting room, marked to be left out.
-    each.start = taken + size <= MovedPixels ? std::exchange(taken, taken + size) : MovedPixels;
-  }
-  std::erase_if(kept, [](const Kept& each) { return each.start == MovedPixels; });
-  const ScopeExit release([&] { std::vector<Pixel>().swap(_moved); });
-  std::vector<Pixel>(taken).swap(_moved);
-  std::erase_if(kept, [&](const Kept& each) { return !ReadBack(each.stored, &_moved[each.start]); });
-  Clear(Use::CloseUp);
-  for (const Kept& each : kept) {
-    const SDL_Rect& place = each.stored.place;
-    for (int page = 0; page < std::ssize(_pages); ++page) {
-      if (_pages[page].use != Use::CloseUp) continue;
-      if (auto moved = Place(page, place.w, place.h, &_moved[each.start], each.stored.margin)) {
-        moved->lastPaint = each.stored.lastPaint;
-        _closeUps.emplace(each.key, CloseUp{*moved});
-        break;
-      }
-    }
   }
 }
 

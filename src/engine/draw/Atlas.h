@@ -156,6 +156,15 @@ private:
     std::array<int, PageSize / ColumnWidth> depths{};
 
     std::optional<SDL_Point> Reserve(int width, int rows);
+    /// Frees the columns from `left` to `right` pixels, all but the white block's.
+    void EmptyColumns(int left, int right);
+  };
+
+  /// A band of a page's columns, from `left` to `right` pixels, and what emptying it costs: the area of what
+  /// was shown lately, then of the rest (see `LeastShownBand`).
+  struct Band {
+    int page = 0, left = 0, right = 0;
+    std::pair<float, float> cost{std::numeric_limits<float>::infinity(), 0.0f};
   };
 
   /// A picture's size at a level as read, and as kept.
@@ -175,6 +184,11 @@ private:
   std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0);
   /// Whether it emptied a band; without `mayGrow` it empties none that holds what was shown lately.
   bool MakeRoom(int width, int height, bool mayMove, bool mayGrow = true);
+  Band LeastShownBand(Use use, int width, int height, std::span<Stored* const> kept) const;
+  bool MakeCloseUpRoom(int width, int height);
+  static bool IsInside(const Stored& stored, int page, int left, int right) {
+    return stored.patch.page == page && stored.place.x < right && stored.place.x + stored.place.w > left;
+  }
   bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
   bool MayGrow() const;
@@ -193,8 +207,6 @@ private:
   bool IsShownLately(const Stored& stored) const { return stored.lastPaint >= _lastFramePaint; }
   void Reset(Page& page);
   void Clear(Use use);
-  /// Empties the close-ups' pages at the start of a frame, keeping what the last frame showed where it can.
-  void EmptyCloseUps();
 
   SDL_Renderer* _renderer;
   Budget _budget;

@@ -140,41 +140,36 @@ TEST_F(RendererTest, CloseUpsShownEveryFrameStayWhileTheOthersGiveWay) {
   const Bitmap window(8, 8);
   const auto surface = SurfaceOver(window);
   const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
-  for (const bool canMove : {false, true}) {
-    SCOPED_TRACE(canMove ? "moving" : "loading again");
-    // Two close-ups side by side fill the page.
-    Atlas atlas(target.get(), {.pages = 1,
-                               .closeUpPages = 1,
-                               .highestLevel = 1,
-                               .closeUpPixelsAFrame = 10'000'000,
-                               .closeUpPageHeight = 720,
-                               .canMove = canMove});
-    atlas.SetBaseScale(0.5f);
-    const Sprite a = Sprite::FromBitmap(Bitmap(700, 700)), b = Sprite::FromBitmap(Bitmap(700, 700));
-    const Sprite c = Sprite::FromBitmap(Bitmap(700, 700));
-    const auto frame = [&](std::initializer_list<const Sprite*> shown) {
-      atlas.BeginFrame();
-      std::vector<int> widths;
-      for (const Sprite* picture : shown)
-        widths.push_back(RoundToInt(atlas.Picture(*picture, false, 1).uvSize.x * Atlas::PageSize));
-      return widths;
-    };
-    const int closeUp = 702 * 702;
+  // Two close-ups side by side fill the page.
+  Atlas atlas(target.get(), {.pages = 1,
+                             .closeUpPages = 1,
+                             .highestLevel = 1,
+                             .closeUpPixelsAFrame = 10'000'000,
+                             .closeUpPageHeight = 720});
+  atlas.SetBaseScale(0.5f);
+  const Sprite a = Sprite::FromBitmap(Bitmap(700, 700)), b = Sprite::FromBitmap(Bitmap(700, 700));
+  const Sprite c = Sprite::FromBitmap(Bitmap(700, 700));
+  const auto frame = [&](std::initializer_list<const Sprite*> shown) {
+    atlas.BeginFrame();
+    std::vector<int> widths;
+    for (const Sprite* picture : shown)
+      widths.push_back(RoundToInt(atlas.Picture(*picture, false, 1).uvSize.x * Atlas::PageSize));
+    return widths;
+  };
 
-    EXPECT_THAT(frame({&a, &b, &c}), ElementsAre(700, 700, 350));
-    // Another screen that shows only what the page holds leaves the rest for when the first comes back.
-    for (int i = 0; i < 3; ++i) frame({&a});
-    EXPECT_THAT(frame({&a, &b, &c}), ElementsAre(700, 700, 350));
-    EXPECT_EQ(atlas.madePixels(), 0);
-    // Once b is out of sight and c wants its room, a stays where the pages can be read back; the frame
-    // that first leaves b out empties nothing, in case it only passes.
-    EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 350));
-    EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 350));
-    EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 700));
-    EXPECT_EQ(atlas.madePixels(), canMove ? closeUp : 2 * closeUp);
-    EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 700));
-    EXPECT_EQ(atlas.madePixels(), 0);
-  }
+  EXPECT_THAT(frame({&a, &b, &c}), ElementsAre(700, 700, 350));
+  // Another screen that shows only what the page holds leaves the rest for when the first comes back.
+  for (int i = 0; i < 3; ++i) frame({&a});
+  EXPECT_THAT(frame({&a, &b, &c}), ElementsAre(700, 700, 350));
+  EXPECT_EQ(atlas.madePixels(), 0);
+  // Once b is out of sight, c takes its place alone; the frame that first leaves b out changes nothing, in
+  // case it only passes.
+  EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 350));
+  EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 350));
+  EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 700));
+  EXPECT_EQ(atlas.madePixels(), 702 * 702);
+  EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 700));
+  EXPECT_EQ(atlas.madePixels(), 0);
 }
 
 TEST_F(RendererTest, TheAtlasSaysWhichPicturesAreOpaqueThroughout) {
