@@ -270,15 +270,19 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
     }
     // If what moved out of the way took the room again, a band is emptied outright.
     if (attempt == 2) break;
-    MakeRoom(pixels.width(), pixels.height(), _budget.canMove && attempt == 0);
+    std::optional<Spot> spot;
+    MakeRoom(pixels.width(), pixels.height(), _budget.canMove && attempt == 0, true, &spot);
+    if (spot)
+      return *Place(spot->page, pixels.width(), pixels.height(), pixels.pixels().data(), margin, 0,
+                    spot->corner);
   }
   if (use == Use::CloseUp) _areCloseUpsFull = true;
   return {};
 }
 
 std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const void* pixels, int margin,
-                                          int pitch) {
-  const auto corner = _pages[page].Reserve(width, height);
+                                          int pitch, std::optional<SDL_Point> at) {
+  const auto corner = at ? at : _pages[page].Reserve(width, height);
   if (!corner) return std::nullopt;
   const SDL_Rect place{corner->x, corner->y, width, height};
   if (pitch <= 0) pitch = width * int{sizeof(Pixel)};
@@ -298,7 +302,7 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
 /// instead, if the budget allows and a grown page can hold `height` rows. Only a page with room for `height`
 /// rows offers a band. If `mayMove`, the most lately shown of them move elsewhere, and the rest must be
 /// loaded again when next shown.
-bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
+bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow, std::optional<Spot>* spot) {
   const auto [page, left, right, lowest] = LeastShownBand(Use::Everyday, width, height, Kept(Use::Everyday));
   if (lowest.first > 0 && !mayGrow) return false;
   // A page grown for a picture higher than it would be grown again each time the picture is tried.
@@ -340,6 +344,11 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
   }
 
   _pages[page].EmptyColumns(left, right);
+  // The picture that wants the room takes its place first, or what moves might take it again; a tall one
+  // would then find it only by a band emptied outright.
+  if (spot) {
+    if (const auto corner = _pages[page].Reserve(width, height)) *spot = Spot{page, *corner};
+  }
 
   std::ranges::sort(inside, std::greater{},
                     [](const Move& move) { return move.isMoving * move.stored->place.h; });

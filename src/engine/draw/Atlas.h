@@ -180,10 +180,18 @@ private:
                    int left, int right) const;
   const Patch& Show(Stored& stored);
   Stored Store(const Bitmap& pixels, int margin, Use use);
-  /// `pitch` is in bytes; 0 for rows that follow each other.
-  std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0);
-  /// Whether it emptied a band; without `mayGrow` it empties none that holds what was shown lately.
-  bool MakeRoom(int width, int height, bool mayMove, bool mayGrow = true);
+  /// `pitch` is in bytes; 0 for rows that follow each other. `at` is a place reserved already.
+  std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0,
+                              std::optional<SDL_Point> at = std::nullopt);
+  /// A place on a page.
+  struct Spot {
+    int page;
+    SDL_Point corner;
+  };
+  /// Whether it emptied a band; without `mayGrow` it empties none that holds what was shown lately. Given
+  /// `spot`, a band emptied has the place of a picture of that size reserved in it before anything moves in.
+  bool MakeRoom(int width, int height, bool mayMove, bool mayGrow = true,
+                std::optional<Spot>* spot = nullptr);
   Band LeastShownBand(Use use, int width, int height, std::span<Stored* const> kept) const;
   bool MakeCloseUpRoom(int width, int height);
   static bool IsInside(const Stored& stored, int page, int left, int right) {

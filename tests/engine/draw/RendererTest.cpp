@@ -402,6 +402,37 @@ TEST_F(RendererTest, APictureHigherThanAGrownPageEmptiesABandOfAKeptPageInsteadO
   EXPECT_EQ(atlas.madePixels(), 0);
 }
 
+TEST_F(RendererTest, APictureThatEmptiesABandHasItsPlaceBeforeWhatMovesOutOfTheBand) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Atlas atlas(target.get(), {.pages = 1,
+                             .closeUpPages = 0,
+                             .highestLevel = 0,
+                             .closeUpPixelsAFrame = 0,
+                             .canMove = true,
+                             .pageHeight = 1024});
+  // Shown in every frame, the tiles fill every band but leave rows below them, too few for the tall picture
+  // and enough for the tiles that move out of its way.
+  std::vector<Sprite> tiles;
+  for (int tile = 0; tile < 16 * 4; ++tile) tiles.push_back(Sprite::FromBitmap(Bitmap(120, 200)));
+  const Sprite tall = Sprite::FromBitmap(Bitmap(100, 1000));
+  const auto paint = [&] {
+    for (const Sprite& tile : tiles) EXPECT_EQ(atlas.Picture(tile, false, 0).page, 0);
+    EXPECT_EQ(atlas.Picture(tall, false, 0).page, 0);
+  };
+  atlas.BeginFrame();
+  for (const Sprite& tile : tiles) ASSERT_EQ(atlas.Picture(tile, false, 0).page, 0);
+  atlas.BeginFrame();
+  paint();
+  for (int again = 0; again < 4 && atlas.mustRepaint(); ++again) {
+    atlas.BeginRepaint();
+    paint();
+  }
+  EXPECT_FALSE(atlas.mustRepaint());
+  EXPECT_EQ(atlas.madePixels(), 102 * 1002);
+}
+
 TEST_F(RendererTest, AtRestTheAtlasPacksWhatItShowsOntoLowPagesAndGrowsThemBackKeepingThem) {
   const Bitmap window(8, 8);
   const auto surface = SurfaceOver(window);
