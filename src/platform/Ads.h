@@ -25,6 +25,9 @@ public:
   Signal<> onFailedToShow;
 
   virtual void Load(const Extras& extras) = 0;
+  /// A loaded full-screen ad is about to be shown, under the game's cover: a stand-in of our own that draws
+  /// itself can make its pictures ready meanwhile. A network's ad is ready once loaded.
+  virtual void Prepare() {}
   virtual void Show() = 0;
   virtual std::string responseInfo() const = 0;
   /// Of a banner, which spans the bottom of the screen.

@@ -71,15 +71,26 @@ Atlas::Atlas(SDL_Renderer* renderer, Budget budget) : _renderer(renderer), _budg
   AddPage(Use::Everyday);
 }
 
-/// Full close-up pages are emptied only if that wins room, or they would fill and empty for ever.
+/// Once the close-ups' pages are full, no close-up is loaded until frames want one they have no room for
+/// while a quarter of them holds what the last frame did not show, or they would load and fail for ever.
+/// Each then takes the place only of close-ups not shown lately (`MakeCloseUpRoom`), so a screen that shows
+/// only what they hold leaves them as they are, for the screen that filled them to find again; and so does
+/// a single frame in passing, such as one that a window paints while its camera draws back from one screen's
+/// close-ups to another's.
 void Atlas::BeginFrame(std::optional<double> seconds) {
   NoteFrame(seconds.value_or(_frames.back().seconds + 1.0 / 60));
   float unusedPages = 0;
-  for (auto& [key, closeUp] : _closeUps) {
-    if (!std::exchange(closeUp.isShown, false))
-      unusedPages += closeUp.stored.patch.uvSize.x * closeUp.stored.patch.uvSize.y;
+  for (const auto& [key, closeUp] : _closeUps) {
+    if (!closeUp.isShown) unusedPages += closeUp.stored.patch.uvSize.x * closeUp.stored.patch.uvSize.y;
   }
-  if (_areCloseUpsFull && unusedPages > 0.25f) Clear(Use::CloseUp);
+  _closeUpWants = _areCloseUpsFull && _isCloseUpMissed && unusedPages > 0.25f ? _closeUpWants + 1 : 0;
+  if (_closeUpWants >= 2) {
+    _areCloseUpsFull = false;
+    std::erase_if(_closeUps, [](const auto& entry) { return entry.second.stored.isPlaceless; });
+    _closeUpWants = 0;
+  }
+  _isCloseUpMissed = false;
+  for (auto& [key, closeUp] : _closeUps) closeUp.isShown = false;
   // At rest nothing may be enlarged for a long while, and the close-ups' pages are then given back.
   if (_paint - _closeUpPaint > GrownPagePaints && std::ranges::count(_pages, Use::CloseUp, &Page::use) > 0) {
     Clear(Use::CloseUp);
@@ -166,14 +177,18 @@ const Atlas::Patch* Atlas::FindCloseUp(const Sprite& sprite, bool silhouette, in
   if (entry == _closeUps.end()) {
     const Vec2 size = sprite.size() * std::ldexp(_baseScale, level);
     // One higher than the close-ups' page, with its rim, could never find a place there.
-    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0 || size.x * size.y > _budget.largestCloseUp ||
-        size.y + 2 > float(_budget.closeUpPageHeight))
+    if (size.x * size.y > _budget.largestCloseUp || size.y + 2 > float(_budget.closeUpPageHeight))
       return nullptr;
+    _isCloseUpMissed |= _areCloseUpsFull;
+    if (_areCloseUpsFull || _closeUpPixelsLeft <= 0) return nullptr;
     const Bitmap pixels = LoadLevel(sprite, silhouette, level);
     _closeUpPixelsLeft -= pixels.width() * pixels.height();
-    entry = _closeUps.emplace(key, CloseUp{Store(pixels, 1, Use::CloseUp)}).first;
+    Stored stored = Store(pixels, 1, Use::CloseUp);
+    stored.isPlaceless = !pixels.empty() && stored.patch.page < 0;
+    entry = _closeUps.emplace(key, CloseUp{stored}).first;
   }
   entry->second.isShown = true;
+  _isCloseUpMissed |= entry->second.stored.isPlaceless;
   _closeUpPaint = _paint;
   const Patch& patch = Show(entry->second.stored);
   return patch.page >= 0 ? &patch : nullptr;
@@ -249,17 +264,25 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
       --attempt;
       continue;
     }
+    if (use == Use::CloseUp) {
+      if (attempt > 0 || !MakeCloseUpRoom(pixels.width(), pixels.height())) break;
+      continue;
+    }
     // If what moved out of the way took the room again, a band is emptied outright.
-    if (use == Use::CloseUp || attempt == 2) break;
-    MakeRoom(pixels.width(), pixels.height(), _budget.canMove && attempt == 0);
+    if (attempt == 2) break;
+    std::optional<Spot> spot;
+    MakeRoom(pixels.width(), pixels.height(), _budget.canMove && attempt == 0, true, &spot);
+    if (spot)
+      return *Place(spot->page, pixels.width(), pixels.height(), pixels.pixels().data(), margin, 0,
+                    spot->corner);
   }
   if (use == Use::CloseUp) _areCloseUpsFull = true;
   return {};
 }
 
 std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const void* pixels, int margin,
-                                          int pitch) {
-  const auto corner = _pages[page].Reserve(width, height);
+                                          int pitch, std::optional<SDL_Point> at) {
+  const auto corner = at ? at : _pages[page].Reserve(width, height);
   if (!corner) return std::nullopt;
   const SDL_Rect place{corner->x, corner->y, width, height};
   if (pitch <= 0) pitch = width * int{sizeof(Pixel)};
@@ -279,36 +302,8 @@ std::optional<Atlas::Stored> Atlas::Place(int page, int width, int height, const
 /// instead, if the budget allows and a grown page can hold `height` rows. Only a page with room for `height`
 /// rows offers a band. If `mayMove`, the most lately shown of them move elsewhere, and the rest must be
 /// loaded again when next shown.
-bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
-  constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
-  const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
-  const auto isInside = [](const Stored& stored, int page, int left, int right) {
-    return stored.patch.page == page && stored.place.x < right && stored.place.x + stored.place.w > left;
-  };
-  const auto area = [](const Stored& stored) { return float(stored.place.w) * float(stored.place.h); };
-  // What this frame and the last show, then what the others cost.
-  const auto cost = [&](int page, int left, int right) {
-    std::pair<float, float> total{0, 0};
-    for (const auto* kept : {&_pictures, &_letters}) {
-      for (const auto& [key, stored] : *kept) {
-        if (!isInside(stored, page, left, right)) continue;
-        if (IsShownLately(stored)) total.first += area(stored);
-        total.second += area(stored) / float(1 + _paint - stored.lastPaint);
-      }
-    }
-    return total;
-  };
-  int page = 0, left = 0;
-  std::pair lowest{std::numeric_limits<float>::infinity(), 0.0f};
-  for (int each = 0; each < std::ssize(_pages); ++each) {
-    // Emptying a band of a page lower than the picture, such as a grown one, would win it nothing.
-    if (_pages[each].use != Use::Everyday || _pages[each].height < height) continue;
-    // The white block in the first band leaves it a little lower.
-    for (int band = _pages[each].height - WhiteBlock < height ? 1 : 0; band + bands <= Bands; ++band) {
-      const auto bandCost = cost(each, band * BandWidth, (band + bands) * BandWidth);
-      if (bandCost < lowest) std::tie(page, left, lowest) = std::tuple(each, band * BandWidth, bandCost);
-    }
-  }
+bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow, std::optional<Spot>* spot) {
+  const auto [page, left, right, lowest] = LeastShownBand(Use::Everyday, width, height, Kept(Use::Everyday));
   if (lowest.first > 0 && !mayGrow) return false;
   // A page grown for a picture higher than it would be grown again each time the picture is tried.
   if (lowest.first > 0 && height <= _budget.growthPageHeight && MayGrow()) {
@@ -316,7 +311,6 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
     return true;
   }
   if (lowest.first == std::numeric_limits<float>::infinity()) return false;  // No band is high enough.
-  const int right = left + bands * BandWidth;
 
   // The most lately shown go first, as far as there is room for them.
   struct Move {
@@ -329,7 +323,7 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
   std::vector<Move> inside;
   for (auto* kept : {&_pictures, &_letters}) {
     for (auto& [key, stored] : *kept) {
-      if (isInside(stored, page, left, right)) inside.push_back({kept, key, &stored});
+      if (IsInside(stored, page, left, right)) inside.push_back({kept, key, &stored});
     }
   }
   std::ranges::sort(inside, std::greater{}, [](const Move& move) { return move.stored->lastPaint; });
@@ -349,11 +343,12 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
     if (move.isMoving) move.isMoving = ReadBack(*move.stored, &_moved[move.start]);
   }
 
-  Page& emptied = _pages[page];
-  std::fill(emptied.depths.begin() + left / Page::ColumnWidth,
-            emptied.depths.begin() + right / Page::ColumnWidth, 0);
-  // The white block stays where it is.
-  if (left == 0) emptied.depths[0] = WhiteBlock;
+  _pages[page].EmptyColumns(left, right);
+  // The picture that wants the room takes its place first, or what moves might take it again; a tall one
+  // would then find it only by a band emptied outright.
+  if (spot) {
+    if (const auto corner = _pages[page].Reserve(width, height)) *spot = Spot{page, *corner};
+  }
 
   std::ranges::sort(inside, std::greater{},
                     [](const Move& move) { return move.isMoving * move.stored->place.h; });
@@ -378,6 +373,51 @@ bool Atlas::MakeRoom(int width, int height, bool mayMove, bool mayGrow) {
   // all through play for the next band.
   std::vector<Pixel>().swap(_moved);
   return true;
+}
+
+/// The band of columns, wide enough for `width` pixels, on a page of `use` with room for `height` rows, whose
+/// share of `kept` costs least to empty: what this frame or the last shows, then the rest, each the less the
+/// longer ago it was shown. Its cost is infinite where no page is high enough.
+Atlas::Band Atlas::LeastShownBand(Use use, int width, int height, std::span<Stored* const> kept) const {
+  constexpr int BandWidth = Page::ColumnWidth * Page::BandColumns, Bands = PageSize / BandWidth;
+  const int bands = std::min((width + BandWidth - 1) / BandWidth, Bands);
+  const auto area = [](const Stored& stored) { return float(stored.place.w) * float(stored.place.h); };
+  Band lowest;
+  for (int page = 0; page < std::ssize(_pages); ++page) {
+    // Emptying a band of a page lower than the picture, such as a grown one, would win it nothing.
+    if (_pages[page].use != use || _pages[page].height < height) continue;
+    // The white block in the first band leaves it a little lower.
+    for (int band = _pages[page].height - WhiteBlock < height ? 1 : 0; band + bands <= Bands; ++band) {
+      const int left = band * BandWidth, right = (band + bands) * BandWidth;
+      std::pair<float, float> cost{0, 0};
+      for (const Stored* stored : kept) {
+        if (!IsInside(*stored, page, left, right)) continue;
+        if (IsShownLately(*stored)) cost.first += area(*stored);
+        cost.second += area(*stored) / float(1 + _paint - stored->lastPaint);
+      }
+      if (cost < lowest.cost) lowest = {page, left, right, cost};
+    }
+  }
+  return lowest;
+}
+
+/// Empties the band of the close-ups' columns that was shown least lately, for a close-up of `width` by
+/// `height` pixels, unless each band holds one that this frame or the last showed: close-ups can be done
+/// without, and a frame that shows more of them than the pages hold keeps those it found first.
+bool Atlas::MakeCloseUpRoom(int width, int height) {
+  const Band band = LeastShownBand(Use::CloseUp, width, height, Kept(Use::CloseUp));
+  if (band.cost.first > 0) return false;
+  std::erase_if(_closeUps, [&](const auto& entry) {
+    return IsInside(entry.second.stored, band.page, band.left, band.right);
+  });
+  _pages[band.page].EmptyColumns(band.left, band.right);
+  return true;
+}
+
+void Atlas::Page::EmptyColumns(int left, int right) {
+  std::fill(depths.begin() + left / ColumnWidth, depths.begin() + right / ColumnWidth, 0);
+  // The white block stays where it is.
+  if (left == 0) depths[0] = WhiteBlock;
 }
 
 /// Gives back the grown page that holds least of what was shown lately, once the rest hold all of that

@@ -156,6 +156,15 @@ private:
     std::array<int, PageSize / ColumnWidth> depths{};
 
     std::optional<SDL_Point> Reserve(int width, int rows);
+    /// Frees the columns from `left` to `right` pixels, all but the white block's.
+    void EmptyColumns(int left, int right);
+  };
+
+  /// A band of a page's columns, from `left` to `right` pixels, and what emptying it costs: the area of what
+  /// was shown lately, then of the rest (see `LeastShownBand`).
+  struct Band {
+    int page = 0, left = 0, right = 0;
+    std::pair<float, float> cost{std::numeric_limits<float>::infinity(), 0.0f};
   };
 
   /// A picture's size at a level as read, and as kept.
@@ -171,10 +180,23 @@ private:
                    int left, int right) const;
   const Patch& Show(Stored& stored);
   Stored Store(const Bitmap& pixels, int margin, Use use);
-  /// `pitch` is in bytes; 0 for rows that follow each other.
-  std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0);
-  /// Whether it emptied a band; without `mayGrow` it empties none that holds what was shown lately.
-  bool MakeRoom(int width, int height, bool mayMove, bool mayGrow = true);
+  /// `pitch` is in bytes; 0 for rows that follow each other. `at` is a place reserved already.
+  std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0,
+                              std::optional<SDL_Point> at = std::nullopt);
+  /// A place on a page.
+  struct Spot {
+    int page;
+    SDL_Point corner;
+  };
+  /// Whether it emptied a band; without `mayGrow` it empties none that holds what was shown lately. Given
+  /// `spot`, a band emptied has the place of a picture of that size reserved in it before anything moves in.
+  bool MakeRoom(int width, int height, bool mayMove, bool mayGrow = true,
+                std::optional<Spot>* spot = nullptr);
+  Band LeastShownBand(Use use, int width, int height, std::span<Stored* const> kept) const;
+  bool MakeCloseUpRoom(int width, int height);
+  static bool IsInside(const Stored& stored, int page, int left, int right) {
+    return stored.patch.page == page && stored.place.x < right && stored.place.x + stored.place.w > left;
+  }
   bool ReadBack(const Stored& stored, Pixel* pixels) const;
   bool MayAddPage(Use use) const;
   bool MayGrow() const;
@@ -214,6 +236,10 @@ private:
   unsigned _latePaint = 1;
   double _weighedSeconds = 0;
   bool _mustRepaint = false, _areCloseUpsFull = false, _isResting = false;
+  /// The frame wanted a close-up that the full close-ups' pages had no room for.
+  bool _isCloseUpMissed = false;
+  /// The frames in a row that missed one so while a quarter of those pages held what they did not show.
+  int _closeUpWants = 0;
   bool _isBanded = false, _isBandFull = false, _mayGrowBand = false, _mustEmptyBand = false;
   /// What the band's pages hold since they were emptied.
   int _bandPieces = 0;

@@ -2,6 +2,7 @@
 
 #include "activities/events/QorvEventManager.h"
 #include "core/save/SaveJournal.h"
+#include "engine/draw/Renderer.h"
 #include "engine/tween/Tweener.h"
 #include "flow/Mgr.h"
 #include "flow/boot/TransmitScene.h"
@@ -30,6 +31,9 @@ namespace {
 
 constexpr Vec3 StagePoint{0, 0, -1};
 constexpr float StageDistance = 7.5f;
+/// Higher than a page that the atlas grows, so that the frame that first shows it empties a band of a kept
+/// page for it.
+constexpr const char* Spotlight = "effect/spotlight";
 
 }  // namespace
 
@@ -38,6 +42,8 @@ Routine<> GraduateEvent::OnEventStart() {
   const GraduationWords words = GraduationRules::SelectWord(*pet(), data().graduate);
   Mgr::Save().Save(SaveFile::State);
   pet()->ChooseAndSetNicknameId();
+  // Read while the stage darkens, rather than in the frame that lights it.
+  Renderer::ReadAhead(Sprite(Spotlight));
   co_await WaitSeconds(0.3f);
 
   co_await TakeTheStage();
@@ -77,7 +83,7 @@ void GraduateEvent::BuildSpotlight() {
   _spotlight->SetPosition(StagePoint);
   AddVeil(*_spotlight, Theme::Ink.WithAlpha(0.8f));
   RoomGeometry::AddFacingChild(*_spotlight, "beam")
-      .Add<SpriteRenderer>("effect/spotlight", SortingLayer::Object, LightOrder);
+      .Add<SpriteRenderer>(Spotlight, SortingLayer::Object, LightOrder);
   AddShower(*_spotlight, Petals(), {2, 6, 0});
 }
 

@@ -1,6 +1,7 @@
 #include "platform/desktop/HouseAds.h"
 
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Renderer.h"
 #include "engine/kit/GaugeBar.h"
 #include "engine/kit/Kit.h"
 #include "engine/routine/Waits.h"
@@ -98,14 +99,23 @@ class HousePoster : public HouseAd {
 public:
   using HouseAd::HouseAd;
 
+  /// The poster's picture is read on another thread while the game's cover is up, rather than in the frame
+  /// that opens the poster.
+  void Prepare() override {
+    _topic = Get<HouseAds>().NextTopic();
+    Renderer::ReadAhead(Sprite(Picture(*_topic)));
+  }
   void Show() override { StartRoutine(Play()); }
 
 private:
+  static std::string Picture(const std::string& topic) { return "house/" + topic; }
+
   Routine<> Play() {
     co_await NextFrame();
     if (Befalls(AdMishap::ShowFailed)) co_return onFailedToShow.Emit();
     _isCanceled = Befalls(AdMishap::Canceled);
-    const Handle<Node> canvas = Open(Get<HouseAds>().NextTopic());
+    const Handle<Node> canvas =
+        Open(_topic ? *std::exchange(_topic, std::nullopt) : Get<HouseAds>().NextTopic());
     onOpened.Emit();
     co_await CountDown(isVideo() ? VideoSeconds : PosterSeconds);
     canvas->Destroy();
@@ -124,7 +134,7 @@ private:
     const Action cancel = [this] { _isCanceled = true; };
     Handle<Node> picture;
     const Widget poster =
-        Column({Note(Text("house_label")), Image("house/" + topic).Bind(picture),
+        Column({Note(Text("house_label")), Image(Picture(topic)).Bind(picture),
                 Title(Text("house_" + topic + "_title")), Body(Text("house_" + topic + "_body")),
                 Gauge().Width(560).Bind(_progress), Note(Text("house_reward_hint")).Hidden(!isVideo())});
     const Widget close = IconButton("adClose", "icon/close").At(Anchor::TopRight, -40, -40).OnClick(cancel);
@@ -138,6 +148,8 @@ private:
 
   Handle<GaugeBar> _progress;
   bool _isCanceled = false;
+  /// Chosen by `Prepare`, for the next showing.
+  std::optional<std::string> _topic;
 };
 
 }  // namespace

@@ -30,6 +30,7 @@ Routine<> InterstitialAdBase::ShowUnderCover(Handle<PopupManager> popups) {
 
   const double coverEnd = Time::now() + MinCoverSeconds;
   co_await AwaitLoad();
+  if (IsLoaded()) PrepareInner();
   co_await WaitUntil([&] { return Time::now() >= coverEnd; });
   if (!IsLoaded()) co_return;
 

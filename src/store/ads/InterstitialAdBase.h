@@ -14,6 +14,8 @@ public:
   void OnAdClosed() { _currentState = State::Closed; }
 
 protected:
+  /// Once loaded, while the cover is up.
+  virtual void PrepareInner() {}
   virtual void ShowInner() = 0;
 
 private:

@@ -58,6 +58,7 @@ public:
 private:
   void SetupInner(const AdConfig& config) override { _slot.adUnitId = config.GetInterstitialAdUnitId(); }
   void RequestInner(AgeRatingType rating) override;
+  void PrepareInner() override { _slot.ad()->Prepare(); }
   void ShowInner() override { _slot.ad()->Show(); }
 
   AdSlot _slot{*this, platform::AdFormat::Interstitial};

@@ -161,8 +161,46 @@ TEST_F(RendererTest, CloseUpsArriveOneByOneAndGiveWayOnlyWhenNoLongerShown) {
   EXPECT_THAT(widthsInAFrame(pictures), ElementsAre(1000, 500, 500, 500, 500));
   for (int i = 0; i < 6; ++i) widthsInAFrame(pictures);
   EXPECT_THAT(widthsInAFrame(pictures), ElementsAre(1000, 1000, 1000, 1000, 500));
+  // One frame in passing that shows less empties nothing; the next does.
   widthsInAFrame(std::span(pictures).last(1));
+  EXPECT_THAT(widthsInAFrame(std::span(pictures).last(1)), ElementsAre(500));
   EXPECT_THAT(widthsInAFrame(std::span(pictures).last(1)), ElementsAre(1000));
+}
+
+TEST_F(RendererTest, CloseUpsShownEveryFrameStayWhileTheOthersGiveWay) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  // Two close-ups side by side fill the page.
+  Atlas atlas(target.get(), {.pages = 1,
+                             .closeUpPages = 1,
+                             .highestLevel = 1,
+                             .closeUpPixelsAFrame = 10'000'000,
+                             .closeUpPageHeight = 720});
+  atlas.SetBaseScale(0.5f);
+  const Sprite a = Sprite::FromBitmap(Bitmap(700, 700)), b = Sprite::FromBitmap(Bitmap(700, 700));
+  const Sprite c = Sprite::FromBitmap(Bitmap(700, 700));
+  const auto frame = [&](std::initializer_list<const Sprite*> shown) {
+    atlas.BeginFrame();
+    std::vector<int> widths;
+    for (const Sprite* picture : shown)
+      widths.push_back(RoundToInt(atlas.Picture(*picture, false, 1).uvSize.x * Atlas::PageSize));
+    return widths;
+  };
+
+  EXPECT_THAT(frame({&a, &b, &c}), ElementsAre(700, 700, 350));
+  // Another screen that shows only what the page holds leaves the rest for when the first comes back.
+  for (int i = 0; i < 3; ++i) frame({&a});
+  EXPECT_THAT(frame({&a, &b, &c}), ElementsAre(700, 700, 350));
+  EXPECT_EQ(atlas.madePixels(), 0);
+  // Once b is out of sight, c takes its place alone; the frame that first leaves b out changes nothing, in
+  // case it only passes.
+  EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 350));
+  EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 350));
+  EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 700));
+  EXPECT_EQ(atlas.madePixels(), 702 * 702);
+  EXPECT_THAT(frame({&a, &c}), ElementsAre(700, 700));
+  EXPECT_EQ(atlas.madePixels(), 0);
 }
 
 TEST_F(RendererTest, TheAtlasSaysWhichPicturesAreOpaqueThroughout) {
@@ -379,6 +417,37 @@ TEST_F(RendererTest, APictureHigherThanAGrownPageEmptiesABandOfAKeptPageInsteadO
   // What the band held went onto one grown page.
   EXPECT_EQ(atlas.pageCount(), 2);
   EXPECT_EQ(atlas.madePixels(), 0);
+}
+
+TEST_F(RendererTest, APictureThatEmptiesABandHasItsPlaceBeforeWhatMovesOutOfTheBand) {
+  const Bitmap window(8, 8);
+  const auto surface = SurfaceOver(window);
+  const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
+  Atlas atlas(target.get(), {.pages = 1,
+                             .closeUpPages = 0,
+                             .highestLevel = 0,
+                             .closeUpPixelsAFrame = 0,
+                             .canMove = true,
+                             .pageHeight = 1024});
+  // Shown in every frame, the tiles fill every band but leave rows below them, too few for the tall picture
+  // and enough for the tiles that move out of its way.
+  std::vector<Sprite> tiles;
+  for (int tile = 0; tile < 16 * 4; ++tile) tiles.push_back(Sprite::FromBitmap(Bitmap(120, 200)));
+  const Sprite tall = Sprite::FromBitmap(Bitmap(100, 1000));
+  const auto paint = [&] {
+    for (const Sprite& tile : tiles) EXPECT_EQ(atlas.Picture(tile, false, 0).page, 0);
+    EXPECT_EQ(atlas.Picture(tall, false, 0).page, 0);
+  };
+  atlas.BeginFrame();
+  for (const Sprite& tile : tiles) ASSERT_EQ(atlas.Picture(tile, false, 0).page, 0);
+  atlas.BeginFrame();
+  paint();
+  for (int again = 0; again < 4 && atlas.mustRepaint(); ++again) {
+    atlas.BeginRepaint();
+    paint();
+  }
+  EXPECT_FALSE(atlas.mustRepaint());
+  EXPECT_EQ(atlas.madePixels(), 102 * 1002);
 }
 
 TEST_F(RendererTest, AtRestTheAtlasPacksWhatItShowsOntoLowPagesAndGrowsThemBackKeepingThem) {
