@@ -22,6 +22,10 @@ bool IsSameColor(const SDL_Color& one, const SDL_Color& other) {
   return one.r == other.r && one.g == other.g && one.b == other.b && one.a == other.a;
 }
 
+/// How far apart along a row its texels are asked for ahead, fewer than the 16 of a cache line so that none
+/// is passed over, and how many rows ahead of the one sampled.
+constexpr int TexelsALine = 12;
+constexpr float RowsAhead = 2;
 /// A picture shrunk further stays with the triangles, and the steps here stay within 16.16.
 constexpr float MostTexelsAPixel = 64;
 constexpr Uint32 AlphaMask = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 0x000000FF : 0xFF000000;
@@ -93,6 +97,21 @@ struct Texels {
     return Uint32(_mm_cvtsi128_si32(_mm_packus_epi16(pixel, zero)));
   }
 #endif
+
+  /// Asks for the texels that a row of `count` pixels will weigh, from `at` on by `step`, in texels, before
+  /// it is sampled. The rows of a turned picture cross its texel rows on a slant that the processor does not
+  /// foresee, and a frame waited longer for the texels than it spent weighing them.
+  void Fetch(Vec2 at, Vec2 step, int count) const {
+    const int spacing = std::max(1, int(TexelsALine / std::max(1.0f, std::abs(step.x))));
+    for (int x = 0;; x = std::min(x + spacing, count)) {
+      const Vec2 texel = glm::clamp(at + float(x) * step, Vec2(0), Vec2(width - 1, height - 1));
+      const int row = int(texel.y);
+      const Uint8* const upper = pixels + row * pitch + int(texel.x) * 4;
+      __builtin_prefetch(upper);
+      if (row + 1 < height) __builtin_prefetch(upper + pitch);
+      if (x == count) return;
+    }
+  }
 
   bool IsInside(int u, int v) const {
     return u >= 0 && v >= 0 && (u >> 16) + 1 < width && (v >> 16) + 1 < height;
@@ -234,6 +253,7 @@ std::optional<TurnedPage::Corners> TurnedPage::Turn(SDL_Texture* source, const C
     const int u = Fixed(uv.x), v = Fixed(uv.y), count = after - inside;
     const bool isAtEdge =
         !from.IsInside(u, v) || !from.IsInside(u + (count - 1) * stepU, v + (count - 1) * stepV);
+    from.Fetch(uv + RowsAhead * uvStepY, uvStepX, count);
     const auto sample = isAtEdge ? (tint != White ? SampleRow<true, true> : SampleRow<true, false>)
                                  : (tint != White ? SampleRow<false, true> : SampleRow<false, false>);
     sample(from, row + inside, count, u, v, stepU, stepV, tint);
