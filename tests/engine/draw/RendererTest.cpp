@@ -676,6 +676,16 @@ TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
   EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
   for (int frame = 0; frame <= 120; ++frame) Renderer::Capture();
   EXPECT_TRUE(hidden.sprite.isReadAhead(0.5f));
+  hidden.sprite.ForgetReadAhead();
+  // A silhouette is made from the same pixels: it is read ahead too, unless the pages hold it as one.
+  shown.silhouette = Blue;
+  Renderer::ReadAhead(room);
+  EXPECT_TRUE(shown.sprite.isReadAhead(0.5f));
+  while (shown.sprite.isBeingRead(0.5f)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(Shows(Blue, {0, 100}));
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
+  Renderer::ReadAhead(room);
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
   // The pictures are shared by name across tests: what is kept here must not be read ahead in the next.
   hidden.sprite.ForgetReadAhead();
 }
