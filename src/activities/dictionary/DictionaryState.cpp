@@ -4,6 +4,7 @@
 #include "core/defines/DefineManager.h"
 #include "core/save/SaveManager.h"
 #include "engine/draw/Canvas.h"
+#include "engine/draw/Renderer.h"
 #include "engine/kit/PressButton.h"
 #include "flow/Mgr.h"
 #include "flow/main/Main.h"
@@ -208,6 +209,13 @@ void DictionaryState::OnCreated() {
   _bottomGap->Get<LayoutElement>()->height = menuUI().bottomAreaHeight();
   _revealedCharas = CharaColumns;
   SetupPage();
+  // The pals of every row in view are read on workers while the rows are revealed, one a frame, so that a
+  // frame that reveals many, or a row whose pictures the pages lack, does not read them itself.
+  _revealedCharas = std::numeric_limits<int>::max();
+  _charaGrid->UpdateUI();
+  Renderer::ReadAhead(screen);
+  _revealedCharas = CharaColumns;
+  _charaGrid->UpdateUI();
 }
 
 Routine<> DictionaryState::OnEnter() {

@@ -158,9 +158,9 @@ const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int le
   return Show(stored);
 }
 
-bool Atlas::Holds(const Sprite& sprite) const {
+bool Atlas::Holds(const Sprite& sprite, bool silhouette) const {
   for (int level = LowestLevel; level <= 0; ++level) {
-    const auto found = _pictures.find(PictureKey(sprite, false, level));
+    const auto found = _pictures.find(PictureKey(sprite, silhouette, level));
     if (found != _pictures.end() && found->second.patch.page >= 0) return true;
   }
   return false;

@@ -110,8 +110,8 @@ public:
   /// box of a tall letter, without a page, to find them.
   const Patch& LetterSlice(FontFace& face, unsigned glyph, int size, int outline, int shift, float top,
                            float bottom);
-  /// Whether an everyday copy of the picture, at any size, is in the pages now.
-  bool Holds(const Sprite& sprite) const;
+  /// Whether an everyday copy of the picture, at any size, plain or as a silhouette, is in the pages now.
+  bool Holds(const Sprite& sprite, bool silhouette = false) const;
   /// Whether something asked for since `BeginBand` found no room even on emptied pages.
   bool isBandFull() const { return _isBandFull; }
 

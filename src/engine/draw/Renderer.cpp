@@ -280,13 +280,13 @@ bool ShowsWith(const Node& node, const Node& root) {
   return true;
 }
 
-/// The pictures of the sprites or images below `root` that show with it and that the pages lack. One named
-/// twice is read once.
+/// The pictures of the sprites or images below `root` that show with it and that the pages lack, as they
+/// show (a silhouette is made from the same pixels). One named twice is read once.
 template <class Shown>
 void AddShown(const Node& root, const Atlas& atlas, std::vector<Sprite>& pictures) {
   for (const Handle<Shown>& shown : root.GetAllInChildren<Shown>()) {
-    if (shown->isEnabled() && shown->sprite && !shown->silhouette && ShowsWith(shown->node(), root) &&
-        !atlas.Holds(shown->sprite))
+    if (shown->isEnabled() && shown->sprite && ShowsWith(shown->node(), root) &&
+        !atlas.Holds(shown->sprite, shown->silhouette.has_value()))
       pictures.push_back(shown->sprite);
   }
 }

@@ -59,12 +59,25 @@ std::vector<std::future<void>>& Readers() {
   return readers;
 }
 
+template <class Read>
+void StartReader(Read read) {
+  auto& readers = Readers();
+  std::erase_if(readers, [](const std::future<void>& reader) {
+    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+  readers.push_back(std::async(std::launch::async, std::move(read)));
+}
+
 /// A picture that fails to decode leaves SDL's error text in the thread's own store, which SDL frees only
 /// for threads it made.
-Bitmap DecodeOnWorker(const std::string& file) {
-  Bitmap pixels = Bitmap::Decode(ReadBytes(file));
+Bitmap DecodeBytesOnWorker(std::string_view bytes) {
+  Bitmap pixels = Bitmap::Decode(bytes);
   SDL_TLSCleanup();
   return pixels;
+}
+
+Bitmap DecodeOnWorker(const std::string& file) {
+  return DecodeBytesOnWorker(ReadBytes(file));
 }
 
 const char* UsualSuffix() {
@@ -212,8 +225,10 @@ bool Sprite::Verify() const {
 Bitmap Sprite::LoadPixels(float zoom) const {
   if (!Verify() || _data->isReported) return {};
   if (!_data->encoded.empty()) {
-    // The pages hold them now; a later load reads the bytes again.
-    return _data->pixels.empty() ? Bitmap::Decode(_data->encoded) : std::exchange(_data->pixels, {});
+    // The pages hold them now; a later load reads the bytes again, unless they are being read already.
+    if (!_data->pixels.empty()) return std::exchange(_data->pixels, {});
+    if (std::future<Bitmap> ahead = std::move(_data->ahead); ahead.valid()) return ahead.get();
+    return Bitmap::Decode(_data->encoded);
   }
   if (!_data->pixels.empty()) return _data->pixels;
   if (zoom < std::numeric_limits<float>::max()) ++ReadsBySize()[zoom <= 0.5f ? 0 : zoom <= 1 ? 1 : 2];
@@ -276,9 +291,18 @@ void Sprite::LoadRows(float zoom, int first, int count, int blockRows, glm::ivec
 }
 
 void Sprite::DecodeAhead() const {
-  if (!Verify() || _data->isReported || !_data->pixels.empty() || !_data->encoded.empty() ||
-      _data->ahead.valid())
+  if (!Verify() || _data->isReported || !_data->pixels.empty() || _data->ahead.valid()) return;
+  if (!_data->encoded.empty()) {
+    std::promise<Bitmap> promise;
+    _data->aheadFile.clear();
+    _data->ahead = promise.get_future();
+    // The reader holds the bytes until it has read them, and no longer.
+    StartReader([data = std::shared_ptr<const Data>(_data), promise = std::move(promise)]() mutable {
+      promise.set_value(DecodeBytesOnWorker(data->encoded));
+      data.reset();
+    });
     return;
+  }
   _data->aheadFile = _data->file.string() + (_data->lastSuffix ? _data->lastSuffix : UsualSuffix());
   _data->ahead = std::async(std::launch::async, [file = _data->aheadFile] { return DecodeOnWorker(file); });
 }
@@ -292,6 +316,10 @@ void Sprite::DecodeAhead(std::span<const Sprite> pictures, float zoom) {
   for (const Sprite& picture : pictures) {
     Data* data = picture._data.get();
     if (!picture.Verify() || data->isReported || !data->pixels.empty() || data->ahead.valid()) continue;
+    if (!data->encoded.empty()) {
+      picture.DecodeAhead();
+      continue;
+    }
     // Neither the usual size nor the last: after close-ups, or a piece seen enlarged in a menu, either may be
     // the larger copy, which the frame would not use.
     data->aheadFile = data->file.string() + SuffixFor(zoom);
@@ -299,15 +327,11 @@ void Sprite::DecodeAhead(std::span<const Sprite> pictures, float zoom) {
     data->ahead = promise.get_future();
     shares[next++ % Threads].emplace_back(data->aheadFile, std::move(promise));
   }
-  auto& readers = Readers();
-  std::erase_if(readers, [](const std::future<void>& reader) {
-    return reader.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  });
   for (Share& share : shares) {
     if (share.empty()) continue;
-    readers.push_back(std::async(std::launch::async, [share = std::move(share)]() mutable {
+    StartReader([share = std::move(share)]() mutable {
       for (auto& [file, promise] : share) promise.set_value(DecodeOnWorker(file));
-    }));
+    });
   }
 }
 
@@ -321,6 +345,8 @@ void Sprite::ForgetReadAhead() const {
 
 bool Sprite::isReadAhead(float zoom) const {
   if (!_data || !_data->ahead.valid()) return false;
+  // A picture made while running has the one size.
+  if (!_data->encoded.empty()) return true;
   // Compared in place, as a frame asks this of each picture being read.
   const std::string_view ahead = _data->aheadFile, file = _data->file.native(), suffix = SuffixFor(zoom);
   return ahead.size() == file.size() + suffix.size() && ahead.starts_with(file) && ahead.ends_with(suffix);

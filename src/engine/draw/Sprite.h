@@ -62,7 +62,8 @@ public:
   /// Starts reading the pixels on another thread, for a large picture that is about to be shown: at the
   /// size it was last read at, or, the first time, at the size that most pictures are read at. The frame
   /// that next reads it at that size takes them as they are; one that reads another size does not wait
-  /// for them. They are kept until it is next read.
+  /// for them. They are kept until it is next read. A picture made from bytes whose pixels the pages took
+  /// reads its bytes again, whatever the size.
   void DecodeAhead() const;
   /// The same for many pictures at once, such as a room about to be shown, on a few threads between them,
   /// each at the size that `LoadPixels(zoom)` gives.

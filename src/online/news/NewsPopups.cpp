@@ -3,6 +3,7 @@
 #include "core/helpers/URLOpener.h"
 #include "core/save/SaveJournal.h"
 #include "core/save/SaveManager.h"
+#include "engine/draw/Renderer.h"
 #include "engine/draw/UIImage.h"
 #include "engine/files/Browser.h"
 #include "engine/routine/Waits.h"
@@ -87,6 +88,9 @@ Routine<> NewsPopupManager::ShowAndWaitNewsPopup(QorvNews news) {
       std::vector<Sprite> sprites;
       for (const std::string& key : news.imageKeys) {
         sprites.push_back(co_await Mgr::News().LoadSprite(key + "/" + Mgr::Local().usingLangCode() + ".jpg"));
+        // Shown before, its pixels went to the pages and were given back with them since: they are read
+        // again on a worker while the popup opens, not in its first frame.
+        Renderer::ReadAhead(sprites.back());
       }
       popup = main->popupManager->PushStack<SimpleNewsPopup>();
       popup->Setup(main->rewardManager, news, std::move(sprites));

@@ -55,6 +55,21 @@ TEST_F(RendererTest, APictureFromBytesGivesUpItsPixelsOnceReadAndReadsItsBytesAg
   const Bitmap rows = flag.LoadRows(1, 10, 5, size);
   EXPECT_EQ(size, glm::ivec2(first.width(), first.height()));
   EXPECT_TRUE(std::ranges::equal(rows.pixels(), first.Cropped(0, 10, first.width(), 5).pixels()));
+  // Its bytes are read ahead, at any size, as it has the one, and only once its pixels are given up.
+  const Sprite held = Flag();
+  held.DecodeAhead();
+  EXPECT_FALSE(held.isReadAhead(1));
+  flag.DecodeAhead();
+  EXPECT_TRUE(flag.isReadAhead(0.5f));
+  EXPECT_TRUE(flag.isReadAhead(2));
+  EXPECT_TRUE(std::ranges::equal(flag.LoadPixels(0.5f).pixels(), first.pixels()));
+  EXPECT_FALSE(flag.isReadAhead(1));
+  // One let go while its bytes are being read leaves the reader what it reads from.
+  {
+    const Sprite gone = Flag();
+    gone.LoadPixels();
+    gone.DecodeAhead();
+  }
   // Made from pixels alone, it has nothing else to read them from.
   const Sprite made = Sprite::FromBitmap(Bitmap(4, 2));
   EXPECT_EQ(made.LoadPixels().width(), 4);
@@ -661,6 +676,16 @@ TEST_F(BakedArtTest, WhatARoomShowsIsReadAheadAndWhatNoFrameTakesIsLetGo) {
   EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
   for (int frame = 0; frame <= 120; ++frame) Renderer::Capture();
   EXPECT_TRUE(hidden.sprite.isReadAhead(0.5f));
+  hidden.sprite.ForgetReadAhead();
+  // A silhouette is made from the same pixels: it is read ahead too, unless the pages hold it as one.
+  shown.silhouette = Blue;
+  Renderer::ReadAhead(room);
+  EXPECT_TRUE(shown.sprite.isReadAhead(0.5f));
+  while (shown.sprite.isBeingRead(0.5f)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  EXPECT_TRUE(Shows(Blue, {0, 100}));
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
+  Renderer::ReadAhead(room);
+  EXPECT_FALSE(shown.sprite.isReadAhead(0.5f));
   // The pictures are shared by name across tests: what is kept here must not be read ahead in the next.
   hidden.sprite.ForgetReadAhead();
 }
