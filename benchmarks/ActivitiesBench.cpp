@@ -7,7 +7,9 @@
 
 #include "drive/Autoplay.h"
 #include "drive/Script.h"
+#include "engine/scene/Scenes.h"
 #include "flow/Mgr.h"
+#include "flow/boot/TransmitScene.h"
 #include "support/GameSession.h"
 
 namespace {
@@ -16,9 +18,11 @@ namespace {
 constexpr int BoardEvent = 22;
 
 /// Eight hours in a full room, each hour going once through every activity, and playing on between them.
-/// One frame a second is drawn. Our own work in each frame (its logic, and in a drawn frame the making of its
-/// triangles with the loading of what they show) is timed, and every frame within 2 ms of 16 is listed with
-/// the activity that played it.
+/// One frame a second is drawn, and every frame of a screen transition or while the last drawn left
+/// something under a cover, as a window paints them: what a closed cover hides is made as its hole opens, a
+/// little each frame, where a frame drawn a second later would make the whole next screen. Our own work in
+/// each frame (its logic, and in a drawn frame the making of its triangles with the loading of what they
+/// show) is timed, and every frame within 2 ms of 16 is listed with the activity that played it.
 void EightActiveHours(benchmark::State& state) {
   constexpr const char* Activities[] = {"play-to lesson",
                                         "play-to fortune 7",
@@ -45,21 +49,26 @@ void EightActiveHours(benchmark::State& state) {
   // The room's first picture is the launch's, which `Launch` measures.
   session.Draw();
   std::string_view playing = "filling the room";
-  double slowest = 0, over = 0, frames = 0;
+  double slowest = 0, over = 0, frames = 0, drawnFrames = 0;
   std::string slowestWhere;
+  bool wasCovered = false;
+  Handle<TransmitScene> frame;
   session.player.step = [&] {
     const std::int64_t number = Time::frame();
     const double start = ProcessorMilliseconds();
     Engine::Step();
     const double logic = ProcessorMilliseconds() - start;
-    const bool draws = number % 60 == 0;
+    if (!frame) frame = Scenes::Find<TransmitScene>();
+    const bool draws = number % 60 == 0 || wasCovered || (frame && frame->isShutting());
     if (draws) session.renderer.Prepare();
     const double own = ProcessorMilliseconds() - start;
+    if (draws) wasCovered = session.renderer.statistics().hiddenFaces > 0;
     if (draws) {
       session.renderer.Redraw();
       SDL_RenderPresent(session.target.get());
     }
     ++frames;
+    drawnFrames += draws;
     over += own > 16;
     if (own <= std::min(slowest, 14.0)) return;
     const std::string where = fmt::format("{} in {}", playing, StateName());
@@ -133,6 +142,7 @@ void EightActiveHours(benchmark::State& state) {
   state.counters["board_dice_cards_spent"] = cardsSpent;
   state.counters["board_gems_spent"] = gemsSpent;
   state.counters["frames"] = frames;
+  state.counters["drawn_frames"] = drawnFrames;
   state.counters["slowest_cpu_ms"] = slowest;
   state.counters["over_16_cpu_ms"] = over;
   state.SetLabel("slowest: " + slowestWhere);

@@ -127,7 +127,11 @@ void Painter::PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Af
   if (quad[0].color.a + quad[1].color.a + quad[2].color.a + quad[3].color.a <= 0) return;
   for (UIVertex& corner : quad) corner.position = toTarget(corner.position);
   const float scale = toTarget.scale();
-  if (IsOutside(quad, brush.outline * scale) || IsCovered(quad, brush.outline * scale)) return;
+  if (IsOutside(quad, brush.outline * scale)) return;
+  if (IsCovered(quad, brush.outline * scale)) {
+    ++_hiddenFaces;
+    return;
+  }
   if (brush.glyph) return PaintLetter(quad, brush, scale, keepsSize);
   if (!brush.sprite) return EmitPlain(quad, isTriangle);
 

@@ -44,6 +44,8 @@ public:
   void HideUnderCover(Rect clip, Vec2 holeCenter, float holeRadius);
   /// What is painted from now on is not hidden.
   void EndCover() { _cover.reset(); }
+  /// How many faces the cover has hidden so far.
+  int hiddenFaces() const { return _hiddenFaces; }
 
 private:
   Affine ToTarget(const Affine& toScreen) const;
@@ -86,4 +88,5 @@ private:
     float opaqueBeyond;
   };
   std::optional<Cover> _cover;
+  int _hiddenFaces = 0;
 };

@@ -90,6 +90,8 @@ struct Renderer::Parts {
   /// What `ReadAhead` started, and the frames since: what no frame has taken by then is let go.
   std::vector<Sprite> readAhead;
   int framesSinceReadAhead = 0;
+  /// Those that the last painting left out under a cover.
+  int hiddenFaces = 0;
 };
 
 Renderer::Renderer(SDL_Renderer* target, int density, bool isSnapshot)
@@ -204,6 +206,7 @@ void Renderer::Paint() {
                   item.drawable->isVeil);
     item.drawable->Draw(painter, item.view);
   }
+  _parts->hiddenFaces = painter.hiddenFaces();
 }
 
 /// Band after band from the top, each painted with only what crosses it, on pages emptied for it and again
@@ -320,9 +323,9 @@ void Renderer::ReadAhead(const Sprite& picture) {
 }
 
 Renderer::Statistics Renderer::statistics() const {
-  return {_parts->list.callCount(),    _parts->list.triangleCount(), _parts->atlas.pageCount(),
-          _parts->atlas.pageRows(),    _parts->atlas.madePixels(),   _parts->atlas.decodedPixels(),
-          _parts->atlas.letterPixels()};
+  return {_parts->list.callCount(),     _parts->list.triangleCount(), _parts->atlas.pageCount(),
+          _parts->atlas.pageRows(),     _parts->atlas.madePixels(),   _parts->atlas.decodedPixels(),
+          _parts->atlas.letterPixels(), _parts->hiddenFaces};
 }
 
 /// The window's own frame, drawn whole and read straight into the photo's pixels, which are made only once

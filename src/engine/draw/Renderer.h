@@ -21,6 +21,9 @@ public:
     int madePixels = 0;
     /// Of those, the pictures' that the frame decoded itself, not read ahead, and the letters'.
     int decodedPixels = 0, letterPixels = 0;
+    /// The faces that the last frame left unpainted under a closed or closing cover, such as a screen
+    /// transition's: once its hole opens, a frame makes them, so a caller that paints seldom should paint on.
+    int hiddenFaces = 0;
   };
 
   /// The target, GPU or software, must outlive this. After SDL loses its textures, make a new renderer.

@@ -117,17 +117,20 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotMadeUntilItsHoleOpensOverIt) {
   Box(transition, {0, -700}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(20, 20, {0, 0, 255, 255})));
   const int onePicture = made();
   EXPECT_GT(onePicture, 0);
+  EXPECT_EQ(renderer.statistics().hiddenFaces, 2) << "the red and the green picture";
   EXPECT_TRUE(Shows(Blue, {0, 0}));
   EXPECT_TRUE(Shows(Blue, {0, 700}));
   // A hole over the middle shows what is there, and only that is made.
   cover.mask->node().SetLocalScale(400);
   EXPECT_EQ(made(), onePicture);
+  EXPECT_EQ(renderer.statistics().hiddenFaces, 1);
   EXPECT_TRUE(Shows(Red, {0, 0}));
   EXPECT_TRUE(Shows(Blue, {0, 700}));
   // Through a translucent cover the rest shows.
   cover.mask->node().SetLocalScale(0);
   cover.SetAlpha(0.5f);
   EXPECT_EQ(made(), onePicture);
+  EXPECT_EQ(renderer.statistics().hiddenFaces, 0);
   EXPECT_FALSE(Shows(Blue, {0, 700}));
 }
 
