@@ -18,11 +18,12 @@ namespace {
 constexpr int BoardEvent = 22;
 
 /// Eight hours in a full room, each hour going once through every activity, and playing on between them.
-/// One frame a second is drawn, and every frame of a screen transition or while the last drawn left
-/// something under a cover, as a window paints them: what a closed cover hides is made as its hole opens, a
-/// little each frame, where a frame drawn a second later would make the whole next screen. Our own work in
-/// each frame (its logic, and in a drawn frame the making of its triangles with the loading of what they
-/// show) is timed, and every frame within 2 ms of 16 is listed with the activity that played it.
+/// Every frame of the activities is drawn, as a window draws them, and while playing on between them one
+/// frame a second, and every frame of a screen transition or while the last drawn left something under a
+/// cover: what a cover hides is made a little each frame and shown as it lifts, where a frame drawn a
+/// second later would make the whole next screen at once. Our own work in each frame (its logic, and in a
+/// drawn frame the making of its triangles with the loading of what they show) is timed, and every frame
+/// within 2 ms of 16 is listed with the activity that played it.
 void EightActiveHours(benchmark::State& state) {
   constexpr const char* Activities[] = {"play-to lesson",
                                         "play-to fortune 7",
@@ -51,7 +52,7 @@ void EightActiveHours(benchmark::State& state) {
   std::string_view playing = "filling the room";
   double slowest = 0, over = 0, frames = 0, drawnFrames = 0;
   std::string slowestWhere;
-  bool wasCovered = false;
+  bool isActive = false, wasCovered = false;
   Handle<TransmitScene> frame;
   session.player.step = [&] {
     const std::int64_t number = Time::frame();
@@ -59,11 +60,12 @@ void EightActiveHours(benchmark::State& state) {
     Engine::Step();
     const double logic = ProcessorMilliseconds() - start;
     if (!frame) frame = Scenes::Find<TransmitScene>();
-    const bool draws = number % 60 == 0 || wasCovered || (frame && frame->isShutting());
+    const bool draws = isActive || number % 60 == 0 || wasCovered || (frame && frame->isShutting());
     if (draws) session.renderer.Prepare();
     const double own = ProcessorMilliseconds() - start;
     if (draws) wasCovered = session.renderer.statistics().hiddenFaces > 0;
-    if (draws) {
+    // The pixels are filled once a second; that is SDL's work, and the same whatever the game shows.
+    if (number % 60 == 0) {
       session.renderer.Redraw();
       SDL_RenderPresent(session.target.get());
     }
@@ -99,6 +101,7 @@ void EightActiveHours(benchmark::State& state) {
   };
   for (auto _ : state) {
     for (int hour = 1; hour <= 8; ++hour) {
+      isActive = true;
       for (const char* activity : Activities) {
         playing = activity;
         std::istringstream script(fmt::format("{}\nplay-to room\n", activity));
@@ -125,6 +128,7 @@ void EightActiveHours(benchmark::State& state) {
         notePeak(hour, activity);
       }
       playing = "playing on";
+      isActive = false;
       while (Time::unscaledNow() - start < hour * 3600) Autoplay(session.player).ToMeal();
       notePeak(hour, "playing on");
       if (hour % 2 == 0) {

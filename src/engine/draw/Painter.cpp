@@ -27,6 +27,10 @@ int LevelFor(float zoom) {
   return level;
 }
 
+/// While a cover hides a picture, a frame makes it only if it has made fewer pixels than this so far, so
+/// that what the cover will show is ready, a little each frame, when it lifts or opens.
+constexpr int CoveredPixelsAFrame = 1 << 16;
+
 /// In screen pixels: the ring around a cover's hole over which the cover fades in, keeping the edge smooth.
 constexpr float HoleEdge = 1.5f;
 
@@ -128,14 +132,18 @@ void Painter::PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Af
   for (UIVertex& corner : quad) corner.position = toTarget(corner.position);
   const float scale = toTarget.scale();
   if (IsOutside(quad, brush.outline * scale)) return;
-  if (IsCovered(quad, brush.outline * scale)) {
-    ++_hiddenFaces;
+  const bool isCovered = IsCovered(quad, brush.outline * scale);
+  _hiddenFaces += isCovered;
+  if (isCovered && (!brush.sprite || brush.glyph || _band || _atlas.madePixels() >= CoveredPixelsAFrame))
     return;
-  }
   if (brush.glyph) return PaintLetter(quad, brush, scale, keepsSize);
   if (!brush.sprite) return EmitPlain(quad, isTriangle);
 
   const int level = LevelFor(brush.zoom * scale / _atlas.baseScale());
+  if (isCovered) {
+    _atlas.Picture(brush.sprite, brush.silhouette, level);
+    return;
+  }
   if (_band) {
     const auto part = SampledPart(quad, isTriangle);
     if (!part) return;

@@ -39,8 +39,9 @@ public:
   /// Fills the clip rectangle except for a circle.
   void PaintCover(Color color, Vec2 holeCenter, float holeRadius);
   /// An opaque cover that `PaintCover` paints later, in screen pixels: faces painted until then that lie
-  /// wholly under it, inside `clip` and clear of its hole, are left out, so their pictures and letters are
-  /// neither loaded nor made while nobody can see them (a closed screen transition, or most of one).
+  /// wholly under it, inside `clip` and clear of its hole, are left out (a closed screen transition, or most
+  /// of one). Their letters are not made while nobody can see them, and their pictures only a few each
+  /// frame, so that no one frame makes them all as the cover lifts.
   void HideUnderCover(Rect clip, Vec2 holeCenter, float holeRadius);
   /// What is painted from now on is not hidden.
   void EndCover() { _cover.reset(); }

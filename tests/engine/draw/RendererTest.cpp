@@ -97,7 +97,7 @@ TEST_F(RendererTest, FillsShowTheirShareAndMasksCutAHole) {
   EXPECT_TRUE(Shows(Red, {-530, -950}));
 }
 
-TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotMadeUntilItsHoleOpensOverIt) {
+TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsMadeALittleEachFrameAndShownOnlyThroughItsHole) {
   const Bitmap window(108, 192);
   const auto surface = SurfaceOver(window);
   const SdlOwned<SDL_Renderer> target(SDL_CreateSoftwareRenderer(surface.get()));
@@ -106,32 +106,42 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsNotMadeUntilItsHoleOpensOverIt) {
     renderer.Draw();
     return renderer.statistics().madePixels;
   };
-  Box(canvas, {0, 0}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(20, 20, {255, 0, 0, 255})));
-  Box(canvas, {0, 700}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(20, 20, {0, 255, 0, 255})));
-  // A transition's cover on a canvas above them, closed, and a picture over it: only that one is made.
+  Box(canvas, {0, 0}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(32, 32, {255, 0, 0, 255})));
+  // Far more pictures than a frame makes under a cover, one over another, all below it.
+  constexpr int Hidden = 300;
+  for (int i = 0; i < Hidden; ++i) {
+    Box(canvas, {float(i % 10) * 20 - 100, 650}, {300, 300})
+        .Add<UIImage>(Sprite::FromBitmap(Bitmap(320, 320, {255, 255, Uint8(i), 255})));
+  }
+  // A transition's cover on a canvas above them, closed, and a picture over it.
   Node& transition = scene.AddChild("transition");
   transition.Add<Canvas>(10);
   auto& cover = Box(transition, {0, 0}, {0, 0}).Add<UIImage>(Sprite(), Blue);
   cover.mask = Box(transition, {0, 0}, {0, 0}).Add<CircleMask>();
   cover.mask->node().SetLocalScale(0);
   Box(transition, {0, -700}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(20, 20, {0, 0, 255, 255})));
-  const int onePicture = made();
-  EXPECT_GT(onePicture, 0);
-  EXPECT_EQ(renderer.statistics().hiddenFaces, 2) << "the red and the green picture";
+  EXPECT_GT(made(), 0);
+  EXPECT_EQ(renderer.statistics().hiddenFaces, Hidden + 1);
+  // What it hides is made over the next frames, not all in the first.
+  int frames = 1;
+  for (; made() > 0 && frames < 100; ++frames) {
+  }
+  EXPECT_GT(frames, 2);
+  EXPECT_LT(frames, 100);
   EXPECT_TRUE(Shows(Blue, {0, 0}));
-  EXPECT_TRUE(Shows(Blue, {0, 700}));
-  // A hole over the middle shows what is there, and only that is made.
+  EXPECT_TRUE(Shows(Blue, {0, 500}));
+  // A hole over the middle shows what is there, ready, and the rest stays hidden.
   cover.mask->node().SetLocalScale(400);
-  EXPECT_EQ(made(), onePicture);
-  EXPECT_EQ(renderer.statistics().hiddenFaces, 1);
+  EXPECT_EQ(made(), 0);
+  EXPECT_EQ(renderer.statistics().hiddenFaces, Hidden);
   EXPECT_TRUE(Shows(Red, {0, 0}));
-  EXPECT_TRUE(Shows(Blue, {0, 700}));
+  EXPECT_TRUE(Shows(Blue, {0, 500}));
   // Through a translucent cover the rest shows.
   cover.mask->node().SetLocalScale(0);
   cover.SetAlpha(0.5f);
-  EXPECT_EQ(made(), onePicture);
+  EXPECT_EQ(made(), 0);
   EXPECT_EQ(renderer.statistics().hiddenFaces, 0);
-  EXPECT_FALSE(Shows(Blue, {0, 700}));
+  EXPECT_FALSE(Shows(Blue, {0, 500}));
 }
 
 TEST_F(RendererTest, ATextShowsItsVisibleCharactersAndKeepsEditsUntilItChanges) {
