@@ -229,20 +229,24 @@ void DictionaryState::SetupPage() {
   _filters[0]->SetOnWithoutEvent(true);
   UpdateCompletion();
   RefreshCharaGrid();
-  RefreshVorlaGrid();
   const FlagData& flags = Mgr::Save().flag();
   if (!characters.empty()) {
     _selectedChara = characters.front();
     _charaDesc->Setup(*_selectedChara, !flags.IsCharaUnlock(_selectedChara->info.key));
     Mgr::Save().cached().badge.ViewChara(_selectedChara->info.key);
   }
+  _charaGrid->UpdateUI();
+  UpdateHeader();
+}
+
+void DictionaryState::SetupVorlaPage() {
+  if (std::exchange(_isVorlaPageSet, true)) return;
+  RefreshVorlaGrid();
   if (!vorlas.empty()) {
     _selectedVorla = vorlas.front();
-    _vorlaDesc->Setup(*_selectedVorla, !flags.IsVorlaUnlock(_selectedVorla->vorlaId));
+    _vorlaDesc->Setup(*_selectedVorla, !Mgr::Save().flag().IsVorlaUnlock(_selectedVorla->vorlaId));
   }
-  _charaGrid->UpdateUI();
   _vorlaGrid->UpdateUI();
-  UpdateHeader();
 }
 
 void DictionaryState::UpdateCompletion() {
@@ -293,12 +297,15 @@ void DictionaryState::OnCharaUpdate(int index, Node& cell) {
 }
 
 Routine<> DictionaryState::RevealCharas() {
-  // Each picture is drawn anew at its size the first time, so a row a frame keeps the opening smooth.
+  // Each picture is drawn anew at its size the first time, so a row a frame keeps the opening smooth. The
+  // words' page, hidden until the player turns to it, is filled in the second frame rather than the first.
   for (_revealedCharas = CharaColumns; _revealedCharas < std::ssize(characters);
        _revealedCharas += CharaColumns) {
     _charaGrid->UpdateUI();
     co_await NextFrame();
+    SetupVorlaPage();
   }
+  SetupVorlaPage();
   _revealedCharas = std::numeric_limits<int>::max();
   _charaGrid->UpdateUI();
 }
@@ -331,6 +338,7 @@ void DictionaryState::OnVorlaChanged(DictCharaToggleVorla&, const Vorla& vorla, 
 }
 
 void DictionaryState::OnChangeBtnPressed() {
+  SetupVorlaPage();
   isVorla = !isVorla;
   _charaPage->SetActive(!isVorla);
   _vorlaPage->SetActive(isVorla);

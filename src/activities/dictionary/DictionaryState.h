@@ -104,6 +104,8 @@ public:
 
 private:
   void SetupPage();
+  /// Once: the words' grid and the first word's card.
+  void SetupVorlaPage();
   void UpdateHeader();
   void UpdateCompletion();
   void RefreshCharaGrid();
@@ -121,6 +123,6 @@ private:
   std::array<DictionaryRules::Filter, 2> _filterOf{};
   const CharaTemplate* _selectedChara = nullptr;
   const Vorla* _selectedVorla = nullptr;
-  bool _isLeaving = false;
+  bool _isLeaving = false, _isVorlaPageSet = false;
   int _revealedCharas = 0;
 };
