@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # soak.sh BIN SEEDS INPUTS: lets the monkey loose once for each seed, on a fresh save and a late one in turn,
-# in English, Japanese, Korean and Simplified Chinese in turn (eight seeds in a row give each start each language).
+# in English, Japanese, Korean and Chinese (Traditional, the code zh-cn) in turn (eight seeds in a row give each
+# start each language).
 # The late save is tests/play/fixtures/rank-5-event: rank 5 by play, every menu unlocked and its tour followed,
 # and the summer event entered, which is still held on the monkey's day.
 # HELD_EVENT=ID holds that event through June 2026 as well (22 is the board game's).
