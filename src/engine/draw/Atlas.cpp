@@ -100,6 +100,7 @@ void Atlas::BeginFrame(std::optional<double> seconds) {
   }
   _closeUpPixelsLeft = _budget.closeUpPixelsAFrame;
   _madePixels = _decodedPixels = _letterPixels = 0;
+  _isAheadFull = false;
   if (const double now = _frames.back().seconds;
       now - _weighedSeconds >= WeighSeconds || now < _weighedSeconds) {
     _weighedSeconds = now;
@@ -156,6 +157,24 @@ const Atlas::Patch& Atlas::Picture(const Sprite& sprite, bool silhouette, int le
     stored.isPlaceless = !pixels.empty() && stored.patch.page < 0;
   }
   return Show(stored);
+}
+
+void Atlas::MakeAhead(const Sprite& sprite, bool silhouette, int level) {
+  for (int closeUp = std::min(level, _budget.highestLevel); closeUp > 0; --closeUp) {
+    const auto held = _closeUps.find(PictureKey(sprite, silhouette, closeUp));
+    if (held != _closeUps.end() && held->second.stored.patch.page >= 0) return;
+  }
+  level = std::min(level, 0);
+  const std::uint64_t key = PictureKey(sprite, silhouette, level);
+  if (_isAheadFull || _pictures.contains(key) || sprite.isBeingRead(std::ldexp(_baseScale, level))) return;
+  const Bitmap pixels = LoadLevel(sprite, silhouette, level);
+  if (pixels.empty()) return;
+  Stored stored = Store(pixels, 1, Use::Everyday, false);
+  // One that finds no room is tried again when it shows, and nothing more is made ahead this frame.
+  _isAheadFull = stored.patch.page < 0;
+  if (_isAheadFull) return;
+  stored.lastPaint = _paint;
+  _pictures.emplace(key, stored);
 }
 
 bool Atlas::Holds(const Sprite& sprite, bool silhouette) const {
@@ -224,8 +243,9 @@ const Atlas::Patch& Atlas::Letter(FontFace& face, unsigned glyph, int size, int 
   return Show(stored);
 }
 
-/// Everyday pictures and letters find a place, if need be the place of others.
-Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
+/// Everyday pictures and letters find a place, if need be the place of others; unless `mayGrow`, without
+/// growing a page or taking the place of what this frame or the last showed.
+Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use, bool mayGrow) {
   if (pixels.empty()) return {};
   _madePixels += pixels.width() * pixels.height();
   _storedPaint = _paint;
@@ -271,10 +291,12 @@ Atlas::Stored Atlas::Store(const Bitmap& pixels, int margin, Use use) {
     // If what moved out of the way took the room again, a band is emptied outright.
     if (attempt == 2) break;
     std::optional<Spot> spot;
-    MakeRoom(pixels.width(), pixels.height(), _budget.canMove && attempt == 0, true, &spot);
+    const bool isRoomMade =
+        MakeRoom(pixels.width(), pixels.height(), _budget.canMove && attempt == 0, mayGrow, &spot);
     if (spot)
       return *Place(spot->page, pixels.width(), pixels.height(), pixels.pixels().data(), margin, 0,
                     spot->corner);
+    if (!isRoomMade && !mayGrow) break;
   }
   if (use == Use::CloseUp) _areCloseUpsFull = true;
   return {};

@@ -65,6 +65,9 @@ public:
   /// `level` 0 is `baseScale` pixels for a canvas unit; each level up doubles that, and is a close-up.
   /// Until a close-up is ready, the next smaller copy stands in.
   const Patch& Picture(const Sprite& sprite, bool silhouette, int level);
+  /// Makes the everyday copy of a picture that will show later, if it is not held yet and finds room
+  /// without a grown page. What is held is not counted as shown by this.
+  void MakeAhead(const Sprite& sprite, bool silhouette, int level);
   /// The size, the outline and the shift to the right count quarters of a pixel.
   const Patch& Letter(FontFace& face, unsigned glyph, int size, int outline, int shift);
 
@@ -179,7 +182,7 @@ private:
   Bitmap LoadSlice(const Sprite& sprite, bool silhouette, int level, LevelSize size, int first, int last,
                    int left, int right) const;
   const Patch& Show(Stored& stored);
-  Stored Store(const Bitmap& pixels, int margin, Use use);
+  Stored Store(const Bitmap& pixels, int margin, Use use, bool mayGrow = true);
   /// `pitch` is in bytes; 0 for rows that follow each other. `at` is a place reserved already.
   std::optional<Stored> Place(int page, int width, int height, const void* pixels, int margin, int pitch = 0,
                               std::optional<SDL_Point> at = std::nullopt);
@@ -236,6 +239,8 @@ private:
   unsigned _latePaint = 1;
   double _weighedSeconds = 0;
   bool _mustRepaint = false, _areCloseUpsFull = false, _isResting = false;
+  /// A picture made ahead found no room this frame.
+  bool _isAheadFull = false;
   /// The frame wanted a close-up that the full close-ups' pages had no room for.
   bool _isCloseUpMissed = false;
   /// The frames in a row that missed one so while a quarter of those pages held what they did not show.

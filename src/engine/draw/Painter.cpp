@@ -140,10 +140,7 @@ void Painter::PaintFace(Quad quad, bool isTriangle, const Brush& brush, const Af
   if (!brush.sprite) return EmitPlain(quad, isTriangle);
 
   const int level = LevelFor(brush.zoom * scale / _atlas.baseScale());
-  if (isCovered) {
-    _atlas.Picture(brush.sprite, brush.silhouette, level);
-    return;
-  }
+  if (isCovered) return _atlas.MakeAhead(brush.sprite, brush.silhouette, level);
   if (_band) {
     const auto part = SampledPart(quad, isTriangle);
     if (!part) return;

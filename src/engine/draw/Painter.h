@@ -41,7 +41,7 @@ public:
   /// An opaque cover that `PaintCover` paints later, in screen pixels: faces painted until then that lie
   /// wholly under it, inside `clip` and clear of its hole, are left out (a closed screen transition, or most
   /// of one). Their letters are not made while nobody can see them, and their pictures only a few each
-  /// frame, so that no one frame makes them all as the cover lifts.
+  /// frame, where the pages have room for them, so that no one frame makes them all as the cover lifts.
   void HideUnderCover(Rect clip, Vec2 holeCenter, float holeRadius);
   /// What is painted from now on is not hidden.
   void EndCover() { _cover.reset(); }

@@ -106,7 +106,8 @@ TEST_F(RendererTest, WhatAnOpaqueCoverHidesIsMadeALittleEachFrameAndShownOnlyThr
     renderer.Draw();
     return renderer.statistics().madePixels;
   };
-  Box(canvas, {0, 0}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(32, 32, {255, 0, 0, 255})));
+  // Shown smaller than it is, so that no close-up of it is wanted, which would come once it shows.
+  Box(canvas, {0, 0}, {200, 200}).Add<UIImage>(Sprite::FromBitmap(Bitmap(320, 320, {255, 0, 0, 255})));
   // Far more pictures than a frame makes under a cover, one over another, all below it.
   constexpr int Hidden = 300;
   for (int i = 0; i < Hidden; ++i) {
@@ -327,6 +328,32 @@ TEST_F(RendererTest, AGrownPageStaysWhileWhatItShowsFindsNoOtherPlace) {
     if (frame > 0) ASSERT_EQ(atlas.madePixels(), 0) << "made again in frame " << frame;
   }
   EXPECT_EQ(atlas.pageCount(), 2);
+}
+
+TEST_F(RendererTest, WhatIsMadeAheadTakesNoGrownPageAndDoesNotCountAsShown) {
+  const SoftwareWindow window;
+  Atlas atlas(window.renderer(), OneGrowingPage);
+  // Together they do not fit one page; the first alone fills well under three quarters of it.
+  const Sprite large = Sprite::FromBitmap(Bitmap(1400, 1900, {255, 0, 0, 255}));
+  const Sprite wide = Sprite::FromBitmap(Bitmap(1000, 300, {0, 0, 255, 255}));
+  atlas.BeginFrame();
+  atlas.MakeAhead(large, false, 0);
+  EXPECT_TRUE(atlas.Holds(large));
+  atlas.BeginFrame();
+  EXPECT_GE(atlas.Picture(large, false, 0).page, 0);
+  EXPECT_EQ(atlas.madePixels(), 0);
+  // Beside what this frame shows there is no room for it, and no page is grown for it.
+  atlas.MakeAhead(wide, false, 0);
+  EXPECT_FALSE(atlas.Holds(wide));
+  EXPECT_EQ(atlas.pageCount(), 1);
+  // Hidden for a while and only made ahead, the large one was not shown: what shows next takes its place.
+  for (int frame = 0; frame < 200; ++frame) {
+    atlas.BeginFrame();
+    atlas.MakeAhead(large, false, 0);
+  }
+  atlas.BeginFrame();
+  EXPECT_EQ(atlas.Picture(wide, false, 0).page, 0);
+  EXPECT_EQ(atlas.pageCount(), 1);
 }
 
 /// The colour at a patch's middle, read from its page.
